@@ -216,12 +216,8 @@ int main(int argc, char** argv)
 {
     // Mode 1 looks for the machine's files beside the program.
     QCoreApplication aplicacion(argc, argv);
-    if (!Servidor_bench())
+    if (!Servidor_bench_caja())
         return 1;
-    if (qEnvironmentVariableIsEmpty("QEV_BENCH_PV_DB")) {
-        std::fprintf(stderr, "bench: run it with ./qev bench\n");
-        return 1;
-    }
     // The till's part runs on the till database; mode 1 on the central one.
     const QByteArray central = qgetenv("QEV_BENCH_DB");
     qputenv("QEV_BENCH_DB", qgetenv("QEV_BENCH_PV_DB"));

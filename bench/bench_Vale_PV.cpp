@@ -161,9 +161,9 @@ int main(int argc, char** argv)
         }
         // The authorisation's call, as the form sends it after its question.
         if (!En_transaccion([&] {
-                return Ejecuta_SQL(QStringLiteral("CALL pv_autoriza_vale(") + Valor_SQL(QStringLiteral("TLE")) + QStringLiteral(", ")
-                                   + Valor_SQL(QStringLiteral("CEN")) + QStringLiteral(", ") + Valor_SQL(numero)
-                                   + QLatin1Char(')'));
+                return Sentencia_ligada{QStringLiteral("CALL pv_autoriza_vale($1, $2, $3)"),
+                                        {QStringLiteral("TLE"), QStringLiteral("CEN"), numero}}
+                    .ejecuta();
             })) {
             std::fprintf(stderr, "bench: the voucher %s was not authorised\n", qPrintable(numero));
             return 1;

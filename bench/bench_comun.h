@@ -35,6 +35,19 @@ inline bool Servidor_bench()
     return true;
 }
 
+// Whether ./qev bench named a server with a till database too (QEV_BENCH_PV_DB); says how to run
+// the benchmark when it did not.
+inline bool Servidor_bench_caja()
+{
+    if (!Servidor_bench())
+        return false;
+    if (qEnvironmentVariableIsEmpty("QEV_BENCH_PV_DB")) {
+        std::fprintf(stderr, "bench: run it with ./qev bench (no till database)\n");
+        return false;
+    }
+    return true;
+}
+
 // A connection to that server, or nullptr after printing why.
 inline PGconn* Conecta_bench()
 {

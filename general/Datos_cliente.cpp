@@ -4,7 +4,6 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
-#include "Filas_SQL.h"
 #include "Interaccion.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
@@ -22,24 +21,26 @@ QVariant Val_fecha(const QDate& fecha)
     return fecha.isValid() ? QVariant(fecha) : QVariant();
 }
 
-void Condicion_cliente(const QString& empresa, const QString& cliente)
+void Condicion_cliente(Sentencia_ligada& s, const QString& empresa, const QString& cliente)
 {
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_CLIENTE = ") + Numero_ligado(cliente.trimmed()));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And CODIGO_CLIENTE = ") + s.numero_ligado(cliente.trimmed()));
 }
 
 bool Elimina_de_cliente(const QString& tabla, const QString& empresa, const QString& cliente)
 {
-    Agrega_SQL(QStringLiteral("Delete From ") + tabla);
-    Condicion_cliente(empresa, cliente);
-    return Ejecuta_SQL();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Delete From ") + tabla);
+    Condicion_cliente(s, empresa, cliente);
+    return s.ejecuta();
 }
 
 bool Existe_de_cliente(const QString& tabla, const QString& empresa, const QString& cliente)
 {
-    Agrega_SQL(QStringLiteral("Select 1 From ") + tabla);
-    Condicion_cliente(empresa, cliente);
-    return Existe_fila();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select 1 From ") + tabla);
+    Condicion_cliente(s, empresa, cliente);
+    return s.existe();
 }
 
 // A statement (or several) that must take effect together, at once.
@@ -131,36 +132,36 @@ const QList<Catalogo>& Catalogos()
 // "Update ... ; when no row: Insert": one statement, so that a key held by another row is the
 // insert's duplicate-key error and never a silent move.
 // `alInsertar`: columns written only when the row is inserted.
-void Actualiza_o_inserta(const QString& tabla, const ParametrosABC& columnas, const ParametrosABC& clave,
+void Actualiza_o_inserta(Sentencia_ligada& s, const QString& tabla, const ParametrosABC& columnas, const ParametrosABC& clave,
                          const ParametrosABC& alInsertar = {})
 {
     // Each value is bound once; the update (which gives the placeholders their types) and the
     // insert use the same placeholder.
     QStringList sets, condicion, nombres, valores;
     for (const auto& [columna, valor] : clave) {
-        const QString marca = Valor_SQL(valor);
+        const QString marca = s.valor(valor);
         condicion << columna + QStringLiteral(" = ") + marca;
         nombres << columna;
         valores << marca;
     }
     for (const auto& [columna, valor] : columnas) {
-        const QString marca = Valor_SQL(valor);
+        const QString marca = s.valor(valor);
         sets << columna + QStringLiteral(" = ") + marca;
         nombres << columna;
         valores << marca;
     }
     for (const auto& [columna, valor] : alInsertar) {
         nombres << columna;
-        valores << Valor_SQL(valor);
+        valores << s.valor(valor);
     }
-    Agrega_SQL(QStringLiteral("With Actualizada As ("));
-    Agrega_SQL(QStringLiteral("  Update ") + tabla);
-    Agrega_SQL(QStringLiteral("     Set ") + sets.join(QStringLiteral(", ")));
-    Agrega_SQL(QStringLiteral("   Where ") + condicion.join(QStringLiteral(" And ")));
-    Agrega_SQL(QStringLiteral("  Returning 1 )"));
-    Agrega_SQL(QStringLiteral("Insert Into ") + tabla + QStringLiteral(" (") + nombres.join(QStringLiteral(", ")) + QStringLiteral(")"));
-    Agrega_SQL(QStringLiteral("Select ") + valores.join(QStringLiteral(", ")));
-    Agrega_SQL(QStringLiteral(" Where Not Exists (Select 1 From Actualizada)"));
+    s.agrega(QStringLiteral("With Actualizada As ("));
+    s.agrega(QStringLiteral("  Update ") + tabla);
+    s.agrega(QStringLiteral("     Set ") + sets.join(QStringLiteral(", ")));
+    s.agrega(QStringLiteral("   Where ") + condicion.join(QStringLiteral(" And ")));
+    s.agrega(QStringLiteral("  Returning 1 )"));
+    s.agrega(QStringLiteral("Insert Into ") + tabla + QStringLiteral(" (") + nombres.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    s.agrega(QStringLiteral("Select ") + valores.join(QStringLiteral(", ")));
+    s.agrega(QStringLiteral(" Where Not Exists (Select 1 From Actualizada)"));
 }
 
 } // namespace
@@ -195,11 +196,12 @@ FalloCliente Graba_dispositivos_en_curso(const QString& empresa, const QString& 
         ParametrosABC alInsertar{{QStringLiteral("TIPO_DISPOSITIVO"), Val(d.tipo)}};
         (huella ? columnas : alInsertar) << qMakePair(QStringLiteral("MANO_HUELLA"), huella ? Val(d.mano.trimmed()) : QVariant())
                                          << qMakePair(QStringLiteral("DEDO_HUELLA"), huella ? Val(d.dedo.trimmed()) : QVariant());
-        Actualiza_o_inserta(QStringLiteral("GN_CLIENTE_DESCUENTO"), columnas,
+        Sentencia_ligada s;
+        Actualiza_o_inserta(s, QStringLiteral("GN_CLIENTE_DESCUENTO"), columnas,
                             {{QStringLiteral("CODIGO_EMPRESA"), Val(empresa)}, {QStringLiteral("CODIGO_CLIENTE"), Numero_valor(cliente.trimmed())},
                              {QStringLiteral("CODIGO_DESCUENTO"), Val(d.codigo.trimmed())}},
                             alInsertar);
-        if (!Ejecuta_SQL()) {
+        if (!s.ejecuta()) {
             FalloCliente f;
             f.grid = GridCliente::Dispositivos;
             f.fila = d.fila;
@@ -273,8 +275,9 @@ FalloCliente Graba_hijos(const DatosCliente& d, bool esPersona)
     const QString EMPRESA = QStringLiteral("CODIGO_EMPRESA"), CLIENTE = QStringLiteral("CODIGO_CLIENTE");
     // Inserted, or the non-key columns updated when the row's key exists.
     const auto graba = [&](const QString& tabla, const QStringList& llaves, const ParametrosABC& columnas) {
-        return Agrega_upsert(tabla, QStringList{EMPRESA, CLIENTE} + llaves, ParametrosABC{{EMPRESA, emp}, {CLIENTE, cli}} + columnas)
-            && Ejecuta_SQL();
+        Sentencia_ligada s;
+        return s.agrega_upsert(tabla, QStringList{EMPRESA, CLIENTE} + llaves, ParametrosABC{{EMPRESA, emp}, {CLIENTE, cli}} + columnas)
+            && s.ejecuta();
     };
 
     for (const NitCliente& n : d.nits)
@@ -314,19 +317,21 @@ FalloCliente Graba_hijos(const DatosCliente& d, bool esPersona)
         int secuencia = 0;
         for (const Contacto& c : d.contactos) {
             ++secuencia;
-            Actualiza_o_inserta(QStringLiteral("GN_CLIENTE_EMPRESA"),
+            Sentencia_ligada s;
+            Actualiza_o_inserta(s, QStringLiteral("GN_CLIENTE_EMPRESA"),
                                 {{QStringLiteral("NOMBRE_CONTACTO"), Val(c.nombre)}, {QStringLiteral("TELEFONO_CONTACTO"), Val(c.telefono)},
                                  {QStringLiteral("FAX_CONTACTO"), Val(c.fax)}, {QStringLiteral("EMAIL_CONTACTO"), Val(c.email.trimmed())},
                                  {QStringLiteral("PUESTO_CONTACTO"), Val(c.puesto)}},
                                 {{EMPRESA, emp}, {CLIENTE, cli}, {QStringLiteral("SEC_CONTACTO"), secuencia}});
-            if (!Ejecuta_SQL())
+            if (!s.ejecuta())
                 return Fallo_en(GridCliente::Contactos, c.fila);
         }
         // A row blanked since the last reading leaves no stale contact behind the last one written.
-        Agrega_SQL(QStringLiteral("Delete From GN_CLIENTE_EMPRESA"));
-        Condicion_cliente(e, d.cliente.codigo);
-        Agrega_SQL(QStringLiteral("   And SEC_CONTACTO   > ") + QString::number(secuencia));
-        if (!Ejecuta_SQL())
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("Delete From GN_CLIENTE_EMPRESA"));
+        Condicion_cliente(s, e, d.cliente.codigo);
+        s.agrega(QStringLiteral("   And SEC_CONTACTO   > ") + QString::number(secuencia));
+        if (!s.ejecuta())
             return Fallo_general();
     }
     return Graba_dispositivos_en_curso(e, d.cliente.codigo, d.dispositivos);
@@ -397,11 +402,7 @@ FalloCliente Graba_pasos_cliente(const DatosCliente& d, int modo)
         for (const QString& tabla : Tablas_hijas())
             if (!Elimina_de_cliente(tabla, d.cliente.empresa, d.cliente.codigo))
                 return Fallo_general();
-    const int anterior = sesion().modoActual;
-    sesion().modoActual = modo;
-    const bool cabecera = Ejecuta_ABC(QStringLiteral("GN_CLIENTE"), Parametros_cliente(d.cliente));
-    sesion().modoActual = anterior;
-    if (!cabecera)
+    if (!Ejecuta_ABC(QStringLiteral("GN_CLIENTE"), modo, Parametros_cliente(d.cliente)))
         return Fallo_general();
     if (modo != MODO_ELIMINAR)
         f = Graba_hijos(d, d.cliente.tipo.trimmed() == QLatin1String("I"));
@@ -427,20 +428,22 @@ FalloCliente Graba_cliente(const DatosCliente& d, int modo)
 
 QString Lee_observacion(const QString& empresa, const QString& cliente)
 {
-    Agrega_SQL(QStringLiteral("Select OBSERVACION_CLIENTE From GN_CLIENTE_OBS"));
-    Condicion_cliente(empresa, cliente);
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select OBSERVACION_CLIENTE From GN_CLIENTE_OBS"));
+    Condicion_cliente(s, empresa, cliente);
     Resultado rs;
-    return Lee_consulta(rs) == Lectura::Filas ? rs.texto(1) : QString();
+    return s.lee(rs) == Lectura::Filas ? rs.texto(1) : QString();
 }
 
 QList<NitCliente> Lee_nits(const QString& empresa, const QString& cliente)
 {
     QList<NitCliente> lista;
-    Agrega_SQL(QStringLiteral("Select Rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From GN_CLIENTE_NIT"));
-    Condicion_cliente(empresa, cliente);
-    Agrega_SQL(QStringLiteral(" Order By NIT_CLIENTE"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select Rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From GN_CLIENTE_NIT"));
+    Condicion_cliente(s, empresa, cliente);
+    s.agrega(QStringLiteral(" Order By NIT_CLIENTE"));
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             lista << NitCliente{Valor_campo(rs, 1), Valor_campo(rs, 2), Valor_campo(rs, 3), static_cast<int>(lista.size()) + 1};
     return lista;
@@ -449,11 +452,12 @@ QList<NitCliente> Lee_nits(const QString& empresa, const QString& cliente)
 QList<DiaPago> Lee_dias(const QString& empresa, const QString& cliente)
 {
     QList<DiaPago> lista;
-    Agrega_SQL(QStringLiteral("Select DIA_DE_PAGO, HORA_INICIO, HORA_FINAL From GN_CLIENTE_DIA_PAGO"));
-    Condicion_cliente(empresa, cliente);
-    Agrega_SQL(QStringLiteral(" Order By DIA_DE_PAGO"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select DIA_DE_PAGO, HORA_INICIO, HORA_FINAL From GN_CLIENTE_DIA_PAGO"));
+    Condicion_cliente(s, empresa, cliente);
+    s.agrega(QStringLiteral(" Order By DIA_DE_PAGO"));
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             lista << DiaPago{Valor_campo(rs, 1), Valor_campo(rs, 2), Valor_campo(rs, 3), static_cast<int>(lista.size()) + 1};
     return lista;
@@ -462,11 +466,12 @@ QList<DiaPago> Lee_dias(const QString& empresa, const QString& cliente)
 QList<VendedorCliente> Lee_vendedores(const QString& empresa, const QString& cliente)
 {
     QList<VendedorCliente> lista;
-    Agrega_SQL(QStringLiteral("Select Rtrim(CODIGO_VENDEDOR) From GN_CLIENTE_VENDEDOR"));
-    Condicion_cliente(empresa, cliente);
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_VENDEDOR"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select Rtrim(CODIGO_VENDEDOR) From GN_CLIENTE_VENDEDOR"));
+    Condicion_cliente(s, empresa, cliente);
+    s.agrega(QStringLiteral(" Order By CODIGO_VENDEDOR"));
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             lista << VendedorCliente{Valor_campo(rs, 1), static_cast<int>(lista.size()) + 1};
     return lista;
@@ -475,11 +480,12 @@ QList<VendedorCliente> Lee_vendedores(const QString& empresa, const QString& cli
 QList<FechaEspecial> Lee_fechas(const QString& empresa, const QString& cliente)
 {
     QList<FechaEspecial> lista;
-    Agrega_SQL(QStringLiteral("Select FECHA_ESPECIAL, TIPO_EVENTO, MOTIVO_ESPECIAL From GN_CLIENTE_FECHA"));
-    Condicion_cliente(empresa, cliente);
-    Agrega_SQL(QStringLiteral(" Order By FECHA_ESPECIAL"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select FECHA_ESPECIAL, TIPO_EVENTO, MOTIVO_ESPECIAL From GN_CLIENTE_FECHA"));
+    Condicion_cliente(s, empresa, cliente);
+    s.agrega(QStringLiteral(" Order By FECHA_ESPECIAL"));
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             lista << FechaEspecial{Valor_campo(rs, 1), Valor_campo(rs, 2).trimmed(), Valor_campo(rs, 3), static_cast<int>(lista.size()) + 1};
     return lista;
@@ -488,11 +494,12 @@ QList<FechaEspecial> Lee_fechas(const QString& empresa, const QString& cliente)
 bool Lee_persona(const QString& empresa, const QString& cliente, Persona& persona)
 {
     persona = Persona{};
-    Agrega_SQL(QStringLiteral("Select GENERO_PERSONA, ESTADO_CIVIL, to_char(FECHA_NACIMIENTO, 'YYYY-MM-DD'),"
-                              " to_char(FECHA_ANIVERSARIO, 'YYYY-MM-DD'), NOMBRE_ESPOSO From GN_CLIENTE_PERSONA"));
-    Condicion_cliente(empresa, cliente);
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select GENERO_PERSONA, ESTADO_CIVIL, to_char(FECHA_NACIMIENTO, 'YYYY-MM-DD'),"
+                            " to_char(FECHA_ANIVERSARIO, 'YYYY-MM-DD'), NOMBRE_ESPOSO From GN_CLIENTE_PERSONA"));
+    Condicion_cliente(s, empresa, cliente);
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return false;
     persona.genero = Valor_campo(rs, 1).trimmed();
     persona.estadoCivil = Valor_campo(rs, 2).trimmed();
@@ -505,12 +512,13 @@ bool Lee_persona(const QString& empresa, const QString& cliente, Persona& person
 QList<Contacto> Lee_contactos(const QString& empresa, const QString& cliente)
 {
     QList<Contacto> lista;
-    Agrega_SQL(QStringLiteral("Select NOMBRE_CONTACTO, TELEFONO_CONTACTO, FAX_CONTACTO, EMAIL_CONTACTO, PUESTO_CONTACTO"));
-    Agrega_SQL(QStringLiteral("  From GN_CLIENTE_EMPRESA"));
-    Condicion_cliente(empresa, cliente);
-    Agrega_SQL(QStringLiteral(" Order By SEC_CONTACTO"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select NOMBRE_CONTACTO, TELEFONO_CONTACTO, FAX_CONTACTO, EMAIL_CONTACTO, PUESTO_CONTACTO"));
+    s.agrega(QStringLiteral("  From GN_CLIENTE_EMPRESA"));
+    Condicion_cliente(s, empresa, cliente);
+    s.agrega(QStringLiteral(" Order By SEC_CONTACTO"));
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             lista << Contacto{Valor_campo(rs, 1), Valor_campo(rs, 2), Valor_campo(rs, 3), Valor_campo(rs, 4), Valor_campo(rs, 5),
                               static_cast<int>(lista.size()) + 1};
@@ -520,13 +528,14 @@ QList<Contacto> Lee_contactos(const QString& empresa, const QString& cliente)
 QList<Dispositivo> Lee_dispositivos(const QString& empresa, const QString& cliente, const QString& tipo)
 {
     QList<Dispositivo> lista;
-    Agrega_SQL(QStringLiteral("Select Rtrim(CODIGO_DESCUENTO), MANO_HUELLA, DEDO_HUELLA, DESCUENTO_CLIENTE, ESTADO_DESCUENTO"));
-    Agrega_SQL(QStringLiteral("  From GN_CLIENTE_DESCUENTO"));
-    Condicion_cliente(empresa, cliente);
-    Agrega_SQL(QStringLiteral("   And TIPO_DISPOSITIVO = ") + Ligado(tipo));
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_DESCUENTO"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select Rtrim(CODIGO_DESCUENTO), MANO_HUELLA, DEDO_HUELLA, DESCUENTO_CLIENTE, ESTADO_DESCUENTO"));
+    s.agrega(QStringLiteral("  From GN_CLIENTE_DESCUENTO"));
+    Condicion_cliente(s, empresa, cliente);
+    s.agrega(QStringLiteral("   And TIPO_DISPOSITIVO = ") + s.ligado(tipo));
+    s.agrega(QStringLiteral(" Order By CODIGO_DESCUENTO"));
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             lista << Dispositivo{tipo, Valor_campo(rs, 1), Valor_campo(rs, 2).trimmed(), Valor_campo(rs, 3).trimmed(),
                                  Valor_campo(rs, 4), Valor_campo(rs, 5).trimmed(), static_cast<int>(lista.size()) + 1};
@@ -536,12 +545,13 @@ QList<Dispositivo> Lee_dispositivos(const QString& empresa, const QString& clien
 QStringList Vendedores_activos(const QString& empresa)
 {
     QStringList items;
-    Agrega_SQL(QStringLiteral("Select Rtrim(CODIGO_VENDEDOR), NOMBRE_VENDEDOR From GN_VENDEDOR"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And ESTADO_VENDEDOR = 'A'"));
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_VENDEDOR"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select Rtrim(CODIGO_VENDEDOR), NOMBRE_VENDEDOR From GN_VENDEDOR"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And ESTADO_VENDEDOR = 'A'"));
+    s.agrega(QStringLiteral(" Order By CODIGO_VENDEDOR"));
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             items << Valor_campo(rs, 1) + QStringLiteral(": ") + Valor_campo(rs, 2);
     return items;
@@ -552,10 +562,11 @@ bool Existe_fila_cliente(const QString& tabla, const QString& empresa, const QSt
 {
     if (!Es_identificador(tabla) || !Es_identificador(columna))
         return false;
-    Agrega_SQL(QStringLiteral("Select 1 From ") + tabla);
-    Condicion_cliente(empresa, cliente);
-    Agrega_SQL(QStringLiteral("   And ") + columna + QStringLiteral(" = ") + literal);
-    return Existe_fila();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select 1 From ") + tabla);
+    Condicion_cliente(s, empresa, cliente);
+    s.agrega(QStringLiteral("   And ") + columna + QStringLiteral(" = ") + literal);
+    return s.existe();
 }
 
 bool Elimina_fila_cliente(const QString& tabla, const QString& empresa, const QString& cliente, const QString& columna,
@@ -563,10 +574,11 @@ bool Elimina_fila_cliente(const QString& tabla, const QString& empresa, const QS
 {
     if (!Es_identificador(tabla) || !Es_identificador(columna))
         return false;
-    Agrega_SQL(QStringLiteral("Delete From ") + tabla);
-    Condicion_cliente(empresa, cliente);
-    Agrega_SQL(QStringLiteral("   And ") + columna + QStringLiteral(" = ") + literal);
-    return Ejecuta_SQL();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Delete From ") + tabla);
+    Condicion_cliente(s, empresa, cliente);
+    s.agrega(QStringLiteral("   And ") + columna + QStringLiteral(" = ") + literal);
+    return s.ejecuta();
 }
 
 bool Existe_contacto(const QString& empresa, const QString& cliente, int secuencia)
@@ -581,11 +593,12 @@ bool Elimina_contacto(const QString& empresa, const QString& cliente, int secuen
         if (!Elimina_fila_cliente(QStringLiteral("GN_CLIENTE_EMPRESA"), empresa, cliente, QStringLiteral("SEC_CONTACTO"),
                                   QString::number(secuencia)))
             return false;
-        Agrega_SQL(QStringLiteral("Update GN_CLIENTE_EMPRESA"));
-        Agrega_SQL(QStringLiteral("   Set SEC_CONTACTO   = SEC_CONTACTO - 1"));
-        Condicion_cliente(empresa, cliente);
-        Agrega_SQL(QStringLiteral("   And SEC_CONTACTO   > ") + QString::number(secuencia));
-        return Ejecuta_SQL();
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("Update GN_CLIENTE_EMPRESA"));
+        s.agrega(QStringLiteral("   Set SEC_CONTACTO   = SEC_CONTACTO - 1"));
+        Condicion_cliente(s, empresa, cliente);
+        s.agrega(QStringLiteral("   And SEC_CONTACTO   > ") + QString::number(secuencia));
+        return s.ejecuta();
     });
 }
 
@@ -639,8 +652,9 @@ SugerenciaCodigo Sugiere_codigo(const QString& maximo)
 
 QString Maximo_codigo_cliente(const QString& empresa)
 {
-    Agrega_SQL(QStringLiteral("Select isnull(Max(CODIGO_CLIENTE), 0) From GN_CLIENTE Where CODIGO_EMPRESA = ") + Ligado(empresa));
-    return Lee_valor();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select isnull(Max(CODIGO_CLIENTE), 0) From GN_CLIENTE Where CODIGO_EMPRESA = ") + s.ligado(empresa));
+    return s.valor_unico();
 }
 
 QString Mensaje_codigo_agotado()
@@ -653,10 +667,11 @@ QString Descuento_dispositivo(const QString& empresa, const QString& cliente)
 {
     if (cliente.trimmed().isEmpty() || !Es_numero(cliente.trimmed()))
         return QStringLiteral("0.000");
-    Agrega_SQL(QStringLiteral("Select Max(DESCUENTO_CLIENTE) From GN_CLIENTE_DESCUENTO"));
-    Condicion_cliente(empresa, cliente);
-    Agrega_SQL(QStringLiteral("   And ESTADO_DESCUENTO = 'A'"));
-    const QString valor = Lee_valor().trimmed();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select Max(DESCUENTO_CLIENTE) From GN_CLIENTE_DESCUENTO"));
+    Condicion_cliente(s, empresa, cliente);
+    s.agrega(QStringLiteral("   And ESTADO_DESCUENTO = 'A'"));
+    const QString valor = s.valor_unico().trimmed();
     return Formato_numero(valor.isEmpty() ? QStringLiteral("0") : valor, QStringLiteral("##0.000"));
 }
 
@@ -726,13 +741,14 @@ OmisionCliente& Omision_Cliente()
 bool Lee_omision_cliente(const QString& empresa, OmisionCliente& o)
 {
     o = OmisionCliente{};
-    Agrega_SQL(QStringLiteral("Select LIMITE_CREDITO_CLIENTE, EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE,"));
-    Agrega_SQL(QStringLiteral("       DESCUENTO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, CODIGO_CONDICION,"));
-    Agrega_SQL(QStringLiteral("       PAGA_EN_CHEQUES, GENERO_PERSONA, ESTADO_CIVIL"));
-    Agrega_SQL(QStringLiteral("  From GN_CLIENTE_OMISION"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select LIMITE_CREDITO_CLIENTE, EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE,"));
+    s.agrega(QStringLiteral("       DESCUENTO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, CODIGO_CONDICION,"));
+    s.agrega(QStringLiteral("       PAGA_EN_CHEQUES, GENERO_PERSONA, ESTADO_CIVIL"));
+    s.agrega(QStringLiteral("  From GN_CLIENTE_OMISION"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.ligado(empresa));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return false;
     // Amounts as plain numbers: the form formats them itself.
     o.LIMITE_CREDITO_CLIENTE = rs.esNulo(1) ? QString() : Redondea_decimal(rs.texto(1), 2);
@@ -760,7 +776,8 @@ bool Graba_omision_cliente(const QString& empresa, const OmisionCliente& o)
 {
     if (!Codigo_inexistente(empresa, o.CODIGO_CLASE, o.CODIGO_MONEDA, o.CODIGO_NIVEL_PRECIO, o.CODIGO_CONDICION).isEmpty())
         return false;
-    return Agrega_upsert(QStringLiteral("GN_CLIENTE_OMISION"), {QStringLiteral("CODIGO_EMPRESA")},
+    Sentencia_ligada s;
+    return s.agrega_upsert(QStringLiteral("GN_CLIENTE_OMISION"), {QStringLiteral("CODIGO_EMPRESA")},
                          {{QStringLiteral("CODIGO_EMPRESA"), Val(empresa)},
                           {QStringLiteral("LIMITE_CREDITO_CLIENTE"), Numero_valor(o.LIMITE_CREDITO_CLIENTE.trimmed())},
                           {QStringLiteral("EXENTO_IVA"), Val(o.EXENTO_IVA)},
@@ -775,7 +792,7 @@ bool Graba_omision_cliente(const QString& empresa, const OmisionCliente& o)
                           {QStringLiteral("TIPO_CLIENTE"), Val(o.TIPO_CLIENTE)},
                           {QStringLiteral("GENERO_PERSONA"), Val(o.GENERO_PERSONA)},
                           {QStringLiteral("ESTADO_CIVIL"), Val(o.ESTADO_CIVIL)}})
-        && Ejecuta_SQL();
+        && s.ejecuta();
 }
 
 QString Codigo_inexistente(const QString& empresa, const QString& clase, const QString& moneda, const QString& nivelPrecio,
@@ -791,10 +808,11 @@ QString Codigo_inexistente(const QString& empresa, const QString& clase, const Q
         const QString codigo = codigos.value(c.columna);
         if (codigo.isEmpty())
             continue;
-        Agrega_SQL(QStringLiteral("Select 1 From ") + c.tabla + QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa)
-                   + QStringLiteral(" And ") + c.columnaTabla + QStringLiteral(" = ") + Ligado(codigo));
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("Select 1 From ") + c.tabla + QStringLiteral(" Where CODIGO_EMPRESA = ") + s.ligado(empresa)
+                 + QStringLiteral(" And ") + c.columnaTabla + QStringLiteral(" = ") + s.ligado(codigo));
         Resultado rs;
-        const Lectura lectura = Lee_consulta(rs);
+        const Lectura lectura = s.lee(rs);
         if (lectura == Lectura::Filas)
             continue;
         if (lectura == Lectura::SinFilas)

@@ -3,7 +3,6 @@
 #include <QMap>
 #include <QSet>
 
-#include "Filas_SQL.h"
 #include "Guarda_forma.h"
 #include "Inicio_sistema.h"
 #include "Literales_SQL.h"
@@ -16,19 +15,19 @@
 
 namespace {
 // The condition of a branch's rows.
-void Condicion_sucursal(const QString& empresa, const QString& sucursal, const QString& prefijo = QString())
+void Condicion_sucursal(Sentencia_ligada& s, const QString& empresa, const QString& sucursal, const QString& prefijo = QString())
 {
-    Agrega_SQL(QStringLiteral(" Where ") + prefijo + QStringLiteral("CODIGO_EMPRESA  = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And ") + prefijo + QStringLiteral("CODIGO_SUCURSAL = ") + Ligado(sucursal));
+    s.agrega(QStringLiteral(" Where ") + prefijo + QStringLiteral("CODIGO_EMPRESA  = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And ") + prefijo + QStringLiteral("CODIGO_SUCURSAL = ") + s.ligado(sucursal));
 }
 
-// Runs the statement in the buffer, which returns a row when it wrote one. Tells an error (already
-// shown) from a statement that found nothing to write.
+// Runs the statement, which returns a row when it wrote one. Tells an error (already shown) from a
+// statement that found nothing to write.
 enum class Escritura { Escrita, Nada, Error };
-Escritura Escribe()
+Escritura Escribe(Sentencia_ligada& s)
 {
     Resultado escrita;
-    switch (Lee_consulta(escrita)) {
+    switch (s.lee(escrita)) {
     case Lectura::Filas: return Escritura::Escrita;
     case Lectura::SinFilas: return Escritura::Nada;
     case Lectura::Error: break;
@@ -53,13 +52,14 @@ bool Graba_correlativo(const QString& empresa, const QString& sucursal, const Co
     if (hayFila && Mismo_numero(c.leido, numero))
         return true;   // untouched: an income may have advanced it meanwhile
     // The counter is the database's: its routine writes it only while it holds the number read.
-    Agrega_SQL(QStringLiteral("Select * From in_fija_correlativo_ing(codigo_empresa      => ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("                                    , codigo_sucursal     => ") + Ligado(sucursal));
-    Agrega_SQL(QStringLiteral("                                    , codigo_tipo_ingreso => ") + Ligado(c.tipo));
-    Agrega_SQL(QStringLiteral("                                    , numero              => ") + Numero_ligado(numero));
-    Agrega_SQL(QStringLiteral("                                    , numero_leido        => ")
-               + (hayFila ? Numero_ligado(c.leido.trimmed()) : QStringLiteral("Null")) + QStringLiteral(")"));
-    switch (Escribe()) {
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select * From in_fija_correlativo_ing(codigo_empresa      => ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("                                    , codigo_sucursal     => ") + s.ligado(sucursal));
+    s.agrega(QStringLiteral("                                    , codigo_tipo_ingreso => ") + s.ligado(c.tipo));
+    s.agrega(QStringLiteral("                                    , numero              => ") + s.numero_ligado(numero));
+    s.agrega(QStringLiteral("                                    , numero_leido        => ")
+             + (hayFila ? s.numero_ligado(c.leido.trimmed()) : QStringLiteral("Null")) + QStringLiteral(")"));
+    switch (Escribe(s)) {
     case Escritura::Escrita:
         return true;
     case Escritura::Nada:
@@ -73,7 +73,8 @@ bool Graba_correlativo(const QString& empresa, const QString& sucursal, const Co
 
 bool Graba_punto(const QString& empresa, const QString& sucursal, const PuntoVenta& p)
 {
-    Agrega_upsert(QStringLiteral("GN_PUNTO_VENTA"),
+    Sentencia_ligada s;
+    s.agrega_upsert(QStringLiteral("GN_PUNTO_VENTA"),
                   {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_SUCURSAL"), QStringLiteral("CODIGO_PUNTO_VENTA")},
                   {{QStringLiteral("CODIGO_EMPRESA"), Val(empresa)},
                    {QStringLiteral("CODIGO_SUCURSAL"), Val(sucursal)},
@@ -83,18 +84,19 @@ bool Graba_punto(const QString& empresa, const QString& sucursal, const PuntoVen
                    {QStringLiteral("NOMBRE_PC"), Val(p.pc)},
                    {QStringLiteral("RESPONSABLE_PUNTO_VENTA"), Val(p.responsable)},
                    {QStringLiteral("ESTADO_PUNTO_VENTA"), Val(p.estado)}});
-    return Ejecuta_SQL();
+    return s.ejecuta();
 }
 
 bool Graba_gaveta(const QString& empresa, const QString& sucursal, const QString& punto, const Gaveta& g)
 {
-    Agrega_SQL(QStringLiteral("Insert Into GN_PUNTO_VENTA_GAVETA"));
-    Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, DESCRIPCION_CAJA,"
-                              " MONTO_INICIAL )"));
-    Agrega_SQL(QStringLiteral("Values( ") + Ligado(empresa) + QStringLiteral(", ") + Ligado(sucursal) + QStringLiteral(", ")
-               + Ligado(punto) + QStringLiteral(", ") + Ligado(g.moneda) + QStringLiteral(", ") + Ligado(g.descripcion)
-               + QStringLiteral(", ") + Numero_ligado(g.monto) + QStringLiteral(" )"));
-    return Ejecuta_SQL();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Insert Into GN_PUNTO_VENTA_GAVETA"));
+    s.agrega(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, DESCRIPCION_CAJA,"
+                            " MONTO_INICIAL )"));
+    s.agrega(QStringLiteral("Values( ") + s.ligado(empresa) + QStringLiteral(", ") + s.ligado(sucursal) + QStringLiteral(", ")
+             + s.ligado(punto) + QStringLiteral(", ") + s.ligado(g.moneda) + QStringLiteral(", ") + s.ligado(g.descripcion)
+             + QStringLiteral(", ") + s.numero_ligado(g.monto) + QStringLiteral(" )"));
+    return s.ejecuta();
 }
 
 const PuntoVenta* Punto_de(const DatosSucursal& d, const QString& codigo)
@@ -107,9 +109,10 @@ const PuntoVenta* Punto_de(const DatosSucursal& d, const QString& codigo)
 
 bool Elimina_de_sucursal(const QString& tabla, const QString& empresa, const QString& sucursal)
 {
-    Agrega_SQL(QStringLiteral("Delete From ") + tabla);
-    Condicion_sucursal(empresa, sucursal);
-    return Ejecuta_SQL();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Delete From ") + tabla);
+    Condicion_sucursal(s, empresa, sucursal);
+    return s.ejecuta();
 }
 } // namespace
 
@@ -133,19 +136,20 @@ QList<Correlativo> Lee_correlativos(const QString& empresa, const QString& sucur
 {
     // One query for the types and their counters: a type without a counter row shows no number.
     QList<Correlativo> lista;
-    Agrega_SQL(QStringLiteral("Select T.CODIGO_TIPO_INGRESO"));
-    Agrega_SQL(QStringLiteral("     , T.DESCRIPCION_TIPO_INGRESO"));
-    Agrega_SQL(QStringLiteral("     , C.ULTIMO_NUM_INGRESO"));
-    Agrega_SQL(QStringLiteral("  From IN_TIPO_INGRESO T"));
-    Agrega_SQL(QStringLiteral("  Left Join IN_CORRELATIVO_INGRESO C"));
-    Agrega_SQL(QStringLiteral("    On C.CODIGO_EMPRESA      = T.CODIGO_EMPRESA"));
-    Agrega_SQL(QStringLiteral("   And C.CODIGO_TIPO_INGRESO = T.CODIGO_TIPO_INGRESO"));
-    Agrega_SQL(QStringLiteral("   And C.CODIGO_SUCURSAL     = ") + Ligado(sucursal));
-    Agrega_SQL(QStringLiteral(" Where T.CODIGO_EMPRESA      = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And T.ESTADO_TIPO_INGRESO = 'A'"));
-    Agrega_SQL(QStringLiteral(" Order By T.CODIGO_TIPO_INGRESO"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select T.CODIGO_TIPO_INGRESO"));
+    s.agrega(QStringLiteral("     , T.DESCRIPCION_TIPO_INGRESO"));
+    s.agrega(QStringLiteral("     , C.ULTIMO_NUM_INGRESO"));
+    s.agrega(QStringLiteral("  From IN_TIPO_INGRESO T"));
+    s.agrega(QStringLiteral("  Left Join IN_CORRELATIVO_INGRESO C"));
+    s.agrega(QStringLiteral("    On C.CODIGO_EMPRESA      = T.CODIGO_EMPRESA"));
+    s.agrega(QStringLiteral("   And C.CODIGO_TIPO_INGRESO = T.CODIGO_TIPO_INGRESO"));
+    s.agrega(QStringLiteral("   And C.CODIGO_SUCURSAL     = ") + s.ligado(sucursal));
+    s.agrega(QStringLiteral(" Where T.CODIGO_EMPRESA      = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And T.ESTADO_TIPO_INGRESO = 'A'"));
+    s.agrega(QStringLiteral(" Order By T.CODIGO_TIPO_INGRESO"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return lista;
     for (; !rs.eof(); rs.siguiente()) {
         Correlativo c;
@@ -162,17 +166,18 @@ QList<Correlativo> Lee_correlativos(const QString& empresa, const QString& sucur
 QList<PuntoVenta> Lee_puntos(const QString& empresa, const QString& sucursal)
 {
     QList<PuntoVenta> lista;
-    Agrega_SQL(QStringLiteral("Select CODIGO_PUNTO_VENTA"));
-    Agrega_SQL(QStringLiteral("     , TIPO_PUNTO_VENTA"));
-    Agrega_SQL(QStringLiteral("     , CODIGO_SERIE"));
-    Agrega_SQL(QStringLiteral("     , NOMBRE_PC"));
-    Agrega_SQL(QStringLiteral("     , RESPONSABLE_PUNTO_VENTA"));
-    Agrega_SQL(QStringLiteral("     , ESTADO_PUNTO_VENTA"));
-    Agrega_SQL(QStringLiteral("  From GN_PUNTO_VENTA"));
-    Condicion_sucursal(empresa, sucursal);
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_PUNTO_VENTA"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_PUNTO_VENTA"));
+    s.agrega(QStringLiteral("     , TIPO_PUNTO_VENTA"));
+    s.agrega(QStringLiteral("     , CODIGO_SERIE"));
+    s.agrega(QStringLiteral("     , NOMBRE_PC"));
+    s.agrega(QStringLiteral("     , RESPONSABLE_PUNTO_VENTA"));
+    s.agrega(QStringLiteral("     , ESTADO_PUNTO_VENTA"));
+    s.agrega(QStringLiteral("  From GN_PUNTO_VENTA"));
+    Condicion_sucursal(s, empresa, sucursal);
+    s.agrega(QStringLiteral(" Order By CODIGO_PUNTO_VENTA"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return lista;
     for (; !rs.eof(); rs.siguiente())
         lista << PuntoVenta{Valor_campo(rs, 1).trimmed(), Valor_campo(rs, 2).trimmed(), Valor_campo(rs, 3).trimmed(),
@@ -184,13 +189,14 @@ QList<PuntoVenta> Lee_puntos(const QString& empresa, const QString& sucursal)
 QStringList Series_sucursal(const QString& empresa, const QString& sucursal)
 {
     QStringList items;
-    Agrega_SQL(QStringLiteral("Select CODIGO_SERIE, DESCRIPCION_SERIE"));
-    Agrega_SQL(QStringLiteral("  From GN_SERIE"));
-    Condicion_sucursal(empresa, sucursal);
-    Agrega_SQL(QStringLiteral("   And MODULO_FA       = 'S'"));
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_SERIE"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_SERIE, DESCRIPCION_SERIE"));
+    s.agrega(QStringLiteral("  From GN_SERIE"));
+    Condicion_sucursal(s, empresa, sucursal);
+    s.agrega(QStringLiteral("   And MODULO_FA       = 'S'"));
+    s.agrega(QStringLiteral(" Order By CODIGO_SERIE"));
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         items = Items_codigo(rs);
     return items;
 }
@@ -201,21 +207,22 @@ QList<LineaGaveta> Lee_gavetas(const QString& empresa, const QString& sucursal, 
     QList<LineaGaveta> lineas;
     // The drawers first, then the other currencies; the code padded to its width, so that the
     // first five characters of a line are the code.
-    Agrega_SQL(QStringLiteral("Select Case When C.CODIGO_MONEDA Is Null Then 2 Else 1 End"));
-    Agrega_SQL(QStringLiteral("     , rpad(M.CODIGO_MONEDA, 5) || ': ' || M.DESCRIPCION_MONEDA"));
-    Agrega_SQL(QStringLiteral("     , C.DESCRIPCION_CAJA"));
-    Agrega_SQL(QStringLiteral("     , C.MONTO_INICIAL"));
-    Agrega_SQL(QStringLiteral("     , M.CODIGO_MONEDA"));
-    Agrega_SQL(QStringLiteral("  From GN_MONEDA M"));
-    Agrega_SQL(QStringLiteral("  Left Join GN_PUNTO_VENTA_GAVETA C"));
-    Agrega_SQL(QStringLiteral("    On C.CODIGO_EMPRESA     = M.CODIGO_EMPRESA"));
-    Agrega_SQL(QStringLiteral("   And C.CODIGO_MONEDA      = M.CODIGO_MONEDA"));
-    Agrega_SQL(QStringLiteral("   And C.CODIGO_SUCURSAL    = ") + Ligado(sucursal));
-    Agrega_SQL(QStringLiteral("   And C.CODIGO_PUNTO_VENTA = ") + Ligado(punto));
-    Agrega_SQL(QStringLiteral(" Where M.CODIGO_EMPRESA = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral(" Order By 1, 2"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select Case When C.CODIGO_MONEDA Is Null Then 2 Else 1 End"));
+    s.agrega(QStringLiteral("     , rpad(M.CODIGO_MONEDA, 5) || ': ' || M.DESCRIPCION_MONEDA"));
+    s.agrega(QStringLiteral("     , C.DESCRIPCION_CAJA"));
+    s.agrega(QStringLiteral("     , C.MONTO_INICIAL"));
+    s.agrega(QStringLiteral("     , M.CODIGO_MONEDA"));
+    s.agrega(QStringLiteral("  From GN_MONEDA M"));
+    s.agrega(QStringLiteral("  Left Join GN_PUNTO_VENTA_GAVETA C"));
+    s.agrega(QStringLiteral("    On C.CODIGO_EMPRESA     = M.CODIGO_EMPRESA"));
+    s.agrega(QStringLiteral("   And C.CODIGO_MONEDA      = M.CODIGO_MONEDA"));
+    s.agrega(QStringLiteral("   And C.CODIGO_SUCURSAL    = ") + s.ligado(sucursal));
+    s.agrega(QStringLiteral("   And C.CODIGO_PUNTO_VENTA = ") + s.ligado(punto));
+    s.agrega(QStringLiteral(" Where M.CODIGO_EMPRESA = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral(" Order By 1, 2"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return lineas;
     bool conGavetas = false;
     for (; !rs.eof(); rs.siguiente()) {
@@ -238,11 +245,12 @@ QStringList Nombres_equipos()
 {
     QStringList nombres;
     // The computers connected now name themselves in their application name.
-    Agrega_SQL(QStringLiteral("Select application_name From pg_stat_activity Where datname = current_database()"));
-    Agrega_SQL(QStringLiteral("Union"));
-    Agrega_SQL(QStringLiteral("Select NOMBRE_PC From GN_PUNTO_VENTA"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select application_name From pg_stat_activity Where datname = current_database()"));
+    s.agrega(QStringLiteral("Union"));
+    s.agrega(QStringLiteral("Select NOMBRE_PC From GN_PUNTO_VENTA"));
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             nombres << Valor_campo(rs, 1).trimmed();
     nombres << Nombre_PC();
@@ -275,18 +283,20 @@ int Punto_repetido(const QList<PuntoVenta>& puntos)
 
 bool Elimina_gavetas(const QString& empresa, const QString& sucursal, const QString& punto)
 {
-    Agrega_SQL(QStringLiteral("Delete From GN_PUNTO_VENTA_GAVETA"));
-    Condicion_sucursal(empresa, sucursal);
-    Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Ligado(punto));
-    return Ejecuta_SQL();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Delete From GN_PUNTO_VENTA_GAVETA"));
+    Condicion_sucursal(s, empresa, sucursal);
+    s.agrega(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + s.ligado(punto));
+    return s.ejecuta();
 }
 
 bool Existe_punto(const QString& empresa, const QString& sucursal, const QString& punto)
 {
-    Agrega_SQL(QStringLiteral("Select 1 From GN_PUNTO_VENTA"));
-    Condicion_sucursal(empresa, sucursal);
-    Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Ligado(punto));
-    return Existe_fila();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select 1 From GN_PUNTO_VENTA"));
+    Condicion_sucursal(s, empresa, sucursal);
+    s.agrega(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + s.ligado(punto));
+    return s.existe();
 }
 
 bool Elimina_punto(const QString& empresa, const QString& sucursal, const QString& punto)
@@ -294,18 +304,19 @@ bool Elimina_punto(const QString& empresa, const QString& sucursal, const QStrin
     return En_transaccion([&] {
         if (!Elimina_gavetas(empresa, sucursal, punto))
             return false;
-        Agrega_SQL(QStringLiteral("Delete From GN_PUNTO_VENTA"));
-        Condicion_sucursal(empresa, sucursal);
-        Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Ligado(punto));
-        return Ejecuta_SQL();
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("Delete From GN_PUNTO_VENTA"));
+        Condicion_sucursal(s, empresa, sucursal);
+        s.agrega(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + s.ligado(punto));
+        return s.ejecuta();
     });
 }
 
-FalloSucursal Graba_sucursal(const DatosSucursal& d)
+FalloSucursal Graba_sucursal(const DatosSucursal& d, int modo)
 {
     FalloSucursal fallo;
     const bool ok = En_transaccion([&] {
-        fallo = Graba_pasos_sucursal(d);
+        fallo = Graba_pasos_sucursal(d, modo);
         return fallo.ok();
     });
     if (!ok && fallo.ok())
@@ -313,9 +324,9 @@ FalloSucursal Graba_sucursal(const DatosSucursal& d)
     return fallo;
 }
 
-FalloSucursal Graba_pasos_sucursal(const DatosSucursal& d)
+FalloSucursal Graba_pasos_sucursal(const DatosSucursal& d, int modo)
 {
-    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
+    const bool eliminando = modo == MODO_ELIMINAR;
     auto falla = [](FalloSucursal::Paso paso, int indice, int grupo = -1) { return FalloSucursal{paso, indice, grupo}; };
 
     if (eliminando && (!Elimina_de_sucursal(QStringLiteral("GN_PUNTO_VENTA_GAVETA"), d.empresa, d.codigo)
@@ -331,11 +342,11 @@ FalloSucursal Graba_pasos_sucursal(const DatosSucursal& d)
         {QStringLiteral("TELEFONO_SUCURSAL"), Val(d.telefono)},
         {QStringLiteral("ESTADO_SUCURSAL"), Val(d.estado)},
     };
-    if (!Ejecuta_ABC(QStringLiteral("GN_SUCURSAL"), parametros))
+    if (!Ejecuta_ABC(QStringLiteral("GN_SUCURSAL"), modo, parametros))
         return falla(FalloSucursal::Sucursal, -1);
 
     if (!eliminando) {
-        const bool nueva = sesion().modoActual == MODO_AGREGAR;
+        const bool nueva = modo == MODO_AGREGAR;
         for (int i = 0; i < d.correlativos.size(); ++i)
             if (!Graba_correlativo(d.empresa, d.codigo, d.correlativos.at(i), nueva))
                 return falla(FalloSucursal::Correlativo, i);

@@ -89,7 +89,7 @@ QString Mensaje_correlativo_movido(const QString& tipo);
 // Whether a point of sale of that function keeps cash drawers (invoicing: F or A).
 bool Punto_con_gavetas(const QString& funcion);
 
-// The branch save in the current maintenance mode, in one transaction: in Eliminar the drawers
+// The branch save in the given mode (1 add, 2 delete, 3 modify), in one transaction: in Eliminar the drawers
 // and points of sale of the branch, then the branch row; otherwise the branch row, the counters,
 // every point of sale and the drawers held for the points saved (each such point's drawers are
 // replaced; only a point that invoices gets any). A new branch (Agregar) gets a counter for every
@@ -97,9 +97,9 @@ bool Punto_con_gavetas(const QString& funcion);
 // one only while it still holds the number read. Drawers held for a point that is not saved are
 // not written. Any failure rolls everything back; the database's errors and the counter message
 // have been shown.
-FalloSucursal Graba_sucursal(const DatosSucursal& datos);
+FalloSucursal Graba_sucursal(const DatosSucursal& datos, int modo);
 // The same steps inside a transaction the caller opened (the catalogue template's save).
-FalloSucursal Graba_pasos_sucursal(const DatosSucursal& datos);
+FalloSucursal Graba_pasos_sucursal(const DatosSucursal& datos, int modo);
 
 // Statements that run at once, outside any save.
 bool Elimina_gavetas(const QString& empresa, const QString& sucursal, const QString& punto);

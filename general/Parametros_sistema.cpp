@@ -31,12 +31,13 @@ bool Copia_periodo(const QString& empresa, const QString& mes, const QString& an
 {
     return En_transaccion([&] {
         for (const QString& tabla : {QStringLiteral("IN_PARAMETRO"), QStringLiteral("FA_PARAMETRO")}) {
-            Agrega_SQL(QStringLiteral("Update ") + tabla);
-            Agrega_SQL(QStringLiteral("   Set MES_TRABAJO     = ") + Numero_SQL(mes.trimmed()));
-            Agrega_SQL(QStringLiteral("     , ANIO_TRABAJO    = ") + Numero_SQL(anio.trimmed()));
-            Agrega_SQL(QStringLiteral("     , HOLGURA_TRABAJO = ") + Numero_SQL(holgura.trimmed()));
-            Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(empresa));
-            if (!Ejecuta_SQL())
+            Sentencia_ligada s;
+            s.agrega(QStringLiteral("Update ") + tabla);
+            s.agrega(QStringLiteral("   Set MES_TRABAJO     = ") + Numero_SQL(mes.trimmed()));
+            s.agrega(QStringLiteral("     , ANIO_TRABAJO    = ") + Numero_SQL(anio.trimmed()));
+            s.agrega(QStringLiteral("     , HOLGURA_TRABAJO = ") + Numero_SQL(holgura.trimmed()));
+            s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(empresa));
+            if (!s.ejecuta())
                 return false;
         }
         return true;

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QMenu>
 
-#include "Filas_SQL.h"
 #include "Formas_GN.h"
 #include "Inicio_sistema.h"
 #include "Literales_SQL.h"
@@ -190,7 +189,7 @@ void frmMenu_GN::Sin_empresas()
 {
     const bool administrador = Es_administrador();
     auto puedeDefinir = [administrador] { return administrador || Permiso_usuario(QStringLiteral("ADM")); };
-    if (!Existe_fila(QStringLiteral("Select 1 from GN_EMPRESA"))) {
+    if (!Sentencia_ligada{QStringLiteral("Select 1 from GN_EMPRESA")}.existe()) {
         if (puedeDefinir()) {
             Mensaje_aviso(QStringLiteral("Se detectó que no existen empresas de trabajo, defina una o más empresas a "
                                          "ser administradas."));
@@ -202,7 +201,7 @@ void frmMenu_GN::Sin_empresas()
         return;
     }
     const bool asignadas =
-        administrador || Existe_fila(QStringLiteral("Select 1 from GN_USUARIO_EMPRESA Where USUARIO = suser_sname()"));
+        administrador || Sentencia_ligada{QStringLiteral("Select 1 from GN_USUARIO_EMPRESA Where USUARIO = suser_sname()")}.existe();
     if (!asignadas) {
         Mensaje_error(QStringLiteral("Se detectó que NO le han asignado empresa(s) de trabajo. SOLICITELA AL "
                                      "ADMINISTRADOR DEL SISTEMA."));
@@ -229,8 +228,8 @@ void frmMenu_GN::Bloqueo_Funciones()
     }
     if (usuarios)
         usuarios->setEnabled(false);
-    const QString login = Lee_valor(QStringLiteral("Select suser_sname()"));
-    if (Existe_fila(QStringLiteral("Select 1 from GN_USUARIO where USUARIO = $1"), {login}))
+    const QString login = Sentencia_ligada{QStringLiteral("Select suser_sname()")}.valor_unico();
+    if (Sentencia_ligada{QStringLiteral("Select 1 from GN_USUARIO where USUARIO = $1"), {login}}.existe())
         return;
     Mensaje_error(QStringLiteral("No se encontró la información del usuario: ") + login
                   + QStringLiteral(", IMPOSIBLE UTILIZAR EL SISTEMA."));

@@ -288,10 +288,11 @@ void manPARAMETRO::Llena_Monedas()
     auto* dolar = qobject_cast<QComboBox*>(control(QStringLiteral("MONEDA_DOLAR")));
     base->clear();
     dolar->clear();
+    Sentencia_ligada s{QStringLiteral("SELECT CODIGO_MONEDA, SIMBOLO, DESCRIPCION_MONEDA FROM GN_MONEDA"
+                                      " WHERE CODIGO_EMPRESA = $1 AND ESTADO_MONEDA = 'A' ORDER BY CODIGO_MONEDA"),
+                       {servicios().ID_EMPRESA()}};
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("SELECT CODIGO_MONEDA, SIMBOLO, DESCRIPCION_MONEDA FROM GN_MONEDA"
-                                       " WHERE CODIGO_EMPRESA = $1 AND ESTADO_MONEDA = 'A' ORDER BY CODIGO_MONEDA"),
-                        {servicios().ID_EMPRESA()}, rs))
+    if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente()) {
             const QString item = rs.texto(1).trimmed() + QStringLiteral(": (") + rs.texto(2).trimmed() + QStringLiteral(") - ")
                 + rs.texto(3);
@@ -306,10 +307,11 @@ void manPARAMETRO::Llena_Impuestos()
 {
     auto* iva = qobject_cast<QComboBox*>(control(QStringLiteral("IMPUESTO_IVA")));
     iva->clear();
+    Sentencia_ligada s{QStringLiteral("SELECT CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO FROM GN_IMPUESTO"
+                                      " WHERE CODIGO_EMPRESA = $1 AND ESTADO_IMPUESTO = 'A' ORDER BY CODIGO_IMPUESTO"),
+                       {servicios().ID_EMPRESA()}};
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("SELECT CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO FROM GN_IMPUESTO"
-                                       " WHERE CODIGO_EMPRESA = $1 AND ESTADO_IMPUESTO = 'A' ORDER BY CODIGO_IMPUESTO"),
-                        {servicios().ID_EMPRESA()}, rs))
+    if (s.lee(rs) == Lectura::Filas)
         iva->addItems(Items_codigo(rs));
     iva->setCurrentIndex(-1);
 }
@@ -324,7 +326,7 @@ QString manPARAMETRO::Dtipo(const QString& codigo)
     if (codigo.isEmpty())
         return QString();
     Resultado rs;
-    if (!Consulta_propia(TIPO_MOVIMIENTO, {codigo, servicios().ID_EMPRESA()}, rs) || rs.filas() == 0)
+    if (Sentencia_ligada{TIPO_MOVIMIENTO, {codigo, servicios().ID_EMPRESA()}}.lee(rs) != Lectura::Filas)
         return QString();
     return rs.texto(1);
 }

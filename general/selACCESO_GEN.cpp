@@ -100,8 +100,6 @@ bool selACCESO_GEN::Carga()
     if (!Acceso_al_abrir(Acceso::Administradores, nullptr, SIN_ACCESO))
         return false;
     cargada_ = true;
-    // Enter presses Accept only outside Consultar.
-    sesion().modoActual = MODO_MODIFICAR;
     Prepara_botones(Botones, 24);
     Llena_forma();
     OPCION->setCurrentIndex(0);
@@ -133,13 +131,14 @@ void selACCESO_GEN::Llena_forma()
     USUARIO->horizontalHeader()->resizeSection(0, qRound(1395.213 / TWIPS_POR_PIXEL));
     USUARIO->horizontalHeader()->resizeSection(1, qRound(3585.26 / TWIPS_POR_PIXEL));
     USUARIO->modelo()->ponCasillas(true);
-    Agrega_SQL(QStringLiteral("Select USUARIO"));
-    Agrega_SQL(QStringLiteral("     , Rtrim(NOMBRES_USUARIO) || ' ' || Rtrim(APELLIDOS_USUARIO)"));
-    Agrega_SQL(QStringLiteral("  From GN_USUARIO"));
-    Agrega_SQL(QStringLiteral(" Order By USUARIO"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select USUARIO"));
+    s.agrega(QStringLiteral("     , Rtrim(NOMBRES_USUARIO) || ' ' || Rtrim(APELLIDOS_USUARIO)"));
+    s.agrega(QStringLiteral("  From GN_USUARIO"));
+    s.agrega(QStringLiteral(" Order By USUARIO"));
     QList<QStringList> filas;
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             filas << QStringList{Valor_campo(rs, 1), Valor_campo(rs, 2)};
     USUARIO->modelo()->ponFilas(filas);
@@ -157,11 +156,12 @@ void selACCESO_GEN::Cambia_opcion()
     const QString columna = Campo_Acceso();
     if (columna.isEmpty())
         return;
-    Agrega_SQL(QStringLiteral("Select USUARIO"));
-    Agrega_SQL(QStringLiteral("  From GN_USUARIO"));
-    Agrega_SQL(QStringLiteral(" Where ") + columna + QStringLiteral(" = 1"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select USUARIO"));
+    s.agrega(QStringLiteral("  From GN_USUARIO"));
+    s.agrega(QStringLiteral(" Where ") + columna + QStringLiteral(" = 1"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return;
     for (; !rs.eof(); rs.siguiente()) {
         const QString usuario = Valor_campo(rs, 1);
@@ -189,11 +189,12 @@ void selACCESO_GEN::Aceptar()
         empezado = true;
         for (int f = 1; f <= USUARIO->cuenta(); ++f) {
             const QString usuario = USUARIO->texto(f, 1);
-            Agrega_SQL(QStringLiteral("Update GN_USUARIO"));
-            Agrega_SQL(QStringLiteral("   Set ") + columna + QStringLiteral(" = ")
-                       + (USUARIO->modelo()->marcada(f - 1) ? QStringLiteral("1") : QStringLiteral("0")));
-            Agrega_SQL(QStringLiteral(" Where USUARIO = ") + Texto_SQL(usuario));
-            if (!Ejecuta_SQL()) {
+            Sentencia_ligada s;
+            s.agrega(QStringLiteral("Update GN_USUARIO"));
+            s.agrega(QStringLiteral("   Set ") + columna + QStringLiteral(" = ")
+                     + (USUARIO->modelo()->marcada(f - 1) ? QStringLiteral("1") : QStringLiteral("0")));
+            s.agrega(QStringLiteral(" Where USUARIO = ") + Texto_SQL(usuario));
+            if (!s.ejecuta()) {
                 fallido = usuario;
                 return false;
             }

@@ -5,6 +5,7 @@
 #include "Manejo_Grid.h"
 #include "Manejo_SQL.h"
 #include "Manejo_combo.h"
+#include "Resultado.h"
 #include "Sesion.h"
 
 namespace {
@@ -76,9 +77,12 @@ void selBANCO::Listas_grid(Detalle_grid& detalle)
     cuentas_ = &detalle;
     // Every currency of the company, active or not.
     QStringList monedas;
-    Agrega_SQL(QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = ")
-               + Texto_SQL(servicios().ID_EMPRESA()));
-    Lee_combo_consulta(monedas);
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = ")
+             + Texto_SQL(servicios().ID_EMPRESA()));
+    Resultado rs;
+    if (s.lee(rs) == Lectura::Filas)
+        monedas = Items_codigo(rs, false);
     Limpia_lista_combo();
     sesion().listaCombo = monedas.join(QLatin1Char('\t'));
     Asigna_lista_combo(detalle.grid(), COLUMNA_MONEDA, true, 0, false);

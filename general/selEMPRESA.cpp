@@ -112,7 +112,7 @@ void selEMPRESA::Sin_logo()
 
 void selEMPRESA::Muestra_propios()
 {
-    if (sesion().modoActual == MODO_AGREGAR)
+    if (modo() == MODO_AGREGAR)
         return;
     Sin_logo();
     pendiente_ = false;
@@ -161,8 +161,10 @@ void selEMPRESA::cmdDEL_IMG_click()
                                             "de eliminarlo?"))
         != RESPUESTA_SI)
         return;
-    Agrega_SQL(QStringLiteral("Delete From GN_EMPRESA_IMAGEN"));
-    if (!Ejecuta_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(Codigo())))
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Delete From GN_EMPRESA_IMAGEN"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(Codigo()));
+    if (!s.ejecuta())
         return;
     pendiente_ = false;
     elegido_.clear();
@@ -173,7 +175,7 @@ bool selEMPRESA::Guarda_propios()
 {
     // The logo goes with the company: a logo that cannot be stored keeps the company unsaved. In
     // Eliminar the logo goes with the company's row.
-    if (sesion().modoActual == MODO_ELIMINAR || !pendiente_)
+    if (modo() == MODO_ELIMINAR || !pendiente_)
         return true;
     QString archivoIlegible;
     if (Guarda_imagen(QStringLiteral("GN_EMPRESA_IMAGEN"), Condicion::igual(QStringLiteral("CODIGO_EMPRESA"), Codigo()), elegido_,

@@ -8,6 +8,7 @@
 #include "Manejo_SQL.h"
 #include "Manejo_combo.h"
 #include "Numeros.h"
+#include "Resultado.h"
 
 namespace {
 using Campo = Forma_catalogo::Campo;
@@ -68,8 +69,11 @@ void selPROVEEDOR::Llenamos_Combos()
         if (!combo)
             return;
         combo->clear();
-        Agrega_SQL(consulta + QStringLiteral(" Where CODIGO_EMPRESA = ") + empresa + activos);
-        Llena_combo_consulta(combo);
+        Sentencia_ligada s;
+        s.agrega(consulta + QStringLiteral(" Where CODIGO_EMPRESA = ") + empresa + activos);
+        Resultado rs;
+        if (s.lee(rs) == Lectura::Filas)
+            combo->addItems(Items_codigo(rs, false));
         combo->setCurrentIndex(-1);
     }
 }

@@ -344,7 +344,7 @@ void selSUCURSAL::Info_Gaveta(int fila)
             GAVETA->ponTexto(4, i + 1, l.monto);
         }
     }
-    gavetas_->bloquea(sesion().modoActual);
+    gavetas_->bloquea(modo());
 }
 
 bool selSUCURSAL::Elimina_Gaveta(bool pregunta)
@@ -358,7 +358,7 @@ bool selSUCURSAL::Elimina_Gaveta(bool pregunta)
     }
     // A branch being added has nothing stored yet: the rows shown may be a model branch's.
     const QString punto = puntoGavetas();
-    return punto.isEmpty() || sesion().modoActual == MODO_AGREGAR || Elimina_gavetas(Empresa(), Codigo(), punto);
+    return punto.isEmpty() || modo() == MODO_AGREGAR || Elimina_gavetas(Empresa(), Codigo(), punto);
 }
 
 QList<LineaGaveta> selSUCURSAL::Lineas_panel() const
@@ -490,7 +490,7 @@ DatosSucursal selSUCURSAL::Datos() const
             d.gavetas << GavetasPunto{it.key(), Marcadas(it.value())};
             conGavetas.insert(it.key());
         }
-    if (sesion().modoActual == MODO_AGREGAR)
+    if (modo() == MODO_AGREGAR)
         for (const PuntoVenta& p : std::as_const(d.puntos))
             if (Punto_con_gavetas(p.tipo) && !conGavetas.contains(p.codigo)) {
                 d.gavetas << GavetasPunto{p.codigo, Marcadas(Lineas_punto(p.codigo))};
@@ -501,7 +501,7 @@ DatosSucursal selSUCURSAL::Datos() const
 
 bool selSUCURSAL::Valida_propios()
 {
-    if (sesion().modoActual == MODO_ELIMINAR)
+    if (modo() == MODO_ELIMINAR)
         return true;
     // Nothing is written while a row of the grids is incomplete or a point of sale is repeated.
     const DatosSucursal d = Datos();
@@ -521,7 +521,7 @@ bool selSUCURSAL::Valida_propios()
 bool selSUCURSAL::Guarda_registro()
 {
     // The branch with its counters, points of sale and drawers, inside the template's transaction.
-    return guardado_.graba(Graba_pasos_sucursal);
+    return guardado_.graba([this](const DatosSucursal& d) { return Graba_pasos_sucursal(d, modo()); });
 }
 
 bool selSUCURSAL::Guarda()

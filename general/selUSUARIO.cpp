@@ -112,14 +112,15 @@ void selUSUARIO::Controles_propios(QGridLayout* capa)
 void selUSUARIO::Llena_empresas()
 {
     // Filled once, when the form loads: the active companies.
-    Agrega_SQL(QStringLiteral("Select CODIGO_EMPRESA"));
-    Agrega_SQL(QStringLiteral("     , NOMBRE_EMPRESA"));
-    Agrega_SQL(QStringLiteral("  From GN_EMPRESA"));
-    Agrega_SQL(QStringLiteral(" Where ESTADO_EMPRESA = 'A'"));
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_EMPRESA"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_EMPRESA"));
+    s.agrega(QStringLiteral("     , NOMBRE_EMPRESA"));
+    s.agrega(QStringLiteral("  From GN_EMPRESA"));
+    s.agrega(QStringLiteral(" Where ESTADO_EMPRESA = 'A'"));
+    s.agrega(QStringLiteral(" Order By CODIGO_EMPRESA"));
     QList<QStringList> filas;
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             filas << QStringList{Valor_campo(rs, 1).trimmed(), Valor_campo(rs, 2)};
     EMPRESA->modelo()->ponFilas(filas);
@@ -150,14 +151,14 @@ void selUSUARIO::LeeData(bool derechos)
             columnas << QLatin1String(c);
         campos()->lee(QStringLiteral("GN_USUARIO"), {{QStringLiteral("USUARIO"), Usuario_campo()}}, QString(), columnas);
     }
-    const QString usuario = Ligado(Usuario_campo());
     for (int f = 0; f < EMPRESA->cuenta(); ++f)
         EMPRESA->modelo()->ponMarca(f, false);
-    Agrega_SQL(QStringLiteral("Select CODIGO_EMPRESA"));
-    Agrega_SQL(QStringLiteral("  From GN_USUARIO_EMPRESA"));
-    Agrega_SQL(QStringLiteral(" Where USUARIO = ") + usuario);
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_EMPRESA"));
+    s.agrega(QStringLiteral("  From GN_USUARIO_EMPRESA"));
+    s.agrega(QStringLiteral(" Where USUARIO = ") + s.ligado(Usuario_campo()));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return;
     for (; !rs.eof(); rs.siguiente()) {
         const QString codigo = Valor_campo(rs, 1).trimmed();
@@ -173,16 +174,17 @@ void selUSUARIO::Empresa_desmarcada(int fila, bool marcada)
 {
     // Ticking waits for Accept. Unticking a saved user's company takes the access away at once,
     // after the question; a user being added has no rows yet to take away.
-    if (marcada || sesion().modoActual != MODO_MODIFICAR)
+    if (marcada || modo() != MODO_MODIFICAR)
         return;
     const QString codigo = EMPRESA->texto(fila + 1, 1);
     if (Mensaje_confirmacion(QStringLiteral("Esta seguro de eliminar el acceso del usuario: ") + Usuario_campo()
                              + QStringLiteral(" a la empresa: ") + codigo + QStringLiteral(" ?"))
         == RESPUESTA_SI) {
-        Agrega_SQL(QStringLiteral("Delete From GN_USUARIO_EMPRESA"));
-        Agrega_SQL(QStringLiteral(" Where USUARIO = ") + Ligado(Usuario_campo()));
-        Agrega_SQL(QStringLiteral("   And CODIGO_EMPRESA = ") + Ligado(codigo));
-        if (Ejecuta_SQL())
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("Delete From GN_USUARIO_EMPRESA"));
+        s.agrega(QStringLiteral(" Where USUARIO = ") + s.ligado(Usuario_campo()));
+        s.agrega(QStringLiteral("   And CODIGO_EMPRESA = ") + s.ligado(codigo));
+        if (s.ejecuta())
             return;
     }
     EMPRESA->modelo()->ponMarca(fila, true);
@@ -192,7 +194,7 @@ void selUSUARIO::Empresa_desmarcada(int fila, bool marcada)
 
 bool selUSUARIO::Valida_propios()
 {
-    const int modo = sesion().modoActual;
+    const int modo = this->modo();
     const QString clave = modo == MODO_ELIMINAR ? QString() : CLAVE_ACCESO->text();
     // The login dialog trims what is typed: such a password could never be used.
     if (clave != clave.trimmed()) {
@@ -212,8 +214,10 @@ bool selUSUARIO::Valida_propios()
     }
     if (modo == MODO_AGREGAR && Valida_requerido(CLAVE_ACCESO))
         return false;
-    return !Valida_requerido(control(QStringLiteral("NOMBRES_USUARIO")))
-        && !Valida_requerido(control(QStringLiteral("APELLIDOS_USUARIO")));
+    // Deleting requires no field.
+    return modo == MODO_ELIMINAR
+        || (!Valida_requerido(control(QStringLiteral("NOMBRES_USUARIO")))
+            && !Valida_requerido(control(QStringLiteral("APELLIDOS_USUARIO"))));
 }
 
 bool selUSUARIO::Guarda()
@@ -227,7 +231,7 @@ bool selUSUARIO::Guarda()
 bool selUSUARIO::Guarda_registro()
 {
     // Inside the save's transaction: the rows and the login are written, or neither is.
-    switch (sesion().modoActual) {
+    switch (modo()) {
     case MODO_AGREGAR:
         return Nuevo_usuario();
     case MODO_MODIFICAR:
@@ -243,14 +247,15 @@ bool selUSUARIO::Nuevo_usuario()
 {
     const QString usuario = nombreLogin_;
     const QString clave = CLAVE_ACCESO->text();
-    Agrega_SQL(QStringLiteral("Insert Into GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM, "
-                              "PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS)"));
-    QStringList valores{Ligado(usuario), Ligado(texto(QStringLiteral("NOMBRES_USUARIO"))),
-                        Ligado(texto(QStringLiteral("APELLIDOS_USUARIO")))};
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Insert Into GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM, "
+                            "PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS)"));
+    QStringList valores{s.ligado(usuario), s.ligado(texto(QStringLiteral("NOMBRES_USUARIO"))),
+                        s.ligado(texto(QStringLiteral("APELLIDOS_USUARIO")))};
     for (const char* c : PERMISOS)
-        valores << Derecho(c);
-    Agrega_SQL(QStringLiteral("Values (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    return Ejecuta_SQL() && Crea_login(usuario, clave) && Graba_USR_EMP(usuario);
+        valores << Derecho(s, c);
+    s.agrega(QStringLiteral("Values (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    return s.ejecuta() && Crea_login(usuario, clave) && Graba_USR_EMP(usuario);
 }
 
 bool selUSUARIO::Cambia_usuario()
@@ -260,13 +265,14 @@ bool selUSUARIO::Cambia_usuario()
     const QString login = nombreLogin_;
     const QString clave = CLAVE_ACCESO->text();
     {
-        Agrega_SQL(QStringLiteral("Update GN_USUARIO"));
-        Agrega_SQL(QStringLiteral("   Set NOMBRES_USUARIO   = ") + Ligado(texto(QStringLiteral("NOMBRES_USUARIO"))));
-        Agrega_SQL(QStringLiteral("     , APELLIDOS_USUARIO = ") + Ligado(texto(QStringLiteral("APELLIDOS_USUARIO"))));
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("Update GN_USUARIO"));
+        s.agrega(QStringLiteral("   Set NOMBRES_USUARIO   = ") + s.ligado(texto(QStringLiteral("NOMBRES_USUARIO"))));
+        s.agrega(QStringLiteral("     , APELLIDOS_USUARIO = ") + s.ligado(texto(QStringLiteral("APELLIDOS_USUARIO"))));
         for (const char* c : PERMISOS)
-            Agrega_SQL(QStringLiteral("     , ") + QString::fromLatin1(c).leftJustified(17) + QStringLiteral(" = ") + Derecho(c));
-        Agrega_SQL(QStringLiteral(" Where USUARIO           = ") + Ligado(usuario));
-        if (!Ejecuta_SQL())
+            s.agrega(QStringLiteral("     , ") + QString::fromLatin1(c).leftJustified(17) + QStringLiteral(" = ") + Derecho(s, c));
+        s.agrega(QStringLiteral(" Where USUARIO           = ") + s.ligado(usuario));
+        if (!s.ejecuta())
             return false;
         if (login.isEmpty())
             return Graba_USR_EMP(usuario);   // a name that cannot be a login has none
@@ -290,41 +296,44 @@ bool selUSUARIO::Elimina_usuario()
         Mensaje_error(QStringLiteral("No puede eliminar el usuario con el que está conectado."));
         return false;
     }
-    Agrega_SQL(QStringLiteral("Delete From GN_USUARIO_EMPRESA Where USUARIO = ") + Ligado(usuario));
-    if (!Ejecuta_SQL())
+    Sentencia_ligada accesos;
+    accesos.agrega(QStringLiteral("Delete From GN_USUARIO_EMPRESA Where USUARIO = ") + accesos.ligado(usuario));
+    if (!accesos.ejecuta())
         return false;
-    Agrega_SQL(QStringLiteral("Delete From GN_USUARIO Where USUARIO = ") + Ligado(usuario));
-    return Ejecuta_SQL() && (login.isEmpty() || Elimina_login(login));
+    Sentencia_ligada fila;
+    fila.agrega(QStringLiteral("Delete From GN_USUARIO Where USUARIO = ") + fila.ligado(usuario));
+    return fila.ejecuta() && (login.isEmpty() || Elimina_login(login));
 }
 
-QString selUSUARIO::Derecho(const char* columna) const
+QString selUSUARIO::Derecho(Sentencia_ligada& s, const char* columna) const
 {
-    return Valor_SQL(campos()->dato(*campos()->campo(QLatin1String(columna))));
+    return s.valor(campos()->dato(*campos()->campo(QLatin1String(columna))));
 }
 
 bool selUSUARIO::Graba_USR_EMP(const QString& usuario)
 {
-    // Each statement binds its own values, so each list is written just before it is sent.
-    if (sesion().modoActual == MODO_MODIFICAR && EMPRESA->cuenta() > 0) {
+    if (modo() == MODO_MODIFICAR && EMPRESA->cuenta() > 0) {
+        Sentencia_ligada s;
         QStringList listadas;
         for (int f = 1; f <= EMPRESA->cuenta(); ++f)
-            listadas << Ligado(EMPRESA->texto(f, 1));
-        Agrega_SQL(QStringLiteral("Delete From GN_USUARIO_EMPRESA"));
-        Agrega_SQL(QStringLiteral(" Where USUARIO = ") + Ligado(usuario));
-        Agrega_SQL(QStringLiteral("   And CODIGO_EMPRESA In (") + listadas.join(QStringLiteral(", ")) + QLatin1Char(')'));
-        if (!Ejecuta_SQL())
+            listadas << s.ligado(EMPRESA->texto(f, 1));
+        s.agrega(QStringLiteral("Delete From GN_USUARIO_EMPRESA"));
+        s.agrega(QStringLiteral(" Where USUARIO = ") + s.ligado(usuario));
+        s.agrega(QStringLiteral("   And CODIGO_EMPRESA In (") + listadas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        if (!s.ejecuta())
             return false;
     }
+    Sentencia_ligada s;
     QStringList marcadas;
     for (int f = 1; f <= EMPRESA->cuenta(); ++f)
         if (EMPRESA->modelo()->marcada(f - 1))
-            marcadas << QStringLiteral("(") + Ligado(usuario) + QStringLiteral(", ") + Ligado(EMPRESA->texto(f, 1))
+            marcadas << QStringLiteral("(") + s.ligado(usuario) + QStringLiteral(", ") + s.ligado(EMPRESA->texto(f, 1))
                     + QLatin1Char(')');
     if (marcadas.isEmpty())
         return true;
-    Agrega_SQL(QStringLiteral("Insert Into GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA)"));
-    Agrega_SQL(QStringLiteral("Values ") + marcadas.join(QStringLiteral(", ")));
-    return Ejecuta_SQL();
+    s.agrega(QStringLiteral("Insert Into GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA)"));
+    s.agrega(QStringLiteral("Values ") + marcadas.join(QStringLiteral(", ")));
+    return s.ejecuta();
 }
 
 // ---- Rights by option --------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 class ListaRegistros;
 class QCheckBox;
 class QLineEdit;
+struct Sentencia_ligada;
 
 class selUSUARIO : public Forma_catalogo {
     Q_OBJECT
@@ -42,8 +43,8 @@ private:
     bool Graba_USR_EMP(const QString& usuario);
     void Empresa_desmarcada(int fila, bool marcada);
     QString Usuario_campo() const;
-    // The literal of a right's check box.
-    QString Derecho(const char* columna) const;
+    // A right's check box, bound to the statement: its placeholder.
+    QString Derecho(Sentencia_ligada& s, const char* columna) const;
 
     QLineEdit* CLAVE_ACCESO = nullptr;
     ListaRegistros* EMPRESA = nullptr;

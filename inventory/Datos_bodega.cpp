@@ -17,19 +17,19 @@ QString Numero(const QString& numero)
     return numero.trimmed().isEmpty() ? QStringLiteral("0") : numero.trimmed();
 }
 
-void Condicion_bodega(const QString& empresa, const QString& bodega)
+void Condicion_bodega(Sentencia_ligada& s, const QString& empresa, const QString& bodega)
 {
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_BODEGA  = ") + Ligado(bodega));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And CODIGO_BODEGA  = ") + s.ligado(bodega));
 }
 
-// Runs the statement in the buffer, which returns a row when it wrote one. Tells an error (already
-// shown) from a statement that found nothing to write.
+// Runs the statement, which returns a row when it wrote one. Tells an error (already shown) from a
+// statement that found nothing to write.
 enum class Escritura { Escrita, Nada, Error };
-Escritura Escribe()
+Escritura Escribe(const Sentencia_ligada& s)
 {
     Resultado escrita;
-    switch (Lee_consulta(escrita)) {
+    switch (s.lee(escrita)) {
     case Lectura::Filas:
         return Escritura::Escrita;
     case Lectura::SinFilas:
@@ -40,9 +40,9 @@ Escritura Escribe()
     return Escritura::Error;
 }
 
-bool Escrito_o_movido(const QString& tipo)
+bool Escrito_o_movido(const Sentencia_ligada& s, const QString& tipo)
 {
-    switch (Escribe()) {
+    switch (Escribe(s)) {
     case Escritura::Escrita:
         return true;
     case Escritura::Nada:
@@ -74,12 +74,13 @@ bool Graba_traslado(const DatosBodega& d, bool nueva)
     } else if (Mismo_numero(d.trasladoLeido, numero)) {
         return true;   // untouched: a transfer may have advanced it meanwhile
     }
-    Agrega_SQL(QStringLiteral("Select * From in_fija_correlativo_tras(codigo_empresa => ") + Ligado(d.empresa));
-    Agrega_SQL(QStringLiteral("                                     , codigo_bodega  => ") + Ligado(d.codigo));
-    Agrega_SQL(QStringLiteral("                                     , numero         => ") + Numero_ligado(numero));
-    Agrega_SQL(QStringLiteral("                                     , numero_leido   => ")
-               + (nueva ? QStringLiteral("Null") : Numero_ligado(Numero(d.trasladoLeido))) + QStringLiteral(")"));
-    return Escrito_o_movido(QStringLiteral("traslados"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select * From in_fija_correlativo_tras(codigo_empresa => ") + s.ligado(d.empresa));
+    s.agrega(QStringLiteral("                                     , codigo_bodega  => ") + s.ligado(d.codigo));
+    s.agrega(QStringLiteral("                                     , numero         => ") + s.numero_ligado(numero));
+    s.agrega(QStringLiteral("                                     , numero_leido   => ")
+             + (nueva ? QStringLiteral("Null") : s.numero_ligado(Numero(d.trasladoLeido))) + QStringLiteral(")"));
+    return Escrito_o_movido(s, QStringLiteral("traslados"));
 }
 
 // A new warehouse has no counters yet: each is inserted with the number given, whatever was read
@@ -90,22 +91,24 @@ bool Graba_correlativo(const DatosBodega& d, const CorrelativoBodega& c, bool nu
     const bool hayFila = c.hayFila && !nueva;
     if (hayFila && Mismo_numero(c.leido, numero))
         return true;
-    Agrega_SQL(QStringLiteral("Select * From in_fija_correlativo_es(codigo_empresa         => ") + Ligado(d.empresa));
-    Agrega_SQL(QStringLiteral("                                   , codigo_bodega          => ") + Ligado(d.codigo));
-    Agrega_SQL(QStringLiteral("                                   , codigo_tipo_movimiento => ") + Ligado(c.tipo));
-    Agrega_SQL(QStringLiteral("                                   , numero                 => ") + Numero_ligado(numero));
-    Agrega_SQL(QStringLiteral("                                   , numero_leido           => ")
-               + (hayFila ? Numero_ligado(c.leido.trimmed()) : QStringLiteral("Null")) + QStringLiteral(")"));
-    return Escrito_o_movido(c.tipo);
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select * From in_fija_correlativo_es(codigo_empresa         => ") + s.ligado(d.empresa));
+    s.agrega(QStringLiteral("                                   , codigo_bodega          => ") + s.ligado(d.codigo));
+    s.agrega(QStringLiteral("                                   , codigo_tipo_movimiento => ") + s.ligado(c.tipo));
+    s.agrega(QStringLiteral("                                   , numero                 => ") + s.numero_ligado(numero));
+    s.agrega(QStringLiteral("                                   , numero_leido           => ")
+             + (hayFila ? s.numero_ligado(c.leido.trimmed()) : QStringLiteral("Null")) + QStringLiteral(")"));
+    return Escrito_o_movido(s, c.tipo);
 }
 
 bool Graba_sucursal(const DatosBodega& d, const QString& sucursal)
 {
-    Agrega_SQL(QStringLiteral("Insert Into IN_BODEGA_SUCURSAL ( CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL )"));
-    Agrega_SQL(QStringLiteral("Values( ") + Ligado(d.empresa) + QStringLiteral(", ") + Ligado(d.codigo) + QStringLiteral(", ")
-               + Ligado(sucursal) + QStringLiteral(" )"));
-    Agrega_SQL(QStringLiteral("On Conflict Do Nothing"));
-    return Ejecuta_SQL();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Insert Into IN_BODEGA_SUCURSAL ( CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL )"));
+    s.agrega(QStringLiteral("Values( ") + s.ligado(d.empresa) + QStringLiteral(", ") + s.ligado(d.codigo) + QStringLiteral(", ")
+             + s.ligado(sucursal) + QStringLiteral(" )"));
+    s.agrega(QStringLiteral("On Conflict Do Nothing"));
+    return s.ejecuta();
 }
 
 bool Graba_ubicacion(const DatosBodega& d, const Ubicacion& u)
@@ -118,21 +121,22 @@ bool Graba_ubicacion(const DatosBodega& d, const Ubicacion& u)
 
 bool Elimina_de_bodega(const QString& tabla, const QString& empresa, const QString& bodega)
 {
-    Agrega_SQL(QStringLiteral("Delete From ") + tabla);
-    Condicion_bodega(empresa, bodega);
-    return Ejecuta_SQL();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Delete From ") + tabla);
+    Condicion_bodega(s, empresa, bodega);
+    return s.ejecuta();
 }
 
 struct Etiqueta {
     QString identificador, barras, descripcion;
 };
 
-// The rows of the query in the buffer, read before any label prints. False when the query failed
-// (its error has been shown).
-bool Lee_etiquetas(QList<Etiqueta>& lista)
+// The rows of the query, read before any label prints. False when the query failed (its error has
+// been shown).
+bool Lee_etiquetas(const Sentencia_ligada& s, QList<Etiqueta>& lista)
 {
     Resultado rs;
-    const Lectura lectura = Lee_consulta(rs);
+    const Lectura lectura = s.lee(rs);
     for (; lectura == Lectura::Filas && !rs.eof(); rs.siguiente())
         lista << Etiqueta{rs.texto(1), rs.texto(2), rs.texto(3)};
     return lectura != Lectura::Error;
@@ -160,12 +164,13 @@ QString Mensaje_correlativo_bodega(const QString& tipo)
 QStringList Lee_sucursales_bodega(const QString& empresa, const QString& bodega)
 {
     QStringList lista;
-    Agrega_SQL(QStringLiteral("Select CODIGO_SUCURSAL"));
-    Agrega_SQL(QStringLiteral("  From IN_BODEGA_SUCURSAL"));
-    Condicion_bodega(empresa, bodega);
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_SUCURSAL"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_SUCURSAL"));
+    s.agrega(QStringLiteral("  From IN_BODEGA_SUCURSAL"));
+    Condicion_bodega(s, empresa, bodega);
+    s.agrega(QStringLiteral(" Order By CODIGO_SUCURSAL"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return lista;
     for (; !rs.eof(); rs.siguiente())
         lista << rs.texto(1).trimmed();
@@ -175,15 +180,16 @@ QStringList Lee_sucursales_bodega(const QString& empresa, const QString& bodega)
 QList<Ubicacion> Lee_ubicaciones(const QString& empresa, const QString& bodega)
 {
     QList<Ubicacion> lista;
-    Agrega_SQL(QStringLiteral("Select CODIGO_UBICA"));
-    Agrega_SQL(QStringLiteral("     , DESCRIPCION_UBICA"));
-    Agrega_SQL(QStringLiteral("     , Rtrim(CODIGO_BARRAS)"));
-    Agrega_SQL(QStringLiteral("     , ESTADO_UBICA"));
-    Agrega_SQL(QStringLiteral("  From IN_UBICACION"));
-    Condicion_bodega(empresa, bodega);
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_UBICA"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_UBICA"));
+    s.agrega(QStringLiteral("     , DESCRIPCION_UBICA"));
+    s.agrega(QStringLiteral("     , Rtrim(CODIGO_BARRAS)"));
+    s.agrega(QStringLiteral("     , ESTADO_UBICA"));
+    s.agrega(QStringLiteral("  From IN_UBICACION"));
+    Condicion_bodega(s, empresa, bodega);
+    s.agrega(QStringLiteral(" Order By CODIGO_UBICA"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return lista;
     for (; !rs.eof(); rs.siguiente())
         lista << Ubicacion{rs.texto(1).trimmed(), rs.texto(2), rs.texto(3), rs.texto(4).trimmed()};
@@ -194,19 +200,20 @@ QList<CorrelativoBodega> Lee_correlativos_bodega(const QString& empresa, const Q
 {
     // One query for the types and their counters: a type without a counter row shows no number.
     QList<CorrelativoBodega> lista;
-    Agrega_SQL(QStringLiteral("Select T.CODIGO_TIPO_MOVIMIENTO"));
-    Agrega_SQL(QStringLiteral("     , T.DESCRIPCION_TIPO_MOVIMIENTO"));
-    Agrega_SQL(QStringLiteral("     , C.ULTIMO_NUM_MOVIMIENTO"));
-    Agrega_SQL(QStringLiteral("  From IN_TIPO_MOVIMIENTO T"));
-    Agrega_SQL(QStringLiteral("  Left Join IN_CORRELATIVO_MOVIMIENTO C"));
-    Agrega_SQL(QStringLiteral("    On C.CODIGO_EMPRESA         = T.CODIGO_EMPRESA"));
-    Agrega_SQL(QStringLiteral("   And C.CODIGO_TIPO_MOVIMIENTO = T.CODIGO_TIPO_MOVIMIENTO"));
-    Agrega_SQL(QStringLiteral("   And C.CODIGO_BODEGA          = ") + Ligado(bodega));
-    Agrega_SQL(QStringLiteral(" Where T.CODIGO_EMPRESA         = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And T.ESTADO_TIPO_MOVIMIENTO = 'A'"));
-    Agrega_SQL(QStringLiteral(" Order By T.CODIGO_TIPO_MOVIMIENTO"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select T.CODIGO_TIPO_MOVIMIENTO"));
+    s.agrega(QStringLiteral("     , T.DESCRIPCION_TIPO_MOVIMIENTO"));
+    s.agrega(QStringLiteral("     , C.ULTIMO_NUM_MOVIMIENTO"));
+    s.agrega(QStringLiteral("  From IN_TIPO_MOVIMIENTO T"));
+    s.agrega(QStringLiteral("  Left Join IN_CORRELATIVO_MOVIMIENTO C"));
+    s.agrega(QStringLiteral("    On C.CODIGO_EMPRESA         = T.CODIGO_EMPRESA"));
+    s.agrega(QStringLiteral("   And C.CODIGO_TIPO_MOVIMIENTO = T.CODIGO_TIPO_MOVIMIENTO"));
+    s.agrega(QStringLiteral("   And C.CODIGO_BODEGA          = ") + s.ligado(bodega));
+    s.agrega(QStringLiteral(" Where T.CODIGO_EMPRESA         = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And T.ESTADO_TIPO_MOVIMIENTO = 'A'"));
+    s.agrega(QStringLiteral(" Order By T.CODIGO_TIPO_MOVIMIENTO"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return lista;
     for (; !rs.eof(); rs.siguiente()) {
         CorrelativoBodega c;
@@ -231,15 +238,16 @@ QString Sql_bodegas_sucursal(const QString& empresa, const QString& sucursal)
 
 QString Lee_traslado(const QString& empresa, const QString& bodega)
 {
-    Agrega_SQL(QStringLiteral("Select ULTIMO_TRASLADO From IN_BODEGA"));
-    Condicion_bodega(empresa, bodega);
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select ULTIMO_TRASLADO From IN_BODEGA"));
+    Condicion_bodega(s, empresa, bodega);
     Resultado rs;
-    return Lee_consulta(rs) == Lectura::Filas ? rs.texto(1).trimmed() : QString();
+    return s.lee(rs) == Lectura::Filas ? rs.texto(1).trimmed() : QString();
 }
 
-FalloBodega Graba_pasos_bodega(const DatosBodega& d)
+FalloBodega Graba_pasos_bodega(const DatosBodega& d, int modo)
 {
-    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
+    const bool eliminando = modo == MODO_ELIMINAR;
     if (!Elimina_de_bodega(QStringLiteral("IN_BODEGA_SUCURSAL"), d.empresa, d.codigo)
         || (eliminando && !Elimina_de_bodega(QStringLiteral("IN_UBICACION"), d.empresa, d.codigo)))
         return {FalloBodega::Detalle, -1};
@@ -255,12 +263,12 @@ FalloBodega Graba_pasos_bodega(const DatosBodega& d)
         {QStringLiteral("ESTADO_BODEGA"), Val(d.estado)},
         {QStringLiteral("BODEGA_PARA_FACTURAR"), Val(d.paraFacturar)},
     };
-    if (!Ejecuta_ABC(QStringLiteral("IN_BODEGA"), parametros))
+    if (!Ejecuta_ABC(QStringLiteral("IN_BODEGA"), modo, parametros))
         return {FalloBodega::Bodega, -1};
     if (eliminando)
         return {};
 
-    const bool nueva = sesion().modoActual == MODO_AGREGAR;
+    const bool nueva = modo == MODO_AGREGAR;
     if (!Graba_traslado(d, nueva))
         return {FalloBodega::Traslado, -1};
     for (int i = 0; i < d.sucursales.size(); ++i)
@@ -275,11 +283,11 @@ FalloBodega Graba_pasos_bodega(const DatosBodega& d)
     return {};
 }
 
-FalloBodega Graba_bodega(const DatosBodega& d)
+FalloBodega Graba_bodega(const DatosBodega& d, int modo)
 {
     FalloBodega fallo;
     const bool ok = En_transaccion([&] {
-        fallo = Graba_pasos_bodega(d);
+        fallo = Graba_pasos_bodega(d, modo);
         return fallo.ok();
     });
     if (!ok && fallo.ok())
@@ -289,15 +297,16 @@ FalloBodega Graba_bodega(const DatosBodega& d)
 
 void Imprime_CBAR_BOD(const QString& empresa)
 {
-    Agrega_SQL(QStringLiteral("Select Ltrim(Rtrim(CODIGO_BODEGA))"));
-    Agrega_SQL(QStringLiteral("     , Ltrim(RTrim(CODIGO_BARRAS))"));
-    Agrega_SQL(QStringLiteral("     , DESCRIPCION_BODEGA"));
-    Agrega_SQL(QStringLiteral("  From IN_BODEGA"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And ESTADO_BODEGA  = 'A'"));
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_BODEGA"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select Ltrim(Rtrim(CODIGO_BODEGA))"));
+    s.agrega(QStringLiteral("     , Ltrim(RTrim(CODIGO_BARRAS))"));
+    s.agrega(QStringLiteral("     , DESCRIPCION_BODEGA"));
+    s.agrega(QStringLiteral("  From IN_BODEGA"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And ESTADO_BODEGA  = 'A'"));
+    s.agrega(QStringLiteral(" Order By CODIGO_BODEGA"));
     QList<Etiqueta> bodegas;
-    if (!Lee_etiquetas(bodegas))
+    if (!Lee_etiquetas(s, bodegas))
         return;
     const Etiqueta titulo{QString(), QString(), QStringLiteral("      CATALOGO DE BODEGAS")};
     QString archivo = QStringLiteral("Datamax.txt");
@@ -312,17 +321,18 @@ void Imprime_CBAR_BOD(const QString& empresa)
 
 void Imprime_CBAR_UBI(const QString& empresa, const QString& bodega)
 {
-    Agrega_SQL(QStringLiteral("Select Ltrim(Rtrim(CODIGO_UBICA))"));
-    Agrega_SQL(QStringLiteral("     , Ltrim(RTrim(CODIGO_BARRAS))"));
-    Agrega_SQL(QStringLiteral("     , DESCRIPCION_UBICA"));
-    Agrega_SQL(QStringLiteral("  From IN_UBICACION"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_BODEGA  = ") + Ligado(bodega));
-    Agrega_SQL(QStringLiteral("   And ESTADO_UBICA   = 'A'"));
-    Agrega_SQL(QStringLiteral("   And CODIGO_BARRAS Is Not Null"));
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_UBICA"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select Ltrim(Rtrim(CODIGO_UBICA))"));
+    s.agrega(QStringLiteral("     , Ltrim(RTrim(CODIGO_BARRAS))"));
+    s.agrega(QStringLiteral("     , DESCRIPCION_UBICA"));
+    s.agrega(QStringLiteral("  From IN_UBICACION"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And CODIGO_BODEGA  = ") + s.ligado(bodega));
+    s.agrega(QStringLiteral("   And ESTADO_UBICA   = 'A'"));
+    s.agrega(QStringLiteral("   And CODIGO_BARRAS Is Not Null"));
+    s.agrega(QStringLiteral(" Order By CODIGO_UBICA"));
     QList<Etiqueta> ubicaciones;
-    if (!Lee_etiquetas(ubicaciones))
+    if (!Lee_etiquetas(s, ubicaciones))
         return;
     if (ubicaciones.isEmpty()) {
         Mensaje_error(QStringLiteral("No existen ubicaciones que tengan código de barras y que esten activas para poder "

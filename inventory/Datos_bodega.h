@@ -64,16 +64,16 @@ QString Sql_bodegas_sucursal(const QString& empresa, const QString& sucursal);
 // movement type's code, or "traslados").
 QString Mensaje_correlativo_bodega(const QString& tipo);
 
-// The warehouse save in the current maintenance mode, in one transaction: the branch rows are
+// The warehouse save in the form's maintenance mode (`modo`), in one transaction: the branch rows are
 // deleted in every mode; in Eliminar the locations go too, then the warehouse row. Otherwise the
 // warehouse row, the transfer number, the branches (each once), the locations (inserted or
 // updated by code) and the counters. A new warehouse (Agregar) takes the numbers given; a
 // modified one writes a changed number only while it still holds the number read, inserts its
 // missing counters and leaves untouched ones alone; a number moved or made meanwhile stops the
 // whole save with its message. Any failure rolls everything back; the errors have been shown.
-FalloBodega Graba_bodega(const DatosBodega& datos);
+FalloBodega Graba_bodega(const DatosBodega& datos, int modo);
 // The same steps inside the caller's transaction (the form's save).
-FalloBodega Graba_pasos_bodega(const DatosBodega& datos);
+FalloBodega Graba_pasos_bodega(const DatosBodega& datos, int modo);
 
 // Barcode labels, one copy each through the label printing with "Datamax.txt": a title label,
 // then one per active warehouse of the company in code order ("No existen bodegas activas para

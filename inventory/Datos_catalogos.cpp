@@ -31,11 +31,11 @@ Tabla_detalle Tabla_de(TipoLinea detalle)
     return {"IN_VALOR_SUBCODIGO", "CODIGO_TIPO_VALOR", "VALOR_SUBCODIGO"};
 }
 
-void Condicion_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera)
+void Condicion_linea(Sentencia_ligada& s, TipoLinea detalle, const QString& empresa, const QString& cabecera)
 {
     const Tabla_detalle t = Tabla_de(detalle);
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And ") + QLatin1String(t.cabecera) + QStringLiteral(" = ") + Ligado(cabecera));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And ") + QLatin1String(t.cabecera) + QStringLiteral(" = ") + s.ligado(cabecera));
 }
 
 } // namespace
@@ -69,13 +69,14 @@ QString Mensaje_repetido(TipoLinea detalle, const QString& codigo)
 QList<QPair<QString, QString>> Colores_estandar(const QString& empresa)
 {
     QList<QPair<QString, QString>> lista;
-    Agrega_SQL(QStringLiteral("Select CODIGO_COLOR_STD, DESCRIPCION_COLOR_STD"));
-    Agrega_SQL(QStringLiteral("  From GN_COLOR"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA   = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And ESTADO_COLOR_STD = 'A'"));
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_COLOR_STD"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_COLOR_STD, DESCRIPCION_COLOR_STD"));
+    s.agrega(QStringLiteral("  From GN_COLOR"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA   = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And ESTADO_COLOR_STD = 'A'"));
+    s.agrega(QStringLiteral(" Order By CODIGO_COLOR_STD"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return lista;
     for (; !rs.eof(); rs.siguiente())
         lista << qMakePair(rs.texto(1).trimmed(), rs.texto(2));
@@ -91,16 +92,18 @@ bool Graba_linea(TipoLinea detalle, const QString& empresa, const QString& cabec
                           {llaves.at(1), Texto_valor(cabecera, Apostrofes::Reemplaza)},
                           {llaves.at(2), Texto_valor(codigo, Apostrofes::Reemplaza)}};
     valores += columnas;
-    return Agrega_upsert(QLatin1String(t.tabla), llaves, valores) && Ejecuta_SQL();
+    Sentencia_ligada s;
+    return s.agrega_upsert(QLatin1String(t.tabla), llaves, valores) && s.ejecuta();
 }
 
 bool Existe_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera, const QString& codigo, bool* error)
 {
-    Agrega_SQL(QStringLiteral("Select 1 From ") + QLatin1String(Tabla_de(detalle).tabla));
-    Condicion_linea(detalle, empresa, cabecera);
-    Agrega_SQL(QStringLiteral("   And ") + QLatin1String(Tabla_de(detalle).codigo) + QStringLiteral(" = ") + Ligado(codigo));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select 1 From ") + QLatin1String(Tabla_de(detalle).tabla));
+    Condicion_linea(s, detalle, empresa, cabecera);
+    s.agrega(QStringLiteral("   And ") + QLatin1String(Tabla_de(detalle).codigo) + QStringLiteral(" = ") + s.ligado(codigo));
     Resultado rs;
-    const Lectura lectura = Lee_consulta(rs);
+    const Lectura lectura = s.lee(rs);
     if (error)
         *error = lectura == Lectura::Error;
     return lectura == Lectura::Filas;
@@ -108,8 +111,9 @@ bool Existe_linea(TipoLinea detalle, const QString& empresa, const QString& cabe
 
 bool Elimina_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera, const QString& codigo)
 {
-    Agrega_SQL(QStringLiteral("Delete From ") + QLatin1String(Tabla_de(detalle).tabla));
-    Condicion_linea(detalle, empresa, cabecera);
-    Agrega_SQL(QStringLiteral("   And ") + QLatin1String(Tabla_de(detalle).codigo) + QStringLiteral(" = ") + Ligado(codigo));
-    return Ejecuta_SQL();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Delete From ") + QLatin1String(Tabla_de(detalle).tabla));
+    Condicion_linea(s, detalle, empresa, cabecera);
+    s.agrega(QStringLiteral("   And ") + QLatin1String(Tabla_de(detalle).codigo) + QStringLiteral(" = ") + s.ligado(codigo));
+    return s.ejecuta();
 }

@@ -106,8 +106,8 @@ QList<Distribucion_traslados::Sentencia> Distribucion_traslados::Guardado(const 
                                                                           const QString& fecha, const QVariant& contable)
 {
     QList<Sentencia> sentencias;
-    // Literals (an empty text or a Null value is Null), not bound values: the statements go one
-    // after another, and a bound value belongs to the one statement the buffer sends next.
+    // Literals (an empty text or a Null value is Null), not bound values: the statements are plain
+    // texts that later ones receive the counters read by earlier ones into (Con_numeros).
     const auto lit = [](const QString& texto) { return Texto_SQL_rich(texto); };
     const QString e = lit(empresa);
     const auto numero = [](int i) { return QStringLiteral("{n%1}").arg(i); };

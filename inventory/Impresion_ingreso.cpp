@@ -26,13 +26,14 @@ bool Formato_ING(const Llave_ingreso& l, const QString& destino, bool muestraCos
     if (!Imprime_con_detalle(ingreso, destino))
         return false;
     // Every movement is read before the first prints: each print runs statements of its own.
-    Agrega_SQL(QStringLiteral("Select CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO From IN_INGRESO_REFERENCIA"
-                              " Where CODIGO_EMPRESA = ") + Texto_ligado(l.empresa) + QStringLiteral(" And CODIGO_SUCURSAL = ")
-               + Texto_ligado(l.sucursal) + QStringLiteral(" And CODIGO_TIPO_INGRESO = ") + Texto_ligado(l.tipo)
-               + QStringLiteral(" And NUMERO_INGRESO = ") + Numero_ligado(l.numero));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO From IN_INGRESO_REFERENCIA"
+                            " Where CODIGO_EMPRESA = ") + s.texto_ligado(l.empresa) + QStringLiteral(" And CODIGO_SUCURSAL = ")
+             + s.texto_ligado(l.sucursal) + QStringLiteral(" And CODIGO_TIPO_INGRESO = ") + s.texto_ligado(l.tipo)
+             + QStringLiteral(" And NUMERO_INGRESO = ") + s.numero_ligado(l.numero));
     Resultado rs;
     QList<QStringList> movimientos;
-    for (Lee_consulta(rs); !rs.eof(); rs.siguiente())
+    for (s.lee(rs); !rs.eof(); rs.siguiente())
         movimientos << QStringList{rs.texto(1).trimmed(), rs.texto(2).trimmed(), rs.texto(3).trimmed()};
     for (const QStringList& m : std::as_const(movimientos))
         Imprime_movimiento(m.at(0), m.at(1), m.at(2), destino);

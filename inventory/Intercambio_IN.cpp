@@ -30,7 +30,7 @@ bool Filas_centrales(const QString& sql, const QList<QVariant>& valores, QList<Q
 {
     filas.clear();
     Resultado rs;
-    if (!Consulta_propia(sql, valores, rs))
+    if (!Sentencia_ligada{sql, valores, &rs}.ejecuta())
         return false;
     for (; !rs.eof(); rs.siguiente()) {
         QVariantList fila;
@@ -130,7 +130,7 @@ QString Nombre_documento(const QString& tipo, const QString& clave1, const QStri
 
 bool Exporta_intercambio(const QString& empresa, const Documento_intercambio& documento, const QString& destino)
 {
-    if (!Ejecuta_parametros(QStringLiteral("CALL in_fisico_exporta($1)"), {empresa})) {
+    if (!Sentencia_ligada{QStringLiteral("CALL in_fisico_exporta($1)"), {empresa}}.ejecuta()) {
         Mensaje_error(QStringLiteral("No se pudo generar los productos para la sincronización."));
         return false;
     }
@@ -259,14 +259,15 @@ QString Revisa_lecturas(const QString& empresa, const Documento_intercambio& doc
     QList<QVariant> valores = Llave(empresa, documento);
     valores << Json_lecturas(contenido.lecturas) << QString::fromUtf8(QJsonDocument(nuevos).toJson(QJsonDocument::Compact));
     Resultado rs;
-    ok = Consulta_propia(QStringLiteral("SELECT in_intercambio_revisa($1, $2, $3, $4, $5, $6::jsonb, $7::jsonb)"), valores, rs);
+    ok = Sentencia_ligada{QStringLiteral("SELECT in_intercambio_revisa($1, $2, $3, $4, $5, $6::jsonb, $7::jsonb)"), valores, &rs}.ejecuta();
     return ok && !rs.eof() ? rs.texto(1) : QString();
 }
 
 bool Tiene_lineas(const QString& empresa, const Documento_intercambio& documento, bool& ok)
 {
     Resultado rs;
-    ok = Consulta_propia(QStringLiteral("SELECT in_intercambio_tiene_lineas($1, $2, $3, $4, $5)"), Llave(empresa, documento), rs);
+    ok = Sentencia_ligada{QStringLiteral("SELECT in_intercambio_tiene_lineas($1, $2, $3, $4, $5)"), Llave(empresa, documento), &rs}
+             .ejecuta();
     return ok && !rs.eof() && rs.texto(1) == QLatin1String("t");
 }
 
@@ -275,7 +276,7 @@ QString Ya_importado(const QString& empresa, const Documento_intercambio& docume
     QList<QVariant> valores = Llave(empresa, documento);
     valores << idArchivo;
     Resultado rs;
-    ok = Consulta_propia(QStringLiteral("SELECT in_intercambio_importado($1, $2, $3, $4, $5, $6)"), valores, rs);
+    ok = Sentencia_ligada{QStringLiteral("SELECT in_intercambio_importado($1, $2, $3, $4, $5, $6)"), valores, &rs}.ejecuta();
     return ok && !rs.eof() ? rs.texto(1) : QString();
 }
 
@@ -284,7 +285,7 @@ bool Importa_lecturas(const QString& empresa, const Documento_intercambio& docum
 {
     QList<QVariant> valores = Llave(empresa, documento);
     valores << (reemplaza ? 1 : 0) << contenido.identidad.id_archivo << Json_lecturas(contenido.lecturas);
-    if (!Ejecuta_parametros(QStringLiteral("CALL in_intercambio_importa($1, $2, $3, $4, $5, $6, $7, $8::jsonb)"), valores)) {
+    if (!Sentencia_ligada{QStringLiteral("CALL in_intercambio_importa($1, $2, $3, $4, $5, $6, $7, $8::jsonb)"), valores}.ejecuta()) {
         Mensaje_error(QStringLiteral("Hubo error al agregar los detalles identificados en el archivo, IMPOSIBLE IMPORTAR LA "
                                      "INFORMACION"));
         return false;

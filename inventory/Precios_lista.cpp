@@ -94,13 +94,14 @@ int Graba_precios(const GridPrecios& grid)
         const ColumnaPrecio& columna = grid.columnas[i];
         if (columna.elimina) {
             // Every unit of the product at this level, shown or not.
-            Agrega_SQL(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_DET"));
-            Agrega_SQL(QStringLiteral(" WHERE CODIGO_EMPRESA = ") + Valor_SQL(grid.empresa));
-            Agrega_SQL(QStringLiteral("   AND CODIGO_LISTA = ") + Valor_SQL(grid.lista));
-            Agrega_SQL(QStringLiteral("   AND CODIGO_MONEDA = ") + Valor_SQL(columna.moneda));
-            Agrega_SQL(QStringLiteral("   AND CODIGO_PRODUCTO = ") + Valor_SQL(grid.producto));
-            Agrega_SQL(QStringLiteral("   AND CODIGO_NIVEL_PRECIO = ") + Valor_SQL(grid.nivel));
-            if (!Ejecuta_SQL())
+            Sentencia_ligada s;
+            s.agrega(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_DET"));
+            s.agrega(QStringLiteral(" WHERE CODIGO_EMPRESA = ") + s.valor(grid.empresa));
+            s.agrega(QStringLiteral("   AND CODIGO_LISTA = ") + s.valor(grid.lista));
+            s.agrega(QStringLiteral("   AND CODIGO_MONEDA = ") + s.valor(columna.moneda));
+            s.agrega(QStringLiteral("   AND CODIGO_PRODUCTO = ") + s.valor(grid.producto));
+            s.agrega(QStringLiteral("   AND CODIGO_NIVEL_PRECIO = ") + s.valor(grid.nivel));
+            if (!s.ejecuta())
                 return i;
             continue;
         }
@@ -110,41 +111,43 @@ int Graba_precios(const GridPrecios& grid)
                                       : QString(celda.valor).section(QLatin1Char(':'), 0, 0).remove(QLatin1Char(',')).trimmed();
             if (grid.conservaCeros && Es_numero(valor) && Compara_decimal(valor, QStringLiteral("0")) == 0)
                 continue;
-            Agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_DET"),
-                          {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_MONEDA"),
-                           QStringLiteral("CODIGO_PRODUCTO"), QStringLiteral("CODIGO_UM"), QStringLiteral("CODIGO_NIVEL_PRECIO")},
-                          {{QStringLiteral("CODIGO_EMPRESA"), grid.empresa},
-                           {QStringLiteral("CODIGO_LISTA"), grid.lista},
-                           {QStringLiteral("CODIGO_MONEDA"), columna.moneda},
-                           {QStringLiteral("CODIGO_PRODUCTO"), grid.producto},
-                           {QStringLiteral("CODIGO_UM"), celda.um},
-                           {QStringLiteral("CODIGO_NIVEL_PRECIO"), grid.nivel},
-                           {columnaValor, Numero_valor(valor)},
-                           {otraColumna, QStringLiteral("0")}});
-            if (!Ejecuta_SQL())
+            Sentencia_ligada s;
+            s.agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_DET"),
+                            {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_MONEDA"),
+                             QStringLiteral("CODIGO_PRODUCTO"), QStringLiteral("CODIGO_UM"), QStringLiteral("CODIGO_NIVEL_PRECIO")},
+                            {{QStringLiteral("CODIGO_EMPRESA"), grid.empresa},
+                             {QStringLiteral("CODIGO_LISTA"), grid.lista},
+                             {QStringLiteral("CODIGO_MONEDA"), columna.moneda},
+                             {QStringLiteral("CODIGO_PRODUCTO"), grid.producto},
+                             {QStringLiteral("CODIGO_UM"), celda.um},
+                             {QStringLiteral("CODIGO_NIVEL_PRECIO"), grid.nivel},
+                             {columnaValor, Numero_valor(valor)},
+                             {otraColumna, QStringLiteral("0")}});
+            if (!s.ejecuta())
                 return i;
         }
     }
     return -1;
 }
 
-bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int* columnaFallida)
+bool Guarda_lista_precio(const ListaPrecio& lista, int modo, const GridPrecios* grid, int* columnaFallida)
 {
     if (columnaFallida)
         *columnaFallida = -1;
-    const int modo = sesion().modoActual;
     return En_transaccion([&] {
-        Agrega_SQL(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_SUCURSAL WHERE CODIGO_EMPRESA = ") + Valor_SQL(lista.empresa)
-                   + QStringLiteral(" AND CODIGO_LISTA = ") + Valor_SQL(lista.codigo));
-        if (!Ejecuta_SQL())
+        Sentencia_ligada sucursales;
+        sucursales.agrega(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_SUCURSAL WHERE CODIGO_EMPRESA = ") + sucursales.valor(lista.empresa)
+                          + QStringLiteral(" AND CODIGO_LISTA = ") + sucursales.valor(lista.codigo));
+        if (!sucursales.ejecuta())
             return false;
         if (modo == MODO_ELIMINAR) {
-            Agrega_SQL(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_DET WHERE CODIGO_EMPRESA = ") + Valor_SQL(lista.empresa)
-                       + QStringLiteral(" AND CODIGO_LISTA = ") + Valor_SQL(lista.codigo));
-            if (!Ejecuta_SQL())
+            Sentencia_ligada precios;
+            precios.agrega(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_DET WHERE CODIGO_EMPRESA = ") + precios.valor(lista.empresa)
+                           + QStringLiteral(" AND CODIGO_LISTA = ") + precios.valor(lista.codigo));
+            if (!precios.ejecuta())
                 return false;
         }
-        if (!Ejecuta_ABC(QStringLiteral("GN_LISTA_PRECIO_ENC"),
+        if (!Ejecuta_ABC(QStringLiteral("GN_LISTA_PRECIO_ENC"), modo,
                          {{QStringLiteral("CODIGO_EMPRESA"), Texto_valor(lista.empresa)},
                           {QStringLiteral("CODIGO_LISTA"), Texto_valor(lista.codigo)},
                           {QStringLiteral("DESCRIPCION_LISTA"), Texto_valor(lista.descripcion, Apostrofes::Reemplaza)},
@@ -156,12 +159,13 @@ bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int*
         if (modo == MODO_ELIMINAR)
             return true;
         for (const QString& sucursal : lista.sucursales) {
-            Agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_SUCURSAL"),
-                          {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_SUCURSAL")},
-                          {{QStringLiteral("CODIGO_EMPRESA"), lista.empresa},
-                           {QStringLiteral("CODIGO_LISTA"), lista.codigo},
-                           {QStringLiteral("CODIGO_SUCURSAL"), sucursal}});
-            if (!Ejecuta_SQL()) {
+            Sentencia_ligada s;
+            s.agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_SUCURSAL"),
+                            {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_SUCURSAL")},
+                            {{QStringLiteral("CODIGO_EMPRESA"), lista.empresa},
+                             {QStringLiteral("CODIGO_LISTA"), lista.codigo},
+                             {QStringLiteral("CODIGO_SUCURSAL"), sucursal}});
+            if (!s.ejecuta()) {
                 Mensaje_error(QStringLiteral("No se puede agregar la sucursal para esta lista de precios"));
                 return false;
             }
@@ -177,27 +181,28 @@ bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int*
 
 QList<QStringList> Sucursales_activas(const QString& empresa)
 {
-    return Lee_filas(QStringLiteral("Select CODIGO_SUCURSAL, NOMBRE_SUCURSAL From GN_SUCURSAL Where CODIGO_EMPRESA = $1"
-                                " And ESTADO_SUCURSAL = 'A' Order By CODIGO_SUCURSAL"),
-                 {empresa});
+    return Lee_filas(Sentencia_ligada{QStringLiteral("Select CODIGO_SUCURSAL, NOMBRE_SUCURSAL From GN_SUCURSAL"
+                                                     " Where CODIGO_EMPRESA = $1 And ESTADO_SUCURSAL = 'A' Order By CODIGO_SUCURSAL"),
+                                      {empresa}});
 }
 
 QStringList Sucursales_lista(const QString& empresa, const QString& lista)
 {
-    return Primeras(Lee_filas(QStringLiteral("Select CODIGO_SUCURSAL From GN_LISTA_PRECIO_SUCURSAL Where CODIGO_EMPRESA = $1"
-                                         " And CODIGO_LISTA = $2"),
-                          {empresa, lista}));
+    return Primeras(Lee_filas(Sentencia_ligada{QStringLiteral("Select CODIGO_SUCURSAL From GN_LISTA_PRECIO_SUCURSAL"
+                                                              " Where CODIGO_EMPRESA = $1 And CODIGO_LISTA = $2"),
+                                               {empresa, lista}}));
 }
 
 QStringList Unidades_precio(const QString& empresa, const QString& producto)
 {
     const int decimales = Decimales_Producto(empresa, producto, QStringLiteral("C")).toInt();
     const QString mascara = QStringLiteral("#########0") + (decimales > 0 ? QStringLiteral(".") + QString(decimales, QLatin1Char('0')) : QString());
+    const Sentencia_ligada lectura{QStringLiteral("Select CODIGO_UM, DESCRIPCION_CORTA_UM, FACTOR_CONVERSION From IN_PRODUCTO_UM"
+                                                  " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2 And ESTADO_UM = 'A'"
+                                                  " Order By CODIGO_UM"),
+                                   {empresa, producto}};
     QStringList unidades;
-    for (const QStringList& f : Lee_filas(QStringLiteral("Select CODIGO_UM, DESCRIPCION_CORTA_UM, FACTOR_CONVERSION From IN_PRODUCTO_UM"
-                                                     " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2 And ESTADO_UM = 'A'"
-                                                     " Order By CODIGO_UM"),
-                                      {empresa, producto}))
+    for (const QStringList& f : Lee_filas(lectura))
         unidades << f.at(0) + QStringLiteral(": ") + f.at(1) + QStringLiteral(" (") + Formato_numero(f.at(2), mascara) + QLatin1Char(')');
     return unidades;
 }
@@ -205,39 +210,46 @@ QStringList Unidades_precio(const QString& empresa, const QString& producto)
 QList<QStringList> Lee_precios(const GridPrecios& g)
 {
     // Prices in currencies still active only.
-    return Lee_filas(QStringLiteral("Select D.CODIGO_MONEDA, D.CODIGO_UM, D.%1 From GN_LISTA_PRECIO_DET D Join GN_MONEDA M"
-                                " On M.CODIGO_EMPRESA = D.CODIGO_EMPRESA And M.CODIGO_MONEDA = D.CODIGO_MONEDA And M.ESTADO_MONEDA = 'A'"
-                                " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_LISTA = $2 And D.CODIGO_PRODUCTO = $3"
-                                " And D.CODIGO_NIVEL_PRECIO = $4 Order By D.CODIGO_MONEDA")
-                     .arg(g.margenes ? QStringLiteral("MARGEN_GANANCIA") : QStringLiteral("PRECIO_VENTA")),
-                 {g.empresa, g.lista, g.producto, g.nivel});
+    const QString columna = g.margenes ? QStringLiteral("MARGEN_GANANCIA") : QStringLiteral("PRECIO_VENTA");
+    return Lee_filas(Sentencia_ligada{
+        QStringLiteral("Select D.CODIGO_MONEDA, D.CODIGO_UM, D.%1 From GN_LISTA_PRECIO_DET D Join GN_MONEDA M"
+                       " On M.CODIGO_EMPRESA = D.CODIGO_EMPRESA And M.CODIGO_MONEDA = D.CODIGO_MONEDA And M.ESTADO_MONEDA = 'A'"
+                       " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_LISTA = $2 And D.CODIGO_PRODUCTO = $3"
+                       " And D.CODIGO_NIVEL_PRECIO = $4 Order By D.CODIGO_MONEDA")
+            .arg(columna),
+        {g.empresa, g.lista, g.producto, g.nivel}});
 }
 
 QString Descripcion_moneda(const QString& empresa, const QString& moneda)
 {
-    return Lee_filas(QStringLiteral("Select DESCRIPCION_CORTA_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = $2"),
-                 {empresa, moneda})
+    return Lee_filas(Sentencia_ligada{QStringLiteral("Select DESCRIPCION_CORTA_MONEDA From GN_MONEDA"
+                                                     " Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = $2"),
+                                      {empresa, moneda}})
         .value(0)
         .value(0);
 }
 
 QString Tasa_moneda(const QString& empresa, const QString& moneda)
 {
-    return Lee_filas(QStringLiteral("Select TASA_EQUIVALENTE_A_BASE From GN_MONEDA Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = $2"),
-                 {empresa, moneda})
+    return Lee_filas(Sentencia_ligada{QStringLiteral("Select TASA_EQUIVALENTE_A_BASE From GN_MONEDA"
+                                                     " Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = $2"),
+                                      {empresa, moneda}})
         .value(0)
         .value(0);
 }
 
 bool Conserva_ceros(const QString& empresa)
 {
-    return Lee_filas(QStringLiteral("Select CANT_BASE_DE_PRECIO From IN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}).value(0).value(0)
+    return Lee_filas(Sentencia_ligada{QStringLiteral("Select CANT_BASE_DE_PRECIO From IN_PARAMETRO Where CODIGO_EMPRESA = $1"),
+                                      {empresa}})
+               .value(0)
+               .value(0)
         == QLatin1String("S");
 }
 
 bool Tiene_precios(const QString& empresa, const QString& lista)
 {
-    return !Lee_filas(QStringLiteral("Select 1 From GN_LISTA_PRECIO_DET Where CODIGO_EMPRESA = $1 And CODIGO_LISTA = $2 Limit 1"),
-                  {empresa, lista})
-                .isEmpty();
+    return Sentencia_ligada{QStringLiteral("Select 1 From GN_LISTA_PRECIO_DET Where CODIGO_EMPRESA = $1 And CODIGO_LISTA = $2 Limit 1"),
+                            {empresa, lista}}
+        .existe();
 }

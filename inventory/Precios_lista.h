@@ -41,12 +41,12 @@ struct ListaPrecio {
     QStringList sucursales;   // the ticked branches, in list order
 };
 
-// The whole save of a list in the program's current mode, in one transaction: its branch rows deleted (and every price in
+// The whole save of a list in the form's mode (`modo`), in one transaction: its branch rows deleted (and every price in
 // Eliminar), the header saved, then, except in Eliminar, one branch row per ticked
 // branch and the grid. Any failure takes it all back; False then. A failed branch insert also
 // shows "No se puede agregar la sucursal para esta lista de precios"; `columnaFallida` gets the
 // grid column whose statement failed (-1 when none).
-bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int* columnaFallida = nullptr);
+bool Guarda_lista_precio(const ListaPrecio& lista, int modo, const GridPrecios* grid, int* columnaFallida = nullptr);
 
 // What the form reads for a list, with bound values: the company's active branches (code, name),
 // the branches a list is used by, the active units of a product as the grid's rows

@@ -40,11 +40,11 @@ void Lee_cancelacion(const QString& origen, const QString& numero, QLineEdit* mo
     observacion->clear();
     Resultado rs;
     if (!numero.isEmpty()
-        && Consulta_propia(QStringLiteral("Select rtrim(E.VALOR_MOTIVO) || ': ' || coalesce(M.DESCRIPCION_MOTIVO, ''), E.OBS_CANCELACION"
-                                          "  From IN_TRASLADO_BODEGA_ENC E Left Join GN_MOTIVO M On M.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                                          " And M.TIPO_MOTIVO = 'TRASB' And M.VALOR_MOTIVO = E.VALOR_MOTIVO"
-                                          " Where E.CODIGO_EMPRESA = $1 And E.CODIGO_BODEGA = $2 And E.NUMERO_TRASLADO = $3::integer"),
-                           {servicios().ID_EMPRESA(), origen, numero}, rs)
+        && Sentencia_ligada{QStringLiteral("Select rtrim(E.VALOR_MOTIVO) || ': ' || coalesce(M.DESCRIPCION_MOTIVO, ''), E.OBS_CANCELACION"
+                                           "  From IN_TRASLADO_BODEGA_ENC E Left Join GN_MOTIVO M On M.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+                                           " And M.TIPO_MOTIVO = 'TRASB' And M.VALOR_MOTIVO = E.VALOR_MOTIVO"
+                                           " Where E.CODIGO_EMPRESA = $1 And E.CODIGO_BODEGA = $2 And E.NUMERO_TRASLADO = $3::integer"),
+                            {servicios().ID_EMPRESA(), origen, numero}, &rs}.ejecuta()
         && !rs.eof()) {
         motivo->setText(rs.texto(1));
         observacion->setText(rs.texto(2));

@@ -39,7 +39,7 @@ const char* const CAPTIONS[] = {" ", "Cant.", "Cod.Prod", "Descripción", "Cod."
 QStringList Lista(const QString& sql, const QList<QVariant>& valores)
 {
     Resultado rs;
-    return Consulta_propia(sql, valores, rs) ? Items_codigo(rs, true) : QStringList();
+    return Sentencia_ligada{sql, valores, &rs}.ejecuta() ? Items_codigo(rs, true) : QStringList();
 }
 
 // A factor typed for a unit: a number above 0 with at most five decimals.
@@ -322,8 +322,8 @@ bool parMOV_INVE_EI::Nuevos_productos(const Contenido_intercambio& contenido)
     Resultado rs;
     usoCodigo_.clear();
     unidadStock_.clear();
-    if (Consulta_propia(QStringLiteral("SELECT CODIGO_UTILIZA, UNIDAD_MEDIDA_ST FROM IN_PARAMETRO WHERE CODIGO_EMPRESA = $1"),
-                        {empresa}, rs)
+    if (Sentencia_ligada{QStringLiteral("SELECT CODIGO_UTILIZA, UNIDAD_MEDIDA_ST FROM IN_PARAMETRO WHERE CODIGO_EMPRESA = $1"),
+                         {empresa}, &rs}.ejecuta()
         && !rs.eof()) {
         usoCodigo_ = Uso_palabra(rs.texto(1).trimmed());
         unidadStock_ = rs.texto(2).trimmed();
@@ -483,7 +483,7 @@ bool parMOV_INVE_EI::Registra(int fila, const QString& ruta)
     const QString descripcion = celda(DESCRIPCION);
     Transaccion t;
     bool ok = t.abierta()
-              && Ejecuta_parametros(
+              && Sentencia_ligada{
                   QStringLiteral("CALL abc_in_producto(modo_abc => 1, codigo_empresa => $1, codigo_producto => $2,"
                                  " descripcion_producto => $3, descripcion_corta_producto => $13,"
                                  " codigo_barras => $4, codigo_barras_subcodigo => 'N', cod_producto_proveedor => $5,"
@@ -492,13 +492,13 @@ bool parMOV_INVE_EI::Registra(int fila, const QString& ruta)
                                  " codigo_subfamilia => $11, codigo_marca => $12, origen_producto => 'N',"
                                  " sugerencia_compra => 'P', exento_iva => 'N', descuento_producto => 0)"),
                   {empresa, codigo, descripcion, barras, proveedor, celda(TIPO_COSTO), celda(COSTO), celda(TIPO_PRODUCTO),
-                   celda(TIPO_SUBCODIGO), celda(FAMILIA), celda(SUBFAMILIA), celda(MARCA_PRODUCTO), descripcion.left(20)});
+                   celda(TIPO_SUBCODIGO), celda(FAMILIA), celda(SUBFAMILIA), celda(MARCA_PRODUCTO), descripcion.left(20)}}.ejecuta();
     const QString inserta = QStringLiteral("INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM,"
                                            " DESCRIPCION_CORTA_UM, FACTOR_CONVERSION, ESTADO_UM)"
                                            " VALUES ($1, $2, $3, $4, $4, $5::numeric, 'A')");
-    ok = ok && Ejecuta_parametros(inserta, {empresa, codigo, unidadStock_, QStringLiteral("Unidad Stock"), QStringLiteral("1")});
+    ok = ok && Sentencia_ligada{inserta, {empresa, codigo, unidadStock_, QStringLiteral("Unidad Stock"), QStringLiteral("1")}}.ejecuta();
     for (const auto& [unidad, factor] : std::as_const(factores))
-        ok = ok && Ejecuta_parametros(inserta, {empresa, codigo, unidad, QStringLiteral("** Importada **"), factor});
+        ok = ok && Sentencia_ligada{inserta, {empresa, codigo, unidad, QStringLiteral("** Importada **"), factor}}.ejecuta();
     if (!ok || !t.confirma())
         return false;
     NEW_PROD->item(fila, MARCA)->setCheckState(Qt::Unchecked);

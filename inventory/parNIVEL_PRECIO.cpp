@@ -56,12 +56,13 @@ parNIVEL_PRECIO::parNIVEL_PRECIO(QWidget* padre)
 
     // Every level of the company, active or not, in hierarchy order.
     Resultado niveles;
-    Agrega_SQL(QStringLiteral("Select CODIGO_NIVEL_PRECIO"));
-    Agrega_SQL(QStringLiteral("     , DESCRIPCION_NIVEL_PRECIO"));
-    Agrega_SQL(QStringLiteral("  From GN_NIVEL_PRECIO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Valor_SQL(servicios().ID_EMPRESA()));
-    Agrega_SQL(QStringLiteral(" Order by JERARQUIA_NIVEL, CODIGO_NIVEL_PRECIO"));
-    if (Lee_consulta(niveles) == Lectura::Filas)
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_NIVEL_PRECIO"));
+    s.agrega(QStringLiteral("     , DESCRIPCION_NIVEL_PRECIO"));
+    s.agrega(QStringLiteral("  From GN_NIVEL_PRECIO"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.valor(servicios().ID_EMPRESA()));
+    s.agrega(QStringLiteral(" Order by JERARQUIA_NIVEL, CODIGO_NIVEL_PRECIO"));
+    if (s.lee(niveles) == Lectura::Filas)
         for (; !niveles.eof(); niveles.siguiente()) {
             auto* item = new QTreeWidgetItem(Registros, {niveles.texto(1).trimmed(), niveles.texto(2)});
             item->setCheckState(0, Qt::Unchecked);

@@ -12,7 +12,6 @@
 #include "Grid.h"
 #include "Lineas_grid.h"
 #include "ListaRegistros.h"
-#include "Literales_SQL.h"
 #include "Manejo_Grid.h"
 #include "Mensajes.h"
 #include "Resultado.h"
@@ -177,12 +176,13 @@ void selBODEGA::Habilita_propios(int)
 void selBODEGA::Llena_Grid()
 {
     Limpia_lista_combo();
-    Agrega_SQL(QStringLiteral("Select CODIGO_SUCURSAL, NOMBRE_SUCURSAL"));
-    Agrega_SQL(QStringLiteral("  From GN_SUCURSAL"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(Empresa()));
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_SUCURSAL"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_SUCURSAL, NOMBRE_SUCURSAL"));
+    s.agrega(QStringLiteral("  From GN_SUCURSAL"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.ligado(Empresa()));
+    s.agrega(QStringLiteral(" Order By CODIGO_SUCURSAL"));
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             Agrega_lista_combo(rs.texto(1).trimmed(), rs.texto(2));
     Asigna_lista_combo(SUCURSAL, 1, true, 0, sesion().listaCombo.isEmpty());
@@ -325,7 +325,7 @@ bool selBODEGA::Valida_propios()
 bool selBODEGA::Guarda_registro()
 {
     // The warehouse with its branches, locations and counters, inside the template's transaction.
-    return guardado_.graba(Graba_pasos_bodega);
+    return guardado_.graba([this](const DatosBodega& d) { return Graba_pasos_bodega(d, modo()); });
 }
 
 bool selBODEGA::Guarda()

@@ -58,9 +58,9 @@ selMOVIMIENTO::selMOVIMIENTO(QWidget* padre)
 void selMOVIMIENTO::Ajusta_columnas(QList<Columna>& columnas)
 {
     Resultado rs;
-    const bool entrada = Consulta_propia(QStringLiteral("Select TIPO_MOVIMIENTO From IN_TIPO_MOVIMIENTO Where CODIGO_EMPRESA = $1"
-                                                        " And CODIGO_TIPO_MOVIMIENTO = $2"),
-                                         {servicios().ID_EMPRESA(), codigoTipo()}, rs)
+    const bool entrada = Sentencia_ligada{QStringLiteral("Select TIPO_MOVIMIENTO From IN_TIPO_MOVIMIENTO Where CODIGO_EMPRESA = $1"
+                                                         " And CODIGO_TIPO_MOVIMIENTO = $2"),
+                                          {servicios().ID_EMPRESA(), codigoTipo()}, &rs}.ejecuta()
         && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("E");
     columnas[3].titulo = entrada ? QStringLiteral("Entrada") : QStringLiteral("Salida");
 }

@@ -233,7 +233,8 @@ void selPRECIO::Limpia_propios()
 {
     SUCURSAL->marca({});
     // A new list starts on the server's date.
-    campos()->ponValor(QStringLiteral("FECHA_INI"), Lee_valor(QStringLiteral("Select to_char(current_date, 'YYYY-MM-DD')")));
+    campos()->ponValor(QStringLiteral("FECHA_INI"),
+                       Sentencia_ligada{QStringLiteral("Select to_char(current_date, 'YYYY-MM-DD')")}.valor_unico());
 }
 
 void selPRECIO::Muestra_propios()
@@ -281,7 +282,7 @@ bool selPRECIO::Guarda()
     }
     const GridPrecios grid = conGrid ? Llave_precios() : GridPrecios{};
     int fallida = -1;
-    if (!Guarda_lista_precio(datos, conGrid ? &grid : nullptr, &fallida)) {
+    if (!Guarda_lista_precio(datos, modo(), conGrid ? &grid : nullptr, &fallida)) {
         if (fallida >= 0 && precios()->filas() > 0)
             precios()->ponCeldaActiva(fallida + 2, 1);
         return false;

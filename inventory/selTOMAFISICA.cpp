@@ -196,9 +196,9 @@ void selTOMAFISICA::Define_propios()
         const QSignalBlocker bloqueo(combo);
         combo->clear();
         Resultado rs;
-        if (Consulta_propia(QStringLiteral("Select CODIGO_FAMILIA, DESCRIPCION_FAMILIA From IN_FAMILIA Where CODIGO_EMPRESA = $1"
-                                           " Order By CODIGO_FAMILIA"),
-                            {servicios().ID_EMPRESA()}, rs)
+        if (Sentencia_ligada{QStringLiteral("Select CODIGO_FAMILIA, DESCRIPCION_FAMILIA From IN_FAMILIA Where CODIGO_EMPRESA = $1"
+                                            " Order By CODIGO_FAMILIA"),
+                             {servicios().ID_EMPRESA()}, &rs}.ejecuta()
             && !rs.eof()) {
             combo->addItems(Items_codigo(rs, true));
             combo->addItem(SIN_FAMILIAS);
@@ -227,14 +227,14 @@ void selTOMAFISICA::Llenamos_bodegas(const QString& numero)
     nueva_ = numero.isEmpty();
     Resultado rs;
     const bool leido = nueva_
-        ? Consulta_propia(QStringLiteral("Select CODIGO_BODEGA, DESCRIPCION_BODEGA From IN_BODEGA Where CODIGO_EMPRESA = $1"
-                                         " Order By CODIGO_BODEGA"),
-                          {servicios().ID_EMPRESA()}, rs)
-        : Consulta_propia(QStringLiteral("Select B.CODIGO_BODEGA, B.DESCRIPCION_BODEGA From IN_BODEGA B"
-                                         " Join IN_TOMA_FISICA_BODEGA T On T.CODIGO_EMPRESA = B.CODIGO_EMPRESA"
-                                         " And T.CODIGO_BODEGA = B.CODIGO_BODEGA"
-                                         " Where T.CODIGO_EMPRESA = $1 And T.NUMERO_TOMA = $2::integer Order By B.CODIGO_BODEGA"),
-                          {servicios().ID_EMPRESA(), numero}, rs);
+        ? Sentencia_ligada{QStringLiteral("Select CODIGO_BODEGA, DESCRIPCION_BODEGA From IN_BODEGA Where CODIGO_EMPRESA = $1"
+                                          " Order By CODIGO_BODEGA"),
+                           {servicios().ID_EMPRESA()}, &rs}.ejecuta()
+        : Sentencia_ligada{QStringLiteral("Select B.CODIGO_BODEGA, B.DESCRIPCION_BODEGA From IN_BODEGA B"
+                                          " Join IN_TOMA_FISICA_BODEGA T On T.CODIGO_EMPRESA = B.CODIGO_EMPRESA"
+                                          " And T.CODIGO_BODEGA = B.CODIGO_BODEGA"
+                                          " Where T.CODIGO_EMPRESA = $1 And T.NUMERO_TOMA = $2::integer Order By B.CODIGO_BODEGA"),
+                           {servicios().ID_EMPRESA(), numero}, &rs}.ejecuta();
     for (; leido && !rs.eof(); rs.siguiente()) {
         auto* item = new QTreeWidgetItem(BODEGA, {rs.texto(1).trimmed(), rs.texto(2).trimmed()});
         // A new count's warehouses are ticked by the user; a stored count's are fixed.
@@ -318,13 +318,13 @@ void selTOMAFISICA::Lee_propios(const QString& numero)
 {
     Resultado rs;
     if (numero.isEmpty()
-        || !Consulta_propia(QStringLiteral("Select coalesce(rtrim(E.CODIGO_FAMILIA_I), ''), coalesce(rtrim(E.CODIGO_FAMILIA_F), ''),"
-                                           " E.CODIGO_PRODUCTO_I, E.CODIGO_PRODUCTO_F,"
-                                           " rtrim(E.VALOR_MOTIVO) || ': ' || coalesce(M.DESCRIPCION_MOTIVO, ''), E.OBS_CANCELACION"
-                                           "  From IN_TOMA_FISICA_ENC E Left Join GN_MOTIVO M On M.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                                           " And M.TIPO_MOTIVO = 'TOMAF' And M.VALOR_MOTIVO = E.VALOR_MOTIVO"
-                                           " Where E.CODIGO_EMPRESA = $1 And E.NUMERO_TOMA = $2::integer"),
-                            {servicios().ID_EMPRESA(), numero}, rs)
+        || !Sentencia_ligada{QStringLiteral("Select coalesce(rtrim(E.CODIGO_FAMILIA_I), ''), coalesce(rtrim(E.CODIGO_FAMILIA_F), ''),"
+                                            " E.CODIGO_PRODUCTO_I, E.CODIGO_PRODUCTO_F,"
+                                            " rtrim(E.VALOR_MOTIVO) || ': ' || coalesce(M.DESCRIPCION_MOTIVO, ''), E.OBS_CANCELACION"
+                                            "  From IN_TOMA_FISICA_ENC E Left Join GN_MOTIVO M On M.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+                                            " And M.TIPO_MOTIVO = 'TOMAF' And M.VALOR_MOTIVO = E.VALOR_MOTIVO"
+                                            " Where E.CODIGO_EMPRESA = $1 And E.NUMERO_TOMA = $2::integer"),
+                             {servicios().ID_EMPRESA(), numero}, &rs}.ejecuta()
         || rs.eof())
         return;
     const auto pon_familia = [](QComboBox* combo, const QString& codigo) {
@@ -349,7 +349,7 @@ void selTOMAFISICA::Lee_propios(const QString& numero)
 QString selTOMAFISICA::Vista_numero()
 {
     Resultado rs;
-    return Consulta_propia(QStringLiteral("Select in_correlativo_toma($1)"), {servicios().ID_EMPRESA()}, rs) && !rs.eof()
+    return Sentencia_ligada{QStringLiteral("Select in_correlativo_toma($1)"), {servicios().ID_EMPRESA()}, &rs}.ejecuta() && !rs.eof()
         ? rs.texto(1)
         : QString();
 }
@@ -386,17 +386,17 @@ bool selTOMAFISICA::Guarda_encabezado()
 {
     const QString empresa = servicios().ID_EMPRESA();
     const QString numero = numeroDocumento();
-    if (!Ejecuta_parametros(QStringLiteral("Delete From IN_TOMA_FISICA_BODEGA Where CODIGO_EMPRESA = $1 And NUMERO_TOMA = $2::integer"),
-                            {empresa, numero}))
+    if (!Sentencia_ligada{QStringLiteral("Delete From IN_TOMA_FISICA_BODEGA Where CODIGO_EMPRESA = $1 And NUMERO_TOMA = $2::integer"),
+                          {empresa, numero}}.ejecuta())
         return false;
     if (!Forma_documento::Guarda_encabezado())
         return false;
     if (modo() == MODO_ELIMINAR)
         return true;
     for (const QString& bodega : Bodegas_marcadas())
-        if (!Ejecuta_parametros(QStringLiteral("Insert Into IN_TOMA_FISICA_BODEGA (CODIGO_EMPRESA, NUMERO_TOMA, CODIGO_BODEGA)"
-                                               " Values ($1, $2::integer, $3)"),
-                                {empresa, numero, bodega}))
+        if (!Sentencia_ligada{QStringLiteral("Insert Into IN_TOMA_FISICA_BODEGA (CODIGO_EMPRESA, NUMERO_TOMA, CODIGO_BODEGA)"
+                                             " Values ($1, $2::integer, $3)"),
+                              {empresa, numero, bodega}}.ejecuta())
             return false;
     return true;
 }
@@ -522,9 +522,9 @@ void selTOMAFISICA::Anula_mov()
     // One call: the database checks the state under its lock, the right and the reason, computes
     // the results and closes the count.
     if (!En_transaccion([&] {
-            return Ejecuta_parametros(QStringLiteral("CALL in_anula_toma_fisica($1, $2::integer, $3, $4)"),
-                                      {servicios().ID_EMPRESA(), numero, motivo,
-                                       comentario.isEmpty() ? QVariant() : QVariant(comentario)});
+            return Sentencia_ligada{QStringLiteral("CALL in_anula_toma_fisica($1, $2::integer, $3, $4)"),
+                                    {servicios().ID_EMPRESA(), numero, motivo,
+                                     comentario.isEmpty() ? QVariant() : QVariant(comentario)}}.ejecuta();
         }))
         return;
     if (!Columnas_propias())
@@ -539,7 +539,7 @@ void selTOMAFISICA::Anula_mov()
 
 bool selTOMAFISICA::Autoriza_documento(const QString& numero)
 {
-    if (!Ejecuta_parametros(QStringLiteral("CALL in_autoriza_toma_fisica($1, $2::integer)"), {servicios().ID_EMPRESA(), numero}))
+    if (!Sentencia_ligada{QStringLiteral("CALL in_autoriza_toma_fisica($1, $2::integer)"), {servicios().ID_EMPRESA(), numero}}.ejecuta())
         return false;
     autorizada_ = numero;
     return true;
@@ -552,18 +552,18 @@ bool selTOMAFISICA::Antes_de_autorizar(const QString& numero)
     if (interaccion().impresoraDisponible())
         return true;
     const QString empresa = servicios().ID_EMPRESA();
-    if (!Ejecuta_parametros(QStringLiteral("CALL in_calcula_toma_fisica($1, $2::integer)"), {empresa, numero}))
+    if (!Sentencia_ligada{QStringLiteral("CALL in_calcula_toma_fisica($1, $2::integer)"), {empresa, numero}}.ejecuta())
         return false;
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select count(Distinct (CODIGO_BODEGA, CODIGO_UBICA)),"
-                                        " count(*) Filter (Where DIFERENCIA > 0),"
-                                        " trim_scale(coalesce(sum(DIFERENCIA) Filter (Where DIFERENCIA > 0), 0)),"
-                                        " sum(VALOR_DIFERENCIA) Filter (Where DIFERENCIA > 0),"
-                                        " count(*) Filter (Where DIFERENCIA < 0),"
-                                        " trim_scale(coalesce(-sum(DIFERENCIA) Filter (Where DIFERENCIA < 0), 0)),"
-                                        " -sum(VALOR_DIFERENCIA) Filter (Where DIFERENCIA < 0)"
-                                        "  From IN_TOMA_FISICA_RESULTADO_V Where CODIGO_EMPRESA = $1 And NUMERO_TOMA = $2::integer"),
-                         {empresa, numero}, rs)
+    if (!Sentencia_ligada{QStringLiteral("Select count(Distinct (CODIGO_BODEGA, CODIGO_UBICA)),"
+                                         " count(*) Filter (Where DIFERENCIA > 0),"
+                                         " trim_scale(coalesce(sum(DIFERENCIA) Filter (Where DIFERENCIA > 0), 0)),"
+                                         " sum(VALOR_DIFERENCIA) Filter (Where DIFERENCIA > 0),"
+                                         " count(*) Filter (Where DIFERENCIA < 0),"
+                                         " trim_scale(coalesce(-sum(DIFERENCIA) Filter (Where DIFERENCIA < 0), 0)),"
+                                         " -sum(VALOR_DIFERENCIA) Filter (Where DIFERENCIA < 0)"
+                                         "  From IN_TOMA_FISICA_RESULTADO_V Where CODIGO_EMPRESA = $1 And NUMERO_TOMA = $2::integer"),
+                          {empresa, numero}, &rs}.ejecuta()
         || rs.eof())
         return false;
     const bool costos = Permiso_usuario(QStringLiteral("COS"));
@@ -598,7 +598,7 @@ void selTOMAFISICA::Imprime_Toma(const QString& destino)
     if (numero.isEmpty())
         return;
     // A pending count is compared again; the others print what they stored.
-    if (!Ejecuta_parametros(QStringLiteral("CALL in_calcula_toma_fisica($1, $2::integer)"), {empresa, numero}))
+    if (!Sentencia_ligada{QStringLiteral("CALL in_calcula_toma_fisica($1, $2::integer)"), {empresa, numero}}.ejecuta())
         return;
     const Lote_impresion lote;
     const bool costos = Permiso_usuario(QStringLiteral("COS"));
@@ -616,10 +616,10 @@ void selTOMAFISICA::Imprime_Toma(const QString& destino)
     // Every movement is read before the first prints: each print runs statements of its own.
     Resultado rs;
     QList<QStringList> movimientos;
-    if (Consulta_propia(QStringLiteral("Select CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO From IN_MOVIMIENTO_REFERENCIA"
-                                       " Where CODIGO_EMPRESA = $1 And TIPO_REFERENCIA = 'TO' And REFERENCIA1 = $2"
-                                       " Order By CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO"),
-                        {empresa, numero}, rs))
+    if (Sentencia_ligada{QStringLiteral("Select CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO From IN_MOVIMIENTO_REFERENCIA"
+                                        " Where CODIGO_EMPRESA = $1 And TIPO_REFERENCIA = 'TO' And REFERENCIA1 = $2"
+                                        " Order By CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO"),
+                         {empresa, numero}, &rs}.ejecuta())
         for (; !rs.eof(); rs.siguiente())
             movimientos << QStringList{rs.texto(1).trimmed(), rs.texto(2).trimmed(), rs.texto(3).trimmed()};
     for (const QStringList& m : std::as_const(movimientos))

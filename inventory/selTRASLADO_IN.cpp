@@ -172,14 +172,14 @@ void selTRASLADO_IN::Aceptar()
     En_transaccion([&] {
         for (int f = 1; f <= g->filas(); ++f) {
             const QString ubica = g->texto(DESTINO_, f).section(QLatin1Char(':'), 0, 0).trimmed();
-            if (!Ejecuta_parametros(QStringLiteral("Update IN_TRASLADO_BODEGA_DET Set UBICA_DESTINO = $1, RECEPCION_ACTIVA_UM = $2::numeric"
-                                                   " Where CODIGO_EMPRESA = $3 And CODIGO_BODEGA = $4 And NUMERO_TRASLADO = $5::integer"
-                                                   "   And CODIGO_UBICA = $6 And CODIGO_PRODUCTO = $7 And CODIGO_UM = $8"),
-                                    {ubica.isEmpty() ? QVariant() : QVariant(ubica),
-                                     ::Linea_Grid::Numero(g->texto(RECEPCION, f)).isEmpty() ? QStringLiteral("0")
-                                                                                            : ::Linea_Grid::Numero(g->texto(RECEPCION, f)),
-                                     servicios().ID_EMPRESA(), origen(), numero, g->texto(UBICA_ORIGEN, f).trimmed(),
-                                     g->texto(PRODUCTO_, f).trimmed(), g->texto(UM_, f).trimmed()})) {
+            if (!Sentencia_ligada{QStringLiteral("Update IN_TRASLADO_BODEGA_DET Set UBICA_DESTINO = $1, RECEPCION_ACTIVA_UM = $2::numeric"
+                                                 " Where CODIGO_EMPRESA = $3 And CODIGO_BODEGA = $4 And NUMERO_TRASLADO = $5::integer"
+                                                 "   And CODIGO_UBICA = $6 And CODIGO_PRODUCTO = $7 And CODIGO_UM = $8"),
+                                  {ubica.isEmpty() ? QVariant() : QVariant(ubica),
+                                   ::Linea_Grid::Numero(g->texto(RECEPCION, f)).isEmpty() ? QStringLiteral("0")
+                                                                                          : ::Linea_Grid::Numero(g->texto(RECEPCION, f)),
+                                   servicios().ID_EMPRESA(), origen(), numero, g->texto(UBICA_ORIGEN, f).trimmed(),
+                                   g->texto(PRODUCTO_, f).trimmed(), g->texto(UM_, f).trimmed()}}.ejecuta()) {
                 fallida = f;
                 return false;
             }
@@ -237,13 +237,14 @@ void selTRASLADO_IN::Recibe(const QString& accion)
     QString tipo, movimiento;
     Resultado rs;
     const bool hecho = En_transaccion([&] {
-        Agrega_SQL(QStringLiteral("SELECT tpo_ent, num_mov FROM in_traslado_aut_entrada(") + Valor_SQL(servicios().ID_EMPRESA())
-                   + QStringLiteral(", ") + Valor_SQL(origen()) + QStringLiteral(", ") + Valor_SQL(numero.toInt())
-                   + QStringLiteral(", ") + Valor_SQL(dia) + QStringLiteral("::timestamp, ")
-                   + Valor_SQL(conContabilidad() ? QVariant(contabilidad()->date()) : QVariant()) + QStringLiteral("::timestamp, ")
-                   + Valor_SQL(recibe ? 0 : 1) + QStringLiteral(", ") + Valor_SQL(motivo) + QStringLiteral(", ")
-                   + Valor_SQL(comentario) + QLatin1Char(')'));
-        return Lee_consulta(rs) == Lectura::Filas;
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("SELECT tpo_ent, num_mov FROM in_traslado_aut_entrada(") + s.valor(servicios().ID_EMPRESA())
+                 + QStringLiteral(", ") + s.valor(origen()) + QStringLiteral(", ") + s.valor(numero.toInt())
+                 + QStringLiteral(", ") + s.valor(dia) + QStringLiteral("::timestamp, ")
+                 + s.valor(conContabilidad() ? QVariant(contabilidad()->date()) : QVariant()) + QStringLiteral("::timestamp, ")
+                 + s.valor(recibe ? 0 : 1) + QStringLiteral(", ") + s.valor(motivo) + QStringLiteral(", ")
+                 + s.valor(comentario) + QLatin1Char(')'));
+        return s.lee(rs) == Lectura::Filas;
     });
     if (!hecho) {
         Mensaje_error(QStringLiteral("No se pudo procesar el documento: ") + numero);
@@ -263,10 +264,11 @@ void selTRASLADO_IN::Imprime_Entrada(const QString& destino, QString bodega, QSt
     if (tipo.isEmpty()) {
         Resultado rs;
         QList<QStringList> movimientos;
-        if (Consulta_propia(QStringLiteral("Select BODEGA_MOVIMIENTO, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO From IN_TRASLADO_BODEGA_MOV"
-                                           " Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2 And NUMERO_TRASLADO = $3::integer"
-                                           "   And ENTRADA_SALIDA = 'E' Order By NUMERO_MOVIMIENTO"),
-                            {servicios().ID_EMPRESA(), origen, numeroDocumento()}, rs))
+        if (Sentencia_ligada{QStringLiteral("Select BODEGA_MOVIMIENTO, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO"
+                                            "  From IN_TRASLADO_BODEGA_MOV"
+                                            " Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2 And NUMERO_TRASLADO = $3::integer"
+                                            "   And ENTRADA_SALIDA = 'E' Order By NUMERO_MOVIMIENTO"),
+                             {servicios().ID_EMPRESA(), origen, numeroDocumento()}, &rs}.ejecuta())
             for (; !rs.eof(); rs.siguiente())
                 movimientos << QStringList{rs.texto(1).trimmed(), rs.texto(2).trimmed(), rs.texto(3).trimmed()};
         if (movimientos.isEmpty()) {
@@ -294,8 +296,8 @@ void selTRASLADO_IN::Imprime_Entrada(const QString& destino, QString bodega, QSt
     // The origin as "<code>: <description>", a literal of the report's formula language.
     Resultado rs;
     QString nombre = origen;
-    if (Consulta_propia(QStringLiteral("Select DESCRIPCION_BODEGA From IN_BODEGA Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2"),
-                        {servicios().ID_EMPRESA(), origen}, rs)
+    if (Sentencia_ligada{QStringLiteral("Select DESCRIPCION_BODEGA From IN_BODEGA Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2"),
+                         {servicios().ID_EMPRESA(), origen}, &rs}.ejecuta()
         && !rs.eof())
         nombre += QStringLiteral(": ") + rs.texto(1).trimmed();
     Pon_ORI_DES(nombre);

@@ -147,9 +147,9 @@ void selTRASLADO_OUT::Llena_ubicaciones_destino()
     const QString bodega = destino ? Codigo(destino) : QString();
     Resultado rs;
     if (!bodega.isEmpty()
-        && Consulta_propia(QStringLiteral("Select CODIGO_UBICA, DESCRIPCION_UBICA From IN_UBICACION Where CODIGO_EMPRESA = $1"
-                                          " And CODIGO_BODEGA = $2 And ESTADO_UBICA = 'A' Order By CODIGO_UBICA"),
-                           {servicios().ID_EMPRESA(), bodega}, rs)
+        && Sentencia_ligada{QStringLiteral("Select CODIGO_UBICA, DESCRIPCION_UBICA From IN_UBICACION Where CODIGO_EMPRESA = $1"
+                                           " And CODIGO_BODEGA = $2 And ESTADO_UBICA = 'A' Order By CODIGO_UBICA"),
+                            {servicios().ID_EMPRESA(), bodega}, &rs}.ejecuta()
         && !rs.eof())
         UBICA_DESTINO->addItems(Items_codigo(rs, true));
     int indice = UBICA_DESTINO->count() == 1 ? 0 : -1;
@@ -220,10 +220,10 @@ void selTRASLADO_OUT::Imprime_Salida(const QString& destino)
 {
     const QString numero = numeroDocumento();
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO From IN_TRASLADO_BODEGA_MOV"
-                                        " Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2 And NUMERO_TRASLADO = $3::integer"
-                                        "   And ENTRADA_SALIDA = 'S'"),
-                         {servicios().ID_EMPRESA(), codigoBodega(), numero}, rs)
+    if (!Sentencia_ligada{QStringLiteral("Select CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO From IN_TRASLADO_BODEGA_MOV"
+                                         " Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2 And NUMERO_TRASLADO = $3::integer"
+                                         "   And ENTRADA_SALIDA = 'S'"),
+                          {servicios().ID_EMPRESA(), codigoBodega(), numero}, &rs}.ejecuta()
         || rs.eof()) {
         Mensaje_error(QStringLiteral("Se detectó que el traslado entre bodegas: ") + numero
                       + QStringLiteral(", no tienen movimiento de salida asociado. SOLO PUEDE REIMPRIMIR TRASLADOS QUE NO ESTAN PENDIENTES"));

@@ -37,7 +37,7 @@ constexpr int FIJAS = 4;
 QStringList Items(const QString& sql, const QList<QVariant>& valores)
 {
     Resultado rs;
-    return Consulta_propia(sql, valores, rs) ? Items_codigo(rs, true) : QStringList();
+    return Sentencia_ligada{sql, valores, &rs}.ejecuta() ? Items_codigo(rs, true) : QStringList();
 }
 
 } // namespace
@@ -168,10 +168,10 @@ void tmpDIVISION_IC::Ultimo_autorizado()
     if (!frmINGRESO->isEnabled())
         return;
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select CODIGO_TIPO_INGRESO, NUMERO_INGRESO From IN_INGRESO_ENC Where CODIGO_EMPRESA = $1"
-                                        " And CODIGO_SUCURSAL = $2 And FECHA_AUTORIZO Is Not Null Order By FECHA_AUTORIZO Desc,"
-                                        " NUMERO_INGRESO Desc Limit 1"),
-                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()}, rs)
+    if (!Sentencia_ligada{QStringLiteral("Select CODIGO_TIPO_INGRESO, NUMERO_INGRESO From IN_INGRESO_ENC Where CODIGO_EMPRESA = $1"
+                                         " And CODIGO_SUCURSAL = $2 And FECHA_AUTORIZO Is Not Null Order By FECHA_AUTORIZO Desc,"
+                                         " NUMERO_INGRESO Desc Limit 1"),
+                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()}, &rs}.ejecuta()
         || rs.eof()) {
         Mensaje_error(QStringLiteral("Para la sucursal de trabajo, no se encontro ningún ingreso autorizado"));
         return;
@@ -202,9 +202,9 @@ void tmpDIVISION_IC::Procesar()
     }
     const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), Codigo_combo(TIPO), DOCUMENTO->text().trimmed()};
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select 1 From IN_INGRESO_ENC Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                        " And CODIGO_TIPO_INGRESO = $3 And NUMERO_INGRESO = $4::integer And FECHA_AUTORIZO Is Not Null"),
-                         llave, rs)
+    if (!Sentencia_ligada{QStringLiteral("Select 1 From IN_INGRESO_ENC Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                         " And CODIGO_TIPO_INGRESO = $3 And NUMERO_INGRESO = $4::integer And FECHA_AUTORIZO Is Not Null"),
+                          llave, &rs}.ejecuta()
         || rs.eof()) {
         Mensaje_error(QStringLiteral("El ingreso que ha especificado NO EXISTE o NO ESTA AUTORIZADO, solo puede utilizar ingresos "
                                      "autorizados."));
@@ -213,13 +213,13 @@ void tmpDIVISION_IC::Procesar()
     QList<QVariant> valores = llave;
     valores << marcadas.join(QLatin1Char(','));
     Resultado lineas;
-    if (!Consulta_propia(QStringLiteral("Select I.CODIGO_PRODUCTO, P.DESCRIPCION_PRODUCTO, I.CODIGO_BODEGA, I.CODIGO_UBICA, I.CODIGO_UM,"
-                                        " I.CANTIDAD_PRODUCTO_UM + I.CANTIDAD_BONIFICADA_UM"
-                                        "  From IN_INGRESO_DET I Join IN_PRODUCTO P Using (CODIGO_EMPRESA, CODIGO_PRODUCTO)"
-                                        " Where I.CODIGO_EMPRESA = $1 And I.CODIGO_SUCURSAL = $2 And I.CODIGO_TIPO_INGRESO = $3"
-                                        "   And I.NUMERO_INGRESO = $4::integer And P.CODIGO_FAMILIA = Any (string_to_array($5, ','))"
-                                        " Order By I.CODIGO_BODEGA, I.CODIGO_UBICA, I.CODIGO_PRODUCTO, I.CODIGO_UM"),
-                         valores, lineas)
+    if (!Sentencia_ligada{QStringLiteral("Select I.CODIGO_PRODUCTO, P.DESCRIPCION_PRODUCTO, I.CODIGO_BODEGA, I.CODIGO_UBICA, I.CODIGO_UM,"
+                                         " I.CANTIDAD_PRODUCTO_UM + I.CANTIDAD_BONIFICADA_UM"
+                                         "  From IN_INGRESO_DET I Join IN_PRODUCTO P Using (CODIGO_EMPRESA, CODIGO_PRODUCTO)"
+                                         " Where I.CODIGO_EMPRESA = $1 And I.CODIGO_SUCURSAL = $2 And I.CODIGO_TIPO_INGRESO = $3"
+                                         "   And I.NUMERO_INGRESO = $4::integer And P.CODIGO_FAMILIA = Any (string_to_array($5, ','))"
+                                         " Order By I.CODIGO_BODEGA, I.CODIGO_UBICA, I.CODIGO_PRODUCTO, I.CODIGO_UM"),
+                          valores, &lineas}.ejecuta()
         || lineas.eof()) {
         Mensaje_aviso(QStringLiteral("No se encontró productos relacionados, verifique el documento y las familias utilizadas."));
         return;
@@ -335,9 +335,10 @@ bool tmpDIVISION_IC::Genera(QStringList& mensajes)
 {
     const QString empresa = servicios().ID_EMPRESA();
     Resultado rs;
-    if (Lee_consulta(rs, QStringLiteral("Select getdate()::date, coalesce((Select (INFORMACION_CONTABLE = 'S')::int From IN_PARAMETRO"
-                                        " Where CODIGO_EMPRESA = ") + Valor_SQL(empresa) + QStringLiteral("), 0)"))
-        != Lectura::Filas)
+    Sentencia_ligada hoyContable;
+    hoyContable.agrega(QStringLiteral("Select getdate()::date, coalesce((Select (INFORMACION_CONTABLE = 'S')::int From IN_PARAMETRO"
+                                      " Where CODIGO_EMPRESA = ") + hoyContable.valor(empresa) + QStringLiteral("), 0)"));
+    if (hoyContable.lee(rs) != Lectura::Filas)
         return false;
     const QString hoy = rs.texto(1).left(10);
     const bool contable = rs.texto(2) == QLatin1String("1");
@@ -347,9 +348,9 @@ bool tmpDIVISION_IC::Genera(QStringList& mensajes)
     for (const auto& t : traslados) {
         Resultado u;
         QVariant ubica;
-        if (Consulta_propia(QStringLiteral("Select min(CODIGO_UBICA), count(*) From IN_UBICACION Where CODIGO_EMPRESA = $1"
-                                           " And CODIGO_BODEGA = $2 And ESTADO_UBICA = 'A'"),
-                            {empresa, t.destino}, u)
+        if (Sentencia_ligada{QStringLiteral("Select min(CODIGO_UBICA), count(*) From IN_UBICACION Where CODIGO_EMPRESA = $1"
+                                            " And CODIGO_BODEGA = $2 And ESTADO_UBICA = 'A'"),
+                             {empresa, t.destino}, &u}.ejecuta()
             && !u.eof() && u.texto(2).trimmed() == QLatin1String("1"))
             ubica = u.texto(1).trimmed();
         ubicas << ubica;
@@ -358,10 +359,11 @@ bool tmpDIVISION_IC::Genera(QStringList& mensajes)
     QStringList numeros(traslados.size());
     for (const auto& paso : Distribucion_traslados::Guardado(empresa, traslados, ubicas, hoy,
                                                              contable ? QVariant(hoy) : QVariant())) {
-        Agrega_SQL(Distribucion_traslados::Con_numeros(paso.sql, numeros));
+        Sentencia_ligada s;
+        s.agrega(Distribucion_traslados::Con_numeros(paso.sql, numeros));
         if (paso.numera >= 0) {
             Resultado n;
-            if (Lee_consulta(n) != Lectura::Filas) {
+            if (s.lee(n) != Lectura::Filas) {
                 Mensaje_error(QStringLiteral("No se puede determinar el correlativo para la bodega: ")
                               + traslados.at(paso.numera).origen
                               + QStringLiteral(", defina los correlativos e intenten nuevamente (NINGUNA INFORMACION FUE GRABADA)"));
@@ -370,7 +372,7 @@ bool tmpDIVISION_IC::Genera(QStringList& mensajes)
             numeros[paso.numera] = n.texto(1).trimmed();
             continue;
         }
-        if (!Ejecuta_SQL()) {
+        if (!s.ejecuta()) {
             Mensaje_error(paso.sql.startsWith(QLatin1String("CALL abc_in_traslado_bodega_enc"))
                               ? QStringLiteral("No se puede genera el encabezado del traslado entre bodega, VERIFIQUE LOS MENSAJES E "
                                                "INTENTE NUEVAMENTE (NINGUNA INFORMACION FUE GRABADA)")

@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
@@ -11,11 +10,11 @@
 #include "Valores_SQL.h"
 
 namespace {
-void Condicion_serie(const QString& empresa, const QString& sucursal, const QString& serie)
+void Condicion_serie(Sentencia_ligada& s, const QString& empresa, const QString& sucursal, const QString& serie)
 {
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Ligado(sucursal));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SERIE    = ") + Ligado(serie));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And CODIGO_SUCURSAL = ") + s.ligado(sucursal));
+    s.agrega(QStringLiteral("   And CODIGO_SERIE    = ") + s.ligado(serie));
 }
 
 // A grid number without its thousands commas; empty when blank.
@@ -164,19 +163,20 @@ FalloSerie Valida_rangos(const QList<RangoSerie>& rangos)
 QList<RangoSerie> Lee_rangos(const QString& empresa, const QString& sucursal, const QString& serie)
 {
     QList<RangoSerie> rangos;
-    Agrega_SQL(QStringLiteral("Select NUMERO_INI"));
-    Agrega_SQL(QStringLiteral("     , NUMERO_FIN"));
-    Agrega_SQL(QStringLiteral("     , NUMERO_ACT"));
-    Agrega_SQL(QStringLiteral("     , AVISO_CANT_FALTA"));
-    Agrega_SQL(QStringLiteral("     , NUMERO_AUTORIZACION"));
-    Agrega_SQL(QStringLiteral("     , FECHA_CREACION::date"));
-    Agrega_SQL(QStringLiteral("     , USUARIO_CREACION"));
-    Agrega_SQL(QStringLiteral("     , ESTADO_CORRELATIVO"));
-    Agrega_SQL(QStringLiteral("  From GN_SERIE_CORRELATIVO"));
-    Condicion_serie(empresa, sucursal, serie);
-    Agrega_SQL(QStringLiteral(" Order By SECUENCIA"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select NUMERO_INI"));
+    s.agrega(QStringLiteral("     , NUMERO_FIN"));
+    s.agrega(QStringLiteral("     , NUMERO_ACT"));
+    s.agrega(QStringLiteral("     , AVISO_CANT_FALTA"));
+    s.agrega(QStringLiteral("     , NUMERO_AUTORIZACION"));
+    s.agrega(QStringLiteral("     , FECHA_CREACION::date"));
+    s.agrega(QStringLiteral("     , USUARIO_CREACION"));
+    s.agrega(QStringLiteral("     , ESTADO_CORRELATIVO"));
+    s.agrega(QStringLiteral("  From GN_SERIE_CORRELATIVO"));
+    Condicion_serie(s, empresa, sucursal, serie);
+    s.agrega(QStringLiteral(" Order By SECUENCIA"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return rangos;
     const QString patron = sesion().patronFecha;
     for (; !rs.eof(); rs.siguiente()) {
@@ -202,42 +202,45 @@ QList<RangoSerie> Lee_rangos(const QString& empresa, const QString& sucursal, co
 
 bool Tiene_rangos(const QString& empresa, const QString& sucursal, const QString& serie)
 {
-    Agrega_SQL(QStringLiteral("Select 1 From GN_SERIE_CORRELATIVO"));
-    Condicion_serie(empresa, sucursal, serie);
-    Agrega_SQL(QStringLiteral(" Limit 1"));
-    return Lee_valor() == QLatin1String("1");
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select 1 From GN_SERIE_CORRELATIVO"));
+    Condicion_serie(s, empresa, sucursal, serie);
+    s.agrega(QStringLiteral(" Limit 1"));
+    return s.valor_unico() == QLatin1String("1");
 }
 
 bool Elimina_rangos(const QString& empresa, const QString& sucursal, const QString& serie)
 {
     // The ranges are the database's: its routine deletes them under the series' lock.
-    Agrega_SQL(QStringLiteral("Call gn_elimina_rangos_serie(codigo_empresa  => ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("                           , codigo_sucursal => ") + Ligado(sucursal));
-    Agrega_SQL(QStringLiteral("                           , codigo_serie    => ") + Ligado(serie) + QStringLiteral(")"));
-    return Ejecuta_SQL();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Call gn_elimina_rangos_serie(codigo_empresa  => ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("                           , codigo_sucursal => ") + s.ligado(sucursal));
+    s.agrega(QStringLiteral("                           , codigo_serie    => ") + s.ligado(serie) + QStringLiteral(")"));
+    return s.ejecuta();
 }
 
 bool Elimina_rango(const QString& empresa, const QString& sucursal, const QString& serie, int secuencia)
 {
     // One call: the range goes and the later ones move down, or nothing changes.
-    Agrega_SQL(QStringLiteral("Call gn_elimina_serie_correlativo(codigo_empresa  => ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("                                , codigo_sucursal => ") + Ligado(sucursal));
-    Agrega_SQL(QStringLiteral("                                , codigo_serie    => ") + Ligado(serie));
-    Agrega_SQL(QStringLiteral("                                , secuencia       => ")
-               + Numero_ligado(QString::number(secuencia)) + QStringLiteral(")"));
-    return Ejecuta_SQL();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Call gn_elimina_serie_correlativo(codigo_empresa  => ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("                                , codigo_sucursal => ") + s.ligado(sucursal));
+    s.agrega(QStringLiteral("                                , codigo_serie    => ") + s.ligado(serie));
+    s.agrega(QStringLiteral("                                , secuencia       => ")
+             + s.numero_ligado(QString::number(secuencia)) + QStringLiteral(")"));
+    return s.ejecuta();
 }
 
-FalloSerie Graba_serie(const DatosSerie& d)
+FalloSerie Graba_serie(const DatosSerie& d, int modo)
 {
-    if (sesion().modoActual != MODO_ELIMINAR) {
+    if (modo != MODO_ELIMINAR) {
         const FalloSerie f = Valida_rangos(d.rangos);
         if (!f.ok())
             return f;
     }
     FalloSerie fallo;
     const bool ok = En_transaccion([&] {
-        fallo = Graba_pasos_serie(d);
+        fallo = Graba_pasos_serie(d, modo);
         return fallo.ok();
     });
     if (!ok && fallo.ok())
@@ -245,9 +248,9 @@ FalloSerie Graba_serie(const DatosSerie& d)
     return fallo;
 }
 
-FalloSerie Graba_pasos_serie(const DatosSerie& d)
+FalloSerie Graba_pasos_serie(const DatosSerie& d, int modo)
 {
-    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
+    const bool eliminando = modo == MODO_ELIMINAR;
     if (eliminando && !Elimina_rangos(d.empresa, d.sucursal, d.codigo))
         return {FalloSerie::Rangos};
     const auto modulo = [](bool s) -> QVariant { return s ? QStringLiteral("S") : QStringLiteral("N"); };
@@ -264,7 +267,7 @@ FalloSerie Graba_pasos_serie(const DatosSerie& d)
         {QStringLiteral("FORMATO_CC"), Val(d.moduloCC ? d.formatoCC : QString())},
         {QStringLiteral("ESTADO_SERIE"), Val(d.estado)},
     };
-    if (!Ejecuta_ABC(QStringLiteral("GN_SERIE"), serie))
+    if (!Ejecuta_ABC(QStringLiteral("GN_SERIE"), modo, serie))
         return {FalloSerie::Serie};
 
     if (!eliminando) {
@@ -296,7 +299,7 @@ FalloSerie Graba_pasos_serie(const DatosSerie& d)
                 // As read, apostrophes and all: it is compared, never stored.
                 {QStringLiteral("AUTORIZACION_LEIDA"), Texto_valor(r.hayFila ? r.autorizacionLeida : QString())},
             };
-            if (!Ejecuta_ABC(QStringLiteral("GN_SERIE_CORRELATIVO"), rango))
+            if (!Ejecuta_ABC(QStringLiteral("GN_SERIE_CORRELATIVO"), modo, rango))
                 return {FalloSerie::Rango, i, 1};
         }
     }

@@ -68,14 +68,14 @@ FalloSerie Valida_rangos(const QList<RangoSerie>& rangos);
 QList<RangoSerie> Lee_rangos(const QString& empresa, const QString& sucursal, const QString& serie);
 bool Tiene_rangos(const QString& empresa, const QString& sucursal, const QString& serie);
 
-// The series save in the current maintenance mode, in one transaction: in Eliminar the ranges and
+// The series save in the form's maintenance mode, in one transaction: in Eliminar the ranges and
 // the series; otherwise the series and every changed range, each through the range save with its
 // guards (a range read is written only while its sequence still holds it; a new one only while
 // its sequence holds none). The ranges are checked first (Valida_rangos); any failure rolls everything back, its
 // message has been shown.
-FalloSerie Graba_serie(const DatosSerie& datos);
+FalloSerie Graba_serie(const DatosSerie& datos, int modo);
 // The same steps without the checks, inside a transaction the caller opened (the form's save).
-FalloSerie Graba_pasos_serie(const DatosSerie& datos);
+FalloSerie Graba_pasos_serie(const DatosSerie& datos, int modo);
 
 // Statements that run at once, outside any save: every range of a series (the type became manual),
 // and one range with the renumbering of the later ones.

@@ -12,10 +12,10 @@ QString Tipo_literal(QChar tipo)
     return tipo == QLatin1Char('M') ? QStringLiteral("'M'") : QStringLiteral("'F'");
 }
 
-void Condicion_vendedor(const QString& empresa, const QString& vendedor)
+void Condicion_vendedor(Sentencia_ligada& s, const QString& empresa, const QString& vendedor)
 {
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_VENDEDOR = ") + Ligado(vendedor));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And CODIGO_VENDEDOR = ") + s.ligado(vendedor));
 }
 
 // One row per non-blank cell; a code already stored for the salesperson is not stored again.
@@ -25,12 +25,13 @@ bool Graba_limitantes(const DatosVendedor& d, const QStringList& celdas, QChar t
         const QString codigo = Codigo_item(celdas.at(fila));
         if (codigo.isEmpty())
             continue;
-        Agrega_SQL(QStringLiteral("Insert Into GN_VENDEDOR_FAMILIA_MARCA"));
-        Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_VENDEDOR, CODIGO_LIMITANTE, TIPO_LIMITANTE )"));
-        Agrega_SQL(QStringLiteral("Values( ") + Ligado(d.empresa) + QStringLiteral(", ") + Ligado(d.codigo) + QStringLiteral(", ")
-                   + Ligado(codigo) + QStringLiteral(", ") + Tipo_literal(tipo) + QStringLiteral(" )"));
-        Agrega_SQL(QStringLiteral("On Conflict Do Nothing"));
-        if (!Ejecuta_SQL())
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("Insert Into GN_VENDEDOR_FAMILIA_MARCA"));
+        s.agrega(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_VENDEDOR, CODIGO_LIMITANTE, TIPO_LIMITANTE )"));
+        s.agrega(QStringLiteral("Values( ") + s.ligado(d.empresa) + QStringLiteral(", ") + s.ligado(d.codigo) + QStringLiteral(", ")
+                 + s.ligado(codigo) + QStringLiteral(", ") + Tipo_literal(tipo) + QStringLiteral(" )"));
+        s.agrega(QStringLiteral("On Conflict Do Nothing"));
+        if (!s.ejecuta())
             return false;
     }
     return true;
@@ -47,14 +48,15 @@ UsuarioVendedor Busca_usuario(const QString& empresa, const QString& login)
     const QString usuario = Login_vendedor(login);
     if (usuario.isEmpty())
         return {};
-    Agrega_SQL(QStringLiteral("Select U.APELLIDOS_USUARIO || ', ' || U.NOMBRES_USUARIO"));
-    Agrega_SQL(QStringLiteral("     , U.NOMBRES_USUARIO || ' ' || U.APELLIDOS_USUARIO"));
-    Agrega_SQL(QStringLiteral("  From GN_USUARIO U, GN_USUARIO_EMPRESA E"));
-    Agrega_SQL(QStringLiteral(" Where U.USUARIO = E.USUARIO"));
-    Agrega_SQL(QStringLiteral("   And E.CODIGO_EMPRESA = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And U.USUARIO = ") + Ligado(usuario));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select U.APELLIDOS_USUARIO || ', ' || U.NOMBRES_USUARIO"));
+    s.agrega(QStringLiteral("     , U.NOMBRES_USUARIO || ' ' || U.APELLIDOS_USUARIO"));
+    s.agrega(QStringLiteral("  From GN_USUARIO U, GN_USUARIO_EMPRESA E"));
+    s.agrega(QStringLiteral(" Where U.USUARIO = E.USUARIO"));
+    s.agrega(QStringLiteral("   And E.CODIGO_EMPRESA = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And U.USUARIO = ") + s.ligado(usuario));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return {};
     return {Valor_campo(rs, 1), Valor_campo(rs, 2)};
 }
@@ -63,13 +65,14 @@ QStringList Opciones_limitante(const QString& empresa, QChar tipo)
 {
     QStringList items;
     const bool marca = tipo == QLatin1Char('M');
-    Agrega_SQL(marca ? QStringLiteral("Select CODIGO_MARCA, DESCRIPCION_CORTA_MARCA")
-                     : QStringLiteral("Select CODIGO_FAMILIA, DESCRIPCION_CORTA_FAMILIA"));
-    Agrega_SQL(marca ? QStringLiteral("  From IN_MARCA") : QStringLiteral("  From IN_FAMILIA"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral(" Order By 1"));
+    Sentencia_ligada s;
+    s.agrega(marca ? QStringLiteral("Select CODIGO_MARCA, DESCRIPCION_CORTA_MARCA")
+                   : QStringLiteral("Select CODIGO_FAMILIA, DESCRIPCION_CORTA_FAMILIA"));
+    s.agrega(marca ? QStringLiteral("  From IN_MARCA") : QStringLiteral("  From IN_FAMILIA"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral(" Order By 1"));
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         items = Items_codigo(rs);
     return items;
 }
@@ -77,32 +80,33 @@ QStringList Opciones_limitante(const QString& empresa, QChar tipo)
 QStringList Lee_limitantes(const QString& empresa, const QString& vendedor, QChar tipo)
 {
     QStringList codigos;
-    Agrega_SQL(QStringLiteral("Select CODIGO_LIMITANTE"));
-    Agrega_SQL(QStringLiteral("  From GN_VENDEDOR_FAMILIA_MARCA"));
-    Condicion_vendedor(empresa, vendedor);
-    Agrega_SQL(QStringLiteral("   And TIPO_LIMITANTE  = ") + Tipo_literal(tipo));
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_LIMITANTE"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_LIMITANTE"));
+    s.agrega(QStringLiteral("  From GN_VENDEDOR_FAMILIA_MARCA"));
+    Condicion_vendedor(s, empresa, vendedor);
+    s.agrega(QStringLiteral("   And TIPO_LIMITANTE  = ") + Tipo_literal(tipo));
+    s.agrega(QStringLiteral(" Order By CODIGO_LIMITANTE"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return codigos;
     for (; !rs.eof(); rs.siguiente())
         codigos << Valor_campo(rs, 1).trimmed();
     return codigos;
 }
 
-bool Faltan_requeridos(const DatosVendedor& d)
+bool Faltan_requeridos(const DatosVendedor& d, int modo)
 {
     return d.codigo.trimmed().isEmpty()
-           || (sesion().modoActual != MODO_ELIMINAR && (d.nombre.trimmed().isEmpty() || d.estado.trimmed().isEmpty()));
+           || (modo != MODO_ELIMINAR && (d.nombre.trimmed().isEmpty() || d.estado.trimmed().isEmpty()));
 }
 
-FalloVendedor Graba_vendedor(const DatosVendedor& d)
+FalloVendedor Graba_vendedor(const DatosVendedor& d, int modo)
 {
-    if (Faltan_requeridos(d))
+    if (Faltan_requeridos(d, modo))
         return {FalloVendedor::Requerido};
     FalloVendedor fallo;
     const bool ok = En_transaccion([&] {
-        fallo = Graba_pasos_vendedor(d);
+        fallo = Graba_pasos_vendedor(d, modo);
         return fallo.ok();
     });
     if (!ok && fallo.ok())
@@ -110,12 +114,13 @@ FalloVendedor Graba_vendedor(const DatosVendedor& d)
     return fallo;
 }
 
-FalloVendedor Graba_pasos_vendedor(const DatosVendedor& d)
+FalloVendedor Graba_pasos_vendedor(const DatosVendedor& d, int modo)
 {
-    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
-    Agrega_SQL(QStringLiteral("Delete From GN_VENDEDOR_FAMILIA_MARCA"));
-    Condicion_vendedor(d.empresa, d.codigo);
-    if (!Ejecuta_SQL())
+    const bool eliminando = modo == MODO_ELIMINAR;
+    Sentencia_ligada limitantes;
+    limitantes.agrega(QStringLiteral("Delete From GN_VENDEDOR_FAMILIA_MARCA"));
+    Condicion_vendedor(limitantes, d.empresa, d.codigo);
+    if (!limitantes.ejecuta())
         return {FalloVendedor::Limitantes};
 
     const ParametrosABC parametros{
@@ -126,7 +131,7 @@ FalloVendedor Graba_pasos_vendedor(const DatosVendedor& d)
         {QStringLiteral("ESTADO_VENDEDOR"), Val(d.estado)},
         {QStringLiteral("USUARIO"), Val(Login_vendedor(d.usuario))},
     };
-    if (!Ejecuta_ABC(QStringLiteral("GN_VENDEDOR"), parametros))
+    if (!Ejecuta_ABC(QStringLiteral("GN_VENDEDOR"), modo, parametros))
         return {FalloVendedor::Vendedor};
 
     if (!eliminando) {

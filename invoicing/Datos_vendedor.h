@@ -41,12 +41,12 @@ QStringList Opciones_limitante(const QString& empresa, QChar tipo);
 // The codes a salesperson is limited to, of one kind.
 QStringList Lee_limitantes(const QString& empresa, const QString& vendedor, QChar tipo);
 
-// The salesperson save in the current maintenance mode, in one transaction: the old limiting rows
+// The salesperson save in the form's maintenance mode, in one transaction: the old limiting rows
 // deleted, the salesperson through its save, then (outside Eliminar) one row per non-blank grid cell,
 // a code chosen twice stored once. A code, name or state left empty (a code of blanks counts as
 // empty) is refused before anything is sent. Any failure rolls everything back, its message shown.
-FalloVendedor Graba_vendedor(const DatosVendedor& datos);
+FalloVendedor Graba_vendedor(const DatosVendedor& datos, int modo);
 // Whether a required value is missing (a code of blanks counts as missing).
-bool Faltan_requeridos(const DatosVendedor& datos);
+bool Faltan_requeridos(const DatosVendedor& datos, int modo);
 // The same steps without the checks, inside a transaction the caller opened (the form's save).
-FalloVendedor Graba_pasos_vendedor(const DatosVendedor& datos);
+FalloVendedor Graba_pasos_vendedor(const DatosVendedor& datos, int modo);

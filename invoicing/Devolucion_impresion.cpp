@@ -43,13 +43,14 @@ bool Formato_DEV(const Llave_devolucion& l, const QString& destino)
     if (!Imprime_con_detalle(devolucion, destino))
         return false;
 
-    Agrega_SQL(QStringLiteral("Select MOVIMIENTO_BODEGA, MOVIMIENTO_TIPO, MOVIMIENTO_NUMERO, INGRESO_TIPO, INGRESO_NUMERO"
-                              " From FA_DEVOLUCION_INV_REF Where CODIGO_EMPRESA = ")
-               + Texto_ligado(l.empresa) + QStringLiteral(" And CODIGO_SUCURSAL = ") + Texto_ligado(l.sucursal)
-               + QStringLiteral(" And NUMERO_DEVOLUCION = ") + Numero_ligado(l.numero)
-               + QStringLiteral(" Order By MOVIMIENTO_BODEGA, MOVIMIENTO_TIPO, MOVIMIENTO_NUMERO"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select MOVIMIENTO_BODEGA, MOVIMIENTO_TIPO, MOVIMIENTO_NUMERO, INGRESO_TIPO, INGRESO_NUMERO"
+                            " From FA_DEVOLUCION_INV_REF Where CODIGO_EMPRESA = ")
+             + s.texto_ligado(l.empresa) + QStringLiteral(" And CODIGO_SUCURSAL = ") + s.texto_ligado(l.sucursal)
+             + QStringLiteral(" And NUMERO_DEVOLUCION = ") + s.numero_ligado(l.numero)
+             + QStringLiteral(" Order By MOVIMIENTO_BODEGA, MOVIMIENTO_TIPO, MOVIMIENTO_NUMERO"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return true;
     const QString tipoIngreso = rs.texto(4).trimmed();
     const QString numeroIngreso = rs.texto(5).trimmed();
@@ -60,14 +61,16 @@ bool Formato_DEV(const Llave_devolucion& l, const QString& destino)
         return true;
     // A goods income's movements are the income's own.
     if (!tipoIngreso.isEmpty()) {
-        Agrega_SQL(QStringLiteral("Select CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO From IN_INGRESO_REFERENCIA"
-                                  " Where CODIGO_EMPRESA = ")
-                   + Texto_ligado(l.empresa) + QStringLiteral(" And CODIGO_SUCURSAL = ") + Texto_ligado(l.sucursal)
-                   + QStringLiteral(" And CODIGO_TIPO_INGRESO = ") + Texto_ligado(tipoIngreso)
-                   + QStringLiteral(" And NUMERO_INGRESO = ") + Numero_ligado(numeroIngreso)
-                   + QStringLiteral(" Order By CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO"));
+        Sentencia_ligada referencias;
+        referencias.agrega(QStringLiteral("Select CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO From IN_INGRESO_REFERENCIA"
+                                          " Where CODIGO_EMPRESA = ")
+                           + referencias.texto_ligado(l.empresa)
+                           + QStringLiteral(" And CODIGO_SUCURSAL = ") + referencias.texto_ligado(l.sucursal)
+                           + QStringLiteral(" And CODIGO_TIPO_INGRESO = ") + referencias.texto_ligado(tipoIngreso)
+                           + QStringLiteral(" And NUMERO_INGRESO = ") + referencias.numero_ligado(numeroIngreso)
+                           + QStringLiteral(" Order By CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO"));
         Resultado ingreso;
-        if (Lee_consulta(ingreso) != Lectura::Filas)
+        if (referencias.lee(ingreso) != Lectura::Filas)
             return true;
         movimientos = Movimientos(ingreso);
     }

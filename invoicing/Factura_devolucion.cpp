@@ -31,10 +31,10 @@ QStringList Numeros_factura(const QString& empresa, const QString& sucursal, con
             digitos += c;
     QStringList numeros;
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select NUMERO_FACTURA From FA_FACTURA_ENC Where CODIGO_EMPRESA = $1"
-                                        " And CODIGO_SUCURSAL = $2 And CODIGO_SERIE = $3 And ESTADO_FACTURA = 'F'"
-                                        " And NUMERO_FACTURA::text Like '%' || $4 || '%' Order By NUMERO_FACTURA"),
-                         {empresa, sucursal, serie, digitos}, rs))
+    if (!Sentencia_ligada{QStringLiteral("Select NUMERO_FACTURA From FA_FACTURA_ENC Where CODIGO_EMPRESA = $1"
+                                         " And CODIGO_SUCURSAL = $2 And CODIGO_SERIE = $3 And ESTADO_FACTURA = 'F'"
+                                         " And NUMERO_FACTURA::text Like '%' || $4 || '%' Order By NUMERO_FACTURA"),
+                          {empresa, sucursal, serie, digitos}, &rs}.ejecuta())
         return numeros;
     for (; !rs.eof(); rs.siguiente())
         numeros << rs.texto(1).trimmed();
@@ -46,8 +46,8 @@ bool Devolucion_pendiente(const Factura_referida& factura)
     if (factura.serie.trimmed().isEmpty() || factura.numero.trimmed().isEmpty() || factura.sucursal.trimmed().isEmpty())
         return false;
     Resultado rs;
-    return Consulta_propia(QStringLiteral("Select 1 From ") + PENDIENTE + QStringLiteral(" p Where p.pendiente_st > 0"),
-                           Valores(factura), rs)
+    return Sentencia_ligada{QStringLiteral("Select 1 From ") + PENDIENTE + QStringLiteral(" p Where p.pendiente_st > 0"),
+                            Valores(factura), &rs}.ejecuta()
         && !rs.eof();
 }
 
@@ -58,7 +58,7 @@ QList<Pendiente_factura> Lineas_pendientes(const Factura_referida& factura)
         return lineas;
     // Whole: nothing returned and nothing held elsewhere, so the invoice's own lines come back.
     Resultado rs;
-    if (!Consulta_propia(
+    if (!Sentencia_ligada{
             QStringLiteral("Select rtrim(p.codigo_producto), IP.DESCRIPCION_PRODUCTO, u.unidad, u.cantidad From ") + PENDIENTE
                 + QStringLiteral(" p Join IN_PRODUCTO IP On IP.CODIGO_EMPRESA = $1 And IP.CODIGO_PRODUCTO = p.codigo_producto"
                                  " Cross Join Lateral ("
@@ -70,7 +70,7 @@ QList<Pendiente_factura> Lineas_pendientes(const Factura_referida& factura)
                                  " Select rtrim(I.UNIDAD_MEDIDA_ST), p.pendiente_st From IN_PARAMETRO I"
                                  " Where I.CODIGO_EMPRESA = $1 And Not (p.devuelto_st = 0 And p.pendiente_st = p.vendido_st)) u"
                                  " Where p.pendiente_st > 0 Order By 1, 3"),
-            Valores(factura), rs))
+            Valores(factura), &rs}.ejecuta())
         return lineas;
     for (; !rs.eof(); rs.siguiente())
         lineas << Pendiente_factura{rs.texto(1).trimmed(), rs.texto(2).trimmed(), rs.texto(3).trimmed(), rs.texto(4).trimmed()};

@@ -12,9 +12,9 @@ QString Formato_factura(const QString& serie)
 {
     Resultado rs;
     QString formato;
-    if (Consulta_propia(QStringLiteral("Select FORMATO_FA From GN_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                       " And CODIGO_SERIE = $3"),
-                        {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), serie}, rs, true)
+    if (Sentencia_ligada{QStringLiteral("Select FORMATO_FA From GN_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                        " And CODIGO_SERIE = $3"),
+                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), serie}, &rs}.ejecuta(true)
         && !rs.eof())
         formato = rs.texto(1).trimmed();
     if (formato.isEmpty())
@@ -36,6 +36,6 @@ void Imprime_factura_legal(const QString& formato, const QString& serie, const Q
     Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), destino, QString(), QStringLiteral("V"),
                     {.archivo = QStringLiteral("Factura ") + serie.trimmed() + QLatin1Char('-') + numero.trimmed(),
                      .alSalir = [llave] {
-                         return Ejecuta_parametros(QStringLiteral("CALL fa_cuenta_impresion($1, $2, $3, $4)"), llave);
+                         return Sentencia_ligada{QStringLiteral("CALL fa_cuenta_impresion($1, $2, $3, $4)"), llave}.ejecuta();
                      }});
 }

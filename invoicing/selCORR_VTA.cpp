@@ -66,9 +66,10 @@ bool selCORR_VTA::Valida_propios()
     if (!texto(NIVEL).isEmpty())
         return !Valida_requerido(control(ULTIMA));
     // A company whose price level does not follow the quantity sold needs the branch's level.
-    const QString base = Consulta_valor(QStringLiteral("Select CANT_BASE_DE_PRECIO From IN_PARAMETRO Where CODIGO_EMPRESA = ")
-                                            + Texto_ligado(servicios().ID_EMPRESA()),
-                                        true);
+    Sentencia_ligada consulta;
+    consulta.agrega(QStringLiteral("Select CANT_BASE_DE_PRECIO From IN_PARAMETRO Where CODIGO_EMPRESA = ")
+                    + consulta.texto_ligado(servicios().ID_EMPRESA()));
+    const QString base = consulta.valor_unico();
     if (base.trimmed() != QLatin1String("N"))
         return !Valida_requerido(control(ULTIMA));
     QApplication::beep();

@@ -194,7 +194,7 @@ void selFAC_COTIZACION::Aplica_derechos(const QString& estado, const QString& cr
 {
     const bool aut = Permiso_usuario(QStringLiteral("AUT"));
     const bool ope = Permiso_usuario(QStringLiteral("OPE"));
-    const QString usuario = Lee_valor(QStringLiteral("Select suser_sname()")).trimmed().toUpper();
+    const QString usuario = Sentencia_ligada{QStringLiteral("Select suser_sname()")}.valor_unico().trimmed().toUpper();
     const bool propio = aut || (ope && !usuario.isEmpty() && usuario == creador.trimmed().toUpper());
     const bool editable = estado.trimmed().startsWith(QLatin1Char('C')) && propio;
     for (const char* clave : {"Modificar", "Eliminar", "Anular"})
@@ -206,9 +206,9 @@ void selFAC_COTIZACION::Aplica_derechos(const QString& estado, const QString& cr
 QString selFAC_COTIZACION::Vista_numero()
 {
     // Only shown: the save takes the branch's next number under the counter's lock.
-    return Lee_valor(QStringLiteral("Select coalesce(max(NUMERO_COTIZACION), 0) + 1 From FA_COTIZACION_ENC"
-                                    " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"),
-                     {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()});
+    return Sentencia_ligada{QStringLiteral("Select coalesce(max(NUMERO_COTIZACION), 0) + 1 From FA_COTIZACION_ENC"
+                                           " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"),
+                            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()}}.valor_unico();
 }
 
 bool selFAC_COTIZACION::Elimina_DET()
@@ -244,8 +244,8 @@ void selFAC_COTIZACION::Genera_Pedido()
                              + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
         != RESPUESTA_SI)
         return;
-    const QString pedido = Lee_valor(QStringLiteral("Select numero From fa_cotizacion_a_pedido($1, $2, $3)"),
-                                     {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero})
+    const QString pedido = Sentencia_ligada{QStringLiteral("Select numero From fa_cotizacion_a_pedido($1, $2, $3)"),
+                                            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero}}.valor_unico()
                                .trimmed();
     if (pedido.isEmpty()) {
         Mensaje_error(QStringLiteral("No se pudo generar el pedido de la cotización: ") + numero);
@@ -272,11 +272,11 @@ void selFAC_COTIZACION::Anula_Doc()
     const QString observacion = Saca_valor().toString();
     const QString motivo = Saca_valor().toString().trimmed();
     // The database stamps the user and the date, and refuses a quotation no longer quoted.
-    if (!Ejecuta_parametros(QStringLiteral("Update FA_COTIZACION_ENC Set ESTADO_COTIZACION = 'X', VALOR_MOTIVO = $1,"
-                                           " OBS_CANCELACION = $2 Where CODIGO_EMPRESA = $3 And CODIGO_SUCURSAL = $4"
-                                           " And NUMERO_COTIZACION = $5"),
-                            {motivo, observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion), servicios().ID_EMPRESA(),
-                             servicios().ID_SUCURSAL(), numero}))
+    if (!Sentencia_ligada{QStringLiteral("Update FA_COTIZACION_ENC Set ESTADO_COTIZACION = 'X', VALOR_MOTIVO = $1,"
+                                         " OBS_CANCELACION = $2 Where CODIGO_EMPRESA = $3 And CODIGO_SUCURSAL = $4"
+                                         " And NUMERO_COTIZACION = $5"),
+                          {motivo, observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion), servicios().ID_EMPRESA(),
+                           servicios().ID_SUCURSAL(), numero}}.ejecuta())
         return;
     Refresca(numero, QStringLiteral("X"));
 }

@@ -135,9 +135,9 @@ void selFAC_DEVOLUCION::Antes_de_columnas()
     // recognised (also its maximum) and whether it may be changed per line.
     Resultado rs;
     QString costo;
-    if (Consulta_propia(QStringLiteral("Select COSTO_A_DEVOLVER, PORCENTAJE_DEVOLUCION, PORCENTAJE_OPCIONAL From FA_PARAMETRO"
-                                       " Where CODIGO_EMPRESA = $1"),
-                        {empresa}, rs)
+    if (Sentencia_ligada{QStringLiteral("Select COSTO_A_DEVOLVER, PORCENTAJE_DEVOLUCION, PORCENTAJE_OPCIONAL From FA_PARAMETRO"
+                                        " Where CODIGO_EMPRESA = $1"),
+                         {empresa}, &rs}.ejecuta()
         && !rs.eof()) {
         costo = rs.texto(1).trimmed();
         porcentajeMaximo_ = rs.texto(2).trimmed();
@@ -156,9 +156,9 @@ void selFAC_DEVOLUCION::Antes_de_columnas()
         FACTURA_SERIE->clear();
         FACTURA_SERIE->addItem(QString());
         Resultado series;
-        if (Consulta_propia(QStringLiteral("Select Distinct rtrim(CODIGO_SERIE) From GN_SERIE Where CODIGO_EMPRESA = $1"
-                                           " And CODIGO_SUCURSAL = $2 And MODULO_FA = 'S' Order By 1"),
-                            {empresa, sucursal}, series))
+        if (Sentencia_ligada{QStringLiteral("Select Distinct rtrim(CODIGO_SERIE) From GN_SERIE Where CODIGO_EMPRESA = $1"
+                                            " And CODIGO_SUCURSAL = $2 And MODULO_FA = 'S' Order By 1"),
+                             {empresa, sucursal}, &series}.ejecuta())
             for (; !series.eof(); series.siguiente())
                 FACTURA_SERIE->addItem(series.texto(1));
     }

@@ -44,7 +44,7 @@ void selFAC_DEVOLUCION::Autoriza_Devolucion()
             != RESPUESTA_SI)
         return;
     const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero};
-    if (!En_transaccion([&] { return Ejecuta_parametros(QStringLiteral("CALL fa_autoriza_devolucion($1, $2, $3)"), llave); })) {
+    if (!En_transaccion([&] { return Sentencia_ligada{QStringLiteral("CALL fa_autoriza_devolucion($1, $2, $3)"), llave}.ejecuta(); })) {
         Mensaje_error(QStringLiteral("No se pudo autorizar la devolución: ") + numero);
         return;
     }
@@ -61,11 +61,11 @@ void selFAC_DEVOLUCION::Anula_Doc()
     if (numero.isEmpty() || !Pide_anulacion(numero, QStringLiteral("ANDEV"), true, motivo, observacion))
         return;
     // The database stamps who and when, and lets only a pending return be cancelled.
-    if (!Ejecuta_parametros(QStringLiteral("Update FA_DEVOLUCION_ENC Set ESTADO_DEVOLUCION = 'X', VALOR_MOTIVO = $4,"
-                                           " OBS_CANCELACION = $5 Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                           " And NUMERO_DEVOLUCION = $3"),
-                            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero, motivo,
-                             observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion)}))
+    if (!Sentencia_ligada{QStringLiteral("Update FA_DEVOLUCION_ENC Set ESTADO_DEVOLUCION = 'X', VALOR_MOTIVO = $4,"
+                                         " OBS_CANCELACION = $5 Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                         " And NUMERO_DEVOLUCION = $3"),
+                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero, motivo,
+                           observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion)}}.ejecuta())
         return;
     Refresca(numero, QStringLiteral("Anulada"));
 }

@@ -37,11 +37,11 @@ void selFAC_DEVOLUCION::Serie_factura()
     if (serie.isEmpty())
         return;
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("Select rtrim(SE.CODIGO_SUCURSAL), SU.NOMBRE_SUCURSAL From GN_SERIE SE"
-                                       " Join GN_SUCURSAL SU On SU.CODIGO_EMPRESA = SE.CODIGO_EMPRESA"
-                                       " And SU.CODIGO_SUCURSAL = SE.CODIGO_SUCURSAL"
-                                       " Where SE.CODIGO_EMPRESA = $1 And SE.CODIGO_SERIE = $2 Order By 1"),
-                        {servicios().ID_EMPRESA(), serie}, rs))
+    if (Sentencia_ligada{QStringLiteral("Select rtrim(SE.CODIGO_SUCURSAL), SU.NOMBRE_SUCURSAL From GN_SERIE SE"
+                                        " Join GN_SUCURSAL SU On SU.CODIGO_EMPRESA = SE.CODIGO_EMPRESA"
+                                        " And SU.CODIGO_SUCURSAL = SE.CODIGO_SUCURSAL"
+                                        " Where SE.CODIGO_EMPRESA = $1 And SE.CODIGO_SERIE = $2 Order By 1"),
+                         {servicios().ID_EMPRESA(), serie}, &rs}.ejecuta())
         for (; !rs.eof(); rs.siguiente())
             FACTURA_SUCURSAL->addItem(rs.texto(1) + QStringLiteral(": ") + rs.texto(2).trimmed());
     if (FACTURA_SUCURSAL->count() > 0)
@@ -77,11 +77,13 @@ void selFAC_DEVOLUCION::Factura_elegida()
     Resultado rs;
     bool leida = false;
     if (f.serie.isEmpty() || f.numero.isEmpty() || f.sucursal.isEmpty()
-        || !(leida = Consulta_propia(QStringLiteral("Select DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION, CODIGO_CLIENTE,"
-                                           " rtrim(CODIGO_VENDEDOR), rtrim(EXPORTACION), rtrim(CODIGO_MONEDA) From FA_FACTURA_ENC"
-                                           " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And CODIGO_SERIE = $3"
-                                           " And NUMERO_FACTURA = $4::integer"),
-                            {f.empresa, f.sucursal, f.serie, f.numero}, rs))
+        || !(leida = Sentencia_ligada{QStringLiteral("Select DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION,"
+                                                     " CODIGO_CLIENTE, rtrim(CODIGO_VENDEDOR), rtrim(EXPORTACION), rtrim(CODIGO_MONEDA)"
+                                                     "  From FA_FACTURA_ENC"
+                                                     " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And CODIGO_SERIE = $3"
+                                                     " And NUMERO_FACTURA = $4::integer"),
+                                      {f.empresa, f.sucursal, f.serie, f.numero}, &rs}
+                         .ejecuta())
         || rs.eof()) {
         // A number the series' branch never billed is said at once, where it was typed.
         if (leida) {
@@ -100,8 +102,10 @@ void selFAC_DEVOLUCION::Factura_elegida()
     Confirma_cliente();
     vendedor->setText(codigoVendedor);
     etiqueta(QStringLiteral("desVENDEDOR"))
-        ->setText(Lee_valor(QStringLiteral("Select NOMBRE_VENDEDOR From GN_VENDEDOR Where CODIGO_EMPRESA = $1 And CODIGO_VENDEDOR = $2"),
-                            {f.empresa, codigoVendedor}));
+        ->setText(Sentencia_ligada{QStringLiteral("Select NOMBRE_VENDEDOR From GN_VENDEDOR Where CODIGO_EMPRESA = $1"
+                                                  " And CODIGO_VENDEDOR = $2"),
+                                   {f.empresa, codigoVendedor}}
+                      .valor_unico());
     campo(QStringLiteral("DESCUENTO_CLIENTE"))->setText(Porcentaje(dc));
     campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->setText(Porcentaje(dd));
     campo(QStringLiteral("DESCUENTO_TRANSACCION"))->setText(Porcentaje(dt));

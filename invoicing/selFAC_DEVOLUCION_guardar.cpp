@@ -37,9 +37,9 @@ QVariant Dato_o_nulo(const QString& texto)
 QString selFAC_DEVOLUCION::Vista_numero()
 {
     // Only a suggestion: the number is taken by the save.
-    return Lee_valor(QStringLiteral("Select coalesce(max(NUMERO_DEVOLUCION), 0) + 1 From FA_DEVOLUCION_ENC"
-                                    " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"),
-                     {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()})
+    return Sentencia_ligada{QStringLiteral("Select coalesce(max(NUMERO_DEVOLUCION), 0) + 1 From FA_DEVOLUCION_ENC"
+                                           " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"),
+                            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()}}.valor_unico()
         .remove(QLatin1Char(','));
 }
 
@@ -47,8 +47,8 @@ bool selFAC_DEVOLUCION::Numera()
 {
     // The branch's counter of returns, inside the save's transaction.
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select numero From fa_correlativo($1, $2, 'D')"),
-                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()}, rs)
+    if (!Sentencia_ligada{QStringLiteral("Select numero From fa_correlativo($1, $2, 'D')"),
+                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()}, &rs}.ejecuta()
         || rs.eof())
         return false;
     ponNumero(rs.texto(1).trimmed());
@@ -69,8 +69,8 @@ bool selFAC_DEVOLUCION::Valida_encabezado()
         return false;
     const int venta = indice_devolucion(DEV_VENTA);
     if (modo() == MODO_AGREGAR
-        && Lee_valor(QStringLiteral("Select FACTURA_EN_DEVOLUCION From FA_PARAMETRO Where CODIGO_EMPRESA = $1"),
-                     {servicios().ID_EMPRESA()})
+        && Sentencia_ligada{QStringLiteral("Select FACTURA_EN_DEVOLUCION From FA_PARAMETRO Where CODIGO_EMPRESA = $1"),
+                            {servicios().ID_EMPRESA()}}.valor_unico()
                 .trimmed()
             != QLatin1String("O")
         && (Valida_requerido(FACTURA_SERIE, pestanas(), venta) || Valida_requerido(FACTURA_NUMERO, pestanas(), venta)
@@ -156,14 +156,14 @@ bool selFAC_DEVOLUCION::Tras_lineas()
         return true;
     const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeroDocumento()};
     if (observacionFactura()->toPlainText().trimmed().isEmpty())
-        return Ejecuta_parametros(QStringLiteral("Delete From FA_DEVOLUCION_OBS Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                                 " And NUMERO_DEVOLUCION = $3"),
-                                  llave);
-    return Ejecuta_parametros(QStringLiteral("Insert Into FA_DEVOLUCION_OBS (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION,"
-                                             " OBSERVACION_DEVOLUCION) Values ($1, $2, $3, $4)"
-                                             " On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)"
-                                             " Do Update Set OBSERVACION_DEVOLUCION = excluded.OBSERVACION_DEVOLUCION"),
-                              llave + QList<QVariant>{observacionFactura()->toHtml()});
+        return Sentencia_ligada{QStringLiteral("Delete From FA_DEVOLUCION_OBS Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                               " And NUMERO_DEVOLUCION = $3"),
+                                llave}.ejecuta();
+    return Sentencia_ligada{QStringLiteral("Insert Into FA_DEVOLUCION_OBS (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION,"
+                                           " OBSERVACION_DEVOLUCION) Values ($1, $2, $3, $4)"
+                                           " On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)"
+                                           " Do Update Set OBSERVACION_DEVOLUCION = excluded.OBSERVACION_DEVOLUCION"),
+                            llave + QList<QVariant>{observacionFactura()->toHtml()}}.ejecuta();
 }
 
 void selFAC_DEVOLUCION::Tras_guardar(const QString& guardado)

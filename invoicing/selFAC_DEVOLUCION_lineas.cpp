@@ -27,9 +27,9 @@ Lineas_devolucion selFAC_DEVOLUCION::Lineas()
          // With an invoice only its goods come back.
          .admite = conFactura ? std::function<bool(const QString&)>([f](const QString& producto) {
              Resultado rs;
-             return Consulta_propia(QStringLiteral("Select 1 From FA_FACTURA_DET Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                                   " And CODIGO_SERIE = $3 And NUMERO_FACTURA = $4::integer And CODIGO_PRODUCTO = $5"),
-                                    {f.empresa, f.sucursal, f.serie, f.numero, producto}, rs)
+             return Sentencia_ligada{QStringLiteral("Select 1 From FA_FACTURA_DET Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                                    " And CODIGO_SERIE = $3 And NUMERO_FACTURA = $4::integer And CODIGO_PRODUCTO = $5"),
+                                     {f.empresa, f.sucursal, f.serie, f.numero, producto}, &rs}.ejecuta()
                  && !rs.eof();
          })
                                : std::function<bool(const QString&)>()});

@@ -66,7 +66,7 @@ void selFAC_DEVOLUCION::Enfoca(int modo)
 
 void selFAC_DEVOLUCION::Aplica_derechos(const QString& estado, const QString& creador)
 {
-    const QString usuario = Lee_valor(QStringLiteral("Select suser_sname()")).trimmed().toUpper();
+    const QString usuario = Sentencia_ligada{QStringLiteral("Select suser_sname()")}.valor_unico().trimmed().toUpper();
     const bool pendiente = estado.trimmed().startsWith(QLatin1Char('P'));
     const bool aut = Permiso_usuario(QStringLiteral("AUT"));
     const bool propio = Permiso_usuario(QStringLiteral("OPE")) && !usuario.isEmpty() && usuario == creador.trimmed().toUpper();

@@ -108,8 +108,8 @@ void selFAC_FACTURA::Genera_Factura()
                              + QStringLiteral("?  Esta operación afecta múltiples módulos."))
         != RESPUESTA_SI)
         return;
-    if (!Ejecuta_parametros(QStringLiteral("CALL fa_facturacion($1, $2, $3, $4)"),
-                            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero})) {
+    if (!Sentencia_ligada{QStringLiteral("CALL fa_facturacion($1, $2, $3, $4)"),
+                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero}}.ejecuta()) {
         Mensaje_error(QStringLiteral("No se pudo generar la factura: ") + numero);
         return;
     }
@@ -123,9 +123,9 @@ void selFAC_FACTURA::Formato_Factura(const QString& destino)
     const QString numero = campo(QStringLiteral("NUMERO_FACTURA"))->text();
     const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero.trimmed()};
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select 1 From FA_FACTURA_ENC Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                        " And CODIGO_SERIE = $3 And NUMERO_FACTURA = $4 And ESTADO_FACTURA = 'F'"),
-                         llave, rs, true)
+    if (!Sentencia_ligada{QStringLiteral("Select 1 From FA_FACTURA_ENC Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                         " And CODIGO_SERIE = $3 And NUMERO_FACTURA = $4 And ESTADO_FACTURA = 'F'"),
+                          llave, &rs}.ejecuta(true)
         || rs.eof()) {
         Mensaje_error(QStringLiteral("Se detectó que la factura no esta FACTURADA por lo que no podrá emitir la impresión o "
                                      "reimpresión del documento."));
@@ -143,9 +143,9 @@ void selFAC_FACTURA::Anula_Doc()
     QString motivo, observacion;
     if (!Pide_anulacion(numero, QStringLiteral("ANFAC"), false, motivo, observacion))
         return;
-    if (!Ejecuta_parametros(QStringLiteral("CALL fa_anula_factura($1, $2, $3, $4, $5, $6)"),
-                            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero, motivo,
-                             observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion)}))
+    if (!Sentencia_ligada{QStringLiteral("CALL fa_anula_factura($1, $2, $3, $4, $5, $6)"),
+                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero, motivo,
+                           observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion)}}.ejecuta())
         return;
     Refresca(numero, QStringLiteral("Anulado"));
 }

@@ -214,7 +214,7 @@ void selFAC_PEDIDO::Aplica_modo(int modo)
 void selFAC_PEDIDO::Aplica_derechos(const QString& estado, const QString& creador)
 {
     // A partly invoiced order may still be changed and invoiced; only a pending one deleted or cancelled.
-    const QString usuario = Lee_valor(QStringLiteral("Select suser_sname()")).trimmed().toUpper();
+    const QString usuario = Sentencia_ligada{QStringLiteral("Select suser_sname()")}.valor_unico().trimmed().toUpper();
     const QString e = estado.trimmed().left(1).toUpper();
     const Derechos_venta d = Derechos_venta::de(e == QLatin1String("R") ? QStringLiteral("P") : e,
                                                 Permiso_usuario(QStringLiteral("AUT")), Permiso_usuario(QStringLiteral("OPE")),
@@ -261,13 +261,13 @@ bool selFAC_PEDIDO::Borra_linea(int fila)
     const QString producto = Codigo_celda(grid(), descripcion().columnas.producto, fila).trimmed();
     const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeroDocumento()};
     const bool hecho = En_transaccion([&] {
-        return Ejecuta_parametros(QStringLiteral("Delete From FA_PEDIDO_RESERVA Where ") + LLAVE_PEDIDO
-                                      + QStringLiteral(" And CODIGO_PRODUCTO = $4 And CORR_RESERVA = (Select E.CORR_RESERVA"
-                                                       " From FA_PEDIDO_ENC E Where E.")
-                                      + LLAVE_PEDIDO + QLatin1Char(')'),
-                                  QList<QVariant>(llave) << producto)
+        return Sentencia_ligada{QStringLiteral("Delete From FA_PEDIDO_RESERVA Where ") + LLAVE_PEDIDO
+                                    + QStringLiteral(" And CODIGO_PRODUCTO = $4 And CORR_RESERVA = (Select E.CORR_RESERVA"
+                                                     " From FA_PEDIDO_ENC E Where E.")
+                                    + LLAVE_PEDIDO + QLatin1Char(')'),
+                                QList<QVariant>(llave) << producto}.ejecuta()
             && Forma_venta::Borra_linea(fila)
-            && Ejecuta_parametros(QStringLiteral("CALL fa_reserva_producto($1, $2, $3, $4)"), QList<QVariant>(llave) << producto);
+            && Sentencia_ligada{QStringLiteral("CALL fa_reserva_producto($1, $2, $3, $4)"), QList<QVariant>(llave) << producto}.ejecuta();
     });
     if (hecho && leida(RESERVA))
         reserva_->Lee();
@@ -352,10 +352,10 @@ void selFAC_PEDIDO::Genera_Factura()
         return;
     const QString tecleado = NUM_FACTURA->text().trimmed();
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select numero From fa_pedido_a_factura($1, $2, $3, $4, $5)"),
-                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), n, codigoSerie(),
-                          tecleado.isEmpty() ? QVariant() : QVariant(tecleado)},
-                         rs)
+    if (!Sentencia_ligada{QStringLiteral("Select numero From fa_pedido_a_factura($1, $2, $3, $4, $5)"),
+                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), n, codigoSerie(),
+                           tecleado.isEmpty() ? QVariant() : QVariant(tecleado)},
+                          &rs}.ejecuta()
         || rs.eof() || rs.texto(1).trimmed().isEmpty()) {
         Mensaje_error(QStringLiteral("No se pudo generar la factura del pedido: ") + n);
         return;
@@ -391,18 +391,18 @@ void selFAC_PEDIDO::Anula_Doc()
     bool anulado = false;
     const bool hecho = En_transaccion([&] {
         Resultado rs;
-        if (!Consulta_propia(QStringLiteral("Select 1 From FA_PEDIDO_ENC Where ") + LLAVE_PEDIDO
-                                 + QStringLiteral(" And ESTADO_PEDIDO = 'P' For Update"),
-                             llave, rs))
+        if (!Sentencia_ligada{QStringLiteral("Select 1 From FA_PEDIDO_ENC Where ") + LLAVE_PEDIDO
+                                  + QStringLiteral(" And ESTADO_PEDIDO = 'P' For Update"),
+                              llave, &rs}.ejecuta())
             return false;
         if (rs.eof())
             return true;
-        anulado = Ejecuta_parametros(QStringLiteral("Delete From FA_PEDIDO_RESERVA Where ") + LLAVE_PEDIDO, llave)
-            && Ejecuta_parametros(QStringLiteral("Update FA_PEDIDO_ENC Set ESTADO_PEDIDO = 'X', VALOR_MOTIVO = $4, OBS_CANCELACION = $5"
-                                                 " Where ")
-                                      + LLAVE_PEDIDO,
-                                  QList<QVariant>(llave) << motivo
-                                                         << (comentario.trimmed().isEmpty() ? QVariant() : QVariant(comentario)));
+        anulado = Sentencia_ligada{QStringLiteral("Delete From FA_PEDIDO_RESERVA Where ") + LLAVE_PEDIDO, llave}.ejecuta()
+            && Sentencia_ligada{QStringLiteral("Update FA_PEDIDO_ENC Set ESTADO_PEDIDO = 'X', VALOR_MOTIVO = $4, OBS_CANCELACION = $5"
+                                               " Where ")
+                                    + LLAVE_PEDIDO,
+                                QList<QVariant>(llave) << motivo
+                                                       << (comentario.trimmed().isEmpty() ? QVariant() : QVariant(comentario))}.ejecuta();
         return anulado;
     });
     if (!hecho)

@@ -135,9 +135,9 @@ void selREGISTRO_VENTA::Define_Grid()
     DETALLE->ponFilas(0);
     // Every salesperson of the company, active or not, for every line.
     Limpia_lista_combo();
-    const QList<QStringList> vendedores = Lee_filas(
+    const QList<QStringList> vendedores = Lee_filas(Sentencia_ligada{
         QStringLiteral("Select Upper(RTrim(CODIGO_VENDEDOR)), NOMBRE_VENDEDOR From GN_VENDEDOR Where CODIGO_EMPRESA = $1"),
-        {servicios().ID_EMPRESA()});
+        {servicios().ID_EMPRESA()}});
     if (vendedores.isEmpty())
         return;
     for (const QStringList& v : vendedores)
@@ -156,31 +156,31 @@ void selREGISTRO_VENTA::Define_propios()
     // The branch's active warehouses.
     if (auto* bodega = qobject_cast<QComboBox*>(control(BODEGA))) {
         bodega->clear();
-        bodega->addItems(Primeras(Lee_filas(
+        bodega->addItems(Primeras(Lee_filas(Sentencia_ligada{
             QStringLiteral("Select RTrim(BS.CODIGO_BODEGA) || ': ' || BO.DESCRIPCION_BODEGA"
                            "  From IN_BODEGA_SUCURSAL BS"
                            "  Join IN_BODEGA BO On BO.CODIGO_EMPRESA = BS.CODIGO_EMPRESA And BO.CODIGO_BODEGA = BS.CODIGO_BODEGA"
                            " Where BS.CODIGO_EMPRESA = $1 And BS.CODIGO_SUCURSAL = $2 And BO.ESTADO_BODEGA = 'A'"
                            " Order By BS.CODIGO_BODEGA"),
-            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()})));
+            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()}})));
         bodega->setCurrentIndex(-1);
     }
     // The comparison currency: its symbol in the rate's caption, its rate for a new day. Without
     // one the caption shows empty parentheses and nothing can be saved.
-    const QList<QStringList> moneda = Lee_filas(QStringLiteral("Select RTrim(M.SIMBOLO), M.TASA_EQUIVALENTE_A_BASE::text"
-                                                               "  From GN_PARAMETRO P"
-                                                               "  Join GN_MONEDA M On M.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
-                                                               "   And M.CODIGO_MONEDA = P.MONEDA_DOLAR"
-                                                               " Where P.CODIGO_EMPRESA = $1"),
-                                                {servicios().ID_EMPRESA()});
+    const QList<QStringList> moneda = Lee_filas(Sentencia_ligada{QStringLiteral("Select RTrim(M.SIMBOLO), M.TASA_EQUIVALENTE_A_BASE::text"
+                                                                                "  From GN_PARAMETRO P"
+                                                                                "  Join GN_MONEDA M On M.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+                                                                                "   And M.CODIGO_MONEDA = P.MONEDA_DOLAR"
+                                                                                " Where P.CODIGO_EMPRESA = $1"),
+                                                                 {servicios().ID_EMPRESA()}});
     tasaOmision_ = moneda.isEmpty() ? QString() : moneda.first().value(1);
     if (QLabel* tasa = campos()->etiqueta(QStringLiteral("TASA_DOLAR")))
         tasa->setText(QStringLiteral("Tasa a (") + (moneda.isEmpty() ? QString() : moneda.first().value(0).trimmed())
                       + QStringLiteral(") :"));
     Define_Grid();
     entrada_->vendedorOmision =
-        Lee_valor(QStringLiteral("Select RTrim(VENDEDOR_REGISTRO) From TMP_PARAMETRO Where CODIGO_EMPRESA = $1"),
-                  {servicios().ID_EMPRESA()})
+        Sentencia_ligada{QStringLiteral("Select RTrim(VENDEDOR_REGISTRO) From TMP_PARAMETRO Where CODIGO_EMPRESA = $1"),
+                         {servicios().ID_EMPRESA()}}.valor_unico()
             .trimmed();
     entrada_->vendedor()->setText(entrada_->vendedorOmision);
 }

@@ -68,19 +68,19 @@ void selREGISTRO_VENTA::Autoriza()
         != RESPUESTA_SI)
         return;
     // No breakdown entered: the stored amounts, not the shown texts.
-    const QString sinDesglose = Lee_valor(
+    const QString sinDesglose = Sentencia_ligada{
         QStringLiteral("Select (TOTAL_MNT = 0)::text From TMP_HOJA_CTRL_ENC"
                        " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3"),
-        Dia());
+        Dia()}.valor_unico();
     if (sinDesglose == QLatin1String("true")
         && Mensaje_confirmacion(QStringLiteral("SE DETECTO QUE PROBABLEMENTE NO HA INGRESADO EL 'DESGLOCE DE VALORES', "
                                                "ESTA SEGURO DE AUTORIZAR?"))
                != RESPUESTA_SI)
         return;
-    const QList<QStringList> filas = Lee_filas(
+    const QList<QStringList> filas = Lee_filas(Sentencia_ligada{
         QStringLiteral("Select coalesce(codigo_tipo_movimiento, ''), coalesce(numero_movimiento::text, '')"
                        " From tmp_autoriza_venta($1, $2, $3)"),
-        Dia());
+        Dia()});
     if (filas.isEmpty()) {
         Mensaje_error(QStringLiteral("No se pudo autorizar las ventas para el día: ") + fecha);
         return;
@@ -105,9 +105,9 @@ void selREGISTRO_VENTA::Imprime(const QString& destino)
     QStringList hojas;
     for (int i = 0; i < NUMERO->topLevelItemCount(); ++i)
         hojas << NUMERO->topLevelItem(i)->text(0);
-    if (!Ejecuta_parametros(QStringLiteral("Update TMP_HOJA_CTRL_ENC Set CORR_IMPRESION = coalesce(CORR_IMPRESION, 0) + 1"
-                                           " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3"),
-                            dia))
+    if (!Sentencia_ligada{QStringLiteral("Update TMP_HOJA_CTRL_ENC Set CORR_IMPRESION = coalesce(CORR_IMPRESION, 0) + 1"
+                                         " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3"),
+                          dia}.ejecuta())
         return;
     Lote_impresion lote;
     Dimensiona_parametros(1);
@@ -119,12 +119,12 @@ void selREGISTRO_VENTA::Imprime(const QString& destino)
                         + QStringLiteral(" And {TMP_HOJA_CTRL_ENC.FECHA_VENTA}     = DateTime (%1,%2,%3)")
                               .arg(fecha.year()).arg(fecha.month()).arg(fecha.day()),
                     QStringLiteral("Impresión de movimientos ventas diarias"), destino, QString(), QStringLiteral("V"));
-    const QList<QStringList> movimientos = Lee_filas(
+    const QList<QStringList> movimientos = Lee_filas(Sentencia_ligada{
         QStringLiteral("Select CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO::text From IN_MOVIMIENTO_REFERENCIA"
                        " Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $4 And TIPO_REFERENCIA = 'RV'"
                        " And REFERENCIA1 = RTrim($2) And REFERENCIA2 = to_char($3::date, 'MM/DD/YYYY')"
                        " Order By NUMERO_MOVIMIENTO"),
-        {dia.at(0), dia.at(1), dia.at(2), campos()->valor(BODEGA)});
+        {dia.at(0), dia.at(1), dia.at(2), campos()->valor(BODEGA)}});
     if (!movimientos.isEmpty())
         Imprime_movimiento(campos()->valor(BODEGA), movimientos.last().value(0).trimmed(),
                            movimientos.last().value(1).trimmed(), destino);

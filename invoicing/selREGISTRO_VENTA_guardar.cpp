@@ -115,13 +115,13 @@ bool selREGISTRO_VENTA::Guarda_propios()
         QList<QVariant> valores = dia;
         valores << fila << Codigo_celda(DETALLE, PRODUCTO, fila).trimmed() << Codigo_celda(DETALLE, UM, fila).trimmed()
                 << Linea_Grid::Numero(DETALLE->texto(CANTIDAD, fila)) << Codigo_celda(DETALLE, VENDEDOR, fila).trimmed();
-        if (!Ejecuta_parametros(QStringLiteral("CALL abc_tmp_hoja_ctrl_det($1, $2, $3::date, $4::integer, $5, $6, $7::numeric, $8)"),
-                                valores)) {
+        if (!Sentencia_ligada{QStringLiteral("CALL abc_tmp_hoja_ctrl_det($1, $2, $3::date, $4::integer, $5, $6, $7::numeric, $8)"),
+                              valores}.ejecuta()) {
             Ubica_celda(DETALLE, fila, CANTIDAD);
             return false;
         }
     }
-    return Ejecuta_parametros(QStringLiteral("CALL tmp_calcula_hoja($1, $2, $3::date)"), dia);
+    return Sentencia_ligada{QStringLiteral("CALL tmp_calcula_hoja($1, $2, $3::date)"), dia}.ejecuta();
 }
 
 void selREGISTRO_VENTA::Aceptar()

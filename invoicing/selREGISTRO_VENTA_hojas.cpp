@@ -18,7 +18,7 @@ bool selREGISTRO_VENTA::CORR_Hoja()
     // database's own message.
     Resultado rs;
     const Lectura lectura =
-        Lee_sentencia(rs, QStringLiteral("Select hoja_control::text From tmp_toma_hoja($1, $2, $3::date)"), dia);
+        Sentencia_ligada{QStringLiteral("Select hoja_control::text From tmp_toma_hoja($1, $2, $3::date)"), dia}.lee(rs);
     if (lectura == Lectura::Error)
         Mensaje_error(QStringLiteral("No se pudo registrar el correlativo de la hoja"));
     if (lectura != Lectura::Filas || rs.eof() || rs.texto(1).trimmed().isEmpty())
@@ -53,7 +53,7 @@ void selREGISTRO_VENTA::NUMERO_MouseUp(Qt::MouseButton boton)
         return;
     QList<QVariant> valores = Dia();
     valores << item->text(0).toInt();
-    if (Ejecuta_parametros(QStringLiteral("CALL tmp_elimina_hoja($1, $2, $3::date, $4::integer)"), valores))
+    if (Sentencia_ligada{QStringLiteral("CALL tmp_elimina_hoja($1, $2, $3::date, $4::integer)"), valores}.ejecuta())
         delete item;
 }
 

@@ -41,15 +41,15 @@ void selREGISTRO_VENTA::Lee_ENC()
 {
     const QList<QVariant> dia = Dia();
     NUMERO->clear();
-    for (const QString& hoja : Primeras(Lee_filas(
+    for (const QString& hoja : Primeras(Lee_filas(Sentencia_ligada{
              QStringLiteral("Select HOJA_CONTROL::text From TMP_HOJA_CTRL_NUM"
                             " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3 Order By HOJA_CONTROL"),
-             dia)))
+             dia})))
         NUMERO->addTopLevelItem(new QTreeWidgetItem(NUMERO, {hoja.trimmed()}));
-    const QList<QStringList> filas = Lee_filas(
+    const QList<QStringList> filas = Lee_filas(Sentencia_ligada{
         QStringLiteral("Select VERSION_REGISTRO::text, ESTADO_VENTA, (TOTAL_DET + SOBRA_FALTA)::text From TMP_HOJA_CTRL_ENC"
                        " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3"),
-        dia);
+        dia});
     versionLeida_ = filas.isEmpty() ? QString() : filas.first().value(0).trimmed();
     estadoLeido_ = filas.isEmpty() ? QString() : filas.first().value(1).trimmed();
     // The cash-up total the lines and the over/short make (a day gone keeps what was shown).
@@ -69,7 +69,7 @@ void selREGISTRO_VENTA::LeerDatos()
 {
     Lee_ENC();
     DETALLE->ponFilas(0);
-    const QList<QStringList> lineas = Lee_filas(
+    const QList<QStringList> lineas = Lee_filas(Sentencia_ligada{
         QStringLiteral("Select D.CANTIDAD_VENTA_UM::text, RTrim(D.CODIGO_PRODUCTO), RTrim(D.CODIGO_UM), D.PRECIO_VENTA::text,"
                        " D.TOTAL_LINEA::text, P.DESCRIPCION_PRODUCTO, T.DECIMAL_EN_CANTIDAD::text, T.DECIMAL_EN_PRECIO::text,"
                        " Upper(RTrim(D.CODIGO_VENDEDOR))"
@@ -78,7 +78,7 @@ void selREGISTRO_VENTA::LeerDatos()
                        "  Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"
                        " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_SUCURSAL = $2 And D.FECHA_VENTA = $3"
                        " Order By D.SECUENCIA"),
-        Dia());
+        Dia()});
     for (const QStringList& l : lineas) {
         Nueva_fila(DETALLE, false);
         const int fila = DETALLE->filas();
@@ -129,7 +129,7 @@ void selREGISTRO_VENTA::Limpia_propios()
     NUMERO->clear();
     // A new day is today's, the server's, at the comparison currency's rate; adding, its warehouse
     // is the one last chosen at the branch (else the first).
-    campos()->ponValor(FECHA, Lee_valor(QStringLiteral("Select current_date::text")));
+    campos()->ponValor(FECHA, Sentencia_ligada{QStringLiteral("Select current_date::text")}.valor_unico());
     campos()->ponValor(QStringLiteral("TASA_DOLAR"), tasaOmision_);
     if (modo() == MODO_AGREGAR)
         if (auto* bodega = qobject_cast<QComboBox*>(control(BODEGA))) {

@@ -38,8 +38,8 @@ bool selREGISTRO_VENTA::Del_DET()
     QList<QVariant> valores = Dia();
     valores << fila << producto << Codigo_celda(DETALLE, UM, fila).trimmed()
             << (versionLeida_.isEmpty() ? QVariant() : QVariant(versionLeida_.toInt()));
-    if (!Ejecuta_parametros(
-            QStringLiteral("CALL tmp_hoja_ctrl_det_elimina($1, $2, $3::date, $4::integer, $5, $6, $7::integer)"), valores))
+    if (!Sentencia_ligada{
+            QStringLiteral("CALL tmp_hoja_ctrl_det_elimina($1, $2, $3::date, $4::integer, $5, $6, $7::integer)"), valores}.ejecuta())
         return false;
     QList<QPair<QString, QVariant>> llave{{QStringLiteral("CODIGO_EMPRESA"), servicios().ID_EMPRESA()},
                                           {QStringLiteral("CODIGO_SUCURSAL"), servicios().ID_SUCURSAL()},

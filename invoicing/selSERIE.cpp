@@ -182,12 +182,13 @@ void selSERIE::Pon_formatos()
     // The report files of the folder, and a stored one that is gone, marked.
     QString fa, cc;
     if (!Codigo().trimmed().isEmpty()) {
-        Agrega_SQL(QStringLiteral("Select FORMATO_FA, FORMATO_CC From GN_SERIE"));
-        Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(Empresa()));
-        Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Ligado(Sucursal()));
-        Agrega_SQL(QStringLiteral("   And CODIGO_SERIE    = ") + Ligado(Codigo()));
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("Select FORMATO_FA, FORMATO_CC From GN_SERIE"));
+        s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + s.ligado(Empresa()));
+        s.agrega(QStringLiteral("   And CODIGO_SUCURSAL = ") + s.ligado(Sucursal()));
+        s.agrega(QStringLiteral("   And CODIGO_SERIE    = ") + s.ligado(Codigo()));
         Resultado rs;
-        if (Lee_consulta(rs) == Lectura::Filas) {
+        if (s.lee(rs) == Lectura::Filas) {
             fa = Valor_campo(rs, 1);
             cc = Valor_campo(rs, 2);
         }
@@ -215,7 +216,7 @@ void selSERIE::Regla_modulos()
 
 void selSERIE::Regla_tipo()
 {
-    const int m = sesion().modoActual;
+    const int m = modo();
     if (enReglaTipo_)
         return;
     // Viewing or deleting only shows the ranges of a series that has them: nothing is asked or deleted.
@@ -330,7 +331,7 @@ bool selSERIE::Del_DET()
 {
     // While adding nothing is stored: the row just goes.
     const int fila = CORRELATIVO->filaActiva();
-    if (sesion().modoActual == MODO_AGREGAR || fila < 1)
+    if (modo() == MODO_AGREGAR || fila < 1)
         return true;
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar la secuencia : %1?").arg(fila)) != RESPUESTA_SI)
         return false;
@@ -379,7 +380,7 @@ DatosSerie selSERIE::Datos() const
 
 bool selSERIE::Valida_propios()
 {
-    if (sesion().modoActual == MODO_ELIMINAR)
+    if (modo() == MODO_ELIMINAR)
         return true;
     // A code made only of blanks is no code.
     if (Codigo().trimmed().isEmpty()) {
@@ -396,7 +397,7 @@ bool selSERIE::Valida_propios()
 bool selSERIE::Guarda_registro()
 {
     // The series and its changed ranges, inside the template's transaction.
-    fallo_ = Graba_pasos_serie(guardados_);
+    fallo_ = Graba_pasos_serie(guardados_, modo());
     return fallo_.ok();
 }
 

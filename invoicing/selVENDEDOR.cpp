@@ -160,7 +160,7 @@ void selVENDEDOR::Busca_login(bool llenaNombre)
 
 void selVENDEDOR::Elige_usuario()
 {
-    if (sesion().modoActual == MODO_ELIMINAR || !USUARIO->isEnabled() || Solo_lectura(USUARIO))
+    if (modo() == MODO_ELIMINAR || !USUARIO->isEnabled() || Solo_lectura(USUARIO))
         return;
     Lista_seleccion::muestra<lisUSUARIO>();
     if (!Saca_valor().toBool())
@@ -225,7 +225,7 @@ DatosVendedor selVENDEDOR::Datos() const
 bool selVENDEDOR::Valida_propios()
 {
     // A code made only of blanks is no code.
-    if (sesion().modoActual != MODO_ELIMINAR && texto(QStringLiteral("CODIGO_VENDEDOR")).trimmed().isEmpty()) {
+    if (modo() != MODO_ELIMINAR && texto(QStringLiteral("CODIGO_VENDEDOR")).trimmed().isEmpty()) {
         QApplication::beep();
         control(QStringLiteral("CODIGO_VENDEDOR"))->setFocus();
         return false;
@@ -236,7 +236,7 @@ bool selVENDEDOR::Valida_propios()
 bool selVENDEDOR::Guarda_registro()
 {
     // The old rows, the salesperson and the new rows, inside the template's transaction.
-    fallo_ = Graba_pasos_vendedor(guardados_);
+    fallo_ = Graba_pasos_vendedor(guardados_, modo());
     return fallo_.ok();
 }
 

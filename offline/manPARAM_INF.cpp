@@ -133,9 +133,7 @@ void manPARAM_INF::showEvent(QShowEvent* evento)
     if (posicionLeida_)
         return;
     posicionLeida_ = true;
-    if (QMdiSubWindow* sub = Fija_marco(this))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this, [] { sesion().modoActual = MODO_MODIFICAR; });
-    sesion().modoActual = MODO_MODIFICAR;
+    Fija_marco(this);
     Lee_posicion(this, false, false);
 }
 

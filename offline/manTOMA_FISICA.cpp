@@ -246,7 +246,6 @@ manTOMA_FISICA::manTOMA_FISICA(const QString& nombreACC, QWidget* padre) : QWidg
 
     // The window's focus is the warehouse barcode: the first scan goes there.
     setFocusProxy(CODIGO_BARRAS_BODEGA);
-    sesion().modoActual = MODO_MODIFICAR;
     Instala_teclado(this, {[this] { Grabamos_lectura(); }, [this] { Cierra_ventana(this); }, nullptr, nullptr});
     qApp->installEventFilter(this);
 }
@@ -485,7 +484,6 @@ bool manTOMA_FISICA::eventFilter(QObject* objeto, QEvent* evento)
 
 bool manTOMA_FISICA::Activacion()
 {
-    sesion().modoActual = MODO_MODIFICAR;
     if (Revisa_archivo(captura_->archivo()))
         return true;
     // Closing moves the focus out of the boxes: without the file, their look-ups have nothing to say.

@@ -80,7 +80,7 @@ Devolucion_PV::Devolucion_PV(Descripcion descripcion, QWidget* padre) : QWidget(
 
     connect(DEVOLUCION, &Grid::avanza, this, [this] {
         if (Graba_Devol(DEVOLUCION->filaActiva()))
-            Agrega_fila(DEVOLUCION, 1, true);
+            Agrega_fila(DEVOLUCION, 1, true, d_.modo());
         else
             DEVOLUCION->setFocus();
     });
@@ -138,8 +138,7 @@ void Devolucion_PV::Lee()
 {
     const QScopedValueRollback<bool> l(leyendo_, true);
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("Select UNIDAD_MEDIDA_ST, PORCENTAJE_DEVOLUCION From PV_PARAMETRO Where CODIGO_EMPRESA = $1"),
-                        {servicios().ID_EMPRESA()}, rs)
+    if (Sentencia_ligada{QStringLiteral("Select UNIDAD_MEDIDA_ST, PORCENTAJE_DEVOLUCION From PV_PARAMETRO Where CODIGO_EMPRESA = $1"), {servicios().ID_EMPRESA()}, &rs}.ejecuta()
         && !rs.eof()) {
         unidad_ = rs.texto(1).trimmed();
         porcentaje_ = rs.texto(2).trimmed();
@@ -148,30 +147,27 @@ void Devolucion_PV::Lee()
     // The point's warehouses and the goods' states, for every row.
     Resultado b;
     Limpia_lista_combo();
-    if (Consulta_propia(QStringLiteral("Select CODIGO_BODEGA From PV_BODEGA Where CODIGO_EMPRESA = $1 And BODEGA_DEL_PUNTO = 1"
-                                       " Order By CODIGO_BODEGA"),
-                        {servicios().ID_EMPRESA()}, b))
+    if (Sentencia_ligada{QStringLiteral("Select CODIGO_BODEGA From PV_BODEGA Where CODIGO_EMPRESA = $1 And BODEGA_DEL_PUNTO = 1"
+                                       " Order By CODIGO_BODEGA"), {servicios().ID_EMPRESA()}, &b}.ejecuta())
         for (; !b.eof(); b.siguiente())
             Agrega_lista_combo(b.texto(1).trimmed(), QString());
     Asigna_lista_combo(DEVOLUCION, BODEGA, true, 0, false);
     Resultado m;
     Limpia_lista_combo();
-    if (Consulta_propia(QStringLiteral("Select VALOR_MOTIVO, DESCRIPCION_MOTIVO From PV_MOTIVO Where CODIGO_EMPRESA = $1"
-                                       " And TIPO_MOTIVO = 'ESTME' Order By VALOR_MOTIVO"),
-                        {servicios().ID_EMPRESA()}, m))
+    if (Sentencia_ligada{QStringLiteral("Select VALOR_MOTIVO, DESCRIPCION_MOTIVO From PV_MOTIVO Where CODIGO_EMPRESA = $1"
+                                       " And TIPO_MOTIVO = 'ESTME' Order By VALOR_MOTIVO"), {servicios().ID_EMPRESA()}, &m}.ejecuta())
         for (; !m.eof(); m.siguiente())
             Agrega_lista_combo(m.texto(1).trimmed(), m.texto(2).trimmed());
     Asigna_lista_combo(DEVOLUCION, ESTADO, true, 0, false);
     Nueva_fila(DEVOLUCION, true);
     Resultado r;
-    if (Consulta_propia(QStringLiteral("Select rtrim(D.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, rtrim(D.CODIGO_UM), D.CANTIDAD_UM,"
+    if (Sentencia_ligada{QStringLiteral("Select rtrim(D.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, rtrim(D.CODIGO_UM), D.CANTIDAD_UM,"
                                        " D.PRECIO_UM, D.PORC_APLICABLE, D.TOTAL_APLICADO, rtrim(D.CODIGO_BODEGA), rtrim(D.CODIGO_UBICA),"
                                        " rtrim(D.VALOR_MOTIVO), D.CANTIDAD_ST"
                                        " From PV_FACTURA_DEVOLUCION D Left Join PV_PRODUCTO P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
                                        " And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
                                        " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_SUCURSAL = $2 And D.SECUENCIA_INGRESO = $3"
-                                       " Order By D.CODIGO_PRODUCTO, D.CODIGO_UM, D.CODIGO_BODEGA, D.CODIGO_UBICA"),
-                        {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), d_.secuencia()}, r))
+                                       " Order By D.CODIGO_PRODUCTO, D.CODIGO_UM, D.CODIGO_BODEGA, D.CODIGO_UBICA"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), d_.secuencia()}, &r}.ejecuta())
         for (; !r.eof(); r.siguiente()) {
             const int fila = DEVOLUCION->filas();
             for (const int c : {PRODUCTO, DESCRIPCION, UM})
@@ -200,9 +196,8 @@ void Devolucion_PV::Habilita(int modo)
 void Devolucion_PV::Producto(int fila)
 {
     Resultado rs;
-    const bool hay = Consulta_propia(QStringLiteral("Select DESCRIPCION_PRODUCTO From PV_PRODUCTO Where CODIGO_EMPRESA = $1"
-                                                    " And CODIGO_PRODUCTO = $2"),
-                                     {servicios().ID_EMPRESA(), Codigo_celda(DEVOLUCION, PRODUCTO, fila).trimmed()}, rs)
+    const bool hay = Sentencia_ligada{QStringLiteral("Select DESCRIPCION_PRODUCTO From PV_PRODUCTO Where CODIGO_EMPRESA = $1"
+                                                    " And CODIGO_PRODUCTO = $2"), {servicios().ID_EMPRESA(), Codigo_celda(DEVOLUCION, PRODUCTO, fila).trimmed()}, &rs}.ejecuta()
                      && !rs.eof();
     DEVOLUCION->ponTexto(DESCRIPCION, fila, hay ? rs.texto(1).trimmed() : QString());
     if (!hay)
@@ -221,9 +216,8 @@ void Devolucion_PV::Ubicaciones(int fila, const QString& elegida)
 {
     Resultado rs;
     Limpia_lista_combo();
-    if (Consulta_propia(QStringLiteral("Select CODIGO_UBICA From PV_UBICACION Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2"
-                                       " Order By CODIGO_UBICA"),
-                        {servicios().ID_EMPRESA(), Codigo_celda(DEVOLUCION, BODEGA, fila).trimmed()}, rs))
+    if (Sentencia_ligada{QStringLiteral("Select CODIGO_UBICA From PV_UBICACION Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2"
+                                       " Order By CODIGO_UBICA"), {servicios().ID_EMPRESA(), Codigo_celda(DEVOLUCION, BODEGA, fila).trimmed()}, &rs}.ejecuta())
         for (; !rs.eof(); rs.siguiente())
             Agrega_lista_combo(rs.texto(1).trimmed(), QString());
     Asigna_lista_combo(DEVOLUCION, UBICACION, false, fila, false);
@@ -242,11 +236,9 @@ void Devolucion_PV::Calcula_precio(int fila)
     if (c(PRODUCTO).isEmpty() || c(UM).isEmpty() || !Es_numero(cantidad) || !Es_numero(porcentaje))
         return;
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select p.precio_um, pv_redondea_par(p.monto * $8::numeric / 100, 2), p.cantidad_st"
-                                        " From pv_precio($1, $2, $3, $4, $5, $6, $7::numeric) p"),
-                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), c(PRODUCTO), c(UM), d_.moneda(), d_.nivel(), cantidad,
-                          porcentaje},
-                         rs)
+    if (!Sentencia_ligada{QStringLiteral("Select p.precio_um, pv_redondea_par(p.monto * $8::numeric / 100, 2), p.cantidad_st"
+                                        " From pv_precio($1, $2, $3, $4, $5, $6, $7::numeric) p"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), c(PRODUCTO), c(UM), d_.moneda(), d_.nivel(), cantidad,
+                          porcentaje}, &rs}.ejecuta()
         || rs.eof())
         return;
     DEVOLUCION->ponTexto(PRECIO, fila, Trim_decimal(rs.texto(1)));
@@ -273,14 +265,11 @@ bool Devolucion_PV::Graba_Devol(int fila)
     const bool ok = En_transaccion([&] {
         if (!Delete_Devol(fila, false))
             return false;
-        return Consulta_propia(
-                   QStringLiteral("Insert Into PV_FACTURA_DEVOLUCION (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO,"
+        return Sentencia_ligada{QStringLiteral("Insert Into PV_FACTURA_DEVOLUCION (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO,"
                                   " CODIGO_UM, CODIGO_BODEGA, CODIGO_UBICA, CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)"
                                   " Values ($1, $2, $3, $4, $5, $6, $7, $8::numeric, $9::numeric, $10)"
-                                  " Returning PRECIO_UM, TOTAL_APLICADO, CANTIDAD_ST"),
-                   {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), d_.secuencia(), c(PRODUCTO), c(UM), c(BODEGA), c(UBICACION),
-                    numero(CANTIDAD), numero(PORCENTAJE), c(ESTADO)},
-                   rs)
+                                  " Returning PRECIO_UM, TOTAL_APLICADO, CANTIDAD_ST"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), d_.secuencia(), c(PRODUCTO), c(UM), c(BODEGA), c(UBICACION),
+                    numero(CANTIDAD), numero(PORCENTAJE), c(ESTADO)}, &rs}.ejecuta()
                && !rs.eof();
     });
     if (!ok)
@@ -299,10 +288,9 @@ bool Devolucion_PV::Delete_Devol(int fila, bool refresca)
     const QStringList k = DEVOLUCION->texto(LLAVE, fila).split(QLatin1Char('|'));
     if (k.size() != 4)
         return true;
-    if (!Ejecuta_parametros(QStringLiteral("Delete From PV_FACTURA_DEVOLUCION Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+    if (!Sentencia_ligada{QStringLiteral("Delete From PV_FACTURA_DEVOLUCION Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
                                            " And SECUENCIA_INGRESO = $3 And CODIGO_PRODUCTO = $4 And CODIGO_UM = $5"
-                                           " And CODIGO_BODEGA = $6 And CODIGO_UBICA = $7"),
-                            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), d_.secuencia(), k.at(0), k.at(1), k.at(2), k.at(3)}))
+                                           " And CODIGO_BODEGA = $6 And CODIGO_UBICA = $7"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), d_.secuencia(), k.at(0), k.at(1), k.at(2), k.at(3)}}.ejecuta())
         return false;
     if (refresca)
         Lee_monto();
@@ -313,9 +301,8 @@ void Devolucion_PV::Lee_monto()
 {
     Resultado rs;
     QString monto = QStringLiteral("0");
-    if (Consulta_propia(QStringLiteral("Select MONTO_DEVOLUCION From PV_FACTURA_ENC Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                       " And SECUENCIA_INGRESO = $3"),
-                        {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), d_.secuencia()}, rs)
+    if (Sentencia_ligada{QStringLiteral("Select MONTO_DEVOLUCION From PV_FACTURA_ENC Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                       " And SECUENCIA_INGRESO = $3"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), d_.secuencia()}, &rs}.ejecuta()
         && !rs.eof())
         monto = rs.texto(1).trimmed();
     TOTAL_DEV->setText(Formato_numero(monto, QStringLiteral("###,###,###,###,##0.00")));

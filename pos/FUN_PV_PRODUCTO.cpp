@@ -19,13 +19,6 @@
 #include "Sesion.h"
 
 namespace {
-QString Empresa()
-{
-    return Valor_SQL(servicios().ID_EMPRESA());
-}
-} // namespace
-
-namespace {
 // The associated products of the last product looked up, until the line it makes takes them.
 struct Asociados_buscados {
     QString empresa, producto;
@@ -90,9 +83,8 @@ QString Busca_producto(const QString& codigo, QString& descripcion, QString& uni
             return p->producto;
         }
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select b.*, (Select s.ID_CONJUNTO::text From PV_SINCRONIZACION s"
-                                        " Where s.DIRECCION = 'INICIO_DIA') From pv_busca_producto($1, $2) b"),
-                         {empresa, codigo}, rs)
+    if (!Sentencia_ligada{QStringLiteral("Select b.*, (Select s.ID_CONJUNTO::text From PV_SINCRONIZACION s"
+                                        " Where s.DIRECCION = 'INICIO_DIA') From pv_busca_producto($1, $2) b"), {empresa, codigo}, &rs}.ejecuta()
         || rs.eof()) {
         Mensaje_error(QStringLiteral("No se puede encontrar el producto relacionado a: ") + codigo
                       + QStringLiteral(", INGRESE OTRO CODIGO."));
@@ -142,11 +134,12 @@ QString Decimales_Producto_PV(const QString& producto, const QString& tipo)
     // No product is no row: the default, without asking.
     if (producto.isEmpty())
         return QStringLiteral("5");
-    Agrega_SQL(QStringLiteral("Select DECIMALES_CANTIDAD, DECIMALES_PRECIO From PV_PRODUCTO Where CODIGO_EMPRESA = ")
-               + Empresa());
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(QVariant(producto)));
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select DECIMALES_CANTIDAD, DECIMALES_PRECIO From PV_PRODUCTO Where CODIGO_EMPRESA = ")
+               + sql.valor(servicios().ID_EMPRESA()));
+    sql.agrega(QStringLiteral("   And CODIGO_PRODUCTO = ") + sql.valor(QVariant(producto)));
     Resultado decimales;
-    if (Lee_consulta(decimales) != Lectura::Filas)
+    if (sql.lee(decimales) != Lectura::Filas)
         return QStringLiteral("5");
     return Valor_campo(decimales, tipo == QLatin1String("C") ? 1 : 2);
 }

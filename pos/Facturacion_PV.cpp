@@ -93,9 +93,8 @@ void selPV_FACTURA::Muestra_numero_factura()
 {
     Resultado rs;
     const bool manual = !codigoSerie().isEmpty()
-                        && Consulta_propia(QStringLiteral("Select 1 From PV_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                                          " And CODIGO_SERIE = $3 And TIPO_CORRELATIVO = 'M'"),
-                                           {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs)
+                        && Sentencia_ligada{QStringLiteral("Select 1 From PV_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                                          " And CODIGO_SERIE = $3 And TIPO_CORRELATIVO = 'M'"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, &rs}.ejecuta()
                         && !rs.eof();
     NUM_FACTURA->setVisible(manual);
     if (!manual)
@@ -161,7 +160,7 @@ void selPV_FACTURA::Genera_Factura()
     valores.insert(2, menu ? QVariant(menu->ID_PUNTO_VENTA()) : QVariant());
     valores << serie << NUM_FACTURA->text().trimmed();
     Resultado numero;
-    if (!Consulta_propia(QStringLiteral("Select numero From pv_facturacion($1, $2, $3, $4, $5, $6)"), valores, numero) || numero.eof()) {
+    if (!Sentencia_ligada{QStringLiteral("Select numero From pv_facturacion($1, $2, $3, $4, $5, $6)"), valores, &numero}.ejecuta() || numero.eof()) {
         Mensaje_error(QStringLiteral("No se pudo generar la factura del correlativo: ") + secuencia);
         return;
     }
@@ -237,9 +236,8 @@ void selPV_FACTURA::Anula_Doc()
 {
     const QString secuencia = numeroDocumento().trimmed();
     Resultado e;
-    if (!Consulta_propia(QStringLiteral("Select ESTADO_FACTURA, rtrim(CODIGO_SERIE) || '-' || NUMERO_FACTURA From PV_FACTURA_ENC"
-                                        " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And SECUENCIA_INGRESO = $3"),
-                         Llave_PV(secuencia), e, true))
+    if (!Sentencia_ligada{QStringLiteral("Select ESTADO_FACTURA, rtrim(CODIGO_SERIE) || '-' || NUMERO_FACTURA From PV_FACTURA_ENC"
+                                        " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And SECUENCIA_INGRESO = $3"), Llave_PV(secuencia), &e}.ejecuta(true))
         return;
     if (e.eof() || e.texto(1).trimmed() != QLatin1String("F")) {
         Mensaje_error(QStringLiteral("La transacción ") + secuencia + QStringLiteral(" no está facturada, IMPOSIBLE ANULARLA"));
@@ -248,7 +246,7 @@ void selPV_FACTURA::Anula_Doc()
     const QString factura = e.texto(2).trimmed();
     // A failed question refuses: the cancellation is never let through unauthorised.
     Resultado c;
-    if (!Consulta_propia(QStringLiteral("Select pv_existe_codigo_anulacion()"), {}, c, true) || c.eof())
+    if (!Sentencia_ligada{QStringLiteral("Select pv_existe_codigo_anulacion()"), {}, &c}.ejecuta(true) || c.eof())
         return;
     QVariant codigo;
     if (c.texto(1).trimmed() == QLatin1String("t") || c.texto(1).trimmed() == QLatin1String("true")) {
@@ -274,7 +272,7 @@ void selPV_FACTURA::Anula_Doc()
     const QString motivo = Saca_valor().toString().trimmed();
     QList<QVariant> valores = Llave_PV(secuencia);
     valores << motivo << (observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion)) << codigo;
-    if (!Ejecuta_parametros(QStringLiteral("CALL pv_anula_factura($1, $2, $3, $4, $5, $6)"), valores))
+    if (!Sentencia_ligada{QStringLiteral("CALL pv_anula_factura($1, $2, $3, $4, $5, $6)"), valores}.ejecuta())
         return;
     Refresca(secuencia, findChild<QCheckBox*>(QStringLiteral("Anulado")));
 }
@@ -283,7 +281,7 @@ void selPV_FACTURA::Genera_Recibo()
 {
     const QString secuencia = numeroDocumento().trimmed();
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select pv_genera_recibo($1, $2, $3)"), Llave_PV(secuencia), rs) || rs.eof())
+    if (!Sentencia_ligada{QStringLiteral("Select pv_genera_recibo($1, $2, $3)"), Llave_PV(secuencia), &rs}.ejecuta() || rs.eof())
         return;
     const QString recibo = rs.texto(1).trimmed();
     Dimensiona_parametros(3);

@@ -89,10 +89,9 @@ Lineas_venta::Fuente Asociados_PV()
                     return l;
                 }
                 Resultado rs;
-                if (Consulta_propia(QStringLiteral("Select rtrim(PRODUCTO_ASOCIADO), rtrim(CODIGO_UM), CANTIDAD_ASOCIADA"
+                if (Sentencia_ligada{QStringLiteral("Select rtrim(PRODUCTO_ASOCIADO), rtrim(CODIGO_UM), CANTIDAD_ASOCIADA"
                                                    "  From PV_PRODUCTO_ASOCIADO Where CODIGO_EMPRESA = $1"
-                                                   "   And CODIGO_PRODUCTO = $2 Order By PRODUCTO_ASOCIADO"),
-                                    {servicios().ID_EMPRESA(), producto}, rs))
+                                                   "   And CODIGO_PRODUCTO = $2 Order By PRODUCTO_ASOCIADO"), {servicios().ID_EMPRESA(), producto}, &rs}.ejecuta())
                     for (; !rs.eof(); rs.siguiente())
                         l << Lineas_venta::Asociado{rs.texto(1), rs.texto(2), rs.texto(3)};
                 return l;

@@ -52,9 +52,10 @@ QString lisPRODUCTO_PV::llaves() const
 {
     if (!codigoConfigurado_)
         return QStringLiteral("1;");
-    Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA From PV_PARAMETRO Where CODIGO_EMPRESA = ")
-               + Valor_SQL(servicios().ID_EMPRESA()));
-    const QString utiliza = Lee_valor();
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select CODIGO_UTILIZA From PV_PARAMETRO Where CODIGO_EMPRESA = ")
+               + sql.valor(servicios().ID_EMPRESA()));
+    const QString utiliza = sql.valor_unico();
     if (utiliza == QLatin1String("S"))
         return QStringLiteral("1;");
     return utiliza == QLatin1String("B") ? QStringLiteral("3;") : QStringLiteral("4;");

@@ -22,11 +22,12 @@ void Lee_Cliente_Omision()
 {
     Omision_cliente_PV& o = Omision();
     o = Omision_cliente_PV();
-    Agrega_SQL(QStringLiteral("Select EXENTO_IVA, IVA_EN_PRECIO, DESCUENTO_CLIENTE, RTrim(CODIGO_MONEDA),"
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select EXENTO_IVA, IVA_EN_PRECIO, DESCUENTO_CLIENTE, RTrim(CODIGO_MONEDA),"
                               " RTrim(CODIGO_NIVEL_PRECIO), PAGA_EN_CHEQUES"));
-    Agrega_SQL(QStringLiteral("  From PV_CLIENTE_OMISION Where CODIGO_EMPRESA = ") + Valor_SQL(servicios().ID_EMPRESA()));
+    sql.agrega(QStringLiteral("  From PV_CLIENTE_OMISION Where CODIGO_EMPRESA = ") + sql.valor(servicios().ID_EMPRESA()));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (sql.lee(rs) != Lectura::Filas)
         return;
     o = {Valor_campo(rs, 1), Valor_campo(rs, 2), Valor_campo(rs, 3), Valor_campo(rs, 4), Valor_campo(rs, 5),
          Valor_campo(rs, 6)};

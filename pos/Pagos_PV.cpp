@@ -34,9 +34,8 @@ std::function<void(Pagos_documento::Descripcion&)> Pagos_PV(Forma_venta* forma)
             if (!Es_numero(codigo))
                 codigo = QStringLiteral("0");
             Resultado rs;
-            return Consulta_propia(QStringLiteral("Select PAGA_EN_CHEQUES From PV_CLIENTE Where CODIGO_EMPRESA = $1"
-                                                  " And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"),
-                                   {servicios().ID_EMPRESA(), nit, codigo}, rs)
+            return Sentencia_ligada{QStringLiteral("Select PAGA_EN_CHEQUES From PV_CLIENTE Where CODIGO_EMPRESA = $1"
+                                                  " And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"), {servicios().ID_EMPRESA(), nit, codigo}, &rs}.ejecuta()
                    && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
         };
     };

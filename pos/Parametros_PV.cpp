@@ -17,19 +17,23 @@ bool Graba_fila(const ColumnasParametro& columnas)
         if (c.first != QLatin1String("CODIGO_EMPRESA"))
             asignaciones << c.first + QStringLiteral(" = excluded.") + c.first;
     }
-    Agrega_SQL(QStringLiteral("Insert Into PV_PARAMETRO (") + nombres.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    Agrega_SQL(QStringLiteral("Values (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA) Do Update"));
-    return Ejecuta_SQL(QStringLiteral("   Set ") + asignaciones.join(QStringLiteral(", ")));
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Insert Into PV_PARAMETRO (") + nombres.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    sql.agrega(QStringLiteral("Values (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    sql.agrega(QStringLiteral("On Conflict (CODIGO_EMPRESA) Do Update"));
+    sql.agrega(QStringLiteral("   Set ") + asignaciones.join(QStringLiteral(", ")));
+    return sql.ejecuta();
 }
 
 // The counters are the routine's to write: each only while it holds the number read, a new row
 // only when none was read (both read empty) and none was made meanwhile.
 bool Graba_contadores(const QString& empresa, const ContadoresPV& leidos, const ContadoresPV& nuevos)
 {
-    return Ejecuta_SQL(QStringLiteral("CALL pv_fija_contadores(") + Texto_SQL(empresa) + QStringLiteral(", ")
-                       + Numero_SQL(leidos.vale) + QStringLiteral(", ") + Numero_SQL(nuevos.vale) + QStringLiteral(", ")
-                       + Numero_SQL(leidos.recibo) + QStringLiteral(", ") + Numero_SQL(nuevos.recibo) + QLatin1Char(')'));
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("CALL pv_fija_contadores(") + sql.ligado(empresa) + QStringLiteral(", ")
+               + sql.numero_ligado(leidos.vale) + QStringLiteral(", ") + sql.numero_ligado(nuevos.vale) + QStringLiteral(", ")
+               + sql.numero_ligado(leidos.recibo) + QStringLiteral(", ") + sql.numero_ligado(nuevos.recibo) + QLatin1Char(')'));
+    return sql.ejecuta();
 }
 } // namespace
 

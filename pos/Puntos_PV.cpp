@@ -9,7 +9,6 @@
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
-#include "Manejo_SQL.h"
 #include "Valores_SQL.h"
 
 namespace {
@@ -18,10 +17,13 @@ QString Falta(const QString& encabezado)
     return QStringLiteral("No puede dejar de ingresar valor en: ") + encabezado.trimmed().toUpper();
 }
 
-QString Condicion_punto(const QString& empresa, const QString& sucursal, const QString& punto)
+Sentencia_ligada Borra_de_punto(const char* tabla, const QString& empresa, const QString& sucursal, const QString& punto)
 {
-    return QStringLiteral(" Where CODIGO_EMPRESA     = ") + Ligado(empresa) + QStringLiteral("   And CODIGO_SUCURSAL    = ")
-           + Ligado(sucursal) + QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Ligado(punto.trimmed());
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Delete From ") + QLatin1String(tabla));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA     = ") + s.ligado(empresa) + QStringLiteral("   And CODIGO_SUCURSAL    = ")
+             + s.ligado(sucursal) + QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + s.ligado(punto.trimmed()));
+    return s;
 }
 
 bool Tiene_gavetas(const QString& tipo)
@@ -84,34 +86,40 @@ ProblemaFila Revisa_gavetas_PV(const QList<GavetaPV>& gavetas)
 
 QStringList Series_sucursal_PV(const QString& empresa, const QString& sucursal)
 {
-    Agrega_SQL(QStringLiteral("Select CODIGO_SERIE, DESCRIPCION_SERIE"));
-    Agrega_SQL(QStringLiteral("  From PV_SERIE"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Ligado(sucursal));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_SERIE, DESCRIPCION_SERIE"));
+    s.agrega(QStringLiteral("  From PV_SERIE"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral("   And CODIGO_SUCURSAL = ") + s.ligado(sucursal));
+    s.agrega(QStringLiteral(" Order By CODIGO_SERIE"));
     Resultado rs;
-    return Lee_consulta(rs, QStringLiteral(" Order By CODIGO_SERIE")) == Lectura::Filas ? Items_codigo(rs) : QStringList();
+    return s.lee(rs) == Lectura::Filas ? Items_codigo(rs) : QStringList();
 }
 
 QString Moneda_base_PV(const QString& empresa)
 {
-    Agrega_SQL(QStringLiteral("Select MONEDA_BASE From PV_PARAMETRO"));
-    return Lee_valor(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa)).trimmed();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select MONEDA_BASE From PV_PARAMETRO"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.ligado(empresa));
+    return s.valor_unico().trimmed();
 }
 
 QList<GavetaPV> Gavetas_punto_PV(const QString& empresa, const QString& sucursal, const QString& punto,
                                  const QString& monedaBase)
 {
-    Agrega_SQL(QStringLiteral("Select (G.CODIGO_MONEDA Is Not Null)::int, rtrim(M.CODIGO_MONEDA),"
-                              " rtrim(M.CODIGO_MONEDA) || ': ' || M.DESCRIPCION_MONEDA, G.DESCRIPCION_CAJA, G.MONTO_INICIAL"));
-    Agrega_SQL(QStringLiteral("  From PV_MONEDA M"));
-    Agrega_SQL(QStringLiteral("  Left Join PV_PUNTO_VENTA_GAVETA G On G.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
-                              " And G.CODIGO_MONEDA = M.CODIGO_MONEDA"));
-    Agrega_SQL(QStringLiteral("       And G.CODIGO_SUCURSAL = ") + Ligado(sucursal)
-               + QStringLiteral(" And G.CODIGO_PUNTO_VENTA = ") + Ligado(punto.trimmed()));
-    Agrega_SQL(QStringLiteral(" Where M.CODIGO_EMPRESA = ") + Ligado(empresa));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select (G.CODIGO_MONEDA Is Not Null)::int, rtrim(M.CODIGO_MONEDA),"
+                            " rtrim(M.CODIGO_MONEDA) || ': ' || M.DESCRIPCION_MONEDA, G.DESCRIPCION_CAJA, G.MONTO_INICIAL"));
+    s.agrega(QStringLiteral("  From PV_MONEDA M"));
+    s.agrega(QStringLiteral("  Left Join PV_PUNTO_VENTA_GAVETA G On G.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
+                            " And G.CODIGO_MONEDA = M.CODIGO_MONEDA"));
+    s.agrega(QStringLiteral("       And G.CODIGO_SUCURSAL = ") + s.ligado(sucursal)
+             + QStringLiteral(" And G.CODIGO_PUNTO_VENTA = ") + s.ligado(punto.trimmed()));
+    s.agrega(QStringLiteral(" Where M.CODIGO_EMPRESA = ") + s.ligado(empresa));
+    s.agrega(QStringLiteral(" Order By 1 Desc, 3"));
     QList<GavetaPV> gavetas;
     Resultado rs;
-    if (Lee_consulta(rs, QStringLiteral(" Order By 1 Desc, 3")) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return gavetas;
     bool tiene = false;
     for (; !rs.eof(); rs.siguiente()) {
@@ -148,18 +156,20 @@ bool Pasos_puntos_PV(const QString& empresa, const QString& sucursal, const QLis
         if (p.vacio())
             continue;
         guardado = guardado || p.codigo.trimmed() == puntoMostrado.trimmed();
-        Agrega_SQL(QStringLiteral("Insert Into PV_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
-                                  " TIPO_PUNTO_VENTA, CODIGO_SERIE, NOMBRE_PC, RESPONSABLE_PUNTO_VENTA)"));
-        Agrega_SQL(QStringLiteral("Values (") + QStringList{Ligado(empresa), Ligado(sucursal),
-                                                            Ligado(p.codigo.trimmed()), Ligado(p.tipo.trimmed()),
-                                                            Ligado(p.serie.trimmed()), Ligado(p.pc.trimmed()),
-                                                            Ligado(p.responsable.trimmed())}
-                                                    .join(QStringLiteral(", "))
-                   + QLatin1Char(')'));
-        Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA) Do Update"));
-        if (!Ejecuta_SQL(QStringLiteral("   Set TIPO_PUNTO_VENTA = excluded.TIPO_PUNTO_VENTA, CODIGO_SERIE = excluded.CODIGO_SERIE,"
-                                        " NOMBRE_PC = excluded.NOMBRE_PC,"
-                                        " RESPONSABLE_PUNTO_VENTA = excluded.RESPONSABLE_PUNTO_VENTA")))
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("Insert Into PV_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
+                                " TIPO_PUNTO_VENTA, CODIGO_SERIE, NOMBRE_PC, RESPONSABLE_PUNTO_VENTA)"));
+        s.agrega(QStringLiteral("Values (") + QStringList{s.ligado(empresa), s.ligado(sucursal),
+                                                          s.ligado(p.codigo.trimmed()), s.ligado(p.tipo.trimmed()),
+                                                          s.ligado(p.serie.trimmed()), s.ligado(p.pc.trimmed()),
+                                                          s.ligado(p.responsable.trimmed())}
+                                                  .join(QStringLiteral(", "))
+                 + QLatin1Char(')'));
+        s.agrega(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA) Do Update"));
+        s.agrega(QStringLiteral("   Set TIPO_PUNTO_VENTA = excluded.TIPO_PUNTO_VENTA, CODIGO_SERIE = excluded.CODIGO_SERIE,"
+                                " NOMBRE_PC = excluded.NOMBRE_PC,"
+                                " RESPONSABLE_PUNTO_VENTA = excluded.RESPONSABLE_PUNTO_VENTA"));
+        if (!s.ejecuta())
             return false;
     }
     // Drawers only for a point that is stored now: its ticked ones while its function keeps any.
@@ -172,14 +182,16 @@ bool Pasos_puntos_PV(const QString& empresa, const QString& sucursal, const QLis
     for (const GavetaPV& g : gavetas) {
         if (!g.marcada)
             continue;
-        Agrega_SQL(QStringLiteral("Insert Into PV_PUNTO_VENTA_GAVETA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
-                                  " CODIGO_MONEDA, DESCRIPCION_CAJA, MONTO_INICIAL)"));
-        if (!Ejecuta_SQL(QStringLiteral("Values (")
-                         + QStringList{Ligado(empresa), Ligado(sucursal), Ligado(puntoMostrado.trimmed()),
-                                       Ligado(g.moneda.trimmed()), Ligado(g.descripcion.trimmed()),
-                                       Numero_ligado(QString(g.monto).remove(QLatin1Char(',')).trimmed())}
-                               .join(QStringLiteral(", "))
-                         + QLatin1Char(')')))
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("Insert Into PV_PUNTO_VENTA_GAVETA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
+                                " CODIGO_MONEDA, DESCRIPCION_CAJA, MONTO_INICIAL)"));
+        s.agrega(QStringLiteral("Values (")
+                 + QStringList{s.ligado(empresa), s.ligado(sucursal), s.ligado(puntoMostrado.trimmed()),
+                               s.ligado(g.moneda.trimmed()), s.ligado(g.descripcion.trimmed()),
+                               s.numero_ligado(QString(g.monto).remove(QLatin1Char(',')).trimmed())}
+                       .join(QStringLiteral(", "))
+                 + QLatin1Char(')'));
+        if (!s.ejecuta())
             return false;
     }
     return true;
@@ -200,13 +212,13 @@ bool Graba_puntos_PV(const QString& empresa, const QString& sucursal, const QLis
 
 bool Elimina_gavetas_PV(const QString& empresa, const QString& sucursal, const QString& codigo)
 {
-    return Ejecuta_SQL(QStringLiteral("Delete From PV_PUNTO_VENTA_GAVETA") + Condicion_punto(empresa, sucursal, codigo));
+    return Borra_de_punto("PV_PUNTO_VENTA_GAVETA", empresa, sucursal, codigo).ejecuta();
 }
 
 bool Elimina_punto_PV(const QString& empresa, const QString& sucursal, const QString& codigo)
 {
     return En_transaccion([&] {
         return Elimina_gavetas_PV(empresa, sucursal, codigo)
-               && Ejecuta_SQL(QStringLiteral("Delete From PV_PUNTO_VENTA") + Condicion_punto(empresa, sucursal, codigo));
+               && Borra_de_punto("PV_PUNTO_VENTA", empresa, sucursal, codigo).ejecuta();
     });
 }

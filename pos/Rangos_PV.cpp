@@ -18,10 +18,9 @@ QString Cambia_orden(const QString& fecha)
     return partes.join(QLatin1Char('/'));
 }
 
-QString Numero_o_nulo(const QString& texto)
+QString Numero_o_nulo(Sentencia_ligada& s, const QString& texto)
 {
-    const QString t = texto.trimmed();
-    return Numero_ligado(t);
+    return s.numero_ligado(texto.trimmed());
 }
 } // namespace
 
@@ -74,49 +73,53 @@ void Separa_autorizacion(const QString& texto, bool diaPrimero, QString& autoriz
 
 bool Graba_rango_PV(const EscrituraRangoPV& r)
 {
-    Agrega_SQL(QStringLiteral("CALL abc_pv_serie_correlativo(modo_abc => %1").arg(r.modo));
-    Agrega_SQL(QStringLiteral("     , codigo_empresa => ") + Ligado(r.empresa));
-    Agrega_SQL(QStringLiteral("     , codigo_sucursal => ") + Ligado(r.sucursal));
-    Agrega_SQL(QStringLiteral("     , codigo_serie => ") + Ligado(r.serie.trimmed()));
-    Agrega_SQL(QStringLiteral("     , secuencia => ") + Numero_ligado(QString::number(r.secuencia)));
-    Agrega_SQL(QStringLiteral("     , numero_ini => ") + Numero_o_nulo(r.inicial));
-    Agrega_SQL(QStringLiteral("     , numero_fin => ") + Numero_o_nulo(r.final_));
-    Agrega_SQL(QStringLiteral("     , numero_act => ") + Numero_o_nulo(r.actual));
-    Agrega_SQL(QStringLiteral("     , aviso_cant_falta => ")
-               + (r.aviso.trimmed().isEmpty() ? QStringLiteral("0") : Numero_ligado(r.aviso.trimmed())));
-    Agrega_SQL(QStringLiteral("     , numero_autorizacion => ") + Ligado(r.autorizacion));
-    Agrega_SQL(QStringLiteral("     , estado_correlativo => ") + Ligado(r.estado.isEmpty() ? QStringLiteral("P") : r.estado));
-    Agrega_SQL(QStringLiteral("     , cambia_numero_act => ") + (r.cambiaActual ? QStringLiteral("1") : QStringLiteral("0")));
-    Agrega_SQL(QStringLiteral("     , numero_act_leido => ") + Numero_o_nulo(r.actualLeido));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("CALL abc_pv_serie_correlativo(modo_abc => %1").arg(r.modo));
+    s.agrega(QStringLiteral("     , codigo_empresa => ") + s.ligado(r.empresa));
+    s.agrega(QStringLiteral("     , codigo_sucursal => ") + s.ligado(r.sucursal));
+    s.agrega(QStringLiteral("     , codigo_serie => ") + s.ligado(r.serie.trimmed()));
+    s.agrega(QStringLiteral("     , secuencia => ") + s.numero_ligado(QString::number(r.secuencia)));
+    s.agrega(QStringLiteral("     , numero_ini => ") + Numero_o_nulo(s, r.inicial));
+    s.agrega(QStringLiteral("     , numero_fin => ") + Numero_o_nulo(s, r.final_));
+    s.agrega(QStringLiteral("     , numero_act => ") + Numero_o_nulo(s, r.actual));
+    s.agrega(QStringLiteral("     , aviso_cant_falta => ")
+               + (r.aviso.trimmed().isEmpty() ? QStringLiteral("0") : s.numero_ligado(r.aviso.trimmed())));
+    s.agrega(QStringLiteral("     , numero_autorizacion => ") + s.ligado(r.autorizacion));
+    s.agrega(QStringLiteral("     , estado_correlativo => ") + s.ligado(r.estado.isEmpty() ? QStringLiteral("P") : r.estado));
+    s.agrega(QStringLiteral("     , cambia_numero_act => ") + (r.cambiaActual ? QStringLiteral("1") : QStringLiteral("0")));
+    s.agrega(QStringLiteral("     , numero_act_leido => ") + Numero_o_nulo(s, r.actualLeido));
     if (r.leida) {
-        Agrega_SQL(QStringLiteral("     , fila_leida => ") + (*r.leida ? QStringLiteral("1") : QStringLiteral("0")));
-        Agrega_SQL(QStringLiteral("     , numero_ini_leido => ") + Numero_o_nulo(*r.leida ? r.inicialLeido : QString()));
+        s.agrega(QStringLiteral("     , fila_leida => ") + (*r.leida ? QStringLiteral("1") : QStringLiteral("0")));
+        s.agrega(QStringLiteral("     , numero_ini_leido => ") + Numero_o_nulo(s, *r.leida ? r.inicialLeido : QString()));
         // As read, apostrophes and all: it is compared, never stored.
-        Agrega_SQL(QStringLiteral("     , autorizacion_leida => ") + Texto_ligado(*r.leida ? r.autorizacionLeida : QString()));
+        s.agrega(QStringLiteral("     , autorizacion_leida => ") + s.texto_ligado(*r.leida ? r.autorizacionLeida : QString()));
     }
-    return Ejecuta_SQL(QStringLiteral(")"));
+    s.agrega(QStringLiteral(")"));
+    return s.ejecuta();
 }
 
 namespace {
-// "(company, branch, series" of a routine's call, to be closed by the caller.
-QString Llave_serie(const QString& empresa, const QString& sucursal, const QString& serie)
+// CALL <rutina>(company, branch, series, <resto>).
+bool Llama_serie(const QString& rutina, const QString& empresa, const QString& sucursal, const QString& serie,
+                 const QString& resto = QString())
 {
-    return QLatin1Char('(') + Ligado(empresa) + QStringLiteral(", ") + Ligado(sucursal) + QStringLiteral(", ")
-           + Ligado(serie.trimmed());
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("CALL ") + rutina + QLatin1Char('(') + s.ligado(empresa) + QStringLiteral(", ")
+             + s.ligado(sucursal) + QStringLiteral(", ") + s.ligado(serie.trimmed()) + resto + QLatin1Char(')'));
+    return s.ejecuta();
 }
 } // namespace
 
 bool Elimina_rango_PV(const QString& empresa, const QString& sucursal, const QString& serie, int secuencia)
 {
     // One statement: the delete and the renumbering are one implicit transaction.
-    return Ejecuta_SQL(QStringLiteral("CALL pv_elimina_correlativo") + Llave_serie(empresa, sucursal, serie)
-                       + QStringLiteral(", ") + Numero_ligado(QString::number(secuencia)) + QLatin1Char(')'));
+    return Llama_serie(QStringLiteral("pv_elimina_correlativo"), empresa, sucursal, serie,
+                       QStringLiteral(", ") + QString::number(secuencia));
 }
 
 bool Elimina_rangos_serie_PV(const QString& empresa, const QString& sucursal, const QString& serie)
 {
-    return Ejecuta_SQL(QStringLiteral("CALL pv_elimina_rangos_serie") + Llave_serie(empresa, sucursal, serie)
-                       + QLatin1Char(')'));
+    return Llama_serie(QStringLiteral("pv_elimina_rangos_serie"), empresa, sucursal, serie);
 }
 
 void Imprime_resoluciones_PV(const QString& empresa, const QString& sucursal)

@@ -70,7 +70,7 @@ bool Inserta_usuario_PV(const UsuarioPV& u, const QString& login, const QString&
         QStringLiteral("Insert Into PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC, "
                        "PERMITE_CUA, CODIGO_DESCUENTO, CODIGO_ANULACION) Values ($1, $2, $3, $4, $5, $6, %1, %2)")
             .arg(descuento, anulacion);
-    return Ejecuta_parametros(sentencia, valores) && Crea_login(login, clave);
+    return Sentencia_ligada{sentencia, valores}.ejecuta() && Crea_login(login, clave);
 }
 
 bool Actualiza_usuario_PV(const UsuarioPV& u, const QString& login, const QString& clave)
@@ -85,7 +85,7 @@ bool Actualiza_usuario_PV(const UsuarioPV& u, const QString& login, const QStrin
     const QString sentencia = QStringLiteral("Update PV_USUARIO Set ") + asignaciones.join(QStringLiteral(", "))
                               + QStringLiteral(" Where USUARIO = $%1 Returning 1").arg(valores.size());
     Resultado rs;
-    const Lectura lectura = Lee_sentencia(rs, sentencia, valores);
+    const Lectura lectura = Sentencia_ligada{sentencia, valores}.lee(rs);
     if (lectura == Lectura::Error)
         return false;
     if (lectura == Lectura::SinFilas) {
@@ -104,7 +104,7 @@ bool Borra_usuario_PV(const QString& login)
         return false;
     }
     Resultado rs;
-    const Lectura lectura = Lee_sentencia(rs, QStringLiteral("Delete From PV_USUARIO Where USUARIO = $1 Returning 1"), {login});
+    const Lectura lectura = Sentencia_ligada{QStringLiteral("Delete From PV_USUARIO Where USUARIO = $1 Returning 1"), {login}}.lee(rs);
     if (lectura == Lectura::Error)
         return false;
     if (lectura == Lectura::SinFilas) {
@@ -142,9 +142,8 @@ CodigosGuardados Codigos_guardados_PV(const QString& usuario)
 {
     CodigosGuardados c;
     const QList<QStringList> filas =
-        Lee_filas(QStringLiteral("Select (CODIGO_DESCUENTO is not null)::int, (CODIGO_ANULACION is not null)::int"
-                                 "  From PV_USUARIO Where USUARIO = $1"),
-                  {usuario.trimmed().toLower()}, Texto_fila::Pantalla);
+        Lee_filas(Sentencia_ligada{QStringLiteral("Select (CODIGO_DESCUENTO is not null)::int, (CODIGO_ANULACION is not null)::int"
+                                 "  From PV_USUARIO Where USUARIO = $1"), {usuario.trimmed().toLower()}}, Texto_fila::Pantalla);
     if (!filas.isEmpty()) {
         c.descuento = filas.first().value(0) == QLatin1String("1");
         c.anulacion = filas.first().value(1) == QLatin1String("1");

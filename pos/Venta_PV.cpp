@@ -24,7 +24,7 @@ Derechos_PV Derechos_PV::Lee()
 {
     Derechos_PV d;
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("Select PERMITE_PED, PERMITE_FAC From PV_USUARIO Where USUARIO = suser_sname()"), {}, rs)
+    if (Sentencia_ligada{QStringLiteral("Select PERMITE_PED, PERMITE_FAC From PV_USUARIO Where USUARIO = suser_sname()"), {}, &rs}.ejecuta()
         && !rs.eof()) {
         d.leidos = true;
         d.pedidos = rs.texto(1).trimmed() == QLatin1String("1");

@@ -51,7 +51,7 @@ void Columnas_existencia_consulta_PV(const char* primera, const char* anchoPrime
 
 bool Lee_consulta_PV(Resultado& rs, const QString& sql, const QList<QVariant>& valores)
 {
-    return Consulta_propia(sql, valores, rs, true);
+    return Sentencia_ligada{sql, valores, &rs}.ejecuta(true);
 }
 
 } // namespace

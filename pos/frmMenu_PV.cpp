@@ -29,10 +29,10 @@ QStringList Claves(const QList<Herramienta>& herramientas, int desde, int hasta)
 }
 
 // The rows of a query, each as "<column 1>: <column 2>" untrimmed; empty after an error (already shown).
-QStringList Items(const QString& consulta)
+QStringList Items(const Sentencia_ligada& consulta)
 {
     Resultado rs;
-    return Lee_consulta(rs, consulta) == Lectura::Filas ? Items_codigo(rs, false) : QStringList();
+    return consulta.lee(rs) == Lectura::Filas ? Items_codigo(rs, false) : QStringList();
 }
 
 // Refills a selector with the items, keeping the code selected before while it is listed, else
@@ -182,10 +182,12 @@ void frmMenu_PV::Primera_activacion()
 
 void frmMenu_PV::Llena_empresas()
 {
-    Agrega_SQL(QStringLiteral("Select CODIGO_EMPRESA"));
-    Agrega_SQL(QStringLiteral("     , NOMBRE_EMPRESA"));
-    Agrega_SQL(QStringLiteral("  From PV_PARAMETRO"));
-    const bool cambio = Rellena(selectorEmpresa(), Items(QStringLiteral(" Order By 1")));
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select CODIGO_EMPRESA"));
+    sql.agrega(QStringLiteral("     , NOMBRE_EMPRESA"));
+    sql.agrega(QStringLiteral("  From PV_PARAMETRO"));
+    sql.agrega(QStringLiteral(" Order By 1"));
+    const bool cambio = Rellena(selectorEmpresa(), Items(sql));
     if (cambio && !ID_EMPRESA().isEmpty())
         Cambio_empresa();   // refreshes the open forms and reads branch and points
     else
@@ -197,9 +199,11 @@ void frmMenu_PV::Llena_sucursales()
     const QString empresa = ID_EMPRESA();
     sucursal_.clear();
     if (!empresa.isEmpty()) {
-        Agrega_SQL(QStringLiteral("Select CODIGO_SUCURSAL"));
-        Agrega_SQL(QStringLiteral("  From PV_PARAMETRO"));
-        sucursal_ = Lee_valor(QStringLiteral(" Where CODIGO_EMPRESA = $1"), {Val(empresa)}).trimmed();
+        Sentencia_ligada sql;
+        sql.agrega(QStringLiteral("Select CODIGO_SUCURSAL"));
+        sql.agrega(QStringLiteral("  From PV_PARAMETRO"));
+        sql.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + sql.valor(Val(empresa)));
+        sucursal_ = sql.valor_unico().trimmed();
     }
     Llena_Puntos();
 }
@@ -209,12 +213,14 @@ void frmMenu_PV::Llena_Puntos()
     QStringList items;
     const QString empresa = ID_EMPRESA();
     if (!empresa.isEmpty()) {
-        Agrega_SQL(QStringLiteral("Select CODIGO_PUNTO_VENTA"));
-        Agrega_SQL(QStringLiteral("     , RESPONSABLE_PUNTO_VENTA"));
-        Agrega_SQL(QStringLiteral("  From PV_PUNTO_VENTA"));
-        Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA    = ") + Texto_SQL(empresa));
-        Agrega_SQL(QStringLiteral("   And upper(NOMBRE_PC) = upper(") + Texto_SQL(Nombre_PC()) + QLatin1Char(')'));
-        items = Items(QStringLiteral(" Order By 1"));
+        Sentencia_ligada sql;
+        sql.agrega(QStringLiteral("Select CODIGO_PUNTO_VENTA"));
+        sql.agrega(QStringLiteral("     , RESPONSABLE_PUNTO_VENTA"));
+        sql.agrega(QStringLiteral("  From PV_PUNTO_VENTA"));
+        sql.agrega(QStringLiteral(" Where CODIGO_EMPRESA    = ") + sql.ligado(empresa));
+        sql.agrega(QStringLiteral("   And upper(NOMBRE_PC) = upper(") + sql.ligado(Nombre_PC()) + QLatin1Char(')'));
+        sql.agrega(QStringLiteral(" Order By 1"));
+        items = Items(sql);
     }
     Rellena(selectorSucursal(), items);
 }
@@ -239,8 +245,8 @@ void frmMenu_PV::Bloqueo_Funciones()
     const bool administrador = Es_administrador();
     Habilita(B_USUARIO, administrador);
     if (!administrador) {
-        const QString login = Lee_valor(QStringLiteral("Select suser_sname()"));
-        if (!Existe_fila(QStringLiteral("Select 1 from PV_USUARIO where USUARIO = $1"), {login})) {
+        const QString login = Sentencia_ligada{QStringLiteral("Select suser_sname()"), {}}.valor_unico();
+        if (!Sentencia_ligada{QStringLiteral("Select 1 from PV_USUARIO where USUARIO = $1"), {login}}.existe()) {
             Mensaje_error(QStringLiteral("No se encontró la información del usuario: ") + login
                           + QStringLiteral(", IMPOSIBLE UTILIZAR EL SISTEMA."));
             Termina_sistema();
@@ -249,18 +255,24 @@ void frmMenu_PV::Bloqueo_Funciones()
     }
     // The sale right: this computer has a point of sale, and the user may take orders or invoice.
     bool venta = false;
-    Agrega_SQL(QStringLiteral("Select TIPO_PUNTO_VENTA"));
-    Agrega_SQL(QStringLiteral("  From PV_PUNTO_VENTA"));
-    if (Existe_fila(QStringLiteral(" Where upper(NOMBRE_PC) = upper($1)"), {Nombre_PC()})) {
-        Agrega_SQL(QStringLiteral("Select PERMITE_PED, PERMITE_FAC"));
-        Agrega_SQL(QStringLiteral("  From PV_USUARIO"));
-        const QList<QStringList> filas = Lee_filas(QStringLiteral(" Where USUARIO = suser_sname()"), {}, Texto_fila::Pantalla);
+    Sentencia_ligada punto;
+    punto.agrega(QStringLiteral("Select TIPO_PUNTO_VENTA"));
+    punto.agrega(QStringLiteral("  From PV_PUNTO_VENTA"));
+    punto.agrega(QStringLiteral(" Where upper(NOMBRE_PC) = upper(") + punto.valor(Nombre_PC()) + QLatin1Char(')'));
+    if (punto.existe()) {
+        Sentencia_ligada sql;
+        sql.agrega(QStringLiteral("Select PERMITE_PED, PERMITE_FAC"));
+        sql.agrega(QStringLiteral("  From PV_USUARIO"));
+        sql.agrega(QStringLiteral(" Where USUARIO = suser_sname()"));
+        const QList<QStringList> filas = Lee_filas(sql, Texto_fila::Pantalla);
         venta = !filas.isEmpty() && (filas.first().value(0) == QLatin1String("1") || filas.first().value(1) == QLatin1String("1"));
     }
-    Agrega_SQL(QStringLiteral("Select 1"));
-    Agrega_SQL(QStringLiteral("  From PV_USUARIO"));
-    Agrega_SQL(QStringLiteral(" Where USUARIO     = suser_sname()"));
-    const bool cuadre = Existe_fila(QStringLiteral("   And PERMITE_CUA = 1"));
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select 1"));
+    sql.agrega(QStringLiteral("  From PV_USUARIO"));
+    sql.agrega(QStringLiteral(" Where USUARIO     = suser_sname()"));
+    sql.agrega(QStringLiteral("   And PERMITE_CUA = 1"));
+    const bool cuadre = sql.existe();
     Habilita(QStringLiteral("B_FACTURA"), venta);
     Habilita(QStringLiteral("B_VALE"), venta);
     Habilita(QStringLiteral("B_RECIBO"), cuadre);

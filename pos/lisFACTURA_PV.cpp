@@ -144,17 +144,15 @@ void lisFACTURA_PV::Define_frm()
 {
     definiendo_ = true;
     // The server's current day, whole.
-    const QDate hoy = QDate::fromString(Lee_valor(QStringLiteral("Select current_date::text")), Qt::ISODate);
+    const QDate hoy = QDate::fromString(Sentencia_ligada{QStringLiteral("Select current_date::text"), {}}.valor_unico(), Qt::ISODate);
     FECHA_I->setDate(hoy);
     FECHA_F->setDateTime(QDateTime(hoy, QTime(23, 59, 59)));
     MONEDA->clear();
-    const QList<QStringList> monedas = Lee_filas(QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA From PV_MONEDA"
-                                                                " Where CODIGO_EMPRESA = $1 Order By CODIGO_MONEDA"),
-                                                 {servicios().ID_EMPRESA()});
+    const QList<QStringList> monedas = Lee_filas(Sentencia_ligada{QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA From PV_MONEDA"
+                                                                " Where CODIGO_EMPRESA = $1 Order By CODIGO_MONEDA"), {servicios().ID_EMPRESA()}});
     for (const QStringList& m : monedas)
         MONEDA->addItem(Item_codigo(m.value(0), m.value(1)));
-    const QString base = Lee_valor(QStringLiteral("Select MONEDA_BASE From PV_PARAMETRO Where CODIGO_EMPRESA = $1"),
-                                   {servicios().ID_EMPRESA()});
+    const QString base = Sentencia_ligada{QStringLiteral("Select MONEDA_BASE From PV_PARAMETRO Where CODIGO_EMPRESA = $1"), {servicios().ID_EMPRESA()}}.valor_unico();
     Busca_combo(MONEDA, base.trimmed(), true);
     Datos_Lista();
     Registros->modelo()->limpiaTodo();
@@ -199,8 +197,9 @@ void lisFACTURA_PV::Llena_lista_ventas()
 void lisFACTURA_PV::Llena_Valores()
 {
     Llena_lista_ventas();
-    Agrega_SQL(QStringLiteral("Select Sum(MONTO_TOTAL) From PV_FACTURA_ENC Where ") + Cond_Sel().texto());
-    const QString suma = Lee_valor();
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select Sum(MONTO_TOTAL) From PV_FACTURA_ENC Where ") + sql.condicion(Cond_Sel()));
+    const QString suma = sql.valor_unico();
     TOTAL->setText(suma.trimmed().isEmpty() ? QString()
                                             : Formato_numero(Redondea_decimal(suma.trimmed().remove(QLatin1Char(',')), 2),
                                                              QStringLiteral("###,###,###,###,##0.00")));

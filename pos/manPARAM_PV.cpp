@@ -112,13 +112,15 @@ void manPARAM_PV::Llena_listas()
     const QString empresa = servicios().ID_EMPRESA();
     QStringList monedas;
     if (!empresa.isEmpty()) {
-        Agrega_SQL(QStringLiteral("Select CODIGO_MONEDA"));
-        Agrega_SQL(QStringLiteral("     , SIMBOLO"));
-        Agrega_SQL(QStringLiteral("     , DESCRIPCION_MONEDA"));
-        Agrega_SQL(QStringLiteral("  From PV_MONEDA"));
-        Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
+        Sentencia_ligada sql;
+        sql.agrega(QStringLiteral("Select CODIGO_MONEDA"));
+        sql.agrega(QStringLiteral("     , SIMBOLO"));
+        sql.agrega(QStringLiteral("     , DESCRIPCION_MONEDA"));
+        sql.agrega(QStringLiteral("  From PV_MONEDA"));
+        sql.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + sql.ligado(empresa));
         Resultado rs;
-        if (Lee_consulta(rs, QStringLiteral(" Order By CODIGO_MONEDA")) == Lectura::Filas)
+        sql.agrega(QStringLiteral(" Order By CODIGO_MONEDA"));
+        if (sql.lee(rs) == Lectura::Filas)
             for (; !rs.eof(); rs.siguiente())
                 monedas << Valor_campo(rs, 1).trimmed() + QStringLiteral(": (") + Valor_campo(rs, 2) + QStringLiteral(") - ")
                                + Valor_campo(rs, 3);

@@ -101,7 +101,6 @@ parCUADRE_PV::parCUADRE_PV(QWidget* padre) : QWidget(padre)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Cuadre de cajas"));
     Sesion& s = sesion();
-    s.modoActual = MODO_MODIFICAR;
     const QVariant modo = Saca_valor();
     reimpresion_ = modo.typeId() == QMetaType::QString ? modo.toString().trimmed() != QLatin1String("C")
                                                        : modo.toInt() == Reimpresion;
@@ -258,20 +257,16 @@ QString parCUADRE_PV::Seccion(int col) const
 
 void parCUADRE_PV::Define_Grid()
 {
-    const QList<QStringList> gavetas = Lee_filas(
-        QStringLiteral("Select rtrim(M.CODIGO_MONEDA) || ' - ' || M.DESCRIPCION_MONEDA, G.MONTO_INICIAL::text"
+    const QList<QStringList> gavetas = Lee_filas(Sentencia_ligada{QStringLiteral("Select rtrim(M.CODIGO_MONEDA) || ' - ' || M.DESCRIPCION_MONEDA, G.MONTO_INICIAL::text"
                        "  From PV_PUNTO_VENTA_GAVETA G"
                        "  Join PV_MONEDA M On M.CODIGO_EMPRESA = G.CODIGO_EMPRESA And M.CODIGO_MONEDA = G.CODIGO_MONEDA"
                        " Where G.CODIGO_EMPRESA = $1 And G.CODIGO_SUCURSAL = $2 And G.CODIGO_PUNTO_VENTA = $3"
-                       " Order By G.CODIGO_MONEDA"),
-        {empresa_, sucursal_, punto_});
-    tipos_ = Lee_filas(QStringLiteral("Select rtrim(CODIGO_TIPO_PAGO), coalesce(DESCRIPCION_CORTA_TIPO_PAGO, ' ')"
-                                      "  From PV_OTRO_TIPO_PAGO Where CODIGO_EMPRESA = $1 Order By CODIGO_TIPO_PAGO"),
-                       {empresa_});
+                       " Order By G.CODIGO_MONEDA"), {empresa_, sucursal_, punto_}});
+    tipos_ = Lee_filas(Sentencia_ligada{QStringLiteral("Select rtrim(CODIGO_TIPO_PAGO), coalesce(DESCRIPCION_CORTA_TIPO_PAGO, ' ')"
+                                      "  From PV_OTRO_TIPO_PAGO Where CODIGO_EMPRESA = $1 Order By CODIGO_TIPO_PAGO"), {empresa_}});
     bancos_.clear();
-    for (const QStringList& b : Lee_filas(QStringLiteral("Select rtrim(CODIGO_BANCO), DESCRIPCION_BANCO From PV_BANCO"
-                                                         " Where CODIGO_EMPRESA = $1 Order By CODIGO_BANCO"),
-                                          {empresa_}))
+    for (const QStringList& b : Lee_filas(Sentencia_ligada{QStringLiteral("Select rtrim(CODIGO_BANCO), DESCRIPCION_BANCO From PV_BANCO"
+                                                         " Where CODIGO_EMPRESA = $1 Order By CODIGO_BANCO"), {empresa_}}))
         bancos_ << b.value(0) + QStringLiteral(": ") + b.value(1);
     formatos_.clear();
     const QStringList archivos = QDir(sesion().rutaReportes)
@@ -422,10 +417,9 @@ void parCUADRE_PV::Cambio_banco(int col)
     QStringList cuentas;
     const QString banco = Codigo(DEPOSITO, col, D_BANCO);
     if (!banco.isEmpty())
-        for (const QStringList& c : Lee_filas(QStringLiteral("Select rtrim(CODIGO_CUENTA), NUMERO_CUENTA From PV_BANCO_CUENTA"
+        for (const QStringList& c : Lee_filas(Sentencia_ligada{QStringLiteral("Select rtrim(CODIGO_CUENTA), NUMERO_CUENTA From PV_BANCO_CUENTA"
                                                              " Where CODIGO_EMPRESA = $1 And CODIGO_BANCO = $2"
-                                                             "   And CODIGO_MONEDA = $3 Order By CODIGO_CUENTA"),
-                                              {empresa_, banco, Moneda(col)}))
+                                                             "   And CODIGO_MONEDA = $3 Order By CODIGO_CUENTA"), {empresa_, banco, Moneda(col)}}))
             cuentas << c.value(0) + QStringLiteral(": ") + c.value(1);
     DEPOSITO->modelo()->ponElementos(col, D_CUENTA, cuentas);
     DEPOSITO->ponTexto(col, D_CUENTA, cuentas.value(0));
@@ -435,10 +429,9 @@ void parCUADRE_PV::LeeSettings()
 {
     if (reimpresion_) {
         CORRELATIVO->clear();
-        for (const QString& n : Primeras(Lee_filas(QStringLiteral("Select Distinct CORRELATIVO_CUADRE::text From PV_PUNTO_VENTA_CUADRE"
+        for (const QString& n : Primeras(Lee_filas(Sentencia_ligada{QStringLiteral("Select Distinct CORRELATIVO_CUADRE::text From PV_PUNTO_VENTA_CUADRE"
                                                                   " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                                                  "   And CODIGO_PUNTO_VENTA = $3 Order By 1 Desc"),
-                                                   {empresa_, sucursal_, punto_})))
+                                                                  "   And CODIGO_PUNTO_VENTA = $3 Order By 1 Desc"), {empresa_, sucursal_, punto_}})))
             CORRELATIVO->addItem(n);
         CORRELATIVO->setCurrentIndex(-1);
         for (Grid* g : {FISICO, DEPOSITO}) {
@@ -539,16 +532,14 @@ void parCUADRE_PV::Datos_Facturas()
     for (int c = 2; c <= FACTURAS->columnas(); ++c) {
         QList<QStringList> filas;
         if (!reimpresion_)
-            filas = Lee_filas(QStringLiteral("Select min(NUMERO_FACTURA)::text, max(NUMERO_FACTURA)::text From PV_FACTURA_ENC"
+            filas = Lee_filas(Sentencia_ligada{QStringLiteral("Select min(NUMERO_FACTURA)::text, max(NUMERO_FACTURA)::text From PV_FACTURA_ENC"
                                              " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And CODIGO_PUNTO_VENTA = $3"
                                              "   And CODIGO_MONEDA = $4 And ESTADO_FACTURA In ('F', 'X')"
-                                             "   And CORRELATIVO_CUADRE Is Null"),
-                              {empresa_, sucursal_, punto_, Moneda(c)});
+                                             "   And CORRELATIVO_CUADRE Is Null"), {empresa_, sucursal_, punto_, Moneda(c)}});
         else if (!CORRELATIVO->currentText().trimmed().isEmpty())
-            filas = Lee_filas(QStringLiteral("Select FACTURA_INICIAL::text, FACTURA_FINAL::text From PV_PUNTO_VENTA_CUADRE"
+            filas = Lee_filas(Sentencia_ligada{QStringLiteral("Select FACTURA_INICIAL::text, FACTURA_FINAL::text From PV_PUNTO_VENTA_CUADRE"
                                              " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And CODIGO_PUNTO_VENTA = $3"
-                                             "   And CODIGO_MONEDA = $4 And CORRELATIVO_CUADRE = $5::integer"),
-                              {empresa_, sucursal_, punto_, Moneda(c), CORRELATIVO->currentText().trimmed()});
+                                             "   And CODIGO_MONEDA = $4 And CORRELATIVO_CUADRE = $5::integer"), {empresa_, sucursal_, punto_, Moneda(c), CORRELATIVO->currentText().trimmed()}});
         if (filas.isEmpty())
             continue;
         FACTURAS->ponTexto(c, 2, filas.first().value(0));
@@ -632,8 +623,7 @@ bool parCUADRE_PV::Cuadre_Caja()
     // One statement, one transaction: the database refuses what it must and reports it.
     Resultado rs;
     const QString json = QString::fromUtf8(QJsonDocument(columnas).toJson(QJsonDocument::Compact));
-    if (Lee_sentencia(rs, QStringLiteral("Select pv_confirma_cuadre($1, $2, $3, $4::jsonb)::text"),
-                      {empresa_, sucursal_, punto_, json})
+    if (Sentencia_ligada{QStringLiteral("Select pv_confirma_cuadre($1, $2, $3, $4::jsonb)::text"), {empresa_, sucursal_, punto_, json}}.lee(rs)
         != Lectura::Filas)
         return false;
     const QString numero = rs.texto(1);
@@ -695,12 +685,10 @@ void parCUADRE_PV::Carga_cuadre()
         return;
     for (int c = 2; c <= FISICO->columnas(); ++c) {
         const QList<QVariant> llave = {empresa_, sucursal_, punto_, Moneda(c), numero};
-        const QList<QStringList> cuadre = Lee_filas(
-            QStringLiteral("Select EFECTIVO_FISICO::text, CHEQUE_FISICO::text, TC_FISICO::text, GASTOS_ESPECIALES_FISICO::text,"
+        const QList<QStringList> cuadre = Lee_filas(Sentencia_ligada{QStringLiteral("Select EFECTIVO_FISICO::text, CHEQUE_FISICO::text, TC_FISICO::text, GASTOS_ESPECIALES_FISICO::text,"
                            "       coalesce(OBSERVACION, '')"
                            "  From PV_PUNTO_VENTA_CUADRE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                           "   And CODIGO_PUNTO_VENTA = $3 And CODIGO_MONEDA = $4 And CORRELATIVO_CUADRE = $5::integer"),
-            llave);
+                           "   And CODIGO_PUNTO_VENTA = $3 And CODIGO_MONEDA = $4 And CORRELATIVO_CUADRE = $5::integer"), llave});
         if (!cuadre.isEmpty()) {
             const QStringList& r = cuadre.first();
             FISICO->ponTexto(c, F_EFECTIVO, Dos(r.value(0)));
@@ -709,23 +697,20 @@ void parCUADRE_PV::Carga_cuadre()
             FISICO->ponTexto(c, filaGastos(), Dos(r.value(3)));
             FISICO->ponTexto(c, filaObservacion(), r.value(4));
             QHash<QString, QString> otros;
-            for (const QStringList& o : Lee_filas(QStringLiteral("Select rtrim(CODIGO_TIPO_PAGO), MONTO_FISICO::text"
+            for (const QStringList& o : Lee_filas(Sentencia_ligada{QStringLiteral("Select rtrim(CODIGO_TIPO_PAGO), MONTO_FISICO::text"
                                                                  "  From PV_PUNTO_VENTA_CUADRE_OTROS Where CODIGO_EMPRESA = $1"
                                                                  "   And CODIGO_SUCURSAL = $2 And CODIGO_PUNTO_VENTA = $3"
-                                                                 "   And CODIGO_MONEDA = $4 And CORRELATIVO_CUADRE = $5::integer"),
-                                                  llave))
+                                                                 "   And CODIGO_MONEDA = $4 And CORRELATIVO_CUADRE = $5::integer"), llave}))
                 otros.insert(o.value(0), o.value(1));
             for (int i = 0; i < tipos_.size(); ++i)
                 FISICO->ponTexto(c, 6 + i, Dos(otros.value(tipos_.at(i).value(0), QStringLiteral("0"))));
             if (!tipos_.isEmpty())
                 Cambio_fisico(c, 6);
         }
-        const QList<QStringList> deposito = Lee_filas(
-            QStringLiteral("Select rtrim(CODIGO_BANCO), rtrim(CODIGO_CUENTA), NUMERO_BOLETA, MONTO_EFECTIVO::text,"
+        const QList<QStringList> deposito = Lee_filas(Sentencia_ligada{QStringLiteral("Select rtrim(CODIGO_BANCO), rtrim(CODIGO_CUENTA), NUMERO_BOLETA, MONTO_EFECTIVO::text,"
                            "       MONTO_CHEQUES_PROPIOS::text, MONTO_CHEQUES_OTROS::text, TOTAL_DEPOSITO::text"
                            "  From PV_PUNTO_VENTA_DEPOSITO Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                           "   And CODIGO_PUNTO_VENTA = $3 And CODIGO_MONEDA = $4 And CORRELATIVO_CUADRE = $5::integer"),
-            llave);
+                           "   And CODIGO_PUNTO_VENTA = $3 And CODIGO_MONEDA = $4 And CORRELATIVO_CUADRE = $5::integer"), llave});
         if (deposito.isEmpty())
             continue;
         const QStringList& d = deposito.first();

@@ -38,8 +38,6 @@ parPWD_PV::parPWD_PV(QWidget* padre) : QDialog(padre)
     setWindowTitle(QStringLiteral("Contraseña"));
     setModal(true);
     tipo_ = Saca_valor().toInt();
-    modoGuardado_ = sesion().modoActual;
-    sesion().modoActual = MODO_MODIFICAR;
 
     auto* capa = new QGridLayout(this);
     int fila = 0;
@@ -82,8 +80,7 @@ void parPWD_PV::Aceptar()
     }
     Resultado rs;
     const bool anulacion = tipo_ == TIPO_ANULACION;
-    if (!Consulta_propia(QStringLiteral("Select 1 Where pv_codigo_valido($1, $2)"),
-                         {anulacion ? QStringLiteral("A") : QStringLiteral("D"), PWD->text()}, rs))
+    if (!Sentencia_ligada{QStringLiteral("Select 1 Where pv_codigo_valido($1, $2)"), {anulacion ? QStringLiteral("A") : QStringLiteral("D"), PWD->text()}, &rs}.ejecuta())
         return;
     if (!rs.eof()) {
         ok_ = true;
@@ -111,7 +108,6 @@ void parPWD_PV::done(int resultado)
         if (ok_ && tipo_ == TIPO_ANULACION)
             Apila_valor(PWD->text());
         Apila_valor(ok_);
-        sesion().modoActual = modoGuardado_;
     }
     QDialog::done(resultado);
 }

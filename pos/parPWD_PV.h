@@ -4,7 +4,7 @@
 // the login's own discount code, or for type 2 any till user's cancellation code (pv_codigo_valido,
 // hashed codes); type 3 asks the percentage first. On closing it pushes, after a right code, the
 // percentage (type 3) or the code (type 2), and then always the OK flag, which the caller pops
-// first. While it is open the program's mode is Modificar (Enter accepts).
+// first. Enter accepts (the box has no Consultar mode).
 #include <QDialog>
 
 class QAction;
@@ -29,7 +29,6 @@ private:
     QAction* Aceptar_;
     QAction* Cancelar_;
     int tipo_ = 0;
-    int modoGuardado_ = 0;
     bool ok_ = false;
     bool descargada_ = false;
 };

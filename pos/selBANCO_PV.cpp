@@ -54,9 +54,10 @@ void selBANCO_PV::Listas_grid(Detalle_grid& detalle)
 {
     cuentas_ = &detalle;
     QStringList monedas;
-    Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_MONEDA), DESCRIPCION_MONEDA From PV_MONEDA Where CODIGO_EMPRESA = ")
-               + Valor_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" Order By CODIGO_MONEDA"));
-    Lee_combo_consulta(monedas);
+    Sentencia_ligada consulta;
+    consulta.agrega(QStringLiteral("Select RTrim(CODIGO_MONEDA), DESCRIPCION_MONEDA From PV_MONEDA Where CODIGO_EMPRESA = ")
+                    + consulta.valor(servicios().ID_EMPRESA()) + QStringLiteral(" Order By CODIGO_MONEDA"));
+    Lee_combo_consulta(consulta, monedas);
     Limpia_lista_combo();
     sesion().listaCombo = monedas.join(QLatin1Char('\t'));
     Asigna_lista_combo(detalle.grid(), COLUMNA_MONEDA, true, 0, false);

@@ -92,10 +92,11 @@ void selPRECIO_PV::Describe_unidad()
     const QString unidad = campos()->valor(UNIDAD);
     QString texto;
     if (!producto.isEmpty() && !unidad.isEmpty()) {
-        Agrega_SQL(QStringLiteral("Select DESCRIPCION_UM From PV_PRODUCTO_UM Where CODIGO_EMPRESA = ")
-                   + Valor_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" And CODIGO_PRODUCTO = ") + Valor_SQL(producto)
-                   + QStringLiteral(" And CODIGO_UM = ") + Valor_SQL(unidad));
-        texto = Lee_valor();
+        Sentencia_ligada sql;
+        sql.agrega(QStringLiteral("Select DESCRIPCION_UM From PV_PRODUCTO_UM Where CODIGO_EMPRESA = ")
+                   + sql.valor(servicios().ID_EMPRESA()) + QStringLiteral(" And CODIGO_PRODUCTO = ") + sql.valor(producto)
+                   + QStringLiteral(" And CODIGO_UM = ") + sql.valor(unidad));
+        texto = sql.valor_unico();
     }
     etiqueta->setText(texto);
 }

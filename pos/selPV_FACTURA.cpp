@@ -71,9 +71,8 @@ QString Serie_del_punto()
     if (!menu || menu->ID_PUNTO_VENTA().trimmed().isEmpty())
         return QString();
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select rtrim(CODIGO_SERIE) From PV_PUNTO_VENTA Where CODIGO_EMPRESA = $1"
-                                        " And CODIGO_SUCURSAL = $2 And CODIGO_PUNTO_VENTA = $3"),
-                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), menu->ID_PUNTO_VENTA()}, rs)
+    if (!Sentencia_ligada{QStringLiteral("Select rtrim(CODIGO_SERIE) From PV_PUNTO_VENTA Where CODIGO_EMPRESA = $1"
+                                        " And CODIGO_SUCURSAL = $2 And CODIGO_PUNTO_VENTA = $3"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), menu->ID_PUNTO_VENTA()}, &rs}.ejecuta()
         || rs.eof())
         return QString();
     return rs.texto(1).trimmed();
@@ -450,9 +449,8 @@ void selPV_FACTURA::LeerDatos()
     }
     const QString codigo = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("Select TELEFONO_CLIENTE From PV_CLIENTE Where CODIGO_EMPRESA = $1 And NIT_CLIENTE = $2"
-                                       " And CODIGO_CLIENTE = $3"),
-                        {servicios().ID_EMPRESA(), nit, codigo.isEmpty() ? QVariant(0) : Numero_o_nulo(codigo)}, rs)
+    if (Sentencia_ligada{QStringLiteral("Select TELEFONO_CLIENTE From PV_CLIENTE Where CODIGO_EMPRESA = $1 And NIT_CLIENTE = $2"
+                                       " And CODIGO_CLIENTE = $3"), {servicios().ID_EMPRESA(), nit, codigo.isEmpty() ? QVariant(0) : Numero_o_nulo(codigo)}, &rs}.ejecuta()
         && !rs.eof())
         telefono->setText(rs.texto(1));
 }
@@ -661,28 +659,25 @@ bool selPV_FACTURA::Cliente_Nuevo()
     const QVariant direccion = Texto_o_nulo(campo(QStringLiteral("DIRECCION_FACTURA"))->text());
     const QVariant telefono = Texto_o_nulo(campo(QStringLiteral("TELEFONO_CLIENTE"))->text());
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select NOMBRE_FACTURA, DIRECCION_FACTURA, TELEFONO_CLIENTE From PV_CLIENTE"
-                                        " Where CODIGO_EMPRESA = $1 And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"),
-                         {servicios().ID_EMPRESA(), nit, cliente}, rs))
+    if (!Sentencia_ligada{QStringLiteral("Select NOMBRE_FACTURA, DIRECCION_FACTURA, TELEFONO_CLIENTE From PV_CLIENTE"
+                                        " Where CODIGO_EMPRESA = $1 And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"), {servicios().ID_EMPRESA(), nit, cliente}, &rs}.ejecuta())
         return false;
     if (rs.eof()) {
         // A tax number the till does not know: a customer of its own, with the defaults of new ones.
         // Only its price level is the form's (the default one when none is chosen).
         const Omision_cliente_PV& o = Omision_cliente();
         const QString nivel = Codigo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")));
-        return Ejecuta_parametros(QStringLiteral("CALL abc_pv_cliente(1, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12)"),
-                                  {servicios().ID_EMPRESA(), nit, cliente, nombre, direccion, telefono,
+        return Sentencia_ligada{QStringLiteral("CALL abc_pv_cliente(1, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12)"), {servicios().ID_EMPRESA(), nit, cliente, nombre, direccion, telefono,
                                    Texto_o_nulo(o.exentoIva), Texto_o_nulo(o.ivaEnPrecio), Numero_o_nulo(o.descuento),
                                    Texto_o_nulo(o.moneda), Texto_o_nulo(nivel.isEmpty() ? o.nivelPrecio : nivel),
-                                   Texto_o_nulo(o.pagaEnCheques)});
+                                   Texto_o_nulo(o.pagaEnCheques)}}.ejecuta();
     }
     // Only a changed name, address or telephone is written (and so sent to the central database at day-end).
     if (rs.texto(1) == nombre.toString() && rs.texto(2) == direccion.toString() && rs.texto(3) == telefono.toString())
         return true;
-    return Ejecuta_parametros(QStringLiteral("Update PV_CLIENTE Set NOMBRE_FACTURA = $4, DIRECCION_FACTURA = $5,"
+    return Sentencia_ligada{QStringLiteral("Update PV_CLIENTE Set NOMBRE_FACTURA = $4, DIRECCION_FACTURA = $5,"
                                              " TELEFONO_CLIENTE = $6, ACTUALIZAR_REGISTRO = 1 Where CODIGO_EMPRESA = $1"
-                                             " And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"),
-                              {servicios().ID_EMPRESA(), nit, cliente, nombre, direccion, telefono});
+                                             " And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"), {servicios().ID_EMPRESA(), nit, cliente, nombre, direccion, telefono}}.ejecuta();
 }
 
 void selPV_FACTURA::Limpiar()

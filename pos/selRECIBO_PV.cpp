@@ -93,7 +93,7 @@ void Monto(const char* ancho)
 // The drop-down items of a grid column from a catalogue of the company ("<code>: <description>").
 void Lista_columna(Grid* grid, int columna, const QString& consulta)
 {
-    const QList<QStringList> filas = Lee_filas(consulta, {servicios().ID_EMPRESA()});
+    const QList<QStringList> filas = Lee_filas(Sentencia_ligada{consulta, {servicios().ID_EMPRESA()}});
     if (filas.isEmpty())
         return;
     Limpia_lista_combo();
@@ -269,7 +269,7 @@ void selRECIBO_PV::Muestra_registro(int fila)
 
 void selRECIBO_PV::Limpia_propios()
 {
-    ponTexto(QStringLiteral("FECHA_RECIBO"), Lee_valor(QStringLiteral("Select current_date")));
+    ponTexto(QStringLiteral("FECHA_RECIBO"), Sentencia_ligada{QStringLiteral("Select current_date"), {}}.valor_unico());
     if (auto* combo = qobject_cast<QComboBox*>(control(QStringLiteral("ESTADO_RECIBO"))))
         combo->setCurrentIndex(-1);
     for (const QString& columna : MONTOS)
@@ -301,12 +301,11 @@ void selRECIBO_PV::Configura_OtrosPagos()
     while (lblDET_PAGO->count() > 2)
         lblDET_PAGO->removeTab(2);
     // Receipts are never paid with receipts: their type has no tab.
-    const QList<QStringList> tipos = Lee_filas(QStringLiteral("Select CODIGO_TIPO_PAGO, DESCRIPCION_CORTA_TIPO_PAGO"
+    const QList<QStringList> tipos = Lee_filas(Sentencia_ligada{QStringLiteral("Select CODIGO_TIPO_PAGO, DESCRIPCION_CORTA_TIPO_PAGO"
                                                               "  From PV_OTRO_TIPO_PAGO"
                                                               " Where CODIGO_EMPRESA = $1"
                                                               "   And coalesce(TIPO_PAGO_ESPECIAL, 'X') <> 'R'"
-                                                              " Order By CODIGO_TIPO_PAGO"),
-                                               {servicios().ID_EMPRESA()});
+                                                              " Order By CODIGO_TIPO_PAGO"), {servicios().ID_EMPRESA()}});
     for (const QStringList& t : tipos)
         lblDET_PAGO->addTab(t.value(0) + QStringLiteral(": ") + t.value(1));
 }
@@ -351,7 +350,7 @@ void Llena_pagos(Grid* grid, const QString& consulta, const QList<QVariant>& val
                  const std::function<void(Resultado&, int)>& pon)
 {
     Resultado rs;
-    if (Consulta_propia(consulta, valores, rs))
+    if (Sentencia_ligada{consulta, valores, &rs}.ejecuta())
         for (; !rs.eof(); rs.siguiente()) {
             pon(rs, grid->filas());
             Nueva_fila(grid, true);
@@ -415,11 +414,10 @@ void selRECIBO_PV::Grid_Otros()
 {
     const QString tipo = lblDET_PAGO->tabText(lblDET_PAGO->currentIndex()).section(QLatin1Char(':'), 0, 0).trimmed();
     Resultado rs;
-    const bool hay = Consulta_propia(QStringLiteral("Select TITULO_COL1, TIPO_COL1, TITULO_COL2, TIPO_COL2,"
+    const bool hay = Sentencia_ligada{QStringLiteral("Select TITULO_COL1, TIPO_COL1, TITULO_COL2, TIPO_COL2,"
                                                     "       TITULO_COL3, TIPO_COL3, TITULO_COL4, TIPO_COL4"
                                                     "  From PV_OTRO_TIPO_PAGO"
-                                                    " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_PAGO = $2"),
-                                     {servicios().ID_EMPRESA(), tipo}, rs)
+                                                    " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_PAGO = $2"), {servicios().ID_EMPRESA(), tipo}, &rs}.ejecuta()
                      && !rs.eof();
     // The type's key columns in use, each by its kind; the sale keeps key n of a row in LLAVEn.
     QList<bool> fechas;

@@ -71,12 +71,14 @@ selSERIE_PV::selSERIE_PV(QWidget* padre) : Forma_catalogo(QStringLiteral("selSER
 
 void selSERIE_PV::Lee_sucursal()
 {
-    Agrega_SQL(QStringLiteral("Select rtrim(CODIGO_SUCURSAL), rtrim(CODIGO_SUCURSAL) || ': ' || NOMBRE_SUCURSAL"));
-    Agrega_SQL(QStringLiteral("  From PV_PARAMETRO"));
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select rtrim(CODIGO_SUCURSAL), rtrim(CODIGO_SUCURSAL) || ': ' || NOMBRE_SUCURSAL"));
+    sql.agrega(QStringLiteral("  From PV_PARAMETRO"));
     sucursal_.clear();
     QString texto;
     Resultado rs;
-    if (Lee_consulta(rs, QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(servicios().ID_EMPRESA())) == Lectura::Filas) {
+    sql.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + sql.ligado(servicios().ID_EMPRESA()));
+    if (sql.lee(rs) == Lectura::Filas) {
         sucursal_ = Valor_campo(rs, 1);
         texto = Valor_campo(rs, 2);
     }
@@ -159,7 +161,7 @@ void selSERIE_PV::Habilita_propios(int modo)
 
 void selSERIE_PV::Bloquea_Filas()
 {
-    const int modo = sesion().modoActual;
+    const int modo = this->modo();
     const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
     Bloquea_grid(CORRELATIVO, !edita, QString(), QString());
     if (!edita)
@@ -198,16 +200,18 @@ void selSERIE_PV::Lee_CORRELATIVO()
     leidas_.clear();
     Limpia_grid(CORRELATIVO);
     const QString serie = texto(QStringLiteral("CODIGO_SERIE")).trimmed();
-    Agrega_SQL(QStringLiteral("Select NUMERO_INI, NUMERO_FIN, NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION,"
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select NUMERO_INI, NUMERO_FIN, NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION,"
                               " FECHA_CREACION::date, USUARIO_CREACION, ESTADO_CORRELATIVO"));
-    Agrega_SQL(QStringLiteral("  From PV_SERIE_CORRELATIVO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(servicios().ID_EMPRESA()));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Ligado(sucursal_));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SERIE    = ") + Ligado(serie));
+    sql.agrega(QStringLiteral("  From PV_SERIE_CORRELATIVO"));
+    sql.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + sql.ligado(servicios().ID_EMPRESA()));
+    sql.agrega(QStringLiteral("   And CODIGO_SUCURSAL = ") + sql.ligado(sucursal_));
+    sql.agrega(QStringLiteral("   And CODIGO_SERIE    = ") + sql.ligado(serie));
     QList<QStringList> filas;
     // Sent even without a series (it reads nothing then), so the buffer never outlives the read.
     Resultado rs;
-    if (Lee_consulta(rs, QStringLiteral(" Order By SECUENCIA")) == Lectura::Filas)
+    sql.agrega(QStringLiteral(" Order By SECUENCIA"));
+    if (sql.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente()) {
             QString autorizacion, fecha;
             Separa_autorizacion(Valor_campo(rs, 5), Dia_primero(sesion().patronFecha), autorizacion, fecha);
@@ -233,15 +237,17 @@ void selSERIE_PV::Lee_CORRELATIVO()
 
 bool selSERIE_PV::Serie_con_rangos() const
 {
-    Agrega_SQL(QStringLiteral("Select 1 From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ") + Ligado(servicios().ID_EMPRESA())
-               + QStringLiteral(" And CODIGO_SUCURSAL = ") + Ligado(sucursal_));
-    return Lee_valor(QStringLiteral(" And CODIGO_SERIE    = ") + Ligado(texto(QStringLiteral("CODIGO_SERIE")).trimmed()))
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select 1 From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ") + sql.ligado(servicios().ID_EMPRESA())
+               + QStringLiteral(" And CODIGO_SUCURSAL = ") + sql.ligado(sucursal_));
+    sql.agrega(QStringLiteral(" And CODIGO_SERIE    = ") + sql.ligado(texto(QStringLiteral("CODIGO_SERIE")).trimmed()));
+    return sql.valor_unico()
            == QLatin1String("1");
 }
 
 void selSERIE_PV::Tipo_cambiado()
 {
-    const int modo = sesion().modoActual;
+    const int modo = this->modo();
     if (cambiandoTipo_ || (modo != MODO_AGREGAR && modo != MODO_MODIFICAR))
         return;
     const QString tipo = Tipo();
@@ -283,7 +289,7 @@ bool selSERIE_PV::Del_DET()
 {
     const int fila = CORRELATIVO->filaActiva();
     // A range never stored just leaves the grid; while adding nothing is stored.
-    if (sesion().modoActual == MODO_AGREGAR || fila < 1 || fila > leidas_.size())
+    if (modo() == MODO_AGREGAR || fila < 1 || fila > leidas_.size())
         return true;
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar la secuencia : ") + QString::number(fila)
                              + QLatin1Char('?'))
@@ -300,7 +306,7 @@ void selSERIE_PV::Parametros_propios(ParametrosABC& parametros)
 
 bool selSERIE_PV::Valida_propios()
 {
-    if (sesion().modoActual == MODO_ELIMINAR || Tipo() == QLatin1String("M"))
+    if (modo() == MODO_ELIMINAR || Tipo() == QLatin1String("M"))
         return true;
     QList<RangoPV> rangos;
     const auto numero = [this](int c, int f) -> std::optional<qint64> {
@@ -333,7 +339,7 @@ bool selSERIE_PV::Guarda_propios()
 {
     const QString empresa = servicios().ID_EMPRESA();
     const QString serie = texto(QStringLiteral("CODIGO_SERIE")).trimmed();
-    const int modo = sesion().modoActual;
+    const int modo = this->modo();
     if (modo == MODO_ELIMINAR || Tipo() == QLatin1String("M"))
         return Elimina_rangos_serie_PV(empresa, sucursal_, serie);
     for (int f = 1; f <= CORRELATIVO->filas(); ++f) {

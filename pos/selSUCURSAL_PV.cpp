@@ -162,14 +162,16 @@ void selSUCURSAL_PV::Lee_Puntos()
     Limpia_grid(PUNTO);
     // Only the branch's series are offered.
     Lista_columna(PUNTO, 3, Series_sucursal_PV(empresa, Sucursal()));
-    Agrega_SQL(QStringLiteral("Select CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE, NOMBRE_PC, RESPONSABLE_PUNTO_VENTA"));
-    Agrega_SQL(QStringLiteral("  From PV_PUNTO_VENTA"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Ligado(Sucursal()));
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE, NOMBRE_PC, RESPONSABLE_PUNTO_VENTA"));
+    sql.agrega(QStringLiteral("  From PV_PUNTO_VENTA"));
+    sql.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + sql.ligado(empresa));
+    sql.agrega(QStringLiteral("   And CODIGO_SUCURSAL = ") + sql.ligado(Sucursal()));
     QList<QStringList> filas;
     // Sent even without a branch (it reads nothing then), so the buffer never outlives the read.
     Resultado rs;
-    if (Lee_consulta(rs, QStringLiteral(" Order By CODIGO_PUNTO_VENTA")) == Lectura::Filas)
+    sql.agrega(QStringLiteral(" Order By CODIGO_PUNTO_VENTA"));
+    if (sql.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             filas << QStringList{Valor_campo(rs, 1).trimmed(), Valor_campo(rs, 2).trimmed(), Valor_campo(rs, 3).trimmed(), Valor_campo(rs, 4),
                                  Valor_campo(rs, 5)};
@@ -182,7 +184,7 @@ void selSUCURSAL_PV::Lee_Puntos()
         PUNTO->ponTexto(5, fila, p.at(4));
         Nueva_fila(PUNTO, false);
     }
-    puntos_->bloquea(sesion().modoActual);
+    puntos_->bloquea(modo());
     leyendo_ = false;
     Info_Gaveta(1);
 }
@@ -204,7 +206,7 @@ void selSUCURSAL_PV::Info_Gaveta(int fila)
         GAVETA->ponTexto(3, i + 1, g.descripcion);
         GAVETA->ponTexto(4, i + 1, g.monto);
     }
-    gavetas_->bloquea(sesion().modoActual);
+    gavetas_->bloquea(modo());
 }
 
 QList<PuntoPV> selSUCURSAL_PV::Puntos() const
@@ -232,9 +234,11 @@ bool selSUCURSAL_PV::Del_Punto()
 {
     const int fila = PUNTO->filaActiva();
     const QString codigo = fila >= 1 ? PUNTO->texto(1, fila).trimmed() : QString();
-    Agrega_SQL(QStringLiteral("Select 1 from PV_PUNTO_VENTA Where CODIGO_EMPRESA = ") + Ligado(servicios().ID_EMPRESA())
-               + QStringLiteral(" And CODIGO_SUCURSAL = ") + Ligado(Sucursal()));
-    if (codigo.isEmpty() || !Existe_fila(QStringLiteral(" And CODIGO_PUNTO_VENTA = ") + Ligado(codigo)))
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select 1 from PV_PUNTO_VENTA Where CODIGO_EMPRESA = ") + sql.ligado(servicios().ID_EMPRESA())
+               + QStringLiteral(" And CODIGO_SUCURSAL = ") + sql.ligado(Sucursal()));
+    sql.agrega(QStringLiteral(" And CODIGO_PUNTO_VENTA = ") + sql.ligado(codigo));
+    if (codigo.isEmpty() || !sql.existe())
         return true;
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el punto de venta: ") + codigo + QLatin1Char('?'))
         != RESPUESTA_SI)
@@ -252,7 +256,7 @@ bool selSUCURSAL_PV::Del_Punto()
 
 bool selSUCURSAL_PV::Valida_propios()
 {
-    if (sesion().modoActual != MODO_MODIFICAR)
+    if (modo() != MODO_MODIFICAR)
         return false;
     const QList<PuntoPV> puntos = Puntos();
     ProblemaFila problema = Revisa_puntos_PV(puntos);

@@ -89,7 +89,7 @@ UsuarioPV selUSUARIO_PV::Usuario() const
     u.permitePed = qobject_cast<QCheckBox*>(control(QStringLiteral("PERMITE_PED")))->isChecked();
     u.permiteFac = qobject_cast<QCheckBox*>(control(QStringLiteral("PERMITE_FAC")))->isChecked();
     u.permiteCua = qobject_cast<QCheckBox*>(control(QStringLiteral("PERMITE_CUA")))->isChecked();
-    const bool agregando = sesion().modoActual == MODO_AGREGAR;
+    const bool agregando = modo() == MODO_AGREGAR;
     const auto codigo = [&](const char* nombre) {
         QLineEdit* c = caja(QLatin1String(nombre));
         // Untouched, a stored code stays; typed, it is replaced (or cleared when emptied).
@@ -102,7 +102,7 @@ UsuarioPV selUSUARIO_PV::Usuario() const
 
 bool selUSUARIO_PV::Valida_propios()
 {
-    const int modo = sesion().modoActual;
+    const int modo = this->modo();
     QLineEdit* clave = caja(QStringLiteral("CLAVE_ACCESO"));
     // Every till user is a login: its name is checked before any statement, in every mode.
     login_ = Valida_login(texto(QStringLiteral("USUARIO")).trimmed());
@@ -128,7 +128,7 @@ bool selUSUARIO_PV::Guarda_registro()
 {
     // Inside the save's transaction: the row and the login are written, or neither is.
     const QString clave = caja(QStringLiteral("CLAVE_ACCESO"))->text();
-    switch (sesion().modoActual) {
+    switch (modo()) {
     case MODO_AGREGAR:
         return Inserta_usuario_PV(Usuario(), login_, clave);
     case MODO_MODIFICAR:

@@ -143,8 +143,7 @@ void selVALE_DEV_PV::Tras_diseno()
     consultas()->hide();
     // The till's return percentage, as read when the form opens, goes with every line.
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("Select PORCENTAJE_DEVOLUCION From PV_PARAMETRO Where CODIGO_EMPRESA = $1"),
-                        {servicios().ID_EMPRESA()}, rs)
+    if (Sentencia_ligada{QStringLiteral("Select PORCENTAJE_DEVOLUCION From PV_PARAMETRO Where CODIGO_EMPRESA = $1"), {servicios().ID_EMPRESA()}, &rs}.ejecuta()
         && !rs.eof())
         PORCENTAJE_APLICADO->setText(rs.texto(1).trimmed());
 }
@@ -286,8 +285,9 @@ int selVALE_DEV_PV::Columnas_propias_lista()
 bool selVALE_DEV_PV::CORR_Doc()
 {
     Resultado rs;
-    Agrega_SQL(QStringLiteral("SELECT pv_siguiente_vale(") + Valor_SQL(servicios().ID_EMPRESA()) + QLatin1Char(')'));
-    if (Lee_consulta(rs) != Lectura::Filas)
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("SELECT pv_siguiente_vale(") + sql.valor(servicios().ID_EMPRESA()) + QLatin1Char(')'));
+    if (sql.lee(rs) != Lectura::Filas)
         return false;
     ponNumero(rs.texto(1).trimmed());
     return true;

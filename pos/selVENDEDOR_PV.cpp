@@ -63,9 +63,10 @@ void selVENDEDOR_PV::Describe_usuario()
     const QString login = campos()->valor(QStringLiteral("USUARIO"));
     QString nombres;
     if (!login.isEmpty()) {
-        Agrega_SQL(QStringLiteral("Select APELLIDOS_USUARIO || ', ' || NOMBRES_USUARIO From PV_USUARIO Where USUARIO = ")
-                   + Valor_SQL(login));
-        nombres = Lee_valor();
+        Sentencia_ligada sql;
+        sql.agrega(QStringLiteral("Select APELLIDOS_USUARIO || ', ' || NOMBRES_USUARIO From PV_USUARIO Where USUARIO = ")
+                   + sql.valor(login));
+        nombres = sql.valor_unico();
     }
     desUSUARIO->setText(nombres);
 }

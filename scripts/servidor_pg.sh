@@ -289,6 +289,44 @@ SQL
         die "the tables of $1 are not all registered in the rights rule (db/$2/rutinas/990_derechos_tablas.sql)"
 }
 
+# write_generated FILE CENTRAL TILL: the listing of what the generators of db/ made in the two
+# databases, one line an object, sorted: each routine (but an extension's) and trigger of the schema
+# that no file of db/ creates by its own name (the generators create theirs by EXECUTE), with its
+# arguments, result, volatility and security, or the trigger's definition. db/generados.txt is its
+# checked-in copy (the test db_generados compares them).
+write_generated() {
+    local archivo=$1 central=$2 caja=$3 literales base nombre
+    literales=$(cd "$REPO/db" && grep -rhoiP \
+        'CREATE\s+(OR\s+REPLACE\s+)?(CONSTRAINT\s+)?(FUNCTION|PROCEDURE|TRIGGER)\s+\K[A-Za-z_][A-Za-z0-9_]*(?=\s|\(|$)' \
+        --include='*.sql' central till rutinas | tr 'A-Z' 'a-z' | LC_ALL=C sort -u | paste -sd, -)
+    {
+        for base in "$central" "$caja"; do
+            nombre=central
+            [ "$base" = "$central" ] || nombre=till
+            sql_super "$base" -At -v base="$nombre" -v literales="$literales" <<'SQL'
+SELECT x.linea
+  FROM (SELECT format('%s %s %s(%s)%s%s%s', :'base', CASE p.prokind WHEN 'p' THEN 'procedure' ELSE 'function' END,
+                      p.proname, pg_get_function_arguments(p.oid),
+                      CASE WHEN p.prokind = 'p' THEN '' ELSE ' returns ' || pg_get_function_result(p.oid) END,
+                      CASE p.provolatile WHEN 'i' THEN ' immutable' WHEN 's' THEN ' stable' ELSE '' END,
+                      CASE WHEN p.prosecdef THEN ' security definer' ELSE '' END) AS linea
+          FROM pg_proc p
+         WHERE p.pronamespace = 'public'::regnamespace AND p.prokind IN ('f', 'p')
+           AND p.proname <> ALL (string_to_array(:'literales', ','))
+           AND NOT EXISTS (SELECT FROM pg_depend d
+                            WHERE d.classid = 'pg_proc'::regclass AND d.objid = p.oid AND d.deptype = 'e')
+        UNION ALL
+        SELECT format('%s trigger %s', :'base', regexp_replace(pg_get_triggerdef(g.oid), '^CREATE (CONSTRAINT )?TRIGGER ', ''))
+          FROM pg_trigger g JOIN pg_class c ON c.oid = g.tgrelid
+         WHERE c.relnamespace = 'public'::regnamespace AND NOT g.tgisinternal
+           AND g.tgname <> ALL (string_to_array(:'literales', ','))) x
+ ORDER BY x.linea COLLATE "C";
+SQL
+        done
+    } >"$archivo.$$" || { rm -f "$archivo.$$"; die "could not list what the generators made"; }
+    mv "$archivo.$$" "$archivo"
+}
+
 # The demo administrator: a login, not a superuser, in every group. Its password is made here, kept
 # owner-only in the state folder and printed once; the server only gets its SCRAM verifier.
 # demo_login NAME GROUPS DESCRIPTION: a demo login in the groups (comma list), with a password

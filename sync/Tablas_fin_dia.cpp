@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <initializer_list>
+
 #include "Conexion_sync.h"
 
 namespace {
@@ -31,13 +33,32 @@ const char* SECUENCIA_VALE = " CAST(EXTRACT(YEAR FROM current_date) AS integer) 
 // rows take their currency from (without them its goods do not travel, and it is not marked).
 const char* VALE_PENDIENTE = " v.ESTADO_VALE = 'A' AND v.ACTUALIZADO_A_CENTRAL = 0"
                              " AND EXISTS (SELECT FROM PV_PARAMETRO q WHERE q.CODIGO_EMPRESA = v.CODIGO_EMPRESA)";
-const char* UNE_ENC = " JOIN PV_FACTURA_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL"
-                      " AND e.SECUENCIA_INGRESO = d.SECUENCIA_INGRESO WHERE";
+// The rows of a child table `tabla` (as `alias`) of each row of `padre` the query keeps, read by
+// the parent's key `claves` (which starts the child's key). The child is a lateral subquery the
+// planner may not flatten (OFFSET 0), so that it is never joined by reading the whole table, which a
+// till keeps for ever and the planner finds cheap while it is small; the parents still to send come
+// from their partial index.
+QString Hijos(const char* tabla, const char* alias, const char* padre, std::initializer_list<const char*> claves)
+{
+    QStringList condicion;
+    for (const char* c : claves)
+        condicion << QStringLiteral("h.%1 = %2.%1").arg(QLatin1String(c), QLatin1String(padre));
+    return QStringLiteral(" CROSS JOIN LATERAL (SELECT * FROM ") + QLatin1String(tabla) + QStringLiteral(" h WHERE ")
+        + condicion.join(QStringLiteral(" AND ")) + QStringLiteral(" OFFSET 0) ") + QLatin1String(alias);
+}
 
+// The rows of a child table of the sales still to send.
 QString De_ventas(const char* columnas, const char* tabla)
 {
-    return QStringLiteral("SELECT ") + QLatin1String(columnas) + QStringLiteral(" FROM ") + QLatin1String(tabla)
-        + QStringLiteral(" d") + QLatin1String(UNE_ENC) + QLatin1String(PENDIENTE);
+    return QStringLiteral("SELECT ") + QLatin1String(columnas) + QStringLiteral(" FROM PV_FACTURA_ENC e")
+        + Hijos(tabla, "d", "e", {"CODIGO_EMPRESA", "CODIGO_SUCURSAL", "SECUENCIA_INGRESO"}) + QStringLiteral(" WHERE")
+        + QLatin1String(PENDIENTE);
+}
+
+// The lines of the return vouchers still to send.
+QString De_vales(const char* tabla)
+{
+    return QStringLiteral(" FROM PV_VALE_DEV_ENC v") + Hijos(tabla, "l", "v", {"CODIGO_EMPRESA", "CODIGO_SUCURSAL", "NUMERO_VALE"});
 }
 } // namespace
 
@@ -88,19 +109,16 @@ QList<Extracto_fin> Extractos_fin_dia(bool con_vales)
             + QStringLiteral(", v.FECHA_VALE, v.CODIGO_CLIENTE, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CODIGO_BODEGA, l.CODIGO_UBICA,"
             " (SELECT max(c.CODIGO_NIVEL_PRECIO) FROM PV_CLIENTE c WHERE c.CODIGO_EMPRESA = v.CODIGO_EMPRESA"
             " AND c.CODIGO_CLIENTE = v.CODIGO_CLIENTE), p.MONEDA_BASE, l.CANTIDAD_UM, l.VALOR_MOTIVO, 1, 1,"
-            " CAST(1 / nullif(m.TASA_EQUIVALENTE_A_BASE, 0) AS numeric(13,7)), 100.0, l.NUMERO_VALE"
-            " FROM PV_VALE_DEV_DET l JOIN PV_VALE_DEV_ENC v ON v.CODIGO_EMPRESA = l.CODIGO_EMPRESA"
-            " AND v.CODIGO_SUCURSAL = l.CODIGO_SUCURSAL AND v.NUMERO_VALE = l.NUMERO_VALE"
-            " JOIN PV_PARAMETRO p ON p.CODIGO_EMPRESA = v.CODIGO_EMPRESA"
+            " CAST(1 / nullif(m.TASA_EQUIVALENTE_A_BASE, 0) AS numeric(13,7)), 100.0, l.NUMERO_VALE")
+            + De_vales("PV_VALE_DEV_DET")
+            + QStringLiteral(" JOIN PV_PARAMETRO p ON p.CODIGO_EMPRESA = v.CODIGO_EMPRESA"
             " LEFT JOIN PV_MONEDA m ON m.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND m.CODIGO_MONEDA = p.MONEDA_DOLAR"
             " WHERE") + QLatin1String(VALE_PENDIENTE);
         devolucion_sub += QStringLiteral(
             " UNION ALL SELECT l.CODIGO_EMPRESA, l.CODIGO_SUCURSAL,") + QLatin1String(SECUENCIA_VALE)
             + QStringLiteral(", v.FECHA_VALE, v.CODIGO_CLIENTE, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CODIGO_BODEGA, l.CODIGO_UBICA,"
             " l.SUBCODIGO_PRODUCTO, l.CANTIDAD_UM,"
-            " l.NUMERO_VALE FROM PV_VALE_DEV_DET_SUBCODIGO l JOIN PV_VALE_DEV_ENC v ON v.CODIGO_EMPRESA = l.CODIGO_EMPRESA"
-            " AND v.CODIGO_SUCURSAL = l.CODIGO_SUCURSAL AND v.NUMERO_VALE = l.NUMERO_VALE"
-            " WHERE") + QLatin1String(VALE_PENDIENTE);
+            " l.NUMERO_VALE") + De_vales("PV_VALE_DEV_DET_SUBCODIGO") + QStringLiteral(" WHERE") + QLatin1String(VALE_PENDIENTE);
     }
     agrega("TM_FA_FACTURA_DEVOLUCION",
            "CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, Fecha_devolucion, CODIGO_CLIENTE, CODIGO_PRODUCTO, CODIGO_UM,"
@@ -174,11 +192,10 @@ QList<Extracto_fin> Extractos_fin_dia(bool con_vales)
            " TOTAL_DEPOSITO",
            QStringLiteral("SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.CODIGO_PUNTO_VENTA, d.CODIGO_MONEDA, c.FECHA_LIQUIDACION,"
                           " d.CORRELATIVO_CUADRE, d.CODIGO_BANCO, d.CODIGO_CUENTA, d.NUMERO_BOLETA, d.MONTO_EFECTIVO,"
-                          " d.MONTO_CHEQUES_PROPIOS, d.MONTO_CHEQUES_OTROS, d.TOTAL_DEPOSITO FROM PV_PUNTO_VENTA_DEPOSITO d"
-                          " JOIN PV_PUNTO_VENTA_CUADRE c ON c.CODIGO_EMPRESA = d.CODIGO_EMPRESA"
-                          " AND c.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL AND c.CODIGO_PUNTO_VENTA = d.CODIGO_PUNTO_VENTA"
-                          " AND c.CODIGO_MONEDA = d.CODIGO_MONEDA AND c.CORRELATIVO_CUADRE = d.CORRELATIVO_CUADRE"
-                          " WHERE c.ACTUALIZADO_A_CENTRAL = 0"));
+                          " d.MONTO_CHEQUES_PROPIOS, d.MONTO_CHEQUES_OTROS, d.TOTAL_DEPOSITO FROM PV_PUNTO_VENTA_CUADRE c")
+               + Hijos("PV_PUNTO_VENTA_DEPOSITO", "d", "c",
+                       {"CODIGO_EMPRESA", "CODIGO_SUCURSAL", "CODIGO_PUNTO_VENTA", "CODIGO_MONEDA", "CORRELATIVO_CUADRE"})
+               + QStringLiteral(" WHERE c.ACTUALIZADO_A_CENTRAL = 0"));
     agrega("TM_FA_SERIE_CORRELATIVO",
            "CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_ACT, NUMERO_FIN, AVISO_CANT_FALTA,"
            " NUMERO_AUTORIZACION, USUARIO_CREACION, FECHA_CREACION, ESTADO_CORRELATIVO",
@@ -346,7 +363,7 @@ bool Filas_json(const QString& ruta, const QStringList& claves, QString& json, Q
 }
 } // namespace
 
-QString Marca_registrado(Conexion_sync& c, const QString& carpeta, const QString& maquina)
+QList<Marca_fin> Marcas_fin_dia()
 {
     struct Marca {
         const char* tabla;
@@ -387,12 +404,20 @@ QString Marca_registrado(Conexion_sync& c, const QString& carpeta, const QString
          "                WHERE t.numero_vale = v.NUMERO_VALE AND t.codigo_empresa::bpchar = v.CODIGO_EMPRESA"
          "                  AND t.codigo_sucursal::bpchar = v.CODIGO_SUCURSAL)"},
     };
+    QList<Marca_fin> m;
+    for (const Marca& x : marcas)
+        m.append({QString::fromLatin1(x.tabla), Columnas(x.claves), QString::fromLatin1(x.sentencia)});
+    return m;
+}
+
+QString Marca_registrado(Conexion_sync& c, const QString& carpeta, const QString& maquina)
+{
     QList<QPair<QString, QString>> sentencias;
-    for (const Marca& m : marcas) {
+    for (const Marca_fin& m : Marcas_fin_dia()) {
         QString json, error;
-        if (!Filas_json(carpeta + Nombre_archivo(maquina, QLatin1String(m.tabla)), Columnas(m.claves), json, &error))
+        if (!Filas_json(carpeta + Nombre_archivo(maquina, m.tabla), m.claves, json, &error))
             return error;
-        sentencias.append({QString::fromLatin1(m.sentencia), json});
+        sentencias.append({m.sentencia, json});
     }
     QList<QStringList> filas;
     if (!c.ejecuta(QStringLiteral("BEGIN"))

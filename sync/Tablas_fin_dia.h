@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "Archivo_sync.h"
 
@@ -47,6 +48,16 @@ bool Lee_acuse(const QString& ruta, Acuse_fin& acuse, QString* error);
 // The rows of an exchange file: its header's columns and each row's fields (an unquoted empty
 // field as a null QString, "" as an empty one).
 bool Lee_filas(const QString& ruta, QStringList& columnas, QList<QStringList>& filas, QString* error);
+
+// How the rows of a posted set are marked sent: each statement takes, as $1, the rows of its file's
+// `claves` as a JSON array of objects (lower-case keys). The fourth, of the return vouchers, only on
+// a till that has them.
+struct Marca_fin {
+    QString tabla;
+    QStringList claves;
+    QString sentencia;
+};
+QList<Marca_fin> Marcas_fin_dia();
 
 // Marks as sent the rows of a set kept in `carpeta` (its files) once the centre has posted it: its
 // invoices still as they were sent, its till counts, its return vouchers and its customers unless

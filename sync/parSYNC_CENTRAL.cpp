@@ -141,8 +141,8 @@ parSYNC_CENTRAL::parSYNC_CENTRAL(int modo, QWidget* padre) : QDialog(padre), por
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
 
-    modoActual = porLinea ? modo : 1;
-    MODO[modoActual]->setChecked(true);
+    modo_ = porLinea ? modo : 1;
+    MODO[modo_]->setChecked(true);
     Datos_Modo();
     if (porLinea) {
         for (QWidget* w : {static_cast<QWidget*>(frmOPCION_SYNC), static_cast<QWidget*>(frmCENTRAL),
@@ -196,16 +196,16 @@ void parSYNC_CENTRAL::Aplica_login()
 
 void parSYNC_CENTRAL::Elige_modo(int modo)
 {
-    modoActual = modo;
+    modo_ = modo;
     Datos_Modo();
 }
 
 void parSYNC_CENTRAL::Datos_Modo()
 {
-    const bool copia = modoActual == 2 || modoActual == 3;
+    const bool copia = modo_ == 2 || modo_ == 3;
     PATH_COPY->setEnabled(copia);
     ACT_DIR->setEnabled(copia && !porLinea);
-    const Par_sync par = Lee_par(modoActual);
+    const Par_sync par = Lee_par(modo_);
     DSN->setText(par.dsn);
     USR_NAME->setText(par.usr_name);
     PATH_COPY->setText(copia ? par.path_copy : QString());
@@ -226,8 +226,8 @@ void parSYNC_CENTRAL::Datos_Modo()
     BITACORA->setChecked(Lee_bitacora());
     Aplica_login();
     lblPATH_COPY->setText(QStringLiteral("Directorio para copia ")
-                          + (modoActual == 2   ? QStringLiteral("(ORIGEN)")
-                             : modoActual == 3 ? QStringLiteral("(DESTINO)")
+                          + (modo_ == 2   ? QStringLiteral("(ORIGEN)")
+                             : modo_ == 3 ? QStringLiteral("(DESTINO)")
                                                : QString())
                           + QStringLiteral(" :"));
 }
@@ -270,7 +270,7 @@ QString parSYNC_CENTRAL::estadoTexto() const
 int parSYNC_CENTRAL::Procesar()
 {
     Contexto_sync c;
-    c.modo = modoActual;
+    c.modo = modo_;
     c.par.dsn = DSN->text().trimmed();
     c.par.usr_name = USR_NAME->text().trimmed();
     c.par.path_copy = PATH_COPY->text();
@@ -319,7 +319,7 @@ int parSYNC_CENTRAL::Procesar()
     cmdEXPORTA->setEnabled(!porLinea);
     PATH_REF->setText(Normaliza_carpeta(PATH_REF->text()));
     PATH_COPY->setText(Normaliza_carpeta(PATH_COPY->text()));
-    lblEstado->setText(estado == SYNC_HECHO ? Titulo_modo(modoActual) + QStringLiteral(": terminado sin errores.")
+    lblEstado->setText(estado == SYNC_HECHO ? Titulo_modo(modo_) + QStringLiteral(": terminado sin errores.")
                                             : corrida.fallas().join(QLatin1Char('\n')));
     // What stopped the run (no point of sale, no database, the settings) hides the bar, and is also
     // a box by hand; a set or transfer that failed is in the status line and the log, the bar

@@ -25,7 +25,7 @@ public:
     // One run with what the window shows; its exit status. By hand, what stops the run (settings,
     // no point of sale, no database) is also shown in a box; unattended never.
     int Procesar();
-    int modo() const { return modoActual; }
+    int modo() const { return modo_; }
     QString estadoTexto() const;
     // A login handed over by another program (QEV_LOGIN): it fills the user of every mode whose user
     // is empty, and the password of every mode whose user it is. No password is kept across a change
@@ -48,7 +48,7 @@ private:
     void Cambia_FTP(bool marcado);
     bool Tecla_especial(const QKeyEvent* evento);
 
-    int modoActual = 1;
+    int modo_ = 1;
     QString loginUsuario, loginClave;
     bool porLinea = false;
     QRadioButton* MODO[5] = {};

@@ -3,8 +3,11 @@
 # of the test's own (a copy of ./qev test's server with its schema templates) holding the central
 # demo rows, a streaming standby of it made by pg_basebackup -R, and every report query of
 # replica_lectura.sql run on both. Each must run on the standby and return the primary's rows.
+# Then, on the same two servers, the test program prints every report file of the kardex, the
+# inventory value and the statistics from its window, logged in as the demo's reporting user beto
+# through the services a reporting machine has: the same pages on both, none refused, none empty.
 #
-#   replica_lectura.sh    (run by ./qev test, which names its server's copy in QEV_TEST_COPIA)
+#   replica_lectura.sh TEST_PROGRAM    (run by ./qev test, which names its server's copy in QEV_TEST_COPIA)
 set -euo pipefail
 
 REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
@@ -16,6 +19,8 @@ die() {
 
 [ -n "${QEV_TEST_COPIA:-}" ] && [ -f "$QEV_TEST_COPIA/listo" ] \
     || die "run it with ./qev test (it names the copy of its server with the templates in QEV_TEST_COPIA)"
+PRUEBA=${1:-}
+[ -x "$PRUEBA" ] || die "usage: replica_lectura.sh TEST_PROGRAM (test_Replica_reportes)"
 
 # shellcheck source=../scripts/servidor_pg.sh
 source "$REPO/scripts/servidor_pg.sh"
@@ -50,6 +55,26 @@ CLAVES=$SERVER_PGPASS
 setup_database qev qev_usuarios qev_plantilla
 echo "replica_lectura: loading the central demo rows into the primary"
 apply_sql qev demo/central >"$T/demo.log" 2>&1 || { cat "$T/demo.log" >&2; die "the demo rows could not be loaded"; }
+# The demo's user beto (ADM, COS of TLE) a login, as the set-up makes it, for the report windows.
+demo_login beto qev_usuarios "Reporting user" >/dev/null
+# The demo's one card payment is of an invoice not yet posted: the card report of the payment
+# breakdown gets one of the central branch's last posted invoice, written as its posting left it.
+tarjetas=$(sql_super qev -At <<'SQL'
+SET session_replication_role = replica;
+WITH f AS (SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA FROM FA_FACTURA_ENC
+            WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND ESTADO_FACTURA = 'F'
+            ORDER BY FECHA_FACTURA DESC, NUMERO_FACTURA DESC LIMIT 1),
+     n AS (INSERT INTO FA_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, SECUENCIA_TC,
+                                      NUMERO_TC, VENCIMIENTO_TC, CODIGO_EMISOR, NUMERO_AUTORIZACION, MONTO_TC)
+           SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA,
+                  1 + (SELECT coalesce(max(t.SECUENCIA_TC), 0) FROM FA_FACTURA_TC t
+                        WHERE (t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA)
+                              = (f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA)),
+                  '4000123412349876', '09/28', 'VIS', 558300, 5 FROM f RETURNING 1)
+SELECT count(*) FROM n;
+SQL
+)
+[ "$tarjetas" = 1 ] || die "no posted invoice of the central branch to pay by card"
 # The superuser reads as a user of every company with the cost right.
 sql_super qev -c "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_COS)
                   VALUES (current_user, 'Réplica', 'Lectura', 1)
@@ -117,5 +142,23 @@ while IFS= read -r -d ';' sentencia; do
     fi
 done <"$REPO/tests/replica_lectura.sql"
 [ "$n" -gt 0 ] || die "no queries read from replica_lectura.sql"
+[ "$fallas" -eq 0 ] || echo "replica_lectura: $fallas of $n report queries failed or differed on the standby" >&2
+
+# The report windows: QEV_PRIMARIO the primary alone; QEV_REPORTES as the README has a reporting
+# machine's service, the standby first, the primary after it.
+SERVICIOS="$T/pg_service.conf"
+cat >"$SERVICIOS" <<EOF
+[QEV_PRIMARIO]
+host=$PRIMARIO_SOCKET
+dbname=qev
+
+[QEV_REPORTES]
+host=$T/e,$PRIMARIO_SOCKET
+dbname=qev
+target_session_attrs=prefer-standby
+EOF
+reportes=0
+QEV_REPLICA_SERVICIOS=$SERVICIOS QEV_REPLICA_CLAVE="$T/primario/beto.clave" "$PRUEBA" || reportes=$?
 [ "$fallas" -eq 0 ] || die "$fallas of $n report queries failed or differed on the standby"
-echo "replica_lectura: all $n report queries run on the standby with the primary's rows"
+[ "$reportes" -eq 0 ] || die "the report files printed from their windows failed or differed on the standby"
+echo "replica_lectura: all $n report queries run on the standby with the primary's rows, and every report file prints the same there"

@@ -88,16 +88,16 @@ TEST_F(ServidorReal, ElAdministradorTrabajaConLoInstalado)
     ASSERT_EQ(sesion().dsn, QStringLiteral("QEV"));
     ASSERT_TRUE(Conecta(sesion().dsn, QStringLiteral("carmen"), Entorno("QEV_REAL_CLAVE")))
         << guion().textos().join(u'\n').toStdString();
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()"), true),
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()")}).valor_unico(true),
               QStringLiteral("1"));
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT session_user"), true), QStringLiteral("carmen"));
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT session_user")}).valor_unico(true), QStringLiteral("carmen"));
     EXPECT_TRUE(Es_administrador());
     EXPECT_TRUE(Permiso_usuario(QStringLiteral("ADM")));
 
     // The first company; carmen is assigned to none, as an administrator needs not be.
-    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral(
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral(
         "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_CORTO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, ESTADO_EMPRESA)"
-        " VALUES ('PRI', 'Primera', 'Primera Empresa, S.A.', '111-1', 'A')")));
+        " VALUES ('PRI', 'Primera', 'Primera Empresa, S.A.', '111-1', 'A')")}).ejecuta());
     guion().limpia();
     {
         frmMenu_GN menu;
@@ -254,7 +254,7 @@ TEST_F(ServidorReal, CajaPropia)
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{RECHAZADA});
     ASSERT_TRUE(Conecta(QStringLiteral("QEV_PV"), QStringLiteral("carmen"), Entorno("QEV_REAL_CLAVE")))
         << guion().textos().join(u'\n').toStdString();
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT session_user || '@' || current_database()"), true),
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT session_user || '@' || current_database()")}).valor_unico(true),
               QStringLiteral("carmen@qev_pv"));
     sesion().reinicia();
 

@@ -118,11 +118,41 @@ REVOKE ALL ON FUNCTION qev_exige_dispositivo_del_cliente(text, integer, integer)
 --     a device unknown to the database) a device of another customer than the header's is refused
 --     when a user writes it, and when a pending header takes another customer its device of the
 --     customer it had goes, with its discount (<prefijo>_dispositivo_cliente).
--- nombre names a document in the comments, with its article ('an order'). The expressions and
+--   * the document taken for a change, <prefijo>_toma(<llave>, que DEFAULT 'modificar'): locked (NO
+--     KEY UPDATE, as the lines' triggers take it) after toma_bloquea(<llave>) when given (what
+--     its writers lock before it); with empresa, the user reaches its company; it exists ("No
+--     existe el registro que desea <que>"); derecho passes (creador and f are the header);
+--     toma_guarda runs (statements over e and que); its state is among the pendientes. With
+--     toma_estados the states are its last argument (estados, that default);
+--   * the line delete, <prefijo>_det_elimina(<llave>, codigo_producto, codigo_um): permiso (a
+--     statement every user routine of the kind runs first), the document taken (que linea_que),
+--     the line read ("No existe el registro que desea eliminar"), linea_elimina (statements over
+--     e and the line d), the line deleted, linea_despues;
+--   * with parametros (the header columns the save takes after modo_abc, in order; INOUT before
+--     one the save answers, a type after one whose parameter is not of the column's), the header
+--     save abc_<encabezado>: with empresa the company first, the mode, permiso; every parameter
+--     into the row nuevo; mode 2 runs antes_eliminar (over nuevo), takes the document for a
+--     delete (estados eliminables with toma_estados), runs al_eliminar (over antes) and deletes
+--     it; mode 1 runs permiso_alta and refuses with numero_positivo (when given) a number not above
+--     zero, 3 takes the document (antes); then condiciones (a jsonb of columns over modo_abc,
+--     antes and nuevo: the terms the database sets) and, with valores, the kind's own columns and
+--     guards, nuevo := <prefijo>_enc_valores(modo_abc, antes, nuevo); written (mode 1: every
+--     parameter's column; 3: all but the key and fijas). A change of the columns terminos prices
+--     the lines again: reprecia_cambio (over e, the header written, and antes; by default
+--     reprecia).
+--   * with anulacion (the type of the reason a cancellation names, GN_MOTIVO), a user's update of
+--     the header, <prefijo>_enc_antes, is its cancellation only: to 'X' with an active reason of
+--     that type, the right of qev_exige_derecho_creador ('anular' <documento> <number>), the user
+--     and date the database's; with anulada_fija a cancelled one keeps its reason and remarks.
+-- nombre names a document in the comments, with its article ('an order'); documento in the
+-- refusals, with its Spanish article ('el pedido'). The expressions and
 -- statements are the schema's own text, written by the kinds' routine files.
--- dueno_dispositivo was added: the earlier signature goes first.
+-- The routines of the document taken, the line delete and the header save were added: the earlier
+-- signatures go first.
 DROP PROCEDURE IF EXISTS qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
                                                   text, jsonb, text, text, text, boolean, text, text, text, text, text);
+DROP PROCEDURE IF EXISTS qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
+                                                  text, jsonb, text, text, text, boolean, text, text, text, text, text, text);
 CREATE OR REPLACE PROCEDURE qev_registra_documento(
     encabezado             text,
     llave                  text,
@@ -149,7 +179,29 @@ CREATE OR REPLACE PROCEDURE qev_registra_documento(
     porcentaje_dispositivo text DEFAULT NULL,
     condicion_dispositivo  text DEFAULT '',
     reprecia               text DEFAULT NULL,
-    dueno_dispositivo      text DEFAULT NULL)
+    dueno_dispositivo      text DEFAULT NULL,
+    empresa                boolean DEFAULT true,
+    permiso                text DEFAULT NULL,
+    toma_estados           text DEFAULT NULL,
+    toma_bloquea           text DEFAULT NULL,
+    toma_guarda            text DEFAULT '',
+    linea_que              text DEFAULT 'eliminar',
+    linea_elimina          text DEFAULT '',
+    linea_despues          text DEFAULT '',
+    parametros             text DEFAULT NULL,
+    fijas                  text DEFAULT 'PORCENTAJE_IVA',
+    terminos               text DEFAULT 'CODIGO_CLIENTE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, DESCUENTO_TRANSACCION, EXPORTACION',
+    reprecia_cambio        text DEFAULT NULL,
+    permiso_alta           text DEFAULT NULL,
+    eliminables            text DEFAULT NULL,
+    antes_eliminar         text DEFAULT '',
+    al_eliminar            text DEFAULT '',
+    anulacion              text DEFAULT NULL,
+    documento              text DEFAULT NULL,
+    anulada_fija           boolean DEFAULT false,
+    numero_positivo        text DEFAULT NULL,
+    condiciones            text DEFAULT NULL,
+    valores                boolean DEFAULT true)
     LANGUAGE plpgsql
 AS $generador$
 DECLARE
@@ -180,6 +232,33 @@ DECLARE
     llave_old   text;
     llave_new   text;
     firma       text;
+    fn_toma     text := pre || '_toma';
+    fn_elimina  text := pre || '_det_elimina';
+    fn_abc      text := 'abc_' || nombre_enc;
+    det         text := lower(btrim(qev_registra_documento.lineas));
+    primera     text := claves[1];
+    estado      text := lower(btrim(qev_registra_documento.columna_estado));
+    estados     text := replace(regexp_replace(qev_registra_documento.pendientes, '[\s,]', '', 'g'), '''', '');
+    con_estados boolean := qev_registra_documento.toma_estados IS NOT NULL;
+    derecho_e   text := coalesce(regexp_replace(qev_registra_documento.derecho, ';\s*$', '') || ';', '');
+    permiso_s   text := coalesce(regexp_replace(qev_registra_documento.permiso, ';\s*$', '') || ';', '');
+    une_p       text;
+    une_ed      text;
+    une_dd      text;
+    args_p      text;
+    ident       text;
+    lee         text;
+    p_decl      text;
+    p_nuevo     text;
+    p_cols      text;
+    p_vals      text;
+    p_cambio    text;
+    p_vuelta    text;
+    une_abc     text;
+    args_abc    text;
+    t_nuevos    text;
+    t_antes     text;
+    p_columnas  boolean;
 BEGIN
     IF to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla %', nombre_enc;
@@ -390,12 +469,228 @@ $c$$f$, pre || '_dispositivo_cliente', nombre_enc, dueno, tabla, une_d, tabla, u
                            pre || '_dispositivo_cliente');
         END IF;
     END IF;
+
+    -- The document taken for a change. The key as the routine's arguments (une_p: the header's row
+    -- x by them), as the header e's values (its number in the refusals), and e to the line x or d.
+    SELECT string_agg(format('x.%I = %I.%I', c, fn_toma, c), ' AND ' ORDER BY n),
+           string_agg(format('%I.%I', fn_toma, c), ', ' ORDER BY n),
+           string_agg(CASE a.atttypid WHEN 'bpchar'::regtype THEN format('rtrim(e.%I)', c) ELSE format('e.%I', c) END,
+                      ', ' ORDER BY n),
+           string_agg(format('x.%I = e.%I', c, c), ' AND ' ORDER BY n),
+           string_agg(format('x.%I = d.%I', c, c), ' AND ' ORDER BY n)
+      INTO une_p, args_p, ident, une_ed, une_dd
+      FROM unnest(claves) WITH ORDINALITY AS k(c, n)
+      JOIN pg_attribute a ON a.attrelid = format('public.%I', nombre_enc)::regclass AND a.attname = k.c;
+    -- With the company and nothing to lock first: the company's access and the header in one look-up
+    -- (every line's save takes its document); qev_exige_empresa words a refusal.
+    lee := CASE WHEN qev_registra_documento.empresa AND qev_registra_documento.toma_bloquea IS NULL THEN format($f$
+    SELECT qev_es_administrador()
+           OR EXISTS (SELECT FROM GN_USUARIO_EMPRESA u WHERE u.USUARIO = qev_usuario() AND u.CODIGO_EMPRESA = %2$I.%3$I) AS empresa,
+           h.x AS fila
+      INTO r
+      FROM (SELECT 1) s
+      LEFT JOIN LATERAL (SELECT x FROM public.%1$I x WHERE %4$s FOR NO KEY UPDATE) h ON true;
+    IF NOT r.empresa THEN
+        PERFORM qev_exige_empresa(%2$I.%3$I);
+    END IF;
+    e := r.fila;$f$, nombre_enc, fn_toma, primera, une_p)
+           ELSE CASE WHEN qev_registra_documento.empresa THEN format('
+    PERFORM qev_exige_empresa(%I.%I);', fn_toma, primera) ELSE '' END
+                || CASE WHEN qev_registra_documento.toma_bloquea IS NOT NULL THEN format('
+    PERFORM public.%I(%s);', lower(btrim(qev_registra_documento.toma_bloquea)), args_p) ELSE '' END
+                || format('
+    SELECT * INTO e FROM public.%I x WHERE %s FOR NO KEY UPDATE;', nombre_enc, une_p) END;
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%1$I(%2$s, que text DEFAULT 'modificar'%3$s) RETURNS public.%4$I
+    LANGUAGE plpgsql AS $c$
+DECLARE
+    e       public.%4$I;
+    r       record;
+    f       record;
+    creador varchar(15);
+BEGIN%5$s
+    IF e.%6$I IS NULL THEN
+        RAISE EXCEPTION 'No existe el registro que desea %%', %1$I.que USING ERRCODE = 'P0001';
+    END IF;
+    %7$s
+    %8$s
+    IF strpos(%9$s, e.%10$I) = 0 THEN
+        RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO',
+              concat_ws('-', %11$s) USING ERRCODE = 'P0001';
+    END IF;
+    RETURN e;
+END
+$c$$f$, fn_toma, par_llave, CASE WHEN con_estados THEN format(', estados text DEFAULT %L', qev_registra_documento.toma_estados) ELSE '' END,
+                   nombre_enc, lee, primera,
+                   CASE WHEN derecho_e <> '' THEN 'creador := e.USUARIO_CREACION;
+    f := e;
+    ' || derecho_e ELSE '' END,
+                   coalesce(qev_registra_documento.toma_guarda, ''),
+                   CASE WHEN con_estados THEN format('%I.estados', fn_toma) ELSE quote_literal(estados) END, estado, ident);
+    EXECUTE format('COMMENT ON FUNCTION public.%I(%s, text%s) IS %L', fn_toma, firma, CASE WHEN con_estados THEN ', text' ELSE '' END,
+                   format('Locks %s for a change: it exists, the user may change it, and it is pending', nombre));
+    EXECUTE format('REVOKE ALL ON FUNCTION public.%I(%s, text%s) FROM PUBLIC, %I, qev_administradores', fn_toma, firma,
+                   CASE WHEN con_estados THEN ', text' ELSE '' END, qev_grupo_usuarios());
+
+    -- The line delete (Shift+Del of a stored line).
+    IF det IS NOT NULL THEN
+        EXECUTE format($f$CREATE OR REPLACE PROCEDURE public.%1$I(%2$s, codigo_producto bpchar, codigo_um bpchar)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $c$
+#variable_conflict use_column
+DECLARE
+    e public.%3$I;
+    d public.%4$I;
+BEGIN
+    %5$s
+    e := public.%6$I(%7$s, %8$L);
+    SELECT * INTO d FROM public.%4$I x
+     WHERE %9$s AND x.CODIGO_PRODUCTO = %1$I.codigo_producto AND x.CODIGO_UM = %1$I.codigo_um;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el registro que desea eliminar' USING ERRCODE = 'P0001';
+    END IF;
+    %10$s
+    DELETE FROM public.%4$I x WHERE %11$s AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND x.CODIGO_UM = d.CODIGO_UM;
+    %12$s
+END
+$c$$f$, fn_elimina, par_llave, nombre_enc, det, permiso_s, fn_toma,
+                       (SELECT string_agg(format('%I.%I', fn_elimina, c), ', ' ORDER BY n) FROM unnest(claves) WITH ORDINALITY k(c, n)),
+                       qev_registra_documento.linea_que, une_ed, coalesce(qev_registra_documento.linea_elimina, ''), une_dd,
+                       coalesce(qev_registra_documento.linea_despues, ''));
+        EXECUTE format('COMMENT ON PROCEDURE public.%I(%s, bpchar, bpchar) IS %L', fn_elimina, firma,
+                       format('Deletes a line of %s that is pending, with the rights of a change of it', nombre));
+    END IF;
+
+    -- A user's cancellation.
+    IF qev_registra_documento.anulacion IS NOT NULL THEN
+        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%1$I() RETURNS trigger LANGUAGE plpgsql AS $c$
+BEGIN
+    IF NOT qev_sentencia_del_sistema() AND NEW.%2$I IS DISTINCT FROM 'X' THEN
+        RAISE EXCEPTION 'El usuario %% no puede modificar %% %%', qev_usuario(), %3$L, OLD.%4$I USING ERRCODE = 'P0001';
+    END IF;%5$s
+    IF NEW.%2$I = 'X' AND OLD.%2$I <> 'X' THEN
+        PERFORM qev_exige_derecho_creador(OLD.USUARIO_CREACION, %6$L || OLD.%4$I, 'anular');
+        PERFORM fa_exige_motivo_anulacion(NEW.CODIGO_EMPRESA, %7$L, NEW.VALOR_MOTIVO);
+        NEW.USUARIO_CANCELO := qev_usuario();
+        NEW.FECHA_CANCELO := getdate();
+    END IF;
+    RETURN NEW;
+END
+$c$$f$, pre || '_enc_antes', estado, qev_registra_documento.documento, claves[cardinality(claves)],
+                       CASE WHEN qev_registra_documento.anulada_fija THEN format($c$
+    -- A cancelled one keeps its reason and remarks.
+    IF NOT qev_sentencia_del_sistema() AND OLD.%1$I = 'X' THEN
+        RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO',
+              concat_ws('-', %2$s) USING ERRCODE = 'P0001';
+    END IF;$c$, estado, replace(ident, 'e.', 'OLD.')) ELSE '' END,
+                       qev_registra_documento.documento || ' ', qev_registra_documento.anulacion);
+        EXECUTE format('COMMENT ON FUNCTION public.%I() IS %L', pre || '_enc_antes',
+                       format('Before %s''s header changes: a user''s update is a cancellation (rights, reason, the user and date stamped)',
+                              nombre));
+        -- After the transitions' trigger (names in order).
+        EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE UPDATE ON public.%I FOR EACH ROW EXECUTE FUNCTION public.%I()',
+                       left('tr_' || nombre_enc || '_usuario', 63), nombre_enc, pre || '_enc_antes');
+    END IF;
+
+    -- The header save.
+    IF qev_registra_documento.parametros IS NOT NULL THEN
+        WITH p AS (
+            SELECT m[1] IS NOT NULL AS sale, lower(m[2]) AS c, m[3] AS tipo, n
+              FROM unnest(regexp_split_to_array(btrim(qev_registra_documento.parametros), '\s*,\s*')) WITH ORDINALITY x(t, n)
+             CROSS JOIN LATERAL regexp_match(x.t, '^(INOUT\s+)?([A-Za-z_][A-Za-z0-9_]*)(?:\s+(.+))?$') m
+        ), q AS (
+            SELECT p.*, coalesce(p.tipo, CASE a.atttypid WHEN 'bpchar'::regtype THEN 'bpchar'
+                                                          ELSE format_type(a.atttypid, NULL) END) AS tipo_p,
+                   a.attname IS NOT NULL AS es_columna
+              FROM p LEFT JOIN pg_attribute a ON a.attrelid = format('public.%I', nombre_enc)::regclass AND a.attname = p.c
+                                             AND a.attnum > 0 AND NOT a.attisdropped
+        )
+        SELECT string_agg(format('%s%I %s DEFAULT NULL', CASE WHEN q.sale THEN 'INOUT ' ELSE '' END, q.c, q.tipo_p), ', ' ORDER BY n),
+               string_agg(format('nuevo.%I := %I.%I;', q.c, fn_abc, q.c), E'\n    ' ORDER BY n),
+               string_agg(format('%I', q.c), ', ' ORDER BY n),
+               string_agg(format('nuevo.%I', q.c), ', ' ORDER BY n),
+               string_agg(format('%I = nuevo.%I', q.c, q.c), ', ' ORDER BY n)
+                   FILTER (WHERE q.c <> ALL (claves)
+                             AND q.c <> ALL (regexp_split_to_array(lower(btrim(qev_registra_documento.fijas)), '\s*,\s*'))),
+               coalesce(string_agg(format('%I.%I := nuevo.%I;', fn_abc, q.c, q.c), E'\n    ' ORDER BY n) FILTER (WHERE q.sale), ''),
+               bool_and(q.es_columna)
+          INTO p_decl, p_nuevo, p_cols, p_vals, p_cambio, p_vuelta, p_columnas
+          FROM q;
+        IF NOT p_columnas THEN
+            RAISE EXCEPTION 'Los parámetros del guardado de % deben ser columnas de la tabla', nombre_enc;
+        END IF;
+        SELECT string_agg(format('x.%I = %I.%I', c, fn_abc, c), ' AND ' ORDER BY n),
+               string_agg(format('%I.%I', fn_abc, c), ', ' ORDER BY n)
+          INTO une_abc, args_abc
+          FROM unnest(claves) WITH ORDINALITY AS k(c, n);
+        SELECT string_agg(format('despues.%I', c), ', ' ORDER BY n), string_agg(format('antes.%I', c), ', ' ORDER BY n)
+          INTO t_nuevos, t_antes
+          FROM unnest(regexp_split_to_array(lower(btrim(qev_registra_documento.terminos)), '\s*,\s*')) WITH ORDINALITY AS k(c, n);
+        EXECUTE format($f$CREATE OR REPLACE PROCEDURE public.%1$I(modo_abc integer, %2$s)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $c$
+#variable_conflict use_column
+DECLARE
+    antes   public.%3$I;
+    nuevo   public.%3$I;
+    despues public.%3$I;
+    e       public.%3$I;
+BEGIN%4$s
+    PERFORM qev_exige_modo_abc(%1$I.modo_abc);
+    %5$s
+    %6$s
+
+    IF %1$I.modo_abc = 2 THEN
+        %7$s
+        antes := public.%8$I(%9$s, 'eliminar'%10$s);
+        %11$s
+        DELETE FROM public.%3$I x WHERE %12$s;
+        RETURN;
+    END IF;
+    IF %1$I.modo_abc = 1 THEN
+        %13$s%22$s
+    ELSE
+        antes := public.%8$I(%9$s);
+    END IF;
+    %14$s
+    %15$s
+    IF %1$I.modo_abc = 1 THEN
+        INSERT INTO public.%3$I (%16$s) VALUES (%17$s);
+        RETURN;
+    END IF;
+    UPDATE public.%3$I x SET %18$s WHERE %12$s
+    RETURNING x.* INTO despues;
+    IF (%19$s) IS DISTINCT FROM (%20$s) THEN
+        e := despues;
+        PERFORM %21$s;
+    END IF;
+END
+$c$$f$, fn_abc, p_decl, nombre_enc,
+                       CASE WHEN qev_registra_documento.empresa THEN format('
+    PERFORM qev_exige_empresa(%I.%I);', fn_abc, primera) ELSE '' END,
+                       permiso_s, p_nuevo, coalesce(qev_registra_documento.antes_eliminar, ''), fn_toma, args_abc,
+                       CASE WHEN con_estados THEN format(', %L', coalesce(qev_registra_documento.eliminables, estados)) ELSE '' END,
+                       coalesce(qev_registra_documento.al_eliminar, ''), une_abc,
+                       coalesce(regexp_replace(qev_registra_documento.permiso_alta, ';\s*$', '') || ';', 'NULL;'),
+                       CASE WHEN qev_registra_documento.condiciones IS NOT NULL
+                            THEN format('nuevo := jsonb_populate_record(nuevo, %s);', qev_registra_documento.condiciones) ELSE '' END
+                       || CASE WHEN qev_registra_documento.valores THEN format('
+    -- The kind''s own columns and guards.
+    nuevo := public.%I(%I.modo_abc, antes, nuevo);', pre || '_enc_valores', fn_abc) ELSE '' END,
+                       p_vuelta, p_cols, p_vals, p_cambio, t_nuevos, t_antes,
+                       coalesce(qev_registra_documento.reprecia_cambio, qev_registra_documento.reprecia),
+                       CASE WHEN qev_registra_documento.numero_positivo IS NOT NULL THEN format('
+        IF nuevo.%1$I IS NULL OR nuevo.%1$I <= 0 THEN
+            RAISE EXCEPTION %2$L USING ERRCODE = ''P0001'';
+        END IF;', claves[cardinality(claves)], qev_registra_documento.numero_positivo) ELSE '' END);
+    END IF;
 END
 $generador$;
 
 COMMENT ON PROCEDURE qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
-                                            text, jsonb, text, text, text, boolean, text, text, text, text, text, text) IS
-    'Makes the machinery of a sales-document kind: totals, guards, states, children''s right, card payments, device discount';
+                                            text, jsonb, text, text, text, boolean, text, text, text, text, text, text,
+                                            boolean, text, text, text, text, text, text, text, text, text, text, text,
+                                            text, text, text, text, text, text, boolean, text, text, boolean) IS
+    'Makes the machinery of a sales-document kind: totals, guards, states, children''s right, card payments, device discount, the document taken, the line delete and the header save';
 REVOKE ALL ON PROCEDURE qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
-                                               text, jsonb, text, text, text, boolean, text, text, text, text, text, text)
+                                               text, jsonb, text, text, text, boolean, text, text, text, text, text, text,
+                                               boolean, text, text, text, text, text, text, text, text, text, text, text,
+                                               text, text, text, text, text, text, boolean, text, text, boolean)
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;

@@ -92,6 +92,19 @@ $funcion$;
 COMMENT ON FUNCTION qev_exige_descuentos(numeric, numeric) IS
     'Refuses a customer or device discount outside 0 to 100 %, or a sum of both above 100 %';
 
+-- The quantity of a sales line, refused unless above zero.
+CREATE OR REPLACE FUNCTION qev_exige_cantidad(cantidad numeric) RETURNS void
+    LANGUAGE plpgsql IMMUTABLE
+AS $funcion$
+BEGIN
+    IF qev_exige_cantidad.cantidad IS NULL OR qev_exige_cantidad.cantidad <= 0 THEN
+        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION qev_exige_cantidad(numeric) IS 'Refuses a sales line''s quantity that is not above zero';
+REVOKE ALL ON FUNCTION qev_exige_cantidad(numeric) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+
 -- The mode of a sales document's header save: 1 inserts, 2 deletes, 3 updates; any other refused.
 CREATE OR REPLACE FUNCTION qev_exige_modo_abc(modo_abc integer) RETURNS void
     LANGUAGE plpgsql IMMUTABLE

@@ -109,8 +109,7 @@ void LOGIN::keyPressEvent(QKeyEvent* evento)
 {
     const bool shift = evento->modifiers() & Qt::ShiftModifier;
     if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && !shift) {
-        if (sesion().modoActual != MODO_CONSULTAR)
-            acepta();
+        acepta();   // the dialog has no Consultar mode
         return;
     }
     if (evento->key() == Qt::Key_Escape && !shift) {

@@ -3,51 +3,51 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Manejo_Texto.h"
 #include "Mensajes.h"
+#include "Resultado.h"
 #include "Sesion.h"
 
 namespace {
 
-// Codes are bound as texts, never read as dates: a product code such as "12/10/05" is looked up as typed.
-QString Literal(const QString& valor)
-{
-    return Texto_ligado(valor);
-}
-
+// Codes are bound as texts (texto_ligado), never read as dates: a product code such as "12/10/05"
+// is looked up as typed.
+//
 // The product whose <columna> equals the code in <tabla>. Rows come ordered by product code and
 // the last counts, so several matches give the same product every time.
 QString Producto_por(const QString& tabla, const QString& columna, const QString& empresa, const QString& codigo)
 {
-    Agrega_SQL(QStringLiteral("Select CODIGO_PRODUCTO From ") + tabla);
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Literal(empresa));
-    Agrega_SQL(QStringLiteral("   And ") + columna + QStringLiteral("  = ") + Literal(codigo));
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_PRODUCTO"));
-    return Lee_valor();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_PRODUCTO From ") + tabla);
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.texto_ligado(empresa));
+    s.agrega(QStringLiteral("   And ") + columna + QStringLiteral("  = ") + s.texto_ligado(codigo));
+    s.agrega(QStringLiteral(" Order By CODIGO_PRODUCTO"));
+    return s.valor_unico();
 }
 
 QString Unidad_de_uso(const QString& empresa, const QString& producto, const QString& uso)
 {
-    Agrega_SQL(QStringLiteral("Select CODIGO_UM"));
-    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO_UM_FUNCION"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
-    Agrega_SQL(QStringLiteral("   And USO_UM          = ") + Literal(uso));
-    return Lee_valor().trimmed();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_UM"));
+    s.agrega(QStringLiteral("  From IN_PRODUCTO_UM_FUNCION"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + s.texto_ligado(empresa));
+    s.agrega(QStringLiteral("   And CODIGO_PRODUCTO = ") + s.texto_ligado(producto));
+    s.agrega(QStringLiteral("   And USO_UM          = ") + s.texto_ligado(uso));
+    return s.valor_unico().trimmed();
 }
 
 // A product's only unit; empty with none or several.
 QString Unidad_unica(const QString& empresa, const QString& producto)
 {
-    Agrega_SQL(QStringLiteral("Select CODIGO_UM"));
-    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO_UM"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
-    const QList<QStringList> filas = Lee_filas(QString(), {}, Texto_fila::Pantalla);
-    return filas.size() == 1 ? filas.first().value(0).trimmed() : QString();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_UM"));
+    s.agrega(QStringLiteral("  From IN_PRODUCTO_UM"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + s.texto_ligado(empresa));
+    s.agrega(QStringLiteral("   And CODIGO_PRODUCTO = ") + s.texto_ligado(producto));
+    Resultado rs;
+    return s.lee(rs) == Lectura::Filas && rs.filas() == 1 ? Valor_campo(rs, 1).trimmed() : QString();
 }
 
 // The keypad's character for the key, or QChar() for any other key.
@@ -69,10 +69,11 @@ QChar Tecla_del_teclado_numerico(const QKeyEvent& evento)
 QString Busca_Producto(const QString& empresa, QString& codigo, const QString& uso, QString& descripcion,
                        QString& unidad, QString& cantidad)
 {
-    Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA"));
-    Agrega_SQL(QStringLiteral("  From IN_PARAMETRO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Literal(empresa));
-    const QString utiliza = Lee_valor().trimmed();
+    Sentencia_ligada parametro;
+    parametro.agrega(QStringLiteral("Select CODIGO_UTILIZA"));
+    parametro.agrega(QStringLiteral("  From IN_PARAMETRO"));
+    parametro.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + parametro.texto_ligado(empresa));
+    const QString utiliza = parametro.valor_unico().trimmed();
 
     const QString columna = utiliza == QLatin1String("S")   ? QStringLiteral("CODIGO_PRODUCTO")
                             : utiliza == QLatin1String("B") ? QStringLiteral("CODIGO_BARRAS")
@@ -91,11 +92,12 @@ QString Busca_Producto(const QString& empresa, QString& codigo, const QString& u
         return QString();
     }
 
-    Agrega_SQL(QStringLiteral("Select DESCRIPCION_PRODUCTO"));
-    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
-    descripcion = Lee_valor();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select DESCRIPCION_PRODUCTO"));
+    s.agrega(QStringLiteral("  From IN_PRODUCTO"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + s.texto_ligado(empresa));
+    s.agrega(QStringLiteral("   And CODIGO_PRODUCTO = ") + s.texto_ligado(producto));
+    descripcion = s.valor_unico();
 
     unidad = Unidad_de_uso(empresa, producto, uso);
     if (unidad.isEmpty() && uso.left(3) == QLatin1String("INV"))
@@ -108,22 +110,24 @@ QString Busca_Producto(const QString& empresa, QString& codigo, const QString& u
 
 QString Decimales_Producto(const QString& empresa, const QString& producto, const QString& tipo)
 {
-    Agrega_SQL(QStringLiteral("Select CODIGO_TIPO_PROD"));
-    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
-    const QString tipoProducto = Lee_valor();
+    Sentencia_ligada deProducto;
+    deProducto.agrega(QStringLiteral("Select CODIGO_TIPO_PROD"));
+    deProducto.agrega(QStringLiteral("  From IN_PRODUCTO"));
+    deProducto.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + deProducto.texto_ligado(empresa));
+    deProducto.agrega(QStringLiteral("   And CODIGO_PRODUCTO = ") + deProducto.texto_ligado(producto));
+    const QString tipoProducto = deProducto.valor_unico();
     if (tipoProducto.isEmpty())
         return QStringLiteral("5");
 
-    Agrega_SQL(QStringLiteral("Select DECIMAL_EN_CANTIDAD, DECIMAL_EN_PRECIO"));
-    Agrega_SQL(QStringLiteral("  From IN_TIPO_PRODUCTO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA   = ") + Literal(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_PROD = ") + Literal(tipoProducto));
-    const QList<QStringList> filas = Lee_filas(QString(), {}, Texto_fila::Pantalla);
-    if (filas.isEmpty())
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select DECIMAL_EN_CANTIDAD, DECIMAL_EN_PRECIO"));
+    s.agrega(QStringLiteral("  From IN_TIPO_PRODUCTO"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA   = ") + s.texto_ligado(empresa));
+    s.agrega(QStringLiteral("   And CODIGO_TIPO_PROD = ") + s.texto_ligado(tipoProducto));
+    Resultado rs;
+    if (s.lee(rs) != Lectura::Filas)
         return QStringLiteral("5");
-    return filas.first().value(tipo == QLatin1String("C") ? 0 : 1);
+    return Valor_campo(rs, tipo == QLatin1String("C") ? 1 : 2);
 }
 
 int Teclado_Numerico(const QKeyEvent& evento, QLineEdit* caja, bool& primeraTecla, bool& manejada,

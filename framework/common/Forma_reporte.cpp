@@ -222,8 +222,6 @@ void Forma_reporte::Al_cargar()
     Prepara_botones(Botones, 24);
     QString imagen = QStringLiteral("CUSTOM10");
     Imagen_boton(Imprimir_, imagen);
-    if (descripcion_.fijaModo)
-        sesion().modoActual = MODO_MODIFICAR;
     if (descripcion_.refresca)
         Refresh_data();
     else
@@ -249,13 +247,6 @@ void Forma_reporte::Al_cargar()
     }
 }
 
-void Forma_reporte::Al_activar(bool trasDialogo)
-{
-    Q_UNUSED(trasDialogo);
-    if (descripcion_.fijaModo)
-        sesion().modoActual = MODO_MODIFICAR;
-}
-
 void Forma_reporte::Al_descargar()
 {
     Graba_posicion(this);
@@ -271,7 +262,7 @@ void Forma_reporte::Llena_par(Par par)
     const Tabla_par t = Tabla_de(par);
     QStringList items;
     Resultado rs;
-    if (Consulta_propia(t.consulta, {servicios().ID_EMPRESA()}, rs) && rs.filas() > 0) {
+    if (Sentencia_ligada{t.consulta, {servicios().ID_EMPRESA()}}.lee(rs) == Lectura::Filas) {
         items = Items_codigo(rs);
         items << t.noUtilizar;
     }
@@ -303,11 +294,10 @@ void Forma_reporte::Llena_controles()
 
 void Forma_reporte::Fechas_servidor()
 {
+    Sentencia_ligada hoy{QStringLiteral("SELECT to_char(current_date, 'YYYY-MM-DD'),"
+                                        " to_char(date_trunc('month', current_date), 'YYYY-MM-DD')")};
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("SELECT to_char(current_date, 'YYYY-MM-DD'),"
-                                       " to_char(date_trunc('month', current_date), 'YYYY-MM-DD')"),
-                        {}, rs)
-        && rs.filas() > 0) {
+    if (hoy.lee(rs) == Lectura::Filas) {
         for (const Fecha& f : std::as_const(descripcion_.fechas))
             fecha(f.nombre)->setDate(QDate::fromString(rs.texto(f.inicioMes ? 2 : 1), Qt::ISODate));
     }
@@ -331,11 +321,11 @@ void Forma_reporte::DesProd(const QString& codigo, QLabel* etiqueta)
         etiqueta->clear();
         return;
     }
+    Sentencia_ligada producto{QStringLiteral("SELECT DESCRIPCION_PRODUCTO FROM IN_PRODUCTO"
+                                             " WHERE CODIGO_EMPRESA = $1 AND CODIGO_PRODUCTO = $2::bpchar"),
+                              {servicios().ID_EMPRESA(), codigo}};
     Resultado rs;
-    const bool leida = Consulta_propia(QStringLiteral("SELECT DESCRIPCION_PRODUCTO FROM IN_PRODUCTO"
-                                                      " WHERE CODIGO_EMPRESA = $1 AND CODIGO_PRODUCTO = $2::bpchar"),
-                                       {servicios().ID_EMPRESA(), codigo}, rs, false);
-    etiqueta->setText(leida && rs.filas() > 0 ? rs.texto(1) : QString());
+    etiqueta->setText(producto.lee(rs, false) == Lectura::Filas ? rs.texto(1) : QString());
 }
 
 void Forma_reporte::Lista_productos(QLineEdit* caja)

@@ -13,9 +13,8 @@
 //   member takes one box alone as no bound.
 // - Dates start at the server's dates; check boxes with a key are remembered per user under the
 //   form's caption.
-// - Enter prints, Esc closes (Alt+R and Alt+L are the buttons' own letters); the program's mode
-//   is Modificar while the form is active, unless the member keeps the mode it found (Enter then
-//   does nothing in mode Consultar).
+// - Enter prints (the form has no Consultar mode), Esc closes (Alt+R and Alt+L are the buttons'
+//   own letters).
 // - A member that shows its figures too has a third button, "&Consultar", which Enter presses
 //   instead of printing; a member with controls below the buttons is sizeable, lays them out
 //   again at each resize and comes back at its size and state.
@@ -71,7 +70,6 @@ public:
         std::function<void(QGridLayout& capa, int& fila)> inferior;
         // "&Consultar" (key Buscar) between the print button (key Listado) and "Cance&lar".
         std::function<void()> consultar;
-        bool fijaModo = true;    // the program's mode becomes Modificar at load and at each activation
         bool mascara = true;     // the short-date pattern beside each date
         // Printing refuses one product box filled without the other; otherwise one box alone is no bound.
         bool productosAmbos = true;
@@ -143,7 +141,6 @@ protected:
     void Fechas_servidor();
 
     void Al_cargar() override;
-    void Al_activar(bool trasDialogo) override;
     void Al_descargar() override;
 
 private:

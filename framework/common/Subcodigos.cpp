@@ -283,14 +283,14 @@ QString Sentencia_subcodigo(int modo, const QString& empresa, const QString& pro
 }
 
 namespace {
-QString Condicion_niveles(const Subcodigo& subcodigo)
+QString Condicion_niveles(Sentencia_ligada& sentencia, const Subcodigo& subcodigo)
 {
     QString c;
     for (int k = 0; k < 5; ++k) {
         const QString codigo = subcodigo.niveles.value(k).trimmed();
         c += QStringLiteral("   And nullif(rtrim(SUBCODIGO_N%1), '') IS NOT DISTINCT FROM %2")
                  .arg(k + 1)
-                 .arg(codigo.isEmpty() ? QStringLiteral("NULL") : Texto_ligado(codigo) + QStringLiteral("::text"));
+                 .arg(codigo.isEmpty() ? QStringLiteral("NULL") : sentencia.texto_ligado(codigo) + QStringLiteral("::text"));
     }
     return c;
 }
@@ -298,24 +298,25 @@ QString Condicion_niveles(const Subcodigo& subcodigo)
 
 bool Existe_subcodigo(const QString& empresa, const QString& producto, const Subcodigo& subcodigo)
 {
-    Agrega_SQL(QStringLiteral("Select 1 From IN_PRODUCTO_SUBCODIGO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Texto_ligado(producto));
-    Agrega_SQL(Condicion_niveles(subcodigo));
-    return !Lee_filas().isEmpty();
+    Sentencia_ligada sentencia;
+    sentencia.agrega(QStringLiteral("Select 1 From IN_PRODUCTO_SUBCODIGO"));
+    sentencia.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + sentencia.texto_ligado(empresa));
+    sentencia.agrega(QStringLiteral("   And CODIGO_PRODUCTO = ") + sentencia.texto_ligado(producto));
+    sentencia.agrega(Condicion_niveles(sentencia, subcodigo));
+    return sentencia.existe();
 }
 
 QList<Subcodigo> Lee_subcodigos(const QString& empresa, const QString& producto)
 {
     QList<Subcodigo> lista;
-    Agrega_SQL(QStringLiteral("Select rtrim(SUBCODIGO_N1), rtrim(SUBCODIGO_N2), rtrim(SUBCODIGO_N3),"
-                              " rtrim(SUBCODIGO_N4), rtrim(SUBCODIGO_N5), ESTADO_SUBCODIGO"));
-    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO_SUBCODIGO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Texto_ligado(producto));
-    for (const QStringList& f : Lee_filas(QStringLiteral(" Order By SUBCODIGO_N1, SUBCODIGO_N2, SUBCODIGO_N3, SUBCODIGO_N4,"
-                                                         " SUBCODIGO_N5"),
-                                          {}, Texto_fila::Pantalla)) {
+    Sentencia_ligada sentencia;
+    sentencia.agrega(QStringLiteral("Select rtrim(SUBCODIGO_N1), rtrim(SUBCODIGO_N2), rtrim(SUBCODIGO_N3),"
+                                    " rtrim(SUBCODIGO_N4), rtrim(SUBCODIGO_N5), ESTADO_SUBCODIGO"));
+    sentencia.agrega(QStringLiteral("  From IN_PRODUCTO_SUBCODIGO"));
+    sentencia.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + sentencia.texto_ligado(empresa));
+    sentencia.agrega(QStringLiteral("   And CODIGO_PRODUCTO = ") + sentencia.texto_ligado(producto));
+    sentencia.agrega(QStringLiteral(" Order By SUBCODIGO_N1, SUBCODIGO_N2, SUBCODIGO_N3, SUBCODIGO_N4, SUBCODIGO_N5"));
+    for (const QStringList& f : Lee_filas(sentencia, Texto_fila::Pantalla)) {
         Subcodigo s;
         s.niveles = f.mid(0, 5);
         while (!s.niveles.isEmpty() && s.niveles.last().isEmpty())
@@ -330,18 +331,18 @@ QList<NivelSubcodigo> Lee_niveles(const QString& empresa, const QString& tipo, c
 {
     QList<NivelSubcodigo> niveles;
     error->clear();
-    Agrega_SQL(QStringLiteral("Select TPO_NIVEL1, NIVEL1, TPO_NIVEL2, NIVEL2, TPO_NIVEL3, NIVEL3, TPO_NIVEL4, NIVEL4,"
-                              " TPO_NIVEL5, NIVEL5"));
-    Agrega_SQL(QStringLiteral("  From IN_TIPO_SUBCODIGO"));
-    const QList<QStringList> tipos = Lee_filas(QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_SUBCODIGO = $2"),
-                                               {empresa, tipo}, Texto_fila::Pantalla);
+    const Sentencia_ligada tipoSubcodigo{QStringLiteral("Select TPO_NIVEL1, NIVEL1, TPO_NIVEL2, NIVEL2, TPO_NIVEL3, NIVEL3,"
+                                                        " TPO_NIVEL4, NIVEL4, TPO_NIVEL5, NIVEL5"
+                                                        "  From IN_TIPO_SUBCODIGO"
+                                                        " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_SUBCODIGO = $2"),
+                                         {empresa, tipo}};
+    const QList<QStringList> tipos = Lee_filas(tipoSubcodigo, Texto_fila::Pantalla);
     if (tipos.isEmpty())
         return niveles;
     for (int k = 0; k < 5; ++k)
         niveles << NivelSubcodigo{tipos.first().value(2 * k).trimmed(), tipos.first().value(2 * k + 1).trimmed(), QString(), {}};
     for (NivelSubcodigo& n : niveles) {
-        QString consulta;
-        QList<QVariant> valores;
+        Sentencia_ligada lectura;
         if (n.tipo == QLatin1String("C")) {
             n.titulo = QStringLiteral("Color");
             if (marca.trimmed().isEmpty()) {
@@ -350,25 +351,25 @@ QList<NivelSubcodigo> Lee_niveles(const QString& empresa, const QString& tipo, c
                                             "definido que marca es el producto. DEFINALA E INTENTE NUEVAMENTE");
                 continue;
             }
-            consulta = QStringLiteral("Select rtrim(CODIGO_COLOR), coalesce(DESCRIPCION_CORTA_COLOR, '') From IN_MARCA_COLOR"
+            lectura = {QStringLiteral("Select rtrim(CODIGO_COLOR), coalesce(DESCRIPCION_CORTA_COLOR, '') From IN_MARCA_COLOR"
                                       " Where CODIGO_EMPRESA = $1 And CODIGO_MARCA = $2 And ESTADO_COLOR = 'A'"
-                                      " Order By CODIGO_COLOR");
-            valores = {empresa, marca.trimmed()};
+                                      " Order By CODIGO_COLOR"),
+                       {empresa, marca.trimmed()}};
         } else if (n.tipo == QLatin1String("V")) {
-            const QList<QStringList> titulos = Lee_filas(QStringLiteral("Select TITULO_VALOR From IN_TIPO_VALOR"
-                                                                        " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_VALOR = $2"),
-                                                         {empresa, n.componente}, Texto_fila::Pantalla);
-            n.titulo = titulos.isEmpty() ? QString() : titulos.last().value(0);
-            consulta = QStringLiteral("Select rtrim(VALOR_SUBCODIGO), DESCRIPCION_VALOR From IN_VALOR_SUBCODIGO"
+            n.titulo = Sentencia_ligada{QStringLiteral("Select TITULO_VALOR From IN_TIPO_VALOR"
+                                                       " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_VALOR = $2"),
+                                        {empresa, n.componente}}
+                           .valor_unico();
+            lectura = {QStringLiteral("Select rtrim(VALOR_SUBCODIGO), DESCRIPCION_VALOR From IN_VALOR_SUBCODIGO"
                                       " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_VALOR = $2 And ESTADO_VALOR = 'A'"
-                                      " Order By SECUENCIA_VALOR");
-            valores = {empresa, n.componente};
+                                      " Order By SECUENCIA_VALOR"),
+                       {empresa, n.componente}};
         } else if (n.tipo == QLatin1String("L")) {
             n.titulo = QStringLiteral("Libre");
         }
-        if (consulta.isEmpty())
+        if (lectura.texto.isEmpty())
             continue;
-        for (const QStringList& f : Lee_filas(consulta, valores, Texto_fila::Pantalla))
+        for (const QStringList& f : Lee_filas(lectura, Texto_fila::Pantalla))
             n.valores << ValorNivel{f.value(0), f.value(1)};
     }
     return niveles;

@@ -1,6 +1,5 @@
 #include "lisMONEDA.h"
 
-#include "Filas_SQL.h"
 #include "Manejo_SQL.h"
 #include "Valores_SQL.h"
 
@@ -18,7 +17,8 @@ lisMONEDA::lisMONEDA()
 
 QString Moneda_base(const QString& empresa)
 {
-    Agrega_SQL(QStringLiteral("Select MONEDA_BASE From GN_PARAMETRO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
-    return Lee_valor().trimmed();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select MONEDA_BASE From GN_PARAMETRO"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.ligado(empresa));
+    return s.valor_unico().trimmed();
 }

@@ -1,7 +1,6 @@
 #include "lisPRODUCTO.h"
 
 #include "Literales_SQL.h"
-#include "Filas_SQL.h"
 #include "Manejo_SQL.h"
 #include "Pila_valores.h"
 #include "Servicios.h"
@@ -38,10 +37,11 @@ QString lisPRODUCTO::llaves() const
 {
     if (!codigoConfigurado_)
         return QStringLiteral("1;");
-    Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA"));
-    Agrega_SQL(QStringLiteral("  From IN_PARAMETRO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_ligado(servicios().ID_EMPRESA()));
-    const QString utiliza = Lee_valor();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_UTILIZA"));
+    s.agrega(QStringLiteral("  From IN_PARAMETRO"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.texto_ligado(servicios().ID_EMPRESA()));
+    const QString utiliza = s.valor_unico();
     if (utiliza == QLatin1String("S"))
         return QStringLiteral("1;");
     if (utiliza == QLatin1String("B"))

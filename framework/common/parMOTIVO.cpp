@@ -11,11 +11,11 @@
 #include "Pila_valores.h"
 #include "Posicion_ventana.h"
 
-parMOTIVO::parMOTIVO() : parMOTIVO(QStringLiteral("parMOTIVO"), QStringLiteral("GN_MOTIVO"), Condicion::sql("ESTADO_MOTIVO = 'A'"), false)
+parMOTIVO::parMOTIVO() : parMOTIVO(QStringLiteral("parMOTIVO"), QStringLiteral("GN_MOTIVO"), Condicion::sql("ESTADO_MOTIVO = 'A'"))
 {
 }
 
-parMOTIVO::parMOTIVO(const QString& nombre, const QString& tabla, const Condicion& activos, bool devuelveModo)
+parMOTIVO::parMOTIVO(const QString& nombre, const QString& tabla, const Condicion& activos)
     : Lista_seleccion(nombre,
                       {.titulo = QStringLiteral("Anulación de: "),
                        .ayudaAceptar = QStringLiteral("Procesar cancelación de documento"),
@@ -23,8 +23,8 @@ parMOTIVO::parMOTIVO(const QString& nombre, const QString& tabla, const Condicio
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
                        .condicion = activos,
                        .columnas = {{QStringLiteral("VALOR_MOTIVO"), QStringLiteral("Código"), 705, 0, QStringLiteral("C"), 5, 0},
-                                    {QStringLiteral("DESCRIPCION_MOTIVO"), QStringLiteral("Descripción motivo"), 3930, 0, QStringLiteral("C"), 80, 0}}}),
-      devuelveModo_(devuelveModo)
+                                    {QStringLiteral("DESCRIPCION_MOTIVO"), QStringLiteral("Descripción motivo"), 3930, 0, QStringLiteral("C"), 80, 0}},
+                       .enterSiempre = true})
 {
     // A fixed dialog: the reason list in its frame, the comment under it, the buttons at the foot.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -66,8 +66,6 @@ void parMOTIVO::tomaArgumentos()
 {
     tipo_ = Texto_de(Saca_valor());
     conservaApostrofes_ = Saca_valor().toBool();
-    modoAnterior_ = sesion().modoActual;
-    sesion().modoActual = MODO_MODIFICAR;
     OBS->clear();
     condicionLlamador = Condicion::igual(QStringLiteral("TIPO_MOTIVO"), tipo_);
 }
@@ -87,8 +85,6 @@ bool parMOTIVO::alCerrar()
 
 void parMOTIVO::alDescargar()
 {
-    if (devuelveModo_)
-        sesion().modoActual = modoAnterior_;
     if (!ok())
         return;
     QString texto = OBS->text();

@@ -5,8 +5,7 @@
 // The caller pushes the keep-apostrophes flag, then the reason type ("TRASB", "TOMAF", "SOLVT",
 // "ANFAC", "ANDEV"), shows it with Lista_seleccion::muestra<parMOTIVO>() and pops the OK flag;
 // only when it is True does it pop the comment (0 to 80 characters), then the reason code.
-// Loading sets the program's maintenance mode to Modificar, so that Enter accepts; the dialog
-// leaves it so.
+// Enter accepts whatever the mode of the form that opened it.
 #include "Lista_seleccion.h"
 
 class QLineEdit;
@@ -21,8 +20,8 @@ public:
 
 protected:
     // A dialog of the same kind on another reason table: its name, its table, the condition on the
-    // reasons it offers beside the type, and whether it gives the caller's mode back at close.
-    parMOTIVO(const QString& nombre, const QString& tabla, const Condicion& activos, bool devuelveModo);
+    // reasons it offers beside the type.
+    parMOTIVO(const QString& nombre, const QString& tabla, const Condicion& activos);
     void tomaArgumentos() override;
     QString textoTitulo() const override { return Texto_tipo(tipo_); }
     bool alCerrar() override;
@@ -32,6 +31,4 @@ private:
     QLineEdit* OBS;
     QString tipo_;
     bool conservaApostrofes_ = true;
-    bool devuelveModo_ = false;
-    int modoAnterior_ = MODO_CONSULTAR;
 };

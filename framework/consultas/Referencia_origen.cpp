@@ -29,10 +29,10 @@ void Disena_referencia(QGroupBox* marco)
 
 bool Describe_origen(QWidget* forma, const QString& empresa, const QString& bodega, const QString& tipo, const QVariant& numero)
 {
+    Sentencia_ligada referencia{QStringLiteral("Select * From in_referencia_mov($1, $2, $3, $4::integer, 'P')"),
+                                {empresa, bodega, tipo, numero}};
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select * From in_referencia_mov($1, $2, $3, $4::integer, 'P')"),
-                         {empresa, bodega, tipo, numero}, rs)
-        || rs.eof())
+    if (referencia.lee(rs) != Lectura::Filas)
         return false;
     auto* tipoOrigen = forma->findChild<QLineEdit*>(QStringLiteral("TIPO_REFERENCIA"));
     tipoOrigen->setText(rs.texto(1));

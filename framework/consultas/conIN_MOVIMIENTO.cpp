@@ -181,9 +181,9 @@ void conIN_MOVIMIENTO::Define_Pantalla()
 {
     MASK->setText(QStringLiteral("(") + sesion().patronFecha.toUpper() + QStringLiteral(")"));
     Resultado rs;
-    const bool contable = Consulta_propia(QStringLiteral("Select INFORMACION_CONTABLE From IN_PARAMETRO Where CODIGO_EMPRESA = $1"),
-                                          {servicios().ID_EMPRESA()}, rs)
-        && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
+    Sentencia_ligada parametro{QStringLiteral("Select INFORMACION_CONTABLE From IN_PARAMETRO Where CODIGO_EMPRESA = $1"),
+                               {servicios().ID_EMPRESA()}};
+    const bool contable = parametro.lee(rs) == Lectura::Filas && rs.texto(1).trimmed() == QLatin1String("S");
     FECHA_CONTABILIDAD->setVisible(contable);
     lblFECHA_CONTABILIDAD->setVisible(contable);
 }
@@ -205,14 +205,14 @@ void conIN_MOVIMIENTO::LeeDatos()
     const QString empresa = servicios().ID_EMPRESA();
     const QList<QVariant> llave = {empresa, bodega_.trimmed(), tipo_.trimmed(), numero_};
 
+    Sentencia_ligada encabezado{QStringLiteral("Select FECHA_MOVIMIENTO::date, FECHA_CONTABILIDAD::date, OBSERVACION,"
+                                               " Case ESTADO_MOVIMIENTO When 'P' Then 'Pendiente' Else 'Autorizado' End,"
+                                               " FECHA_CREACION, USUARIO_CREACION, FECHA_AUTORIZO, USUARIO_AUTORIZO, CORR_IMPRESION"
+                                               " From IN_MOVIMIENTO_ENC Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2"
+                                               " And CODIGO_TIPO_MOVIMIENTO = $3 And NUMERO_MOVIMIENTO = $4::integer"),
+                                llave};
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("Select FECHA_MOVIMIENTO::date, FECHA_CONTABILIDAD::date, OBSERVACION,"
-                                       " Case ESTADO_MOVIMIENTO When 'P' Then 'Pendiente' Else 'Autorizado' End,"
-                                       " FECHA_CREACION, USUARIO_CREACION, FECHA_AUTORIZO, USUARIO_AUTORIZO, CORR_IMPRESION"
-                                       " From IN_MOVIMIENTO_ENC Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2"
-                                       " And CODIGO_TIPO_MOVIMIENTO = $3 And NUMERO_MOVIMIENTO = $4::integer"),
-                        llave, rs)
-        && !rs.eof()) {
+    if (encabezado.lee(rs) == Lectura::Filas) {
         FECHA_MOVIMIENTO->setDate(QDate::fromString(rs.texto(1), Qt::ISODate));
         if (!rs.esNulo(2))
             FECHA_CONTABILIDAD->setDate(QDate::fromString(rs.texto(2), Qt::ISODate));
@@ -228,7 +228,7 @@ void conIN_MOVIMIENTO::LeeDatos()
     Grid_Detalle();
     auto descripcion = [&](const QString& sql, const QString& codigo) {
         Resultado d;
-        const bool hay = Consulta_propia(sql, {empresa, codigo.trimmed()}, d) && !d.eof();
+        const bool hay = Sentencia_ligada{sql, {empresa, codigo.trimmed()}}.lee(d) == Lectura::Filas;
         return codigo + QStringLiteral(": ") + (hay ? d.texto(1) : QString());
     };
     caja(QStringLiteral("CODIGO_BODEGA"))
@@ -245,10 +245,10 @@ void conIN_MOVIMIENTO::Grid_Detalle()
     const bool costos = Permiso_usuario(QStringLiteral("COS"));
     const QString empresa = servicios().ID_EMPRESA();
     Resultado t;
-    const bool entrada = Consulta_propia(QStringLiteral("Select TIPO_MOVIMIENTO From IN_TIPO_MOVIMIENTO Where CODIGO_EMPRESA = $1"
-                                                        " And CODIGO_TIPO_MOVIMIENTO = $2"),
-                                         {empresa, tipo_.trimmed()}, t)
-        && !t.eof() && t.texto(1).trimmed() == QLatin1String("E");
+    Sentencia_ligada tipo{QStringLiteral("Select TIPO_MOVIMIENTO From IN_TIPO_MOVIMIENTO Where CODIGO_EMPRESA = $1"
+                                         " And CODIGO_TIPO_MOVIMIENTO = $2"),
+                          {empresa, tipo_.trimmed()}};
+    const bool entrada = tipo.lee(t) == Lectura::Filas && t.texto(1).trimmed() == QLatin1String("E");
     const QString sentido = entrada ? QStringLiteral("Entrada") : QStringLiteral("Salida");
     Limpia_columnas_grid();
     auto columna = [](const QString& titulo, const QString& ancho, const QString& tipo, const QString& largo,
@@ -270,7 +270,7 @@ void conIN_MOVIMIENTO::Grid_Detalle()
     if (costos && DETALLE->anchoColumna(7) <= 0)
         DETALLE->ponAnchoColumna(7, 12.25);
     Resultado rs;
-    if (!Consulta_propia(
+    if (!Sentencia_ligada{
             QStringLiteral("Select rtrim(D.CODIGO_UBICA) || ': ' || coalesce((Select U.DESCRIPCION_UBICA From IN_UBICACION U"
                            " Where U.CODIGO_EMPRESA = D.CODIGO_EMPRESA And U.CODIGO_BODEGA = D.CODIGO_BODEGA"
                            " And U.CODIGO_UBICA = D.CODIGO_UBICA), ''),"
@@ -291,7 +291,8 @@ void conIN_MOVIMIENTO::Grid_Detalle()
                            " From IN_MOVIMIENTO_DET D Where D.CODIGO_EMPRESA = $1 And D.CODIGO_BODEGA = $2"
                            " And D.CODIGO_TIPO_MOVIMIENTO = $3 And D.NUMERO_MOVIMIENTO = $4::integer"
                            " Order By D.CODIGO_UBICA, D.CODIGO_PRODUCTO, D.CODIGO_UM"),
-            {empresa, bodega_.trimmed(), tipo_.trimmed(), numero_, costos}, rs))
+            {empresa, bodega_.trimmed(), tipo_.trimmed(), numero_, costos}, &rs}
+             .ejecuta())
         return;
     DETALLE->ponFilas(rs.filas());
     for (int f = 1; !rs.eof(); ++f, rs.siguiente()) {

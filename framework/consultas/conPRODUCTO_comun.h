@@ -26,7 +26,7 @@ inline void Columna(const QString& titulo, const QString& ancho, const QString& 
 // Reads rows with the company and the product bound as $1 and $2 (and the rest after them).
 inline bool Lee(Resultado& rs, const QString& sql, const QList<QVariant>& valores)
 {
-    return Consulta_propia(sql, valores, rs, true);
+    return Sentencia_ligada{sql, valores, &rs}.ejecuta();
 }
 
 inline QString Texto_celda(const Resultado& rs, int columna)

@@ -180,10 +180,11 @@ void conPRODUCTO::Consulta_precios()
     const QString bodega = BODEGA_PRECIO->isVisibleTo(this) ? Texto_SQL(Codigo_item(BODEGA_PRECIO->currentText()))
                                                             : QStringLiteral("Null");
     const QString argumentos = QStringLiteral("(%1, %2, %3, %4)").arg(empresa, sucursal, codigo, bodega);
+    // Two statements in one round trip: their values go as literals.
+    Sentencia_ligada lectura{QStringLiteral("Select columna From in_consulta_precios_columnas") + argumentos
+                             + QStringLiteral("; Select unidad, nivel, columna, precio From in_consulta_precios") + argumentos};
     Resultado rs;
-    if (Lee_consulta(rs, QStringLiteral("Select columna From in_consulta_precios_columnas") + argumentos
-                             + QStringLiteral("; Select unidad, nivel, columna, precio From in_consulta_precios") + argumentos)
-        != Lectura::Filas)
+    if (lectura.lee(rs) != Lectura::Filas)
         return;
     QStringList columnas;
     for (; !rs.eof(); rs.siguiente())

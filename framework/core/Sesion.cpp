@@ -35,7 +35,6 @@ void Sesion::reinicia()
     baseDatos.clear();
     rutaReportes.clear();
     patronFecha.clear();
-    modoActual = 0;
     pila.clear();
     parametrosReporte.clear();
     maximoParametros = 0;

@@ -1,8 +1,7 @@
 #pragma once
 // The state that the programs keep once per program: connection, shared result set, SQL buffer,
-// current maintenance mode, the dialog parameter stack and the report parameter list. The windows
-// (the main form, the pick lists) are the widgets layer's (Ventanas_programa.h). Tests reset it
-// between cases.
+// the dialog parameter stack and the report parameter list. The windows (the main form, the pick
+// lists) are the widgets layer's (Ventanas_programa.h). Tests reset it between cases.
 
 #include <QHash>
 #include <QList>
@@ -83,7 +82,6 @@ public:
     QString baseDatos;               // answer of db_name()
     QString rutaReportes;            // CRD=, ends in "/"
     QString patronFecha;             // "DD/MM/YYYY" or "MM/DD/YYYY"
-    int modoActual = 0;              // no mode until a form sets one
 
     // Dialog parameter stack.
     QList<QVariant> pila;

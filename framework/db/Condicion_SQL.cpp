@@ -4,6 +4,7 @@
 
 #include "Manejo_SQL.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 namespace {
 bool Es_columna(const QString& nombre)
@@ -92,12 +93,25 @@ Condicion Condicion::o(const Condicion& otra) const
 
 QString Condicion::texto() const
 {
-    if (invalida_) {
-        sesion().bufferInvalido = true;
-        return QStringLiteral("FALSE");
-    }
+    if (invalida_)
+        return Literal_rechazado();
     QString salida;
     for (const Parte& p : partes_)
         salida += p.esValor ? Valor_SQL(p.valor) : p.sql;
     return salida;
+}
+
+QString Condicion::texto(Sentencia_ligada& sentencia) const
+{
+    if (invalida_)
+        return Literal_rechazado();
+    QString salida;
+    for (const Parte& p : partes_)
+        salida += p.esValor ? sentencia.valor(p.valor) : p.sql;
+    return salida;
+}
+
+QString Sentencia_ligada::condicion(const Condicion& c)
+{
+    return c.texto(*this);
 }

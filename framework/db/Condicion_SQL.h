@@ -33,10 +33,11 @@ public:
     Condicion o(const Condicion& otra) const;
 
     bool vacia() const { return partes_.isEmpty(); }
-    // Its SQL with placeholders, its values appended to the buffer's bound values (Valor_SQL). A
-    // condition built from a name that is not a column name writes "FALSE" and marks the buffer,
-    // so the next executor sends nothing.
-    QString texto() const;
+    // Its SQL with placeholders, its values bound to the statement it goes into. A condition built
+    // from a name that is not a column name writes Literal_rechazado() (Valores_SQL.h), so that
+    // statement is not sent.
+    QString texto(struct Sentencia_ligada& sentencia) const;
+    QString texto() const;  // bound beside the shared buffer
 
 private:
     struct Parte {

@@ -200,7 +200,7 @@ SELECT 'R', lower(r.relname), lower(c.conname),
 UNION ALL
 SELECT 'T', lower(TABLA), NULL, NOMBRE, NULL, NULL, NULL FROM QEV_NOMBRE_TABLA)");
     Resultado rs;
-    if (!Consulta_propia(consulta, {}, rs))
+    if (!Sentencia_ligada{consulta, {}, &rs}.ejecuta())
         return false;
     CatalogoBD catalogo;
     const auto numero = [&rs](int columna) { return rs.esNulo(columna) ? -1 : rs.texto(columna).toInt(); };
@@ -276,7 +276,7 @@ bool Abre_conexion(const QString& usuario, const QString& contrasena)
     // needs of it, cannot be read is no login.
     // Read on the side, so that whatever the SQL buffer holds (or its invalid mark) stays for its owner.
     Resultado nombre;
-    if (!Consulta_propia(QStringLiteral("SELECT db_name()"), {}, nombre) || nombre.filas() == 0 || !Lee_catalogo()) {
+    if (!Sentencia_ligada{QStringLiteral("SELECT db_name()"), {}, &nombre}.ejecuta() || nombre.filas() == 0 || !Lee_catalogo()) {
         // A connection lost here has been through the login loop already, which may have opened another.
         if (s.conexion != conexion)
             return s.conexion != nullptr;

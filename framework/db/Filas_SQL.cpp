@@ -11,12 +11,11 @@ Lectura Lee_sentencia(Resultado& destino, const QString& sentencia, const QList<
     return Lee_consulta(destino, sentencia);
 }
 
-QList<QStringList> Lee_filas(const QString& sentencia, const QList<QVariant>& valores, Texto_fila texto)
+namespace {
+
+QList<QStringList> Filas_de(Resultado& rs, Texto_fila texto)
 {
-    Resultado rs;
     QList<QStringList> filas;
-    if (Lee_sentencia(rs, sentencia, valores) != Lectura::Filas)
-        return filas;
     const QString& patron = sesion().patronFecha;
     for (; !rs.eof(); rs.siguiente()) {
         QStringList fila;
@@ -25,6 +24,20 @@ QList<QStringList> Lee_filas(const QString& sentencia, const QList<QVariant>& va
         filas << fila;
     }
     return filas;
+}
+
+} // namespace
+
+QList<QStringList> Lee_filas(const QString& sentencia, const QList<QVariant>& valores, Texto_fila texto)
+{
+    Resultado rs;
+    return Lee_sentencia(rs, sentencia, valores) == Lectura::Filas ? Filas_de(rs, texto) : QList<QStringList>();
+}
+
+QList<QStringList> Lee_filas(const Sentencia_ligada& sentencia, Texto_fila texto)
+{
+    Resultado rs;
+    return sentencia.lee(rs) == Lectura::Filas ? Filas_de(rs, texto) : QList<QStringList>();
 }
 
 QStringList Primeras(const QList<QStringList>& filas)

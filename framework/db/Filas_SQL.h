@@ -9,6 +9,7 @@
 
 class Resultado;
 enum class Lectura;
+struct Sentencia_ligada;
 
 // The buffer followed by `sentencia`, with `valores` bound after the buffer's own, read into the
 // caller's result (Lee_consulta).
@@ -23,6 +24,10 @@ enum class Texto_fila { Servidor, Pantalla };
 // Empty when there are none or after a failure (reported).
 QList<QStringList> Lee_filas(const QString& sentencia = QString(), const QList<QVariant>& valores = {},
                              Texto_fila texto = Texto_fila::Servidor);
+// The rows of the statement, each as its columns' texts; empty when there are none or after a
+// failure (reported). The statement's own first value and existence: Sentencia_ligada::valor_unico
+// and ::existe.
+QList<QStringList> Lee_filas(const Sentencia_ligada& sentencia, Texto_fila texto = Texto_fila::Servidor);
 // The first column of each row.
 QStringList Primeras(const QList<QStringList>& filas);
 // The first column of the last row, as the programs show it; empty without rows (or after a failure,

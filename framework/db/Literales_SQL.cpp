@@ -24,18 +24,18 @@ QString Mensaje_texto_invalido()
 
 bool Refusa_caracter_nulo(const QString& texto)
 {
-    // libpq takes statements and text values as C strings: a NUL would cut them short silently.
-    if (!texto.contains(QChar(0)))
+    // libpq takes statements and text values as C strings: a NUL would cut them short silently;
+    // the other character marks a refused literal.
+    if (!texto.contains(QChar(0)) && !texto.contains(Literal_rechazado()))
         return false;
     Mensaje_error(Mensaje_texto_invalido());
-    sesion().bufferInvalido = true;
     return true;
 }
 
 QString Texto_SQL(QString& texto, bool conHora, bool esFecha)
 {
     if (Refusa_caracter_nulo(texto))
-        return QStringLiteral("Null");
+        return Literal_rechazado();
     texto = Sin_apostrofes(texto);
     if (texto.isEmpty())
         return QStringLiteral("Null");
@@ -56,13 +56,15 @@ QString Texto_SQL(const QString& texto, bool conHora, bool esFecha)
 QString Numero_SQL(const QString& numero)
 {
     const QVariant valor = Numero_valor(numero);
+    if (Es_rechazado(valor))
+        return Literal_rechazado();
     return valor.isNull() ? QStringLiteral("Null") : valor.toString();
 }
 
 QString Texto_SQL_rich(const QString& texto)
 {
     if (Refusa_caracter_nulo(texto))
-        return QStringLiteral("Null");
+        return Literal_rechazado();
     if (texto.isEmpty())
         return QStringLiteral("Null");
     QString doblado = texto;

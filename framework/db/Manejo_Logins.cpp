@@ -60,7 +60,7 @@ bool Clave_presente(const QString& clave)
 bool Llama(const QString& sentencia, const QList<QVariant>& valores)
 {
     Resultado resultado;
-    return Consulta_propia(sentencia, valores, resultado, true);
+    return Sentencia_ligada{sentencia, valores, &resultado}.ejecuta(true);
 }
 
 } // namespace
@@ -101,13 +101,12 @@ std::optional<bool> Existe_login(const QString& usuario)
     if (nombre.isEmpty())
         return std::nullopt;
     Resultado resultado;
-    if (!Consulta_propia(QStringLiteral("SELECT 1"
+    if (!Sentencia_ligada{QStringLiteral("SELECT 1"
                                         "  FROM pg_catalog.pg_auth_members m"
                                         "  JOIN pg_catalog.pg_roles r ON r.oid = m.member"
                                         "  JOIN pg_catalog.pg_roles g ON g.oid = m.roleid"
                                         " WHERE r.rolname = $1"
-                                        "   AND g.rolname = qev_grupo_usuarios()"),
-                         {nombre}, resultado, true))
+                                        "   AND g.rolname = qev_grupo_usuarios()"), {nombre}, &resultado}.ejecuta(true))
         return std::nullopt;
     return resultado.filas() > 0;
 }

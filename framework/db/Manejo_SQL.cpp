@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "Literales_SQL.h"
@@ -10,6 +12,7 @@
 #include "Proceso_largo.h"
 #include "Reporta_errores.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 namespace {
 
@@ -294,6 +297,11 @@ bool Envia_piezas(std::vector<Pieza>& piezas)
         Marca_conexion_perdida(desde);
         return false;
     }
+    // A refused value was told when it was made: its statement fails without a word.
+    for (const Pieza& p : piezas)
+        if (p.texto.contains(Literal_rechazado())
+            || (p.valores && std::any_of(p.valores->cbegin(), p.valores->cend(), Es_rechazado)))
+            return false;
     for (Pieza& p : piezas)
         if (!p.prepara_valores()) {
             Mensaje_error(Mensaje_texto_invalido());
@@ -787,23 +795,19 @@ void Transaccion::revierte()
     Revierte_transaccion();
 }
 
-bool Ejecuta_ABC(const QString& tabla, const ParametrosABC& parametros)
+bool Ejecuta_ABC(const QString& tabla, int modo, const ParametrosABC& parametros)
 {
     bool nombresValidos = Es_identificador(tabla);
     for (const auto& par : parametros)
         nombresValidos = nombresValidos && Es_identificador(par.first);
-    if (!nombresValidos) {
-        sesion().bufferSQL.clear();
-        sesion().valoresSQL.clear();
+    if (!nombresValidos)
         return false;
-    }
-    QString llamada = QStringLiteral("CALL abc_") + tabla + QStringLiteral("(modo_abc => ")
-        + QString::number(sesion().modoActual);
+    Sentencia_ligada llamada;
+    QString texto = QStringLiteral("CALL abc_") + tabla + QStringLiteral("(modo_abc => ") + QString::number(modo);
     for (const auto& [columna, valor] : parametros)
-        llamada += QStringLiteral(", ") + columna + QStringLiteral(" => ") + Valor_SQL(valor);
-    llamada += QLatin1Char(')');
-    Agrega_SQL(llamada);
-    return Ejecuta_SQL();
+        texto += QStringLiteral(", ") + columna + QStringLiteral(" => ") + llamada.valor(valor);
+    llamada.agrega(texto + QLatin1Char(')'));
+    return llamada.ejecuta();
 }
 
 bool Es_administrador()
@@ -871,29 +875,12 @@ Lectura Lee_consulta(Resultado& destino, const QString& texto, bool reporta)
 
 bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const ParametrosABC& valores)
 {
-    bool nombresValidos = Es_identificador(tabla) && !llaves.isEmpty();
-    QStringList columnas, cambios;
-    for (const auto& par : valores) {
-        const QString& columna = par.first;
-        nombresValidos = nombresValidos && Es_identificador(columna);
-        columnas << columna;
-        if (!llaves.contains(columna, Qt::CaseInsensitive))
-            cambios << columna + QStringLiteral(" = EXCLUDED.") + columna;
-    }
-    for (const QString& llave : llaves)
-        nombresValidos = nombresValidos && Es_identificador(llave);
-    if (!nombresValidos) {
-        sesion().bufferInvalido = true;
-        return false;
-    }
-    QStringList datos;
-    for (const auto& par : valores)
-        datos << Valor_SQL(par.second);
-    Agrega_SQL(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    Agrega_SQL(QStringLiteral("VALUES (") + datos.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    Agrega_SQL(QStringLiteral("ON CONFLICT (") + llaves.join(QStringLiteral(", ")) + QStringLiteral(") DO ")
-               + (cambios.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + cambios.join(QStringLiteral(", "))));
-    return true;
+    Sesion& s = sesion();
+    Sentencia_ligada sentencia{QString(), std::exchange(s.valoresSQL, {})};
+    const bool ok = sentencia.agrega_upsert(tabla, llaves, valores);
+    s.bufferSQL += sentencia.texto;
+    s.valoresSQL = sentencia.valores;
+    return ok;
 }
 
 bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, Resultado& destino, bool reporta)
@@ -1052,4 +1039,87 @@ bool Ejecuta_al_confirmar(const QList<Sentencia_ligada>& sentencias, std::functi
     Vacia_destinos(sentencias);
     retenidas = {s.conexion, sentencias, std::move(tras)};
     return true;
+}
+
+Sentencia_ligada& Sentencia_ligada::agrega(const QString& linea)
+{
+    texto += linea + FIN_LINEA;
+    return *this;
+}
+
+QString Sentencia_ligada::valor(const QVariant& v)
+{
+    valores.append(v);
+    return QLatin1Char('$') + QString::number(valores.size());
+}
+
+QString Sentencia_ligada::texto_ligado(const QString& t, Apostrofes apostrofes)
+{
+    return valor(Texto_valor(t, apostrofes));
+}
+
+QString Sentencia_ligada::numero_ligado(const QString& numero)
+{
+    return valor(Numero_valor(numero));
+}
+
+QString Sentencia_ligada::ligado(const QString& t)
+{
+    return texto_ligado(t, Apostrofes::Reemplaza);
+}
+
+bool Sentencia_ligada::agrega_upsert(const QString& tabla, const QStringList& llaves,
+                                     const QList<QPair<QString, QVariant>>& datos)
+{
+    bool nombresValidos = Es_identificador(tabla) && !llaves.isEmpty();
+    QStringList columnas, cambios, marcas;
+    for (const auto& [columna, dato] : datos) {
+        nombresValidos = nombresValidos && Es_identificador(columna);
+        columnas << columna;
+        marcas << valor(dato);
+        if (!llaves.contains(columna, Qt::CaseInsensitive))
+            cambios << columna + QStringLiteral(" = EXCLUDED.") + columna;
+    }
+    for (const QString& llave : llaves)
+        nombresValidos = nombresValidos && Es_identificador(llave);
+    if (!nombresValidos) {
+        agrega(Literal_rechazado());
+        return false;
+    }
+    agrega(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    agrega(QStringLiteral("VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    agrega(QStringLiteral("ON CONFLICT (") + llaves.join(QStringLiteral(", ")) + QStringLiteral(") DO ")
+           + (cambios.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + cambios.join(QStringLiteral(", "))));
+    return true;
+}
+
+bool Sentencia_ligada::ejecuta(bool reporta) const
+{
+    Resultado nada;
+    return Consulta_propia(texto, valores, destino ? *destino : nada, reporta);
+}
+
+Lectura Sentencia_ligada::lee(Resultado& rs, bool reporta) const
+{
+    if (!Consulta_propia(texto, valores, rs, reporta))
+        return Lectura::Error;
+    if (rs.filas() == 0)
+        return Lectura::SinFilas;
+    rs.primero();
+    return Lectura::Filas;
+}
+
+bool Sentencia_ligada::existe(bool reporta) const
+{
+    Resultado rs;
+    return lee(rs, reporta) == Lectura::Filas;
+}
+
+QString Sentencia_ligada::valor_unico(bool reporta) const
+{
+    Resultado rs;
+    if (lee(rs, reporta) != Lectura::Filas)
+        return QString();
+    rs.ultimo();
+    return Valor_campo(rs, 1);
 }

@@ -21,6 +21,9 @@
 
 class Resultado;
 
+// Reads rows, rows absent and failure apart.
+enum class Lectura { Filas, SinFilas, Error };
+
 void Agrega_SQL(const QString& texto);
 // Keeps the value beside the buffer and gives its placeholder: QByteArray goes as binary bytea,
 // anything else as text; a Null or invalid QVariant is Null.
@@ -75,8 +78,6 @@ private:
 // steps report their own errors.
 bool En_transaccion(const std::function<bool()>& pasos);
 
-// Reads rows, rows absent and failure apart.
-enum class Lectura { Filas, SinFilas, Error };
 // Sends the buffer followed by the text (with the buffer's bound values) into the caller's own
 // result, left on its first row; the shared result set is left alone. Errors are reported when
 // `reporta`. The buffer is emptied whatever the outcome.
@@ -93,9 +94,9 @@ using ParametrosABC = QList<QPair<QString, QVariant>>;
 // nothing) and False is returned.
 bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const ParametrosABC& valores);
 
-// CALL abc_<table>(modo_abc => <current mode>, col => $n, ...), the values bound; the buffer holds
-// no other statement then.
-bool Ejecuta_ABC(const QString& tabla, const ParametrosABC& parametros);
+// CALL abc_<table>(modo_abc => <modo>, col => $n, ...), the values bound, sent at once. False
+// (nothing sent) when a name is not a plain identifier.
+bool Ejecuta_ABC(const QString& tabla, int modo, const ParametrosABC& parametros);
 
 bool Es_administrador();
 
@@ -115,11 +116,52 @@ bool Ejecuta_parametros(const QString& sentencia, const QList<QVariant>& valores
 bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, class Resultado& destino,
                      bool reporta = true);
 
-// A statement with its own bound values ($1, $2, ...) and where its rows go (none: dropped).
+class Condicion;
+
+// A statement with its own bound values ($1, $2, ...) and where its rows go (none: dropped): the
+// one way a statement is built and sent. Its owner builds it line by line, binding each value as
+// it writes it, and sends it with its executors (or several at once, Consultas_propias); nothing
+// of it is shared, so a function that builds one may call another that builds its own.
+//     Sentencia_ligada s;
+//     s.agrega("Select NOMBRE From GN_CLIENTE");
+//     s.agrega(" Where CODIGO_CLIENTE = " + s.valor(codigo));
+//     Resultado rs;
+//     if (s.lee(rs) != Lectura::Filas) ...
+// A refused value (Valores_SQL.h) leaves the statement unsendable: its executors return False
+// (Lectura::Error) without a further message.
 struct Sentencia_ligada {
     QString texto;
     QList<QVariant> valores;
     Resultado* destino = nullptr;
+
+    // Appends a line of text (with its line end).
+    Sentencia_ligada& agrega(const QString& linea);
+    // Binds the value and gives its placeholder: QByteArray goes as binary bytea, anything else as
+    // text; a Null or invalid QVariant is Null.
+    QString valor(const QVariant& valor);
+    // A typed text or number (Valores_SQL.h), bound; a screen's text where apostrophes are still
+    // refused (Val), bound.
+    QString texto_ligado(const QString& texto, Apostrofes apostrofes = Apostrofes::Conserva);
+    QString numero_ligado(const QString& numero);
+    QString ligado(const QString& texto);
+    // The condition's SQL, its values bound here.
+    QString condicion(const Condicion& condicion);
+    // Appends INSERT INTO <tabla> (...) VALUES ($1, ...) ON CONFLICT (<llaves>) DO UPDATE SET col =
+    // EXCLUDED.col, ... (DO NOTHING when every column is a key), its values bound. Names must be
+    // plain identifiers; otherwise the statement is made unsendable and False is returned.
+    bool agrega_upsert(const QString& tabla, const QStringList& llaves, const QList<QPair<QString, QVariant>>& valores);
+
+    // Sends it: rows to `destino` when set (dropped otherwise). Errors are reported when `reporta`
+    // (else only classified); errors the caller has not reported yet wait until it is done. A
+    // failure leaves `destino` unopened.
+    bool ejecuta(bool reporta = true) const;
+    // Sends it, rows to `rs`, left on the first row.
+    Lectura lee(Resultado& rs, bool reporta = true) const;
+    // Whether it returned a row.
+    bool existe(bool reporta = true) const;
+    // The first column of its last row as the programs show it (Valor_campo); empty when there is
+    // none or it failed.
+    QString valor_unico(bool reporta = true) const;
 };
 // Several such statements sent in one round trip, as Consulta_propia sends one: in order and as one
 // batch (outside a transaction one implicit transaction); a statement that fails is reported and

@@ -45,25 +45,26 @@ QList<qint64> Piezas_imagen(qint64 largo)
 }
 
 namespace {
-bool Guarda(const QString& tabla, const std::function<QString()>& condicion, const QString& archivo,
+bool Guarda(const QString& tabla, const std::function<QString(Sentencia_ligada&)>& condicion, const QString& archivo,
             const QString& columnasLlave, const QMap<int, QString>& valores, QString* archivoIlegible);
 } // namespace
 
 bool Guarda_imagen(const QString& tabla, const QString& condicion, const QString& archivo,
                    const QString& columnasLlave, const QMap<int, QString>& valores, QString* archivoIlegible)
 {
-    return Guarda(tabla, [&condicion] { return condicion; }, archivo, columnasLlave, valores, archivoIlegible);
+    return Guarda(tabla, [&condicion](Sentencia_ligada&) { return condicion; }, archivo, columnasLlave, valores,
+                  archivoIlegible);
 }
 
 bool Guarda_imagen(const QString& tabla, const Condicion& condicion, const QString& archivo,
                    const QString& columnasLlave, const QMap<int, QString>& valores, QString* archivoIlegible)
 {
-    return Guarda(tabla, [&condicion] { return condicion.vacia() ? QStringLiteral("FALSE") : condicion.texto(); },
+    return Guarda(tabla, [&condicion](Sentencia_ligada& s) { return condicion.vacia() ? QStringLiteral("FALSE") : s.condicion(condicion); },
                   archivo, columnasLlave, valores, archivoIlegible);
 }
 
 namespace {
-bool Guarda(const QString& tabla, const std::function<QString()>& condicion, const QString& archivo,
+bool Guarda(const QString& tabla, const std::function<QString(Sentencia_ligada&)>& condicion, const QString& archivo,
             const QString& columnasLlave, const QMap<int, QString>& valores, QString* archivoIlegible)
 {
     if (archivoIlegible)
@@ -74,14 +75,15 @@ bool Guarda(const QString& tabla, const std::function<QString()>& condicion, con
         return false;
     }
 
-    Agrega_SQL(QStringLiteral("Delete From ") + tabla);
-    Agrega_SQL(QStringLiteral(" Where ") + condicion());
-    if (!Ejecuta_SQL())
+    Sentencia_ligada borra;
+    borra.agrega(QStringLiteral("Delete From ") + tabla);
+    borra.agrega(QStringLiteral(" Where ") + condicion(borra));
+    if (!borra.ejecuta())
         return false;
 
     // The table's columns in their order, from a query that holds no row.
     Resultado columnas;
-    if (!Consulta_propia(QStringLiteral("Select * From ") + tabla + QStringLiteral(" Where 1=2"), {}, columnas))
+    if (!Sentencia_ligada{QStringLiteral("Select * From ") + tabla + QStringLiteral(" Where 1=2"), {}, &columnas}.ejecuta())
         return false;
     QStringList llaves;
     QList<QVariant> valoresLlave;
@@ -118,8 +120,7 @@ bool Guarda(const QString& tabla, const std::function<QString()>& condicion, con
         PGconn* c = sesion().conexion;
         if (c && PQtransactionStatus(c) != PQTRANS_INERROR) {
             Resultado nada;
-            Consulta_propia(QStringLiteral("Delete From ") + tabla + QStringLiteral(" Where ") + condicionLlave(1),
-                            valoresLlave, nada, false);
+            Sentencia_ligada{QStringLiteral("Delete From ") + tabla + QStringLiteral(" Where ") + condicionLlave(1), valoresLlave, &nada}.ejecuta(false);
         }
     };
     auto leePieza = [&](qint64 tamano, QByteArray& bytes) {
@@ -147,7 +148,7 @@ bool Guarda(const QString& tabla, const std::function<QString()>& condicion, con
     fila << archivo.right(3).toUpper();
     fila << (piezas.isEmpty() ? QVariant() : QVariant(bytes));
     Resultado nada;
-    if (!Consulta_propia(insercion, fila, nada))
+    if (!Sentencia_ligada{insercion, fila, &nada}.ejecuta())
         return false;
 
     const QString agrega = QStringLiteral("Update ") + tabla + QStringLiteral(" Set IMAGEN = IMAGEN || $1 Where ")
@@ -159,7 +160,7 @@ bool Guarda(const QString& tabla, const std::function<QString()>& condicion, con
         }
         QList<QVariant> parte{QVariant(bytes)};
         parte << valoresLlave;
-        if (!Consulta_propia(agrega, parte, nada)) {
+        if (!Sentencia_ligada{agrega, parte, &nada}.ejecuta()) {
             deshaz();
             return false;
         }

@@ -8,7 +8,7 @@
 // widgets layer's (Ventanas_programa.h, installed with the program's windows); a program without
 // windows waits without one.
 //     Proceso_largo proceso(QStringLiteral("Resumen de venta"));
-//     if (!Ejecuta_SQL()) return;  // a cancelled run ends here like any other failure
+//     if (!sentencia.ejecuta()) return;  // a cancelled run ends here like any other failure
 
 #include <QString>
 

@@ -7,6 +7,23 @@
 #include "Resultado.h"
 #include "Sesion.h"
 
+QVariant Rechazado()
+{
+    return QVariant::fromValue(Valor_rechazado{});
+}
+
+QString Literal_rechazado()
+{
+    // A control character no statement of the programs holds, and no typed text reaches a literal
+    // with (Refusa_caracter_nulo refuses it).
+    return QString(QChar(1));
+}
+
+bool Es_rechazado(const QVariant& valor)
+{
+    return valor.metaType() == QMetaType::fromType<Valor_rechazado>();
+}
+
 QVariant Texto_valor(const QString& texto, Apostrofes apostrofes)
 {
     if (texto.isEmpty())
@@ -24,8 +41,7 @@ QVariant Numero_valor(const QString& numero)
     if (!Es_numero(limpio)) {
         // Never let such a text reach the statement: the batch being built is abandoned.
         Mensaje_error(QStringLiteral("Se detectó un valor no numérico: ") + numero);
-        sesion().bufferInvalido = true;
-        return QVariant();
+        return Rechazado();
     }
     return limpio;
 }

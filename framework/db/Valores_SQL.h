@@ -1,5 +1,5 @@
 #pragma once
-// Values a statement binds (Valor_SQL, ParametrosABC, Ejecuta_parametros), by kind: the value
+// Values a statement binds (Sentencia_ligada::valor, ParametrosABC), by kind: the value
 // travels beside the statement, so a text keeps its apostrophes and slashes and a number its
 // every digit. An empty text is Null.
 #include <QDateTime>
@@ -9,11 +9,19 @@
 // What a text does with its apostrophes: kept, or (where a screen still refuses them) replaced by
 // blanks after the warning Texto_SQL shows.
 enum class Apostrofes { Conserva, Reemplaza };
+
+// What a refused value leaves in its statement (the refusal was told when the value was made): a
+// bound value of this type, or Literal_rechazado() inside a literal. No executor sends a statement
+// that holds either; it fails without a further message.
+struct Valor_rechazado {};
+QVariant Rechazado();
+QString Literal_rechazado();
+bool Es_rechazado(const QVariant& valor);
 // A text as typed; Null when empty.
 QVariant Texto_valor(const QString& texto, Apostrofes apostrofes = Apostrofes::Conserva);
 // A number as exact decimal text (never through a double), its thousands commas removed; Null
 // when blank. Anything but an optional "-", digits and at most one "." shows "Se detectó un
-// valor no numérico: <text>" and marks the SQL buffer so that the next executor sends nothing.
+// valor no numérico: <text>" and gives Rechazado(), so the statement it goes into is not sent.
 QVariant Numero_valor(const QString& numero);
 // A date typed in the user's order ("d/m/yyyy" or "m/d/yyyy", two-digit years allowed, with
 // `conHora` an optional time) as a date (a date and time with `conHora`); Null when blank. Any
@@ -28,3 +36,5 @@ QVariant Val(const QString& texto);
 QDateTime Fecha_usuario(const QString& texto, bool conHora);
 // The text with blanks for its apostrophes, after the warning (none without apostrophes).
 QString Sin_apostrofes(const QString& texto);
+
+Q_DECLARE_METATYPE(Valor_rechazado)

@@ -446,7 +446,7 @@ bool Forma_documento::eventFilter(QObject* objeto, QEvent* evento)
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
             int t = tecla->key();
-            return !Tecla_Enter(t, tecla->modifiers());
+            return !Tecla_Enter(t, tecla->modifiers(), modo());
         }
     }
     return Forma_registros::eventFilter(objeto, evento);

@@ -88,7 +88,6 @@ void Forma_documento::Aceptar()
     if (foco && foco != DETALLE && Dentro_de(foco, DETALLE))
         DETALLE->setFocus();
     const int modo = this->modo();
-    sesion().modoActual = modo;
     const Foto_entrada foto(DETALLE);
     if (modo == MODO_ELIMINAR) {
         if (numeroDocumento().isEmpty()) {
@@ -106,7 +105,7 @@ void Forma_documento::Aceptar()
     } else {
         if (Valida_requerido(FECHA))
             return;
-        if (!campos_->valida() || !Valida_encabezado())
+        if (!campos_->valida(modo) || !Valida_encabezado())
             return;
         if (contable_ && !conFECHA_CONTABILIDAD->isChecked()) {
             QApplication::beep();
@@ -136,7 +135,6 @@ bool Forma_documento::Guarda()
             return false;
         if (!Elimina_DET())
             return false;
-        sesion().modoActual = modo();
         if (!Guarda_encabezado() || !Bloquea_existencias() || !Graba_DET() || !Tras_lineas())
             return false;
         Prepara_relectura();

@@ -212,7 +212,7 @@ Pagos_documento::Pagos_documento(Descripcion descripcion, QWidget* padre)
     connect(DET_PAGO, &Grid::avanza, this, [this] {
         int fila = DET_PAGO->filaActiva();
         if (Graba_Info_GRID(fila))
-            Agrega_fila(DET_PAGO, 1, true);
+            Agrega_fila(DET_PAGO, 1, true, d_.modo());
         else
             DET_PAGO->setFocus();
     });

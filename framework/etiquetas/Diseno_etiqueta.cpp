@@ -79,14 +79,13 @@ void Diseno_etiqueta::Termina_construccion(QWidget* cuerpo)
     pie->addWidget(Botones);
     capa->addLayout(pie);
 
-    // Opening: icons, defaults, the saved design, the mode, the caption.
+    // Opening: icons, defaults, the saved design, the caption.
     Prepara_botones(Botones, 24);
     Demo_->setIcon(Icono(QStringLiteral("LISTADO")));
     QString clave = QStringLiteral("CUSTOM6");
     Imagen_boton(Demo_, clave);
     Valores_omision();
     Leer();
-    sesion().modoActual = MODO_MODIFICAR;
     Titulo_forma(this, QString());
     Instala_teclado(this, {[this] { Aceptar(); }, [this] { Cancelar(); }, nullptr, nullptr});
     Mnemonicos(this);
@@ -299,22 +298,13 @@ void Diseno_etiqueta::Cancelar()
 
 // ---- Window --------------------------------------------------------------------------------------
 
-bool Diseno_etiqueta::event(QEvent* evento)
-{
-    // Other forms change the program's one mode; Enter depends on it.
-    if (evento->type() == QEvent::WindowActivate)
-        sesion().modoActual = MODO_MODIFICAR;
-    return QWidget::event(evento);
-}
-
 void Diseno_etiqueta::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
     if (posicionLeida_)
         return;
     posicionLeida_ = true;
-    if (QMdiSubWindow* sub = Fija_marco(this))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this, [] { sesion().modoActual = MODO_MODIFICAR; });
+    Fija_marco(this);
     Lee_posicion(this, false, false);
 }
 

@@ -72,7 +72,6 @@ protected:
 
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
-    bool event(QEvent* evento) override;
 
 private:
     static QString Valor_control(const QWidget* control);

@@ -23,9 +23,10 @@ QString Columna_barras(const QString& utiliza)
 
 bool Imprime_etiquetas_producto(const QString& empresa, const QString& producto, int copias)
 {
-    Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA from IN_PARAMETRO where CODIGO_EMPRESA = ") + Valor_SQL(empresa));
+    Sentencia_ligada utiliza;
+    utiliza.agrega(QStringLiteral("Select CODIGO_UTILIZA from IN_PARAMETRO where CODIGO_EMPRESA = ") + utiliza.valor(empresa));
     Resultado parametro;
-    const Lectura lectura = Lee_consulta(parametro);
+    const Lectura lectura = utiliza.lee(parametro);
     if (lectura == Lectura::Error)
         return false;
     const QString columna = lectura == Lectura::Filas ? Columna_barras(parametro.texto(1).trimmed()) : QString();
@@ -35,13 +36,14 @@ bool Imprime_etiquetas_producto(const QString& empresa, const QString& producto,
         return false;
     }
     // The column is one of the three names above, never a text of the database's.
-    Agrega_SQL(QStringLiteral("Select Ltrim(Rtrim(") + columna + QStringLiteral("))"));
-    Agrega_SQL(QStringLiteral("     , DESCRIPCION_PRODUCTO"));
-    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Valor_SQL(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(producto));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select Ltrim(Rtrim(") + columna + QStringLiteral("))"));
+    s.agrega(QStringLiteral("     , DESCRIPCION_PRODUCTO"));
+    s.agrega(QStringLiteral("  From IN_PRODUCTO"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + s.valor(empresa));
+    s.agrega(QStringLiteral("   And CODIGO_PRODUCTO = ") + s.valor(producto));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return false;
     QString archivo = QStringLiteral("Datamax.txt");
     return Imprime_etiqueta(producto, rs.texto(1), rs.texto(2), copias, archivo);

@@ -524,7 +524,7 @@ void Campos_forma::llenaElementos()
             continue;
         combo->clear();
         Resultado rs;
-        if (Consulta_propia(c.consultaElementos, {servicios().ID_EMPRESA()}, rs))
+        if (Sentencia_ligada{c.consultaElementos, {servicios().ID_EMPRESA()}, &rs}.ejecuta())
             for (; !rs.eof(); rs.siguiente())
                 combo->addItem(rs.texto(1));
         combo->setCurrentIndex(-1);
@@ -779,8 +779,10 @@ void Campos_forma::habilita(int modo)
     aplicaReglas();
 }
 
-bool Campos_forma::valida()
+bool Campos_forma::valida(int modo)
 {
+    if (modo == MODO_ELIMINAR)
+        return true;
     // The box being typed in has not been left yet: its rule applies now.
     for (const Campo_forma& c : std::as_const(campos_))
         if (auto* caja = qobject_cast<QLineEdit*>(control(c.nombre())); caja && c.alSalir && QApplication::focusWidget() == caja)
@@ -794,7 +796,7 @@ bool Campos_forma::valida()
             if (Valida_requerido(w, pestanas_, indicePestana(c), c.noCero, mensaje, c.validaLista))
                 return false;
         }
-        if (!c.mensajeNoExiste.isEmpty() && sesion().modoActual != MODO_ELIMINAR && !valor(c.nombre()).isEmpty()
+        if (!c.mensajeNoExiste.isEmpty() && !valor(c.nombre()).isEmpty()
             && descripcion(c.nombre()) && descripcion(c.nombre())->text().isEmpty()) {
             if (pestanas_ && !c.pestana.isEmpty())
                 pestanas_->setCurrentIndex(indicePestana(c));
@@ -802,7 +804,7 @@ bool Campos_forma::valida()
             w->setFocus();
             return false;
         }
-        if (!c.maximo.isEmpty() && sesion().modoActual != MODO_ELIMINAR) {
+        if (!c.maximo.isEmpty()) {
             const QString mensaje = Excede_limite(valor(c.nombre()), ReglaNumero{.maximo = c.maximo});
             if (!mensaje.isEmpty()) {
                 if (pestanas_ && !c.pestana.isEmpty())
@@ -864,11 +866,12 @@ Campos_forma::Lectura Campos_forma::lee(const QString& tabla, const QList<QPair<
             return Lectura::Error;
         condicion = condicion.y(Condicion::igual(columna, valor));
     }
-    Agrega_SQL(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla);
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla);
     if (!condicion.vacia())
-        Agrega_SQL(QStringLiteral(" WHERE ") + condicion.texto());
+        s.agrega(QStringLiteral(" WHERE ") + s.condicion(condicion));
     Resultado rs;
-    switch (Lee_consulta(rs)) {
+    switch (s.lee(rs)) {
     case ::Lectura::Error: return Lectura::Error;
     case ::Lectura::SinFilas: return Lectura::SinFila;
     case ::Lectura::Filas: break;
@@ -894,7 +897,7 @@ void Campos_forma::describe(const QString& nombre)
         valores << (valor(otro).isEmpty() ? QVariant() : QVariant(valor(otro)));
     if (!codigo.isEmpty() && !c->consulta.isEmpty() && !valores.contains(QVariant())) {
         Resultado rs;
-        if (Consulta_propia(c->consulta, valores, rs) && rs.filas() > 0 && !rs.esNulo(1))
+        if (Sentencia_ligada{c->consulta, valores, &rs}.ejecuta() && rs.filas() > 0 && !rs.esNulo(1))
             texto = rs.texto(1);
     }
     etiqueta->setText(texto);

@@ -158,8 +158,9 @@ public:
     void habilita(int modo);
 
     // The required fields in declaration order, then the codes that must exist and the numbers above
-    // their limit: False at the first failure, which is shown on its tab with the focus on it.
-    bool valida();
+    // their limit: False at the first failure, which is shown on its tab with the focus on it. A save
+    // in the form's mode Eliminar checks nothing.
+    bool valida(int modo);
 
     enum class Lectura { Leida, SinFila, Error };
     // One SELECT of the declared columns of the table's fields (`tabla` empty: the fields of no

@@ -55,10 +55,8 @@ void Detalle_grid::define(bool sinColumnas)
     for (int i = 0; i < d_.columnas.size(); ++i) {
         const ColumnaDetalle& c = d_.columnas.at(i);
         QStringList elementos = c.elementos;
-        if (!c.consulta.isEmpty()) {
-            Agrega_SQL(c.consulta);
-            Lee_combo_consulta(elementos);
-        }
+        if (!c.consulta.isEmpty())
+            Lee_combo_consulta(Sentencia_ligada{c.consulta}, elementos);
         if (elementos.isEmpty())
             continue;
         Limpia_lista_combo();
@@ -70,6 +68,7 @@ void Detalle_grid::define(bool sinColumnas)
 
 void Detalle_grid::bloquea(int modo)
 {
+    modo_ = modo;
     if (grid_->columnas() == 0)
         return;
     Bloquea_grid(grid_, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, d_.bloqueadas, d_.filasBloqueadas);
@@ -151,7 +150,7 @@ void Detalle_grid::conecta()
     connect(grid_, &Grid::avanza, this, [this](bool) {
         if (!d_.lineas)
             return;
-        Agrega_fila(grid_, d_.columnaNueva, true);
+        Agrega_fila(grid_, d_.columnaNueva, true, modo_);
         emit avanzo();
     });
     // Changing the key of a stored line: it is deleted first, or kept and the typing goes into a
@@ -159,7 +158,7 @@ void Detalle_grid::conecta()
     // (a model record's copies) only change in the grid.
     connect(grid_, &Grid::modoEdicion, this, [this](int col, int fila, int modo, bool) {
         if (!d_.lineas || col != 1 || modo != 1 || Codigo_celda(grid_, 1, fila).trimmed().isEmpty()
-            || sesion().modoActual == MODO_AGREGAR)
+            || modo_ == MODO_AGREGAR)
             return;
         grid_->ponCeldaActiva(1, fila);
         if (!borraActiva()) {
@@ -188,10 +187,9 @@ void Detalle_grid::suelta()
 
 void Detalle_grid::eliminaFila(bool* tragada)
 {
-    const int modo = sesion().modoActual;
-    if (modo == MODO_CONSULTAR)
+    if (modo_ == MODO_CONSULTAR)
         return;
-    if (modo == MODO_AGREGAR || borraActiva()) {
+    if (modo_ == MODO_AGREGAR || borraActiva()) {
         *tragada = true;
         const int fila = grid_->filaActiva();
         if (antesDeQuitar)
@@ -212,17 +210,16 @@ bool Detalle_grid::borraActiva()
     const QString llave = llaveFila(fila);
     if (fila < 1 || llave.isEmpty() || d_.tabla.isEmpty())
         return true;
-    // The row's own condition, written afresh for each statement (its values go with it).
-    const auto condicionFila = [this, fila] {
-        Condicion c = this->condicion();
-        for (int i = 0; i < d_.columnas.size(); ++i)
-            if (d_.columnas.at(i).llave)
-                c = c.y(Condicion::igual(d_.columnas.at(i).columna, valorCelda(i + 1, fila)));
-        return c.texto();
-    };
-    Agrega_SQL(QStringLiteral("Select 1 from ") + d_.tabla);
+    // The row's own condition, written into each statement (its values go with it).
+    Condicion condicionFila = condicion();
+    for (int i = 0; i < d_.columnas.size(); ++i)
+        if (d_.columnas.at(i).llave)
+            condicionFila = condicionFila.y(Condicion::igual(d_.columnas.at(i).columna, valorCelda(i + 1, fila)));
+    Sentencia_ligada consulta;
+    consulta.agrega(QStringLiteral("Select 1 from ") + d_.tabla);
+    consulta.agrega(QStringLiteral(" Where ") + consulta.condicion(condicionFila));
     Resultado existe;
-    const Lectura lectura = Lee_consulta(existe, QStringLiteral(" Where ") + condicionFila());
+    const Lectura lectura = consulta.lee(existe);
     if (lectura == Lectura::Error)
         return false;   // the error was shown; without knowing, the line stays
     if (lectura == Lectura::SinFilas)
@@ -234,8 +231,10 @@ bool Detalle_grid::borraActiva()
     for (const QString& tabla : d_.tambien + QStringList{d_.tabla}) {
         if (!Es_identificador(tabla))
             return false;
-        Agrega_SQL(QStringLiteral("DELETE FROM ") + tabla);
-        if (!Ejecuta_SQL(QStringLiteral(" WHERE ") + condicionFila()))
+        Sentencia_ligada borra;
+        borra.agrega(QStringLiteral("DELETE FROM ") + tabla);
+        borra.agrega(QStringLiteral(" WHERE ") + borra.condicion(condicionFila));
+        if (!borra.ejecuta())
             return false;
     }
     return true;
@@ -289,14 +288,15 @@ void Detalle_grid::lee()
             if (c.llave)
                 orden << QString::number(expresiones.size());
         }
-        Agrega_SQL(QStringLiteral("Select ") + expresiones.join(QStringLiteral(", ")));
-        Agrega_SQL(QStringLiteral("  From ") + d_.tabla);
-        Agrega_SQL(QStringLiteral(" Where ") + condicion().texto());
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("Select ") + expresiones.join(QStringLiteral(", ")));
+        s.agrega(QStringLiteral("  From ") + d_.tabla);
+        s.agrega(QStringLiteral(" Where ") + s.condicion(condicion()));
         const QString ordenFinal = d_.orden.isEmpty() ? orden.join(QStringLiteral(", ")) : d_.orden;
         if (!ordenFinal.isEmpty())
-            Agrega_SQL(QStringLiteral(" Order By ") + ordenFinal);
+            s.agrega(QStringLiteral(" Order By ") + ordenFinal);
         Resultado rs;
-        if (Lee_consulta(rs) == Lectura::Filas) {
+        if (s.lee(rs) == Lectura::Filas) {
             for (int fila = 1; !rs.eof(); rs.siguiente(), ++fila) {
                 if (fila > 1)
                     Nueva_fila(grid_, false);
@@ -317,18 +317,19 @@ void Detalle_grid::lee()
     grid_->ponCeldaEnEncabezado(1);
 }
 
-bool Detalle_grid::elimina()
+bool Detalle_grid::elimina(int modo)
 {
-    if (d_.tabla.isEmpty() || !d_.guarda || sesion().modoActual != MODO_ELIMINAR)
+    if (d_.tabla.isEmpty() || !d_.guarda || modo != MODO_ELIMINAR)
         return true;
-    Agrega_SQL(QStringLiteral("DELETE FROM ") + d_.tabla);
-    Agrega_SQL(QStringLiteral(" WHERE ") + condicion().texto());
-    return Ejecuta_SQL();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("DELETE FROM ") + d_.tabla);
+    s.agrega(QStringLiteral(" WHERE ") + s.condicion(condicion()));
+    return s.ejecuta();
 }
 
-bool Detalle_grid::graba()
+bool Detalle_grid::graba(int modo)
 {
-    if (d_.tabla.isEmpty() || !d_.guarda || sesion().modoActual == MODO_ELIMINAR)
+    if (d_.tabla.isEmpty() || !d_.guarda || modo == MODO_ELIMINAR)
         return true;
     QString requeridas;
     for (int i = 0; i < d_.columnas.size(); ++i)
@@ -354,8 +355,9 @@ bool Detalle_grid::graba()
                 claves << c.columna;
         }
         valores << d_.fijos;
-        Agrega_upsert(d_.tabla, claves, valores);
-        if (!Ejecuta_SQL()) {
+        Sentencia_ligada s;
+        s.agrega_upsert(d_.tabla, claves, valores);
+        if (!s.ejecuta()) {
             Ubica_celda(grid_, fila, 1);
             return false;
         }

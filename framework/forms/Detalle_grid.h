@@ -15,6 +15,7 @@
 #include "Definicion_columnas.h"
 #include "Condicion_SQL.h"
 #include "Manejo_SQL.h"
+#include "Sesion.h"
 
 class Grid;
 class QLabel;
@@ -83,7 +84,8 @@ public:
     // Columns, configuration (restoring the saved widths) and the combo lists; run again to
     // redefine the grid. Without columns: the grid is configured empty, until it has something to show.
     void define(bool sinColumnas = false);
-    // Every cell locked while consulting or deleting, the declared columns always.
+    // Every cell locked while consulting or deleting, the declared columns always. The form's mode
+    // applied is the one the grid's own keys follow (adding a line, deleting one, a changed key).
     void bloquea(int modo);
     // Empty, with the active cell in the row-header column.
     void limpia();
@@ -103,10 +105,11 @@ public:
     // Runs just before a line the user deleted leaves the grid (its row, counted from 1).
     std::function<void(int)> antesDeQuitar;
 
-    // Bound to a table: the record's rows, their deletion (in Eliminar) and their save.
+    // Bound to a table: the record's rows, their deletion (when the form's save deletes) and their
+    // save (when it does not).
     void lee();
-    bool elimina();
-    bool graba();
+    bool elimina(int modo);
+    bool graba(int modo);
     // Shift+Del or a changed key on a stored line: True when the active line may go.
     bool borraActiva();
 
@@ -136,4 +139,5 @@ private:
     Grid* grid_;
     QMetaObject::Connection foco_;
     QString forma_;
+    int modo_ = MODO_CONSULTAR;
 };

@@ -131,14 +131,12 @@ void Forma_catalogo::Diseno()
             const QString codigo = llave->text().trimmed();
             if (modo() != MODO_AGREGAR || codigo.isEmpty())
                 return;
-            QList<QVariant> valores{codigo};
-            QString sentencia = QStringLiteral("Select 1 From %1 Where %2 = $1").arg(descripcion_.tabla, campos_->campos().first().columna);
-            if (descripcion_.deEmpresa) {
-                sentencia += QStringLiteral(" And CODIGO_EMPRESA = $2");
-                valores << servicios().ID_EMPRESA();
-            }
-            Resultado rs;
-            if (Es_identificador(descripcion_.tabla) && Consulta_propia(sentencia, valores, rs) && rs.filas() > 0) {
+            Sentencia_ligada s;
+            s.agrega(QStringLiteral("Select 1 From %1 Where %2 = ").arg(descripcion_.tabla, campos_->campos().first().columna)
+                     + s.valor(codigo));
+            if (descripcion_.deEmpresa)
+                s.agrega(QStringLiteral(" And CODIGO_EMPRESA = ") + s.valor(servicios().ID_EMPRESA()));
+            if (Es_identificador(descripcion_.tabla) && s.existe()) {
                 Mensaje_error(descripcion_.llaveExiste.arg(codigo));
                 llave->setFocus();
             }
@@ -264,10 +262,6 @@ void Forma_catalogo::Refresh_data()
     // A form that is registered but not shown yet loads with the current company when it is shown.
     if (!cargada() || !descripcion_.deEmpresa)
         return;
-    // The refresh works in this window's mode; another window that is the active one keeps its
-    // own as the program's (this one makes its mode current again when it is activated).
-    const int modoPrograma = sesion().modoActual;
-    sesion().modoActual = modo();
     campos_->llenaElementos();
     Refresca_propios();
     condicionSeleccion = Cond_seleccion();
@@ -276,8 +270,6 @@ void Forma_catalogo::Refresh_data()
     Opciones_click(QStringLiteral("Primero"));
     if (Registros->cuenta() == 0)
         Consulta_Registro();
-    if (!activa())
-        sesion().modoActual = modoPrograma;
 }
 
 void Forma_catalogo::Rellena_lista()
@@ -441,10 +433,9 @@ void Forma_catalogo::Aceptar()
 {
     if (!aceptar()->isEnabled() || !Termina_ediciones())
         return;
-    // The save runs in this window's own mode, whatever another window's refresh left.
+    // The mode of the save, whatever a refresh during it (of this window too) leaves.
     const int modo = this->modo();
-    sesion().modoActual = modo;
-    if (!campos_->valida() || !Valida_propios())
+    if (!campos_->valida(modo) || !Valida_propios())
         return;
     if (!Acceso_al_guardar(acceso(), descripcion_.mensajeAcceso)) {
         if (acceso() == Acceso::Administradores)
@@ -455,9 +446,8 @@ void Forma_catalogo::Aceptar()
         return;   // the error was shown; the window stays in its mode with what was typed
     // What the form shows after the save is what is stored.
     const auto guardado = qScopeGuard([this] { Marca_sin_cambios(Mantenimiento); });
-    Recarga_selectores();
+    Recarga_selectores(modo);
 
-    sesion().modoActual = modo;   // a refresh of other windows during the save leaves this one's mode
     const QString llave = campos_->campos().isEmpty() ? QString() : campos_->campos().first().nombre();
     const bool muestraAgregado = modo == MODO_AGREGAR && descripcion_.muestraAgregado;
     if (modo == MODO_AGREGAR && !muestraAgregado) {
@@ -491,19 +481,17 @@ void Forma_catalogo::Aceptar()
         detalles_.at(i)->lee();
 }
 
-void Forma_catalogo::Recarga_selectores()
+void Forma_catalogo::Recarga_selectores(int modo)
 {
     if (descripcion_.recarga == Recarga::Ninguna)
         return;
     // The main window's refill refreshes the open forms, this one too, which may then show another
-    // record and leave the program in another mode: the saved record and the mode come back.
-    const int modo = sesion().modoActual;
+    // record: the saved record comes back.
     const QString llave = campos_->campos().isEmpty() ? QString() : texto(campos_->campos().first().nombre());
     if (descripcion_.recarga == Recarga::Empresas)
         servicios().Llena_empresas();
     else
         servicios().Llena_sucursales();
-    sesion().modoActual = modo;
     if (modo != MODO_ELIMINAR && !campos_->campos().isEmpty() && texto(campos_->campos().first().nombre()) != llave) {
         Selecciona_item(Registros, llave, 0, true, QString());
         Registros_ItemClick();
@@ -528,12 +516,12 @@ bool Forma_catalogo::Guarda()
                 return false;
     return En_transaccion([this] {
         for (int i = 0; i < declarados_; ++i)
-            if (!detalles_.at(i)->elimina())
+            if (!detalles_.at(i)->elimina(modo()))
                 return false;
         if (!Guarda_registro())
             return false;
         for (int i = 0; i < declarados_; ++i)
-            if (!detalles_.at(i)->graba())
+            if (!detalles_.at(i)->graba(modo()))
                 return false;
         return Guarda_propios();
     });
@@ -541,7 +529,7 @@ bool Forma_catalogo::Guarda()
 
 bool Forma_catalogo::Guarda_registro()
 {
-    return Ejecuta_ABC(descripcion_.tabla, Parametros());
+    return Ejecuta_ABC(descripcion_.tabla, modo(), Parametros());
 }
 
 Grid* Forma_catalogo::grid(int detalle) const
@@ -569,7 +557,7 @@ bool Forma_catalogo::eventFilter(QObject* objeto, QEvent* evento)
         if (propio && enter && (!foco || foco == destino) && !Dentro_de_grid(destino)) {
             int codigo = tecla->key();
             const bool multilinea = qobject_cast<QPlainTextEdit*>(destino) || qobject_cast<QPlainTextEdit*>(destino->parent());
-            if (Tecla_Enter(codigo, tecla->modifiers())) {
+            if (Tecla_Enter(codigo, tecla->modifiers(), modo())) {
                 Aceptar();
                 return true;
             }

@@ -170,7 +170,7 @@ private:
     bool Con_estado() const { return !descripcion_.entidad.isEmpty(); }
     Acceso acceso() const { return descripcion_.sinPermisos ? Acceso::Libre : descripcion_.acceso; }
     void Lee_registro(const QString& llave);
-    void Recarga_selectores();
+    void Recarga_selectores(int modo);
 
     Descripcion descripcion_;
     Campos_forma* campos_;

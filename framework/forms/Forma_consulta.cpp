@@ -17,20 +17,12 @@ Forma_consulta::Forma_consulta(const QString& nombre, const QString& titulo, QWi
 
 void Forma_consulta::Al_cargar()
 {
-    sesion().modoActual = MODO_MODIFICAR;
     setWindowTitle(titulo_);
     Titulo_forma(this, QString());
     Disena();
     Instala_teclado(this, {[this] { Buscar(); }, [this] { Cierra(); }, nullptr, nullptr});
     Mnemonicos(this);
     Toma_llave();
-}
-
-void Forma_consulta::Al_activar(bool trasDialogo)
-{
-    Q_UNUSED(trasDialogo);
-    // Another window may have left its own mode; Enter searches here only in Modificar.
-    sesion().modoActual = MODO_MODIFICAR;
 }
 
 void Forma_consulta::Al_descargar()

@@ -1,7 +1,7 @@
 #pragma once
 // The inquiry-form template: a read-only child window made anew at every opening, so several can be
 // open at once. It pops its key from the dialog parameter stack on load (its opener pushed it and
-// waits for nothing), keeps the program's mode at Modificar (so Enter searches), closes on Esc,
+// waits for nothing), searches on Enter (it has no Consultar mode), closes on Esc,
 // keeps its place and the widths of its grids per user (one set shared by all the windows of a
 // kind, as they share their caption), reads its tabs lazily (a tab at most once per key read) and,
 // when it follows the company, clears itself on a change of company only.
@@ -40,7 +40,7 @@ public:
 protected:
     virtual void Disena() = 0;
     virtual void Toma_llave() = 0;
-    // Enter anywhere in the window (the program's mode being Modificar).
+    // Enter anywhere in the window.
     virtual void Buscar() {}
     // The company changed (Refresh_data); a member that does not follow the company leaves it empty.
     virtual void Limpia_empresa() {}
@@ -61,7 +61,6 @@ protected:
     QTabWidget* pestanas() const { return pestanas_; }
 
     void Al_cargar() override;
-    void Al_activar(bool trasDialogo) override;
     void Al_descargar() override;
 
 private:

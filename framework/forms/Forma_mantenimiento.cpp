@@ -83,8 +83,6 @@ void Forma_mantenimiento::Al_cargar()
     Llena_listas();
     Lee();
     Marca_sin_cambios(this);
-    // One record, always being changed: Enter accepts and the required checks apply.
-    sesion().modoActual = MODO_MODIFICAR;
     setWindowTitle(descripcion_.titulo);
     Titulo_forma(this, QString());
     // Esc drops typing not saved yet only when the user says so.
@@ -111,13 +109,6 @@ bool Forma_mantenimiento::eventFilter(QObject* objeto, QEvent* evento)
 QSize Forma_mantenimiento::sizeHint() const
 {
     return disenado_.isEmpty() ? Ventana_forma::sizeHint() : disenado_;
-}
-
-void Forma_mantenimiento::Al_activar(bool trasDialogo)
-{
-    Q_UNUSED(trasDialogo);
-    // Other forms change the program's one mode; Enter and the required checks depend on it.
-    sesion().modoActual = MODO_MODIFICAR;
 }
 
 void Forma_mantenimiento::Al_descargar()
@@ -150,7 +141,7 @@ void Forma_mantenimiento::Cancelar()
 
 void Forma_mantenimiento::Aceptar()
 {
-    if (!Termina_ediciones() || !campos_->valida() || !Valida_propios())
+    if (!Termina_ediciones() || !campos_->valida(MODO_MODIFICAR) || !Valida_propios())
         return;
     if (!Acceso_al_guardar(descripcion_.acceso))
         return;
@@ -173,6 +164,7 @@ bool Forma_mantenimiento::Guarda_tabla(const Tabla& tabla)
     for (const Campo_forma& c : campos_->campos())
         if (c.tabla == tabla.tabla && c.seGuarda && campos_->control(c.nombre()))
             valores.append({c.columna, campos_->dato(c)});
-    Agrega_upsert(tabla.tabla, {tabla.llave}, valores);
-    return Ejecuta_SQL();
+    Sentencia_ligada s;
+    s.agrega_upsert(tabla.tabla, {tabla.llave}, valores);
+    return s.ejecuta();
 }

@@ -62,7 +62,6 @@ protected:
     virtual void Despues_de_guardar() {}
 
     void Al_cargar() override;
-    void Al_activar(bool trasDialogo) override;
     void Al_descargar() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -61,7 +61,8 @@ Forma_registros::Forma_registros(const QString& nombre, Marco marco, QWidget* pa
                            [this] {
                                if (busqueda_->hayCriterios())
                                    busqueda_->siguiente();
-                           }});
+                           },
+                           [this] { return modo_; }});
     qApp->installEventFilter(this);
 }
 
@@ -149,14 +150,11 @@ void Forma_registros::Al_activar(bool trasDialogo)
         cargaOrden_.clear();
     else if (!trasDialogo || !Columnas_propias())
         Datos_seleccion();
-    // The program has one mode value: the window's own becomes it, read back from its frame
-    // unless the frame is being changed to a new mode right now (a message box shown meanwhile).
-    if (habilitando_) {
-        sesion().modoActual = modo_;
-    } else {
-        Modo_forma(Mantenimiento);
-        modo_ = sesion().modoActual;
-    }
+    // The window's mode is the one its frame names, unless the frame is being changed to a new
+    // mode right now (a message box shown meanwhile).
+    if (!habilitando_)
+        if (const int modo = Modo_forma(Mantenimiento))
+            modo_ = modo;
     if (marco_.proporcion)
         servicios().Calcula_Slider();
 }
@@ -195,7 +193,6 @@ void Forma_registros::Consulta_mostrado(bool elegido)
 void Forma_registros::Pon_modo(int modo)
 {
     modo_ = modo;
-    sesion().modoActual = modo;
 }
 
 void Forma_registros::Datos_seleccion()
@@ -256,7 +253,6 @@ bool Forma_registros::Relee_fila(int fila, const Condicion& llave, const QList<S
 void Forma_registros::Habilitar()
 {
     const QScopedValueRollback<bool> habilitando(habilitando_, true);
-    sesion().modoActual = modo_;
     if (modo_ != MODO_AGREGAR)
         Registros_ItemClick();
     Set_mantenimiento();

@@ -7,8 +7,8 @@
 // window memory.
 //
 // Modes: 4 Consultar (the start), 1 Agregar, 2 Eliminar, 3 Modificar. Each window keeps its own
-// mode; the program's one mode value is the active window's, read back from its frame caption
-// when the window becomes active.
+// mode (modo()), read back from its frame caption when the window becomes active, and gives it as a
+// value to what reads it (its fields' checks, its grids, its save).
 //
 // A kind of form fills the frame (Diseno), says which record a list row is (Muestra_registro), how
 // a mode is applied to its controls (Aplica_modo) and what Aceptar saves; the rest is here.

@@ -140,8 +140,10 @@ void Imagen_registro::elimina()
     Condicion condicion;
     for (const auto& [columna, valor] : llaves())
         condicion = condicion.y(Condicion::igual(columna, valor));
-    Agrega_SQL(QStringLiteral("Delete From ") + tabla_);
-    if (!Ejecuta_SQL(QStringLiteral(" Where ") + condicion.texto()))
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Delete From ") + tabla_);
+    s.agrega(QStringLiteral(" Where ") + s.condicion(condicion));
+    if (!s.ejecuta())
         return;
     limpia();
 }

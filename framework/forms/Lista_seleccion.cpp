@@ -1,12 +1,14 @@
 #include "Lista_seleccion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
+#include "Forma_registros.h"
 #include "Interaccion.h"
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
@@ -58,8 +60,24 @@ Lista_seleccion::Lista_seleccion(const QString& nombre, Descripcion descripcion,
                            [this] {
                                if (busqueda_->hayCriterios())
                                    busqueda_->siguiente();
-                           }});
+                           },
+                           [this] { return modoLlamador_; }});
 }
+
+namespace {
+// The mode of the record form the list is opened from (the one holding the focus); from a window
+// without modes Enter accepts.
+int Modo_llamador()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (auto* forma = qobject_cast<Forma_registros*>(w))
+            return forma->modo();
+        if (w->isWindow())
+            break;
+    }
+    return MODO_MODIFICAR;
+}
+} // namespace
 
 Condicion Lista_seleccion::condicion() const
 {
@@ -87,6 +105,7 @@ int Lista_seleccion::Muestra()
     // Load: a window opened again starts from its design, but keeps its sort and search state.
     cargada_ = true;
     ok_ = false;
+    modoLlamador_ = descripcion_.enterSiempre ? MODO_MODIFICAR : Modo_llamador();
     condicionLlamador = Condicion();
     if (descripcion_.ordenPorApertura)
         orden_.clear();

@@ -50,6 +50,8 @@ public:
         // instead of telling the user and staying open.
         bool aceptarSinFilaCierra = false;
         QString ordenInicial = QStringLiteral("1");   // the list's order at each fill, before a header click
+        // Enter accepts whatever the mode of the form that opened it (else not while it consults).
+        bool enterSiempre = false;
     };
 
     Lista_seleccion(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -129,4 +131,5 @@ private:
     QString orden_;
     bool ok_ = false;
     bool cargada_ = false;
+    int modoLlamador_ = MODO_MODIFICAR;   // the mode of the form that opened it: Enter follows it
 };

@@ -449,13 +449,14 @@ void frmMenu::Llena_empresas()
     if (!empresa_)
         return;
     const bool administrador = Es_administrador();
-    Agrega_SQL(QStringLiteral("Select CODIGO_EMPRESA"));
-    Agrega_SQL(QStringLiteral("     , NOMBRE_EMPRESA"));
-    Agrega_SQL(QStringLiteral("  From GN_EMPRESA"));
-    Agrega_SQL(QStringLiteral(" Where ESTADO_EMPRESA  = 'A'"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_EMPRESA"));
+    s.agrega(QStringLiteral("     , NOMBRE_EMPRESA"));
+    s.agrega(QStringLiteral("  From GN_EMPRESA"));
+    s.agrega(QStringLiteral(" Where ESTADO_EMPRESA  = 'A'"));
     if (!administrador) {
-        Agrega_SQL(QStringLiteral("   And CODIGO_EMPRESA in (Select CODIGO_EMPRESA From GN_USUARIO_EMPRESA"));
-        Agrega_SQL(QStringLiteral("                          Where USUARIO = suser_sname())"));
+        s.agrega(QStringLiteral("   And CODIGO_EMPRESA in (Select CODIGO_EMPRESA From GN_USUARIO_EMPRESA"));
+        s.agrega(QStringLiteral("                          Where USUARIO = suser_sname())"));
     }
     {
         const QSignalBlocker a(empresa_), b(sucursal_);
@@ -464,7 +465,7 @@ void frmMenu::Llena_empresas()
     }
     QStringList items;
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         items = Items_codigo(rs, false);
     if (items.isEmpty()) {
         Sin_empresas();
@@ -493,7 +494,7 @@ void frmMenu::Llena_empresas()
 void frmMenu::Sin_empresas()
 {
     Resultado rs;
-    if (Lee_consulta(rs, QStringLiteral("Select 1 From GN_EMPRESA Limit 1")) == Lectura::Filas)
+    if (Sentencia_ligada{QStringLiteral("Select 1 From GN_EMPRESA Limit 1")}.lee(rs) == Lectura::Filas)
         Mensaje_error(QStringLiteral("Se detectó que NO LE HAN ASIGNADO empresa(s) de trabajo activas. SOLICITE "
                                      "ACCESO AL ADMINISTRADOR DEL SISTEMA."));
     else
@@ -506,18 +507,19 @@ void frmMenu::Llena_sucursales()
     if (!sucursal_)
         return;
     const QString empresa = ID_EMPRESA();
-    Agrega_SQL(QStringLiteral("Select CODIGO_SUCURSAL"));
-    Agrega_SQL(QStringLiteral("     , NOMBRE_SUCURSAL"));
-    Agrega_SQL(QStringLiteral("  From GN_SUCURSAL"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_SUCURSAL"));
+    s.agrega(QStringLiteral("     , NOMBRE_SUCURSAL"));
+    s.agrega(QStringLiteral("  From GN_SUCURSAL"));
     // A code is never a date, whatever slashes it holds.
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_ligado(empresa));
-    Agrega_SQL(QStringLiteral("   And ESTADO_SUCURSAL = 'A'"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + s.texto_ligado(empresa));
+    s.agrega(QStringLiteral("   And ESTADO_SUCURSAL = 'A'"));
     {
         const QSignalBlocker bloqueo(sucursal_);
         sucursal_->clear();
     }
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return;
     const QStringList items = Items_codigo(rs, false);
     const QString recordada = Lee_config(SECCION, Clave(QStringLiteral("SUC_"), empresa)).toString();

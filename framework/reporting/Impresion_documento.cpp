@@ -10,25 +10,27 @@
 namespace {
 
 // " Where <key column> = $n And ..." of the document, its values bound (the number as a number).
-void Agrega_llave(const Documento_impreso& d)
+void Agrega_llave(const Documento_impreso& d, Sentencia_ligada& s)
 {
     QStringList condiciones;
     for (int i = 0; i < d.llave.size(); ++i) {
         const auto& [columna, valor] = d.llave.at(i);
         condiciones << columna + QStringLiteral(" = ")
-                + (i + 1 == d.llave.size() ? Numero_ligado(valor) : Texto_ligado(valor));
+                + (i + 1 == d.llave.size() ? s.numero_ligado(valor) : s.texto_ligado(valor));
     }
-    Agrega_SQL(QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And ")));
+    s.agrega(QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And ")));
 }
 
 } // namespace
 
 bool Imprime_con_detalle(const Documento_impreso& d, const QString& destino)
 {
-    Agrega_SQL(QStringLiteral("Select 1 From ") + d.detalle);
-    Agrega_llave(d);
+    Sentencia_ligada consulta;
+    consulta.agrega(QStringLiteral("Select 1 From ") + d.detalle);
+    Agrega_llave(d, consulta);
+    consulta.agrega(QStringLiteral(" Limit 1"));
     Resultado lineas;
-    const Lectura hay = Lee_consulta(lineas, QStringLiteral(" Limit 1"));
+    const Lectura hay = consulta.lee(lineas);
     if (hay == Lectura::Error)
         return false;
     if (hay == Lectura::SinFilas) {
@@ -37,9 +39,10 @@ bool Imprime_con_detalle(const Documento_impreso& d, const QString& destino)
                                        "PRODUCTOS"));
         return false;
     }
-    Agrega_SQL(QStringLiteral("Update ") + d.encabezado + QStringLiteral(" Set CORR_IMPRESION = IsNull(CORR_IMPRESION,0) + 1"));
-    Agrega_llave(d);
-    if (!Ejecuta_SQL())
+    Sentencia_ligada marca;
+    marca.agrega(QStringLiteral("Update ") + d.encabezado + QStringLiteral(" Set CORR_IMPRESION = IsNull(CORR_IMPRESION,0) + 1"));
+    Agrega_llave(d, marca);
+    if (!marca.ejecuta())
         return false;
     // The report's selection formula is its own language: literals, by the helpers.
     QStringList seleccion;

@@ -43,13 +43,14 @@ bool Columnas_de(const QStringList& tablas, QSet<QString>& columnas)
     for (const QString& t : tablas)
         minusculas << t.toLower();  // names checked as identifiers when the file was read
     Resultado r;
-    if (!Consulta_propia(QStringLiteral("SELECT upper(c.relname::text), upper(a.attname::text)"
-                                        "  FROM pg_catalog.pg_attribute a"
-                                        "  JOIN pg_catalog.pg_class c ON c.oid = a.attrelid"
-                                        " WHERE c.relname::text = ANY ($1::text[])"
-                                        "   AND a.attnum > 0 AND NOT a.attisdropped"
-                                        "   AND pg_catalog.pg_table_is_visible(c.oid)"),
-                         {QLatin1Char('{') + minusculas.join(QLatin1Char(',')) + QLatin1Char('}')}, r))
+    if (!Sentencia_ligada{QStringLiteral("SELECT upper(c.relname::text), upper(a.attname::text)"
+                                         "  FROM pg_catalog.pg_attribute a"
+                                         "  JOIN pg_catalog.pg_class c ON c.oid = a.attrelid"
+                                         " WHERE c.relname::text = ANY ($1::text[])"
+                                         "   AND a.attnum > 0 AND NOT a.attisdropped"
+                                         "   AND pg_catalog.pg_table_is_visible(c.oid)"),
+                          {QLatin1Char('{') + minusculas.join(QLatin1Char(',')) + QLatin1Char('}')}, &r}
+             .ejecuta())
         return false;
     for (r.primero(); !r.eof(); r.siguiente())
         columnas.insert(r.texto(1) + QLatin1Char('.') + r.texto(2));
@@ -139,11 +140,13 @@ bool Reporte_datos::lee(const Reporte_definicion& definicion, const QString& sel
             marcas << QStringLiteral("$%1::%2").arg(i + 1).arg(definicion.parametros.at(i).tipo);
         }
         Resultado sinFilas;
-        if (!Consulta_propia(QStringLiteral("CALL ") + definicion.procedimiento + QLatin1Char('(') + marcas.join(QStringLiteral(", "))
-                                 + QLatin1Char(')'), argumentos, sinFilas))
+        if (!Sentencia_ligada{QStringLiteral("CALL ") + definicion.procedimiento + QLatin1Char('(')
+                                  + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                              argumentos, &sinFilas}
+                 .ejecuta())
             return false;
     }
-    if (!Consulta_propia(armada, valores, filas))
+    if (!Sentencia_ligada{armada, valores, &filas}.ejecuta())
         return false;
     filas.primero();
     return true;

@@ -337,27 +337,26 @@ void Titulo_forma(QWidget* ventana, const QString& texto)
                             + ventana->objectName() + QLatin1Char(')'));
 }
 
-void Modo_forma(const QString& tituloMarco)
+int Modo_forma(const QString& tituloMarco)
 {
     if (tituloMarco.isEmpty())
-        return;
+        return 0;
     switch (tituloMarco.at(0).toUpper().unicode()) {
-    case 'A': sesion().modoActual = MODO_AGREGAR; break;
-    case 'E': sesion().modoActual = MODO_ELIMINAR; break;
-    case 'M': sesion().modoActual = MODO_MODIFICAR; break;
-    case 'C': sesion().modoActual = MODO_CONSULTAR; break;
-    default: break;
+    case 'A': return MODO_AGREGAR;
+    case 'E': return MODO_ELIMINAR;
+    case 'M': return MODO_MODIFICAR;
+    case 'C': return MODO_CONSULTAR;
+    default: return 0;
     }
 }
 
-void Modo_forma(const QWidget* marco)
+int Modo_forma(const QWidget* marco)
 {
     if (auto* grupo = qobject_cast<const QGroupBox*>(marco))
-        Modo_forma(grupo->title());
-    else if (auto* etiqueta = qobject_cast<const QLabel*>(marco))
-        Modo_forma(etiqueta->text());
-    else if (marco)
-        Modo_forma(marco->windowTitle());
+        return Modo_forma(grupo->title());
+    if (auto* etiqueta = qobject_cast<const QLabel*>(marco))
+        return Modo_forma(etiqueta->text());
+    return marco ? Modo_forma(marco->windowTitle()) : 0;
 }
 
 void Distribuye_pantalla(QWidget* ventana, QSplitter* divisor, const QString& orientacion)
@@ -451,7 +450,7 @@ QString Titulo_control(const QWidget* control)
 bool Valida_requerido(QWidget* control, QTabWidget* pestanas, int indicePestana, bool validaCero, QString& mensaje,
                       bool validaLista)
 {
-    if (sesion().modoActual == MODO_ELIMINAR || !control)
+    if (!control)
         return false;
     const QString texto = Texto_visible(control);
     if (texto.isEmpty() || texto == QLatin1String("__/__/____")) {

@@ -14,10 +14,10 @@ class QWidget;
 // The caption becomes "<caption> <text> (<object name>)"; it is also the window's settings section.
 void Titulo_forma(QWidget* ventana, const QString& texto);
 
-// Sets the program's current maintenance mode from the first letter of the mode frame's caption
-// ("Agregando" 1, "Eliminando" 2, "Modificando" 3, "Consultando" 4); other captions change nothing.
-void Modo_forma(const QString& tituloMarco);
-void Modo_forma(const QWidget* marco);   // a QGroupBox's title, else the widget's window title
+// The maintenance mode a mode frame's caption names by its first letter ("Agregando" 1,
+// "Eliminando" 2, "Modificando" 3, "Consultando" 4); 0 for any other caption.
+int Modo_forma(const QString& tituloMarco);
+int Modo_forma(const QWidget* marco);   // a QGroupBox's title, else the widget's window title
 
 // The list and detail of a form share a splitter: the list is the splitter's child named
 // "Registros" (else its first widget), the detail "Mantenimiento" (else its second). Orientation
@@ -35,8 +35,8 @@ double Proporcion_lista(const QSplitter* divisor);
 bool Navega_pestanas(QTabBar* pestanas, int tecla, Qt::KeyboardModifiers estado);
 bool Navega_pestanas(QTabWidget* pestanas, int tecla, Qt::KeyboardModifiers estado);
 
-// True when the control fails its required-field check; the caller then stops its save. Never in
-// mode Eliminar. An empty text (an empty date mask "__/__/____", a date at its empty value too)
+// True when the control fails its required-field check; the caller then stops its save (a save
+// that deletes checks nothing: its caller does not call it then). An empty text (an empty date mask "__/__/____", a date at its empty value too)
 // beeps, shows the tab, focuses the control and, when the control has a caption (Titulo_control),
 // says "No puede dejar de ingresar valor en: <CAPTION>". With the zero check a value reading as 0 shows the message (default "Ingrese un valor
 // mayor a CERO (0)", written back to the caller's text). With the list check the combo box must

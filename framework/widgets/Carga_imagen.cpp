@@ -48,7 +48,7 @@ bool Carga_imagen(const QString& tabla, const LlavesImagen& llaves, QLabel* cont
                            + QStringLiteral(" Limit 1");
 
     Resultado fila;
-    if (!Consulta_propia(QStringLiteral("Select TIPO_ARCHIVO, octet_length(IMAGEN)") + origen, valores, fila)
+    if (!Sentencia_ligada{QStringLiteral("Select TIPO_ARCHIVO, octet_length(IMAGEN)") + origen, valores, &fila}.ejecuta()
         || fila.filas() == 0) {
         Sin_imagen(control);
         return false;
@@ -80,7 +80,7 @@ bool Carga_imagen(const QString& tabla, const LlavesImagen& llaves, QLabel* cont
         QList<QVariant> conDesde = valores;
         conDesde << QVariant(desde + 1);
         Resultado parte;
-        if (!Consulta_propia(pieza, conDesde, parte) || parte.filas() == 0) {
+        if (!Sentencia_ligada{pieza, conDesde, &parte}.ejecuta() || parte.filas() == 0) {
             archivo.cancelWriting();
             Sin_imagen(control);
             return false;

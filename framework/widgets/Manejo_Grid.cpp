@@ -232,11 +232,10 @@ void Nueva_fila(Grid* grid, bool colores)
     }
 }
 
-void Agrega_fila(Grid* grid, int columnaInicio, bool colores)
+void Agrega_fila(Grid* grid, int columnaInicio, bool colores, int modo)
 {
     if (!grid)
         return;
-    const int modo = sesion().modoActual;
     if (modo == MODO_ELIMINAR || modo == MODO_CONSULTAR)
         return;
     if (grid->filaActiva() == grid->filas())

@@ -35,7 +35,9 @@ void Graba_anchos(Grid* grid, const QString& seccion, bool mantieneCero);
 
 void Limpia_grid(Grid* grid);
 void Nueva_fila(Grid* grid, bool colores);
-void Agrega_fila(Grid* grid, int columnaInicio, bool colores);
+// A new last line when the active one is the last, the cell at `columnaInicio` of it made active;
+// nothing while the form's mode deletes or consults.
+void Agrega_fila(Grid* grid, int columnaInicio, bool colores, int modo);
 void Ubica_celda(Grid* grid, int fila, int columna);
 bool Fila_vacia(Grid* grid, int fila, bool recorta, int primera, int ultima);
 bool Valida_fila(Grid* grid, int fila, const QString& columnas, bool recorta, QTabWidget* pestanas, int indicePestana,

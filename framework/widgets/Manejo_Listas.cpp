@@ -113,42 +113,40 @@ QString Formato_celda_numero(const QString& valor, int largo, int decimales)
 
 
 namespace {
-void Llena(ListaRegistros* lista, const QString& tabla, const std::function<QString()>& condicion, QList<ColumnaLista>& copia);
+void Llena(ListaRegistros* lista, const QString& tabla, Sentencia_ligada& consulta, const QString& condicion,
+           QList<ColumnaLista>& copia);
 QList<ModeloLista::LectorCelda> Lectores(Resultado& rs, const QList<ColumnaLista>& columnas);
-void Escribe_consulta(const QList<ColumnaLista>& columnas, const QString& tabla, const QString& condicion, bool ordenada);
+void Escribe_consulta(Sentencia_ligada& consulta, const QList<ColumnaLista>& columnas, const QString& tabla,
+                      const QString& condicion, bool ordenada);
 } // namespace
 
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& condicion, QList<ColumnaLista>& copia)
 {
-    Llena(lista, tabla, [&condicion] { return condicion; }, copia);
+    Sentencia_ligada consulta;
+    Llena(lista, tabla, consulta, condicion, copia);
 }
 
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const Condicion& condicion, QList<ColumnaLista>& copia)
 {
-    Llena(lista, tabla, [&condicion] { return condicion.vacia() ? QString() : condicion.texto(); }, copia);
+    // The columns bind nothing: the condition's values, bound first, keep their numbers.
+    Sentencia_ligada consulta;
+    const QString texto = condicion.vacia() ? QString() : consulta.condicion(condicion);
+    Llena(lista, tabla, consulta, texto, copia);
 }
 
 bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, const Condicion& condicion,
                       QList<ColumnaLista>& copia, const QList<Sentencia_ligada>& despues)
 {
-    Sesion& s = sesion();
-    const QList<ColumnaLista> columnas = s.columnasLista;
+    const QList<ColumnaLista> columnas = sesion().columnasLista;
     bool hecho = false;
     if (lista && fila >= 1 && fila <= lista->cuenta() && !condicion.vacia()) {
-        Escribe_consulta(columnas, tabla, condicion.texto(), false);
-        bool leida = false;
-        if (despues.isEmpty() || s.bufferInvalido) {
-            leida = Abre_consulta(QString());
-        } else {
-            // The row's statement taken from the buffer, the others after it.
-            QList<Sentencia_ligada> sentencias{{std::exchange(s.bufferSQL, {}), std::exchange(s.valoresSQL, {}), &s.rs}};
-            sentencias << despues;
-            s.rs = Resultado();
-            leida = Consultas_propias(sentencias);
-        }
-        hecho = leida && Pon_fila_lista(lista, fila, s.rs, columnas);
+        // The row's statement, the others after it; none goes when the row's cannot.
+        Resultado rs;
+        Sentencia_ligada lectura{.destino = &rs};
+        Escribe_consulta(lectura, columnas, tabla, lectura.condicion(condicion), false);
+        hecho = Consultas_propias(QList<Sentencia_ligada>{lectura} << despues) && Pon_fila_lista(lista, fila, rs, columnas);
     }
-    s.cuentaColumnas = 0;
+    sesion().cuentaColumnas = 0;
     Copia_columnas(copia);
     return hecho;
 }
@@ -156,21 +154,17 @@ bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, con
 bool Lectura_fila_lista(const QString& tabla, const Condicion& condicion, Sentencia_ligada& lectura,
                         QList<ColumnaLista>& columnas, QList<ColumnaLista>& copia)
 {
-    Sesion& s = sesion();
-    columnas = s.columnasLista;
+    columnas = sesion().columnasLista;
     bool escrita = false;
     if (!condicion.vacia()) {
-        // Written with its own values, numbered from $1, whatever the buffer holds.
-        const QString buffer = std::exchange(s.bufferSQL, {});
-        const QList<QVariant> valores = std::exchange(s.valoresSQL, {});
-        const bool invalido = std::exchange(s.bufferInvalido, false);
-        Escribe_consulta(columnas, tabla, condicion.texto(), false);
-        escrita = !s.bufferInvalido;
-        lectura.texto = std::exchange(s.bufferSQL, buffer);
-        lectura.valores = std::exchange(s.valoresSQL, valores);
-        s.bufferInvalido = invalido;
+        // Written with its own values, numbered from $1, whatever the caller's statement held.
+        Sentencia_ligada fila;
+        Escribe_consulta(fila, columnas, tabla, fila.condicion(condicion), false);
+        escrita = !fila.texto.contains(Literal_rechazado()) && std::none_of(fila.valores.cbegin(), fila.valores.cend(), Es_rechazado);
+        lectura.texto = fila.texto;
+        lectura.valores = fila.valores;
     }
-    s.cuentaColumnas = 0;
+    sesion().cuentaColumnas = 0;
     Copia_columnas(copia);
     return escrita;
 }
@@ -193,17 +187,19 @@ bool Pon_fila_lista(ListaRegistros* lista, int fila, Resultado& rs, const QList<
 }
 
 namespace {
-void Escribe_consulta(const QList<ColumnaLista>& columnas, const QString& tabla, const QString& condicion, bool ordenada)
+// The condition's text is the caller's, its values already bound in `consulta`.
+void Escribe_consulta(Sentencia_ligada& consulta, const QList<ColumnaLista>& columnas, const QString& tabla,
+                      const QString& condicion, bool ordenada)
 {
     const int n = int(columnas.size());
-    Agrega_SQL(QStringLiteral("Select "));
+    consulta.agrega(QStringLiteral("Select "));
     for (int i = 0; i < n; ++i)
-        Agrega_SQL(columnas.at(i).expresion + (i < n - 1 ? QStringLiteral(", ") : QString()));
-    Agrega_SQL(QStringLiteral("  From ") + tabla);
+        consulta.agrega(columnas.at(i).expresion + (i < n - 1 ? QStringLiteral(", ") : QString()));
+    consulta.agrega(QStringLiteral("  From ") + tabla);
     if (!condicion.isEmpty())
-        Agrega_SQL(QStringLiteral(" Where ") + condicion);
+        consulta.agrega(QStringLiteral(" Where ") + condicion);
     if (ordenada && !sesion().ordenLista.isEmpty())
-        Agrega_SQL(QStringLiteral(" Order By ") + sesion().ordenLista);
+        consulta.agrega(QStringLiteral(" Order By ") + sesion().ordenLista);
 }
 
 // How each column is shown is decided once: the reader's format of its type and, in numeric
@@ -236,23 +232,21 @@ QList<ModeloLista::LectorCelda> Lectores(Resultado& rs, const QList<ColumnaLista
     return lectores;
 }
 
-void Llena(ListaRegistros* lista, const QString& tabla, const std::function<QString()>& condicionSQL, QList<ColumnaLista>& copia)
+void Llena(ListaRegistros* lista, const QString& tabla, Sentencia_ligada& consulta, const QString& condicion,
+           QList<ColumnaLista>& copia)
 {
-    Sesion& s = sesion();
-    const QList<ColumnaLista> columnas = s.columnasLista;
-    Escribe_consulta(columnas, tabla, condicionSQL(), true);
+    const QList<ColumnaLista> columnas = sesion().columnasLista;
+    Escribe_consulta(consulta, columnas, tabla, condicion, true);
 
     if (lista)
         lista->modelo()->limpiaFilas();
     {
         CursorOcupado ocupado;
-        if (Abre_consulta(QString()) && lista) {
-            Resultado& rs = s.rs;
+        Resultado rs;
+        if (consulta.lee(rs) == Lectura::Filas && lista)
             lista->modelo()->ponResultado(rs.comparte(), Lectores(rs, columnas));
-            rs.ir(rs.filas());   // the shared rows are left at their end, as after reading them all
-        }
     }
-    s.cuentaColumnas = 0;
+    sesion().cuentaColumnas = 0;
     Copia_columnas(copia);
 }
 } // namespace

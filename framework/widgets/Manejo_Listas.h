@@ -36,8 +36,8 @@ void Define_columnas(ListaRegistros* lista, int vista = 3);
 // True when the list's header captions, joined, equal the shared definitions' captions joined.
 bool Columnas_iguales(const ListaRegistros* lista);
 
-// "Select <expressions>  From <tabla> [Where <condicion>] [Order By <order>]" through the SQL
-// buffer, all rows read at once under a busy cursor; then the shared count is reset and the
+// "Select <expressions>  From <tabla> [Where <condicion>] [Order By <order>]", a statement of its
+// own, all rows read at once under a busy cursor; then the shared count is reset and the
 // window copy takes the shared definitions, whether rows came back or not. The table list and
 // the condition are program text; any value in a condition comes through Texto_SQL/Numero_SQL.
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& condicion, QList<ColumnaLista>& copia);

@@ -93,11 +93,11 @@ void Busca_combo(QComboBox* combo, const QString& texto, bool limpia)
         combo->setCurrentIndex(-1);
 }
 
-bool Lee_combo_consulta(QStringList& items, const QString& separador)
+bool Lee_combo_consulta(const Sentencia_ligada& consulta, QStringList& items, const QString& separador)
 {
     items.clear();
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (consulta.lee(rs) != Lectura::Filas)
         return false;
     const QString& patron = sesion().patronFecha;
     for (; !rs.eof(); rs.siguiente())
@@ -105,11 +105,11 @@ bool Lee_combo_consulta(QStringList& items, const QString& separador)
     return true;
 }
 
-bool Llena_combo_consulta(QComboBox* combo, const QString& separador)
+bool Llena_combo_consulta(QComboBox* combo, const Sentencia_ligada& consulta, const QString& separador)
 {
     combo->clear();
     QStringList items;
-    if (!Lee_combo_consulta(items, separador))
+    if (!Lee_combo_consulta(consulta, items, separador))
         return false;
     combo->addItems(items);
     return true;

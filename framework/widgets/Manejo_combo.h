@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Manejo_SQL.h"
+
 class QComboBox;
 class Resultado;
 
@@ -30,11 +32,11 @@ QString Codigo_combo(const QComboBox* combo);
 // matched, the clear flag leaves no item selected; without it the selection stays.
 void Busca_combo(QComboBox* combo, const QString& texto, bool limpia);
 
-// The items "<code><separator> <description>" of the two-column query in the SQL command buffer,
-// read through the shared result set. Returns False (and no items) when the query gave no rows.
-bool Lee_combo_consulta(QStringList& items, const QString& separador = QStringLiteral(":"));
-// Empties the box and fills it from the buffer's query.
-bool Llena_combo_consulta(QComboBox* combo, const QString& separador = QStringLiteral(":"));
+// The items "<code><separator> <description>" of the two-column query. Returns False (and no
+// items) when the query gave no rows.
+bool Lee_combo_consulta(const Sentencia_ligada& consulta, QStringList& items, const QString& separador = QStringLiteral(":"));
+// Empties the box and fills it from the query.
+bool Llena_combo_consulta(QComboBox* combo, const Sentencia_ligada& consulta, const QString& separador = QStringLiteral(":"));
 
 // Piece n (from 1) of a text cut at a one-character separator; n = 0 or beyond the last piece
 // gives an empty text.

@@ -32,11 +32,12 @@ bool Consulta_permiso(const QString& tipo)
                                    QStringLiteral("IMP"), QStringLiteral("COS")};
     if (!tipos.contains(tipo))
         return false;
-    Agrega_SQL(QStringLiteral("Select PERMITE_") + tipo);
-    Agrega_SQL(QStringLiteral("  From GN_USUARIO"));
-    Agrega_SQL(QStringLiteral(" Where USUARIO = suser_sname()"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select PERMITE_") + tipo);
+    s.agrega(QStringLiteral("  From GN_USUARIO"));
+    s.agrega(QStringLiteral(" Where USUARIO = suser_sname()"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (s.lee(rs) != Lectura::Filas)
         return false;
     return Numero_inicial(Formatea_campo(rs, 1, false, sesion().patronFecha)) != 0.0;
 }

@@ -34,10 +34,9 @@ bool Edicion_abierta(QWidget* destino, const QWidget* forma)
 }
 } // namespace
 
-bool Tecla_Enter(int& tecla, Qt::KeyboardModifiers estado)
+bool Tecla_Enter(int& tecla, Qt::KeyboardModifiers estado, int modo)
 {
-    if ((tecla != Qt::Key_Return && tecla != Qt::Key_Enter) || !Sin_modificador(estado)
-        || sesion().modoActual == MODO_CONSULTAR)
+    if ((tecla != Qt::Key_Return && tecla != Qt::Key_Enter) || !Sin_modificador(estado) || modo == MODO_CONSULTAR)
         return false;
     tecla = 0;
     return true;
@@ -103,7 +102,7 @@ bool Teclado_forma::atiende(QKeyEvent* evento)
     int tecla = evento->key();
     const Qt::KeyboardModifiers estado = evento->modifiers();
     std::function<void()> accion;
-    if (acciones_.enter && Tecla_Enter(tecla, estado))
+    if (acciones_.enter && Tecla_Enter(tecla, estado, acciones_.modo ? acciones_.modo() : MODO_MODIFICAR))
         accion = acciones_.enter;
     else if (acciones_.escape && Tecla_Escape(tecla, estado))
         accion = acciones_.escape;

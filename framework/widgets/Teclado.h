@@ -15,8 +15,8 @@
 class QKeyEvent;
 class QWidget;
 
-// Enter with no Shift, Ctrl or Alt while the mode is not Consultar: True, and the key becomes 0.
-bool Tecla_Enter(int& tecla, Qt::KeyboardModifiers estado);
+// Enter with no Shift, Ctrl or Alt while the form's mode is not Consultar: True, and the key becomes 0.
+bool Tecla_Enter(int& tecla, Qt::KeyboardModifiers estado, int modo);
 bool Tecla_Escape(int tecla, Qt::KeyboardModifiers estado);
 bool Tecla_Menu(int tecla, Qt::KeyboardModifiers estado);
 bool Tecla_F3(int tecla, Qt::KeyboardModifiers estado);
@@ -30,6 +30,7 @@ struct AccionesTeclado {
     std::function<void()> escape;   // cancel or close
     std::function<void()> menu;     // the list's search menu
     std::function<void()> f3;       // next match
+    std::function<int()> modo;      // the form's mode when a key comes; none: never Consultar
 };
 
 // Makes the form see its keys before its controls: an application event filter, owned by the

@@ -118,10 +118,8 @@ frmBusqueda::frmBusqueda(QWidget* padre) : QDialog(padre)
     // One remembered place for every column: the caption without the column's name.
     Lee_posicion(this, false, true);
 
-    // Load: Enter counts as acceptance while the dialog is open (mode 3).
+    // Enter accepts (the dialog has no Consultar mode).
     aceptada_ = false;
-    modoGuardado_ = sesion().modoActual;
-    sesion().modoActual = MODO_MODIFICAR;
     numerica_ = Saca_valor().toBool();
     criterios_ = Texto_de(Saca_valor());
     if (!criterios_.isEmpty()) {
@@ -191,7 +189,6 @@ void frmBusqueda::done(int resultado)
         Graba_posicion(this);
         setWindowTitle(titulo);
         Apila_valor(aceptada_);
-        sesion().modoActual = modoGuardado_;
     }
     QDialog::done(resultado);
 }

@@ -61,6 +61,5 @@ private:
     bool numerica_ = false;
     QString criterios_;
     bool aceptada_ = false;
-    int modoGuardado_ = 0;
     bool descargada_ = false;
 };

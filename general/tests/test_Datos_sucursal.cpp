@@ -33,7 +33,6 @@ protected:
             "INSERT INTO IN_CORRELATIVO_INGRESO VALUES ('E01', 'S1', 'LOC', 5), ('E01', 'S1', 'VIE', 9);"
             "INSERT INTO GN_PUNTO_VENTA VALUES ('E01', 'S1', 'C1', 'F', 'A', 'CAJA-1', 'Ana', 'A');"
             "INSERT INTO GN_PUNTO_VENTA_GAVETA VALUES ('E01', 'S1', 'C1', 'USD', 'Dólares', 100);"));
-        sesion().modoActual = MODO_MODIFICAR;
     }
 
     // The branch S1 as the form holds it after reading it.
@@ -114,7 +113,7 @@ TEST_F(DatosSucursalPrueba, GrabaTodoJunto)
     d.gavetas[0].gavetas = {Gaveta{QStringLiteral("GTQ"), QStringLiteral("Caja: quetzales"), QStringLiteral("250.5")}};
     // Drawers held for a point that is not saved (removed from the grid) are not written.
     d.gavetas << GavetasPunto{QStringLiteral("C9"), {Gaveta{QStringLiteral("USD"), QStringLiteral("Nueve"), QStringLiteral("9")}}};
-    ASSERT_TRUE(Graba_sucursal(d).ok()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Graba_sucursal(d, MODO_MODIFICAR).ok()) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Estado(), QStringLiteral("Norte: centro | IMP=0,LOC=7,VIE=9 | C1:F:Ana: turno 1,C2:A:Luis | "
                                        "C1/GTQ=250.50 Caja: quetzales"));
 }
@@ -153,7 +152,7 @@ TEST_F(DatosSucursalPrueba, UnaFilaQueFallaDeshaceTodo)
         d.correlativos[1].numero = QStringLiteral("8");
         d.puntos[0].responsable = QStringLiteral("Otra");
         c.cambia(d);
-        const FalloSucursal f = Graba_sucursal(d);
+        const FalloSucursal f = Graba_sucursal(d, MODO_MODIFICAR);
         EXPECT_EQ(f.paso, c.paso);
         EXPECT_EQ(f.indice, c.indice);
         EXPECT_EQ(guion().mostrados.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
@@ -195,7 +194,7 @@ TEST_F(DatosSucursalPrueba, CorrelativoMovidoPorOtraConexion)
         d.nombre = QStringLiteral("Cambiada");
         d.correlativos[0].numero = c.imp;
         d.correlativos[1].numero = c.loc;
-        const FalloSucursal f = Graba_sucursal(d);
+        const FalloSucursal f = Graba_sucursal(d, MODO_MODIFICAR);
         EXPECT_EQ(f.ok(), c.ok);
         if (!c.ok) {
             EXPECT_EQ(f.paso, FalloSucursal::Correlativo);
@@ -215,13 +214,12 @@ TEST_F(DatosSucursalPrueba, GavetasOcultasSoloSeBorran)
     // A point turned to orders only: its drawers go at the save and none are written.
     DatosSucursal d = Leida();
     d.puntos[0].tipo = QStringLiteral("P");
-    ASSERT_TRUE(Graba_sucursal(d).ok());
+    ASSERT_TRUE(Graba_sucursal(d, MODO_MODIFICAR).ok());
     EXPECT_EQ(Estado(), QStringLiteral("Norte | IMP=0,LOC=5,VIE=9 | C1:P:Ana | "));
 }
 
 TEST_F(DatosSucursalPrueba, AgregarYEliminar)
 {
-    sesion().modoActual = MODO_AGREGAR;
     DatosSucursal d;
     d.empresa = QStringLiteral("E01");
     d.codigo = QStringLiteral("S2");
@@ -232,7 +230,7 @@ TEST_F(DatosSucursalPrueba, AgregarYEliminar)
     for (Correlativo& c : d.correlativos)
         c.numero = QStringLiteral("0");
     d.correlativos[0].numero = QStringLiteral("12");
-    ASSERT_TRUE(Graba_sucursal(d).ok()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Graba_sucursal(d, MODO_AGREGAR).ok()) << guion().textos().join(QLatin1Char('\n')).toStdString();
     // A text with slashes is not a date.
     EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRE_SUCURSAL || '|' || DIRECCION_SUCURSAL FROM GN_SUCURSAL"
                                    " WHERE CODIGO_SUCURSAL = 'S2'")),
@@ -244,17 +242,16 @@ TEST_F(DatosSucursalPrueba, AgregarYEliminar)
     // A new branch modelled on S1 gets its own counters with the numbers shown, S1's untouched.
     d.codigo = QStringLiteral("S3");
     d.correlativos = Lee_correlativos(d.empresa, QStringLiteral("S1"));
-    ASSERT_TRUE(Graba_sucursal(d).ok()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Graba_sucursal(d, MODO_AGREGAR).ok()) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_SUCURSAL) || '/' || rtrim(CODIGO_TIPO_INGRESO) || '='"
                                    " || ULTIMO_NUM_INGRESO, ',' ORDER BY CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO)"
                                    " FROM IN_CORRELATIVO_INGRESO WHERE CODIGO_SUCURSAL IN ('S1', 'S3')")),
               QStringLiteral("S1/LOC=5,S1/VIE=9,S3/IMP=0,S3/LOC=5"));
 
     // Deleting S1 takes its drawers, points of sale, counters and series and writes nothing else.
-    sesion().modoActual = MODO_ELIMINAR;
     DatosSucursal e = Leida();
     e.puntos.clear();
-    ASSERT_TRUE(Graba_sucursal(e).ok()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Graba_sucursal(e, MODO_ELIMINAR).ok()) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_SUCURSAL WHERE CODIGO_SUCURSAL = 'S1'")), QStringLiteral("0"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT (SELECT count(*) FROM GN_PUNTO_VENTA) + (SELECT count(*) FROM GN_PUNTO_VENTA_GAVETA)"
                                    " + (SELECT count(*) FROM IN_CORRELATIVO_INGRESO WHERE CODIGO_SUCURSAL = 'S1')"

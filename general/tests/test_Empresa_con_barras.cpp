@@ -73,7 +73,6 @@ VALUES ('1/2/3', 'B', 'N', 'UNI', 'N', 'N', 'N', 'I');
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
         ventana.empresa = EMPRESA;
         formaPrincipal() = &ventana;
-        sesion().modoActual = MODO_CONSULTAR;
     }
 
     // The codes (column 1) a pick list shows, and the key it hands back for its first row.

@@ -106,7 +106,6 @@ TEST_F(EtiquetasGN, LasHerramientasPidenADM)
     EXPECT_NE(qobject_cast<manETIQUETA_OTRAS*>(menu.Forma_cargada(QStringLiteral("manETIQUETA_OTRAS"))), nullptr);
     auto* tsc = qobject_cast<manETIQUETA_TSC*>(menu.Forma_cargada(QStringLiteral("manETIQUETA_TSC")));
     ASSERT_NE(tsc, nullptr);
-    EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
     // A second click brings the same window to the front.
     menu.herramienta(QStringLiteral("B_ETIQUETA_TSC"))->trigger();
     EXPECT_EQ(menu.Forma_cargada(QStringLiteral("manETIQUETA_TSC")), tsc);

@@ -539,7 +539,6 @@ TEST_F(Parametros, LaHerramientaPideADM)
     ASSERT_NE(forma, nullptr);
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
     EXPECT_EQ(Texto(*forma, QStringLiteral("SAL_VTA")), QStringLiteral("SVT"));
-    EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
     // A second click brings the same window to the front.
     parametros->trigger();
     EXPECT_EQ(menu.Forma_cargada(QStringLiteral("manPARAMETRO")), forma);

@@ -1,6 +1,5 @@
 #include "Codigo_sugerido.h"
 
-#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 
@@ -39,13 +38,15 @@ QString ObtieneCorrelativoProducto(const QString& empresa, const QString& codigo
     const int inicio = prefijo.size() + 1;
     // The prefix is compared as a plain text (no LIKE), the suffix must be all digits, and the
     // greatest is taken by its value: the longest without leading zeros, then the greatest text.
-    Agrega_SQL(QStringLiteral("Select ltrim(Substring(rtrim(CODIGO_PRODUCTO) From %1), '0') As SUFIJO").arg(inicio));
-    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select ltrim(Substring(rtrim(CODIGO_PRODUCTO) From %1), '0') As SUFIJO").arg(inicio));
+    s.agrega(QStringLiteral("  From IN_PRODUCTO"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.ligado(empresa));
     if (!prefijo.isEmpty())
-        Agrega_SQL(QStringLiteral("   And left(rtrim(CODIGO_PRODUCTO), %1) = %2").arg(prefijo.size()).arg(Ligado(prefijo)));
-    Agrega_SQL(QStringLiteral("   And Substring(rtrim(CODIGO_PRODUCTO) From %1) ~ '^[0-9]+$'").arg(inicio));
+        s.agrega(QStringLiteral("   And left(rtrim(CODIGO_PRODUCTO), %1) = %2").arg(prefijo.size()).arg(s.ligado(prefijo)));
+    s.agrega(QStringLiteral("   And Substring(rtrim(CODIGO_PRODUCTO) From %1) ~ '^[0-9]+$'").arg(inicio));
     const QString sufijo = QStringLiteral("ltrim(Substring(rtrim(CODIGO_PRODUCTO) From %1), '0')").arg(inicio);
-    const QString mayor = Lee_valor(QStringLiteral(" Order By length(%1), %1 Collate \"C\"").arg(sufijo));
+    s.agrega(QStringLiteral(" Order By length(%1), %1 Collate \"C\"").arg(sufijo));
+    const QString mayor = s.valor_unico();
     return Siguiente_codigo(prefijo, mayor);
 }

@@ -76,8 +76,9 @@ bool Grid_subcodigos::borra(const Subcodigo& s)
     // Nothing stored: it just goes. Deleted at once, before and outside the save.
     return !Existe_subcodigo(empresa(), producto(), s)
         || (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el subcódigo: ") + Nombre_subcodigo(s.niveles)) == RESPUESTA_SI
-            && Ejecuta_SQL(Sentencia_subcodigo(2, empresa(), producto(), s, nivelesTipo_, campos_->texto(QStringLiteral("CODIGO_BARRAS")),
-                                           campo("CODIGO_BARRAS_SUBCODIGO"))));
+            && Sentencia_ligada{Sentencia_subcodigo(2, empresa(), producto(), s, nivelesTipo_,
+                                                    campos_->texto(QStringLiteral("CODIGO_BARRAS")), campo("CODIGO_BARRAS_SUBCODIGO"))}
+                   .ejecuta());
 }
 
 void Grid_subcodigos::cambioLibre(int col, int fila)

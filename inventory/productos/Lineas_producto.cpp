@@ -18,7 +18,7 @@ QString Condicion_producto(const QString& empresa, const QString& producto)
 // The rows of a statement of the company and the product ($1, $2), as the programs show them.
 QList<QStringList> Filas(const QString& sentencia, const QString& empresa, const QString& producto)
 {
-    return Lee_filas(sentencia, {empresa, producto}, Texto_fila::Pantalla);
+    return Lee_filas(Sentencia_ligada{sentencia, {empresa, producto}}, Texto_fila::Pantalla);
 }
 
 bool Es_cero(const QString& numero)
@@ -52,7 +52,9 @@ QList<QPair<QString, QString>> Usos_UM()
 LineaUM Unidad_stock(const QString& empresa)
 {
     const QString codigo =
-        Lee_filas(QStringLiteral("Select UNIDAD_MEDIDA_ST From IN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}).value(0).value(0);
+        Lee_filas(Sentencia_ligada{QStringLiteral("Select UNIDAD_MEDIDA_ST From IN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}})
+            .value(0)
+            .value(0);
     return LineaUM{codigo.trimmed(), QStringLiteral("Unidad Stock"), QStringLiteral("Stock"), QStringLiteral("1"),
                    QStringLiteral("A"), QStringLiteral("     ")};
 }
@@ -158,10 +160,11 @@ QString Verifica_proveedor(const QString& empresa, const QString& codigo, const 
     if (numero.isEmpty() || !esEntero || numero.startsWith(QLatin1Char('-')) || numero.startsWith(QLatin1Char('+')))
         return NO_EXISTE;
     // The row decides, not its short description (which may be empty).
-    Agrega_SQL(QStringLiteral("Select coalesce(DESCRIPCION_CORTA_PROVEEDOR, '') From GN_PROVEEDOR Where CODIGO_EMPRESA = ")
-               + Texto_ligado(empresa) + QStringLiteral(" And CODIGO_PROVEEDOR = ") + Numero_ligado(numero));
-    const QList<QStringList> filas = Lee_filas();
-    if (filas.isEmpty())
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select coalesce(DESCRIPCION_CORTA_PROVEEDOR, '') From GN_PROVEEDOR Where CODIGO_EMPRESA = ")
+             + s.texto_ligado(empresa) + QStringLiteral(" And CODIGO_PROVEEDOR = ") + s.numero_ligado(numero));
+    Resultado rs;
+    if (s.lee(rs) != Lectura::Filas)
         return NO_EXISTE;
     for (int i = 0; i < columnas.size(); ++i)
         if (Mismo_proveedor(columnas.at(i), numero)) {
@@ -170,7 +173,7 @@ QString Verifica_proveedor(const QString& empresa, const QString& codigo, const 
             return QStringLiteral("El proveedor que desea agregar ya existe, cambie los valores relacionados o eliminelo");
         }
     if (descripcion)
-        *descripcion = filas.first().first();
+        *descripcion = rs.texto(1).trimmed();
     return {};
 }
 
@@ -316,9 +319,9 @@ QString Valida_asociados(const QString& empresa, const QString& producto, const 
         }
         const QString um = l.um.trimmed();
         if (!um.isEmpty()
-            && Lee_filas(QStringLiteral("Select 1 From IN_PRODUCTO_UM Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"
-                                        " And CODIGO_UM = $3"),
-                         {empresa, codigo, um})
+            && Lee_filas(Sentencia_ligada{QStringLiteral("Select 1 From IN_PRODUCTO_UM Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"
+                                                         " And CODIGO_UM = $3"),
+                                          {empresa, codigo, um}})
                    .isEmpty()) {
             marca(f, 2);
             return QStringLiteral("Línea %1: la unidad de medida %2 no es del producto %3").arg(f + 1).arg(um, codigo);
@@ -355,8 +358,8 @@ QStringList Sentencias_asociados(const QString& empresa, const QString& producto
 QString Descripcion_producto(const QString& empresa, const QString& producto)
 {
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select DESCRIPCION_PRODUCTO From IN_PRODUCTO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
-                         {empresa, producto}, rs)
+    if (!Sentencia_ligada{QStringLiteral("Select DESCRIPCION_PRODUCTO From IN_PRODUCTO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                          {empresa, producto}, &rs}.ejecuta()
         || rs.filas() == 0 || rs.esNulo(1))
         return QString();
     return rs.texto(1);

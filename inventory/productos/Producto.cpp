@@ -2,8 +2,6 @@
 
 #include "Codigo_sugerido.h"
 #include "Condicion_SQL.h"
-#include "Filas_SQL.h"
-#include "Literales_SQL.h"
 #include "Manejo_imagen.h"
 #include "Mensajes.h"
 #include "Numeros.h"
@@ -16,20 +14,21 @@ bool Lee_cabecera(const QString& empresa, const QString& codigo, bool conCostos,
     // Costs a user may not see never leave the database; they are read through their masked view,
     // which gives Null without the right.
     const QString costos = conCostos ? QStringLiteral("C.COSTO_PROMEDIO, C.COSTO_ACTIVO") : QStringLiteral("Null, Null");
-    Agrega_SQL(QStringLiteral("Select rtrim(CODIGO_PRODUCTO), DESCRIPCION_PRODUCTO, DESCRIPCION_CORTA_PRODUCTO, CODIGO_BARRAS,"
-                              " COD_PRODUCTO_PROVEEDOR, ESTADO_PRODUCTO, TIPO_COSTO, %1, ORIGEN_PRODUCTO, SUGERENCIA_COMPRA,"
-                              " TPO_TIEMPO_DISPONIBLE, MIN_TIEMPO_DISPONIBLE, MAX_TIEMPO_DISPONIBLE, rtrim(CODIGO_TIPO_PROD),"
-                              " rtrim(CODIGO_TIPO_SUBCODIGO), CODIGO_BARRAS_SUBCODIGO, rtrim(CODIGO_FAMILIA),"
-                              " rtrim(CODIGO_SUBFAMILIA), rtrim(CODIGO_MARCA), IsNull(EXENTO_IVA, 'N'),"
-                              " IsNull(DESCUENTO_PRODUCTO, 0), IsNull(PRODUCTO_COMPUESTO, 'N')")
-                   .arg(costos));
-    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select rtrim(CODIGO_PRODUCTO), DESCRIPCION_PRODUCTO, DESCRIPCION_CORTA_PRODUCTO, CODIGO_BARRAS,"
+                            " COD_PRODUCTO_PROVEEDOR, ESTADO_PRODUCTO, TIPO_COSTO, %1, ORIGEN_PRODUCTO, SUGERENCIA_COMPRA,"
+                            " TPO_TIEMPO_DISPONIBLE, MIN_TIEMPO_DISPONIBLE, MAX_TIEMPO_DISPONIBLE, rtrim(CODIGO_TIPO_PROD),"
+                            " rtrim(CODIGO_TIPO_SUBCODIGO), CODIGO_BARRAS_SUBCODIGO, rtrim(CODIGO_FAMILIA),"
+                            " rtrim(CODIGO_SUBFAMILIA), rtrim(CODIGO_MARCA), IsNull(EXENTO_IVA, 'N'),"
+                            " IsNull(DESCUENTO_PRODUCTO, 0), IsNull(PRODUCTO_COMPUESTO, 'N')")
+                 .arg(costos));
+    s.agrega(QStringLiteral("  From IN_PRODUCTO"));
     if (conCostos)
-        Agrega_SQL(QStringLiteral("  Left Join IN_PRODUCTO_COSTO C Using (CODIGO_EMPRESA, CODIGO_PRODUCTO)"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_ligado(empresa) + QStringLiteral(" And CODIGO_PRODUCTO = ")
-               + Texto_ligado(codigo));
-    const QList<QStringList> filas = Lee_filas(QString(), {}, Texto_fila::Pantalla);
-    if (filas.isEmpty())
+        s.agrega(QStringLiteral("  Left Join IN_PRODUCTO_COSTO C Using (CODIGO_EMPRESA, CODIGO_PRODUCTO)"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.texto_ligado(empresa) + QStringLiteral(" And CODIGO_PRODUCTO = ")
+             + s.texto_ligado(codigo));
+    Resultado rs;
+    if (s.lee(rs) != Lectura::Filas)
         return false;
     QList<QString*> campos = {&c->codigo, &c->descripcion, &c->corta, &c->barras, &c->codigoProveedor, &c->estado,
                               &c->tipoCosto, &c->costoPromedio, &c->costoActivo, &c->origen, &c->sugerencia,
@@ -37,7 +36,7 @@ bool Lee_cabecera(const QString& empresa, const QString& codigo, bool conCostos,
                               &c->barrasSubcodigo, &c->familia, &c->subfamilia, &c->marca, &c->exento, &c->descuento,
                               &c->compuesto};
     for (int i = 0; i < campos.size(); ++i)
-        *campos.at(i) = filas.first().value(i);
+        *campos.at(i) = Valor_campo(rs, i + 1);
     return true;
 }
 
@@ -94,13 +93,14 @@ QString Mascara_existencia(int decimales)
 Existencia Lee_existencia(const QString& empresa, const QString& producto, int decimales)
 {
     QStringList v = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-    Agrega_SQL(QStringLiteral("Select DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO,"
-                              " (DISPONIBLE_PRODUCTO + RESERVA_PRODUCTO + TRANSITO_PRODUCTO)"));
-    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO_EXISTENCIA"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_ligado(empresa) + QStringLiteral(" And CODIGO_PRODUCTO = ")
-               + Texto_ligado(producto));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO,"
+                            " (DISPONIBLE_PRODUCTO + RESERVA_PRODUCTO + TRANSITO_PRODUCTO)"));
+    s.agrega(QStringLiteral("  From IN_PRODUCTO_EXISTENCIA"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.texto_ligado(empresa) + QStringLiteral(" And CODIGO_PRODUCTO = ")
+             + s.texto_ligado(producto));
     Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         for (int i = 0; i < 4; ++i)
             v[i] = rs.texto(i + 1);
     const QString m = Mascara_existencia(decimales);
@@ -111,7 +111,7 @@ namespace {
 bool Ejecuta_todas(const QStringList& sentencias)
 {
     for (const QString& s : sentencias)
-        if (!Ejecuta_SQL(s))
+        if (!Sentencia_ligada{s}.ejecuta())
             return false;
     return true;
 }
@@ -128,7 +128,7 @@ bool Refusa(Fallo_guardado* fallo, Parte_producto parte, const Celda_error& celd
 bool Valida_producto(Producto_a_guardar& p, Fallo_guardado* fallo)
 {
     p.cabecera.codigo = ObtieneCorrelativoProducto(p.empresa, p.cabecera.codigo);
-    if (sesion().modoActual == MODO_ELIMINAR)
+    if (p.modo == MODO_ELIMINAR)
         return true;
     Celda_error celda;
     QString mensaje;
@@ -147,27 +147,28 @@ bool Valida_producto(Producto_a_guardar& p, Fallo_guardado* fallo)
 
 bool Elimina_hijos_producto(const Producto_a_guardar& p)
 {
-    const int modo = sesion().modoActual;
+    const int modo = p.modo;
     const QString& codigo = p.cabecera.codigo;
     if (modo == MODO_ELIMINAR
-        && !Ejecuta_SQL(QStringLiteral("Delete From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2")
-                            .arg(Texto_SQL(p.empresa), Texto_SQL(codigo))))
+        && !Sentencia_ligada{QStringLiteral("Delete From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                             {Texto_valor(p.empresa, Apostrofes::Reemplaza), Texto_valor(codigo, Apostrofes::Reemplaza)}}
+                .ejecuta())
         return false;
-    if (!Ejecuta_SQL(Sentencia_elimina_usos(p.empresa, codigo)))
+    if (!Sentencia_ligada{Sentencia_elimina_usos(p.empresa, codigo)}.ejecuta())
         return false;
-    if (modo == MODO_ELIMINAR && !Ejecuta_SQL(Sentencia_elimina_asociados(p.empresa, codigo)))
+    if (modo == MODO_ELIMINAR && !Sentencia_ligada{Sentencia_elimina_asociados(p.empresa, codigo)}.ejecuta())
         return false;
     return Ejecuta_todas(Sentencias_elimina_proveedores(modo, p.empresa, codigo, p.proveedores));
 }
 
 bool Guarda_cabecera_producto(const Producto_a_guardar& p)
 {
-    return Ejecuta_ABC(QStringLiteral("IN_PRODUCTO"), Parametros_producto(p.empresa, p.cabecera, p.pasaCosto));
+    return Ejecuta_ABC(QStringLiteral("IN_PRODUCTO"), p.modo, Parametros_producto(p.empresa, p.cabecera, p.pasaCosto));
 }
 
 bool Graba_hijos_producto(const Producto_a_guardar& p, Fallo_guardado* fallo)
 {
-    if (sesion().modoActual == MODO_ELIMINAR)
+    if (p.modo == MODO_ELIMINAR)
         return true;
     const QString& empresa = p.empresa;
     const QString& codigo = p.cabecera.codigo;
@@ -178,7 +179,8 @@ bool Graba_hijos_producto(const Producto_a_guardar& p, Fallo_guardado* fallo)
     };
     if (p.escribeSubcodigos)
         for (const Subcodigo& s : p.subcodigos)
-            if (!Ejecuta_SQL(Sentencia_subcodigo(1, empresa, codigo, s, p.nivelesTipo, p.cabecera.barras, p.cabecera.barrasSubcodigo)))
+            if (!Sentencia_ligada{Sentencia_subcodigo(1, empresa, codigo, s, p.nivelesTipo, p.cabecera.barras, p.cabecera.barrasSubcodigo)}
+                     .ejecuta())
                 return falla(Parte_producto::Subcodigos);
     if (!Ejecuta_todas(Sentencias_unidades(empresa, codigo, p.unidades)))
         return falla(Parte_producto::Unidades);

@@ -6,6 +6,7 @@
 
 #include "Lineas_producto.h"
 #include "Manejo_SQL.h"
+#include "Sesion.h"
 #include "Subcodigos.h"
 
 // The columns of IN_PRODUCTO the form shows; combos as their codes.
@@ -45,6 +46,7 @@ Existencia Lee_existencia(const QString& empresa, const QString& producto, int d
 
 // Everything the form hands to the save.
 struct Producto_a_guardar {
+    int modo = MODO_CONSULTAR;   // the form's mode of the save (Agregar, Eliminar or Modificar)
     QString empresa;
     Cabecera_producto cabecera;
     bool pasaCosto = false;
@@ -65,7 +67,7 @@ struct Fallo_guardado {
     Celda_error celda;
 };
 
-// The save in the session's mode. A code ending in "*" is first replaced by its suggestion (in
+// The save in the product's mode (producto.modo). A code ending in "*" is first replaced by its suggestion (in
 // producto.cabecera.codigo). Outside mode 2 every grid is checked before anything is written (the
 // message is shown); then in one transaction: the child deletions (sub-codes and associated
 // products in mode 2, the use rows always, the suppliers marked or, in mode 2, all), the header,

@@ -293,8 +293,10 @@ void selPRODUCTO::Cambia_tipo_producto()
     const QString tipo = texto(QStringLiteral("CODIGO_TIPO_PROD")).trimmed();
     if (tipo.isEmpty())
         return;
-    const QString naturaleza = Lee_valor(QStringLiteral("Select TIPO_PRODUCTO From IN_TIPO_PRODUCTO Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_PROD = $2"),
-                                         {Val(Empresa()), Val(tipo)});
+    const QString naturaleza = Sentencia_ligada{QStringLiteral("Select TIPO_PRODUCTO From IN_TIPO_PRODUCTO Where CODIGO_EMPRESA = $1"
+                                                               " And CODIGO_TIPO_PROD = $2"),
+                                                {Val(Empresa()), Val(tipo)}}
+                                   .valor_unico();
     // A service keeps no stock and has no suppliers.
     const bool existencia = naturaleza.trimmed() != QLatin1String("S");
     Producto_->setTabEnabled(EXISTENCIA, existencia);
@@ -313,9 +315,10 @@ void selPRODUCTO::Cambia_tipo_subcodigo()
         }
         return;
     }
-    const QString clase = Lee_valor(QStringLiteral("Select TIPO_SUBCODIGO From IN_TIPO_SUBCODIGO Where CODIGO_EMPRESA = $1"
-                                                   " And CODIGO_TIPO_SUBCODIGO = $2"),
-                                    {Val(Empresa()), Val(tipo)})
+    const QString clase = Sentencia_ligada{QStringLiteral("Select TIPO_SUBCODIGO From IN_TIPO_SUBCODIGO Where CODIGO_EMPRESA = $1"
+                                                          " And CODIGO_TIPO_SUBCODIGO = $2"),
+                                           {Val(Empresa()), Val(tipo)}}
+                              .valor_unico()
                               .trimmed();
     if (clase.isEmpty())
         return;   // no such type: the tab and the barcode choice keep their state
@@ -332,8 +335,8 @@ bool selPRODUCTO::Verifica_cambio(const QString& tipo)
 {
     if (modo() != MODO_MODIFICAR || mostrando_)
         return true;
-    if (!Existe_fila(QStringLiteral("Select 1 From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
-                     {Val(Empresa()), Val(Codigo())}))
+    if (!Sentencia_ligada{QStringLiteral("Select 1 From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                          {Val(Empresa()), Val(Codigo())}}.existe())
         return true;
     const QString pregunta =
         tipo == QLatin1String("T")
@@ -344,8 +347,9 @@ bool selPRODUCTO::Verifica_cambio(const QString& tipo)
     if (Mensaje_confirmacion(pregunta) != RESPUESTA_SI)
         return false;
     // Deleted at once, before and outside the save.
-    return Ejecuta_SQL(QStringLiteral("Delete From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2")
-                           .arg(Texto_SQL(Empresa()), Texto_SQL(Codigo())));
+    return Sentencia_ligada{QStringLiteral("Delete From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                            {Texto_valor(Empresa(), Apostrofes::Reemplaza), Texto_valor(Codigo(), Apostrofes::Reemplaza)}}
+        .ejecuta();
 }
 
 void selPRODUCTO::Regla_costo()
@@ -381,9 +385,10 @@ void selPRODUCTO::Cambia_decimales()
 {
     const QString tipo = texto(QStringLiteral("CODIGO_TIPO_PROD")).trimmed();
     decimales_ = tipo.isEmpty() ? 0
-                                : Lee_valor(QStringLiteral("Select DECIMAL_EN_CANTIDAD From IN_TIPO_PRODUCTO Where CODIGO_EMPRESA = $1"
-                                                           " And CODIGO_TIPO_PROD = $2"),
-                                            {Val(Empresa()), Val(tipo)})
+                                : Sentencia_ligada{QStringLiteral("Select DECIMAL_EN_CANTIDAD From IN_TIPO_PRODUCTO"
+                                                                  " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_PROD = $2"),
+                                                   {Val(Empresa()), Val(tipo)}}
+                                      .valor_unico()
                                       .toInt();
     UM_->modelo()->ponDecimalesColumna(4, decimales_);
 }
@@ -516,6 +521,7 @@ void selPRODUCTO::Define_SCod()
 Producto_a_guardar selPRODUCTO::Datos() const
 {
     Producto_a_guardar p;
+    p.modo = modo();
     p.empresa = Empresa();
     Cabecera_producto& c = p.cabecera;
     for (const Columna_producto& k : Columnas_producto())
@@ -539,7 +545,7 @@ Producto_a_guardar selPRODUCTO::Datos() const
 bool selPRODUCTO::Valida_propios()
 {
     guardado_ = Datos();
-    if (guardado_.escribeSubcodigos && sesion().modoActual != MODO_ELIMINAR) {
+    if (guardado_.escribeSubcodigos && guardado_.modo != MODO_ELIMINAR) {
         QString error;
         Celda_error celda;
         guardado_.subcodigos = subcodigos_->subcodigos(&error, &celda);

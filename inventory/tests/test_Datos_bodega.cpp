@@ -62,12 +62,10 @@ VALUES ('E1', 'ECO', 'Compra', 'E', 1, 'A'), ('E1', 'SVT', 'Venta', 'S', 0, 'A')
     // Saves a new warehouse and reads it back as the form would, in Modificar.
     DatosBodega Guardada()
     {
-        sesion().modoActual = MODO_AGREGAR;
-        EXPECT_TRUE(Graba_bodega(Nueva()).ok());
+        EXPECT_TRUE(Graba_bodega(Nueva(), MODO_AGREGAR).ok());
         DatosBodega d = Nueva();
         d.trasladoLeido = d.traslado = Lee_traslado(d.empresa, d.codigo);
         d.correlativos = Lee_correlativos_bodega(d.empresa, d.codigo);
-        sesion().modoActual = MODO_MODIFICAR;
         return d;
     }
 
@@ -101,7 +99,7 @@ TEST_F(DatosBodegaPrueba, AgregarGuardaTodoEnUnaTransaccion)
     m.sucursales = {QStringLiteral("S2")};
     m.ubicaciones = {{QStringLiteral("A-02"), QStringLiteral("Estante B"), QStringLiteral("UB-A02"), QStringLiteral("I")}};
     m.correlativos[1].numero = QStringLiteral("40");
-    EXPECT_TRUE(Graba_bodega(m).ok());
+    EXPECT_TRUE(Graba_bodega(m, MODO_MODIFICAR).ok());
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_SUCURSAL), ',') FROM IN_BODEGA_SUCURSAL")),
               QStringLiteral("S2"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO_BARRAS || ESTADO_UBICA FROM IN_UBICACION WHERE CODIGO_UBICA = 'A-02'")),
@@ -112,10 +110,9 @@ TEST_F(DatosBodegaPrueba, AgregarGuardaTodoEnUnaTransaccion)
 
 TEST_F(DatosBodegaPrueba, UnaLineaQueFallaDeshaceTodo)
 {
-    sesion().modoActual = MODO_AGREGAR;
     DatosBodega d = Nueva();
     d.ubicaciones[2].descripcion = QString(81, QLatin1Char('x'));   // the table takes 80
-    const FalloBodega f = Graba_bodega(d);
+    const FalloBodega f = Graba_bodega(d, MODO_AGREGAR);
     EXPECT_EQ(f.paso, FalloBodega::Ubicacion);
     EXPECT_EQ(f.indice, 2);
     EXPECT_EQ(Valor(QStringLiteral("SELECT (SELECT count(*) FROM IN_BODEGA) + (SELECT count(*) FROM IN_BODEGA_SUCURSAL)"
@@ -127,7 +124,7 @@ TEST_F(DatosBodegaPrueba, UnaLineaQueFallaDeshaceTodo)
     DatosBodega m = g;
     m.descripcion = QStringLiteral("Otra");
     m.sucursales = {QStringLiteral("S9")};
-    EXPECT_EQ(Graba_bodega(m).paso, FalloBodega::Sucursal);
+    EXPECT_EQ(Graba_bodega(m, MODO_MODIFICAR).paso, FalloBodega::Sucursal);
     EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRIPCION_BODEGA || ':' || (SELECT count(*) FROM IN_BODEGA_SUCURSAL) FROM IN_BODEGA")),
               QStringLiteral("Central: 1/2/3:2"));
 }
@@ -163,6 +160,10 @@ TEST_F(DatosBodegaPrueba, GuardaDeLosCorrelativos)
         {"traslado no tocado", QStringLiteral("UPDATE IN_BODEGA SET ULTIMO_TRASLADO = 6"),
          [](DatosBodega& d) { d.descripcion = QStringLiteral("Nueva"); }, QString(), QStringLiteral("ECO=0,SMR=9,SVT=0"),
          QStringLiteral("6")},
+        // A refused number is told once; its statement is not sent and the save stops there (the
+        // next case's saves go through).
+        {"traslado no numerico", QString(), [](DatosBodega& d) { d.traslado = QStringLiteral("5x"); },
+         QStringLiteral("Se detectó un valor no numérico: 5x"), QStringLiteral("ECO=0,SMR=9,SVT=0"), QStringLiteral("5")},
         {"traslado cambiado", QString(), [](DatosBodega& d) { d.traslado = QStringLiteral("1,200"); }, QString(),
          QStringLiteral("ECO=0,SMR=9,SVT=0"), QStringLiteral("1200")},
     };
@@ -174,7 +175,7 @@ TEST_F(DatosBodegaPrueba, GuardaDeLosCorrelativos)
             Datos(c.otraConexion);
         c.cambio(d);
         guion().limpia();
-        const FalloBodega f = Graba_bodega(d);
+        const FalloBodega f = Graba_bodega(d, MODO_MODIFICAR);
         EXPECT_EQ(f.ok(), c.mensaje.isEmpty()) << c.nombre;
         EXPECT_EQ(guion().textos(TipoMensaje::Error), c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje})
             << c.nombre;
@@ -194,8 +195,7 @@ TEST_F(DatosBodegaPrueba, EliminarLlevaSucursalesUbicacionesYCorrelativos)
     EXPECT_TRUE(Elimina_linea(TipoLinea::Ubicacion, d.empresa, d.codigo, QStringLiteral("A-01")));
     EXPECT_EQ(Lee_ubicaciones(d.empresa, d.codigo).size(), 2);
     EXPECT_EQ(Lee_sucursales_bodega(d.empresa, d.codigo), (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
-    sesion().modoActual = MODO_ELIMINAR;
-    EXPECT_TRUE(Graba_bodega(d).ok());
+    EXPECT_TRUE(Graba_bodega(d, MODO_ELIMINAR).ok());
     EXPECT_EQ(Valor(QStringLiteral("SELECT (SELECT count(*) FROM IN_BODEGA) + (SELECT count(*) FROM IN_BODEGA_SUCURSAL)"
                                    " + (SELECT count(*) FROM IN_UBICACION) + (SELECT count(*) FROM IN_CORRELATIVO_MOVIMIENTO)")),
               QStringLiteral("0"));

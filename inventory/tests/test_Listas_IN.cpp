@@ -52,7 +52,6 @@ VALUES ('E1', 'SOL', 'Sol', 'A'), ('E1', 'BRI', 'Brillo', 'A'), ('E1', 'INA', 'C
     {
         PruebaBD::SetUp();
         formaPrincipal() = &ventana;
-        sesion().modoActual = MODO_CONSULTAR;
     }
 };
 

@@ -70,7 +70,6 @@ protected:
     {
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
             "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno');")));
-        sesion().modoActual = MODO_AGREGAR;
         guion().limpia();
     }
     // A new active list of values for S1 from 01/03/2026.
@@ -166,25 +165,23 @@ TEST_F(GrabaPrecios, GuardaListaEntera)
     const QString antes = estado();
     EXPECT_EQ(antes, QStringLiteral("L1:Lista L1/S1 4"));
 
-    sesion().modoActual = MODO_MODIFICAR;
     guion().limpia();
-    EXPECT_FALSE(Guarda_lista_precio(l1, nullptr));
+    EXPECT_FALSE(Guarda_lista_precio(l1, MODO_MODIFICAR, nullptr));
     EXPECT_TRUE(guion().textos().contains(QStringLiteral("No se puede agregar la sucursal para esta lista de precios")));
     EXPECT_EQ(estado(), antes);
 
     l1.sucursales = {QStringLiteral("S2")};
     const GridPrecios malo = Grid({ColumnaPrecio{QStringLiteral("GTQ"), false, {{QStringLiteral("NADA"), QStringLiteral("4")}}}});
     int columna = -1;
-    EXPECT_FALSE(Guarda_lista_precio(l1, &malo, &columna));
+    EXPECT_FALSE(Guarda_lista_precio(l1, MODO_MODIFICAR, &malo, &columna));
     EXPECT_EQ(columna, 0);
     EXPECT_EQ(estado(), antes);
 
     const GridPrecios bueno = Grid({ColumnaPrecio{QStringLiteral("GTQ"), false, {{QStringLiteral("UNI"), QStringLiteral("4")}}}});
-    EXPECT_TRUE(Guarda_lista_precio(l1, &bueno));
+    EXPECT_TRUE(Guarda_lista_precio(l1, MODO_MODIFICAR, &bueno));
     EXPECT_EQ(estado(), QStringLiteral("L1:Cambiada L1/S2 5"));
 
-    sesion().modoActual = MODO_ELIMINAR;
-    EXPECT_TRUE(Guarda_lista_precio(l1, nullptr));
+    EXPECT_TRUE(Guarda_lista_precio(l1, MODO_ELIMINAR, nullptr));
     EXPECT_EQ(estado(), QString());
 }
 
@@ -195,7 +192,7 @@ TEST_F(GrabaPrecios, EmpateEntreConexiones)
     ASSERT_NO_FATAL_FAILURE(Agrega_en_S1());
     const ListaPrecio l2 = Lista_L2();
     EXPECT_FALSE(En_transaccion([&] {
-        if (!Guarda_lista_precio(l2, nullptr))
+        if (!Guarda_lista_precio(l2, MODO_AGREGAR, nullptr))
             return false;
         return BaseDatosPrueba::instancia().superusuario(QStringLiteral(
             "INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI)"
@@ -217,8 +214,8 @@ TEST_F(GrabaPrecios, EmpateAlConfirmarALaVez)
     ASSERT_NO_FATAL_FAILURE(Agrega_en_S1());
     const ListaPrecio l2 = Lista_L2();
     ASSERT_TRUE(Inicia_transaccion());
-    ASSERT_TRUE(Guarda_lista_precio(l2, nullptr));
-    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE")));   // checked, S1 held
+    ASSERT_TRUE(Guarda_lista_precio(l2, MODO_AGREGAR, nullptr));
+    ASSERT_TRUE(Sentencia_ligada{QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE")}.ejecuta());   // checked, S1 held
 
     const QByteArray host = BaseDatosPrueba::instancia().host().toUtf8();
     const QByteArray base = BaseDatosPrueba::instancia().central().toUtf8();

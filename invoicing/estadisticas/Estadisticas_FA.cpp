@@ -80,9 +80,7 @@ Forma_reporte::Descripcion Descripcion_modo(const QString& titulo, std::function
     return {.textoTitulo = titulo,
             .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :"), .inicioMes = true},
                        {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"), .lado = true}},
-            .propios = std::move(propios),
-            // These windows keep the program's mode as they find it (Enter does nothing in Consultar).
-            .fijaModo = false};
+            .propios = std::move(propios)};
 }
 
 // The three pictures of a window's modes ("IMG0" to "IMG2", the tools' icons), only the mode's shown.
@@ -363,9 +361,9 @@ void pcrVENTA_SF::Refresh_data()
     CODIGO_TIENDA->clear();
     CODIGO_TIENDA_F->clear();
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("SELECT CODIGO_SUCURSAL, NOMBRE_SUCURSAL FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = $1"
-                                       " ORDER BY CODIGO_SUCURSAL"),
-                        {servicios().ID_EMPRESA()}, rs)
+    if (Sentencia_ligada{QStringLiteral("SELECT CODIGO_SUCURSAL, NOMBRE_SUCURSAL FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = $1"
+                                        " ORDER BY CODIGO_SUCURSAL"),
+                         {servicios().ID_EMPRESA()}, &rs}.ejecuta()
         && rs.filas() > 0) {
         const QStringList items = Items_codigo(rs, false);
         CODIGO_TIENDA->addItems(items);
@@ -407,7 +405,7 @@ void pcrVENTA_SF::LlenaFiltros(const QString& tipo)
     lblFILTRO_FIN->setText(familias ? QStringLiteral("Familia final :") : QStringLiteral("Marca final :"));
     QStringList items;
     Resultado rs;
-    if (Consulta_propia(consulta, {servicios().ID_EMPRESA()}, rs) && rs.filas() > 0)
+    if (Sentencia_ligada{consulta, {servicios().ID_EMPRESA()}, &rs}.ejecuta() && rs.filas() > 0)
         items = Items_codigo(rs);
     for (QComboBox* c : {FILTRO_INI, FILTRO_FIN}) {
         c->clear();
@@ -497,14 +495,14 @@ void pcrDESGLOSE::Al_cargar()
     Forma_reporte::Al_cargar();
     // The company's currencies as it was at opening; the base currency chosen.
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("SELECT CODIGO_MONEDA, DESCRIPCION_MONEDA FROM GN_MONEDA WHERE CODIGO_EMPRESA = $1"
-                                       " ORDER BY CODIGO_MONEDA"),
-                        {servicios().ID_EMPRESA()}, rs)
+    if (Sentencia_ligada{QStringLiteral("SELECT CODIGO_MONEDA, DESCRIPCION_MONEDA FROM GN_MONEDA WHERE CODIGO_EMPRESA = $1"
+                                        " ORDER BY CODIGO_MONEDA"),
+                         {servicios().ID_EMPRESA()}, &rs}.ejecuta()
         && rs.filas() > 0)
         MONEDA->addItems(Items_codigo(rs));
     Resultado base;
-    if (Consulta_propia(QStringLiteral("SELECT MONEDA_BASE FROM GN_PARAMETRO WHERE CODIGO_EMPRESA = $1"),
-                        {servicios().ID_EMPRESA()}, base)
+    if (Sentencia_ligada{QStringLiteral("SELECT MONEDA_BASE FROM GN_PARAMETRO WHERE CODIGO_EMPRESA = $1"),
+                         {servicios().ID_EMPRESA()}, &base}.ejecuta()
         && base.filas() > 0)
         Busca_combo(MONEDA, base.texto(1).trimmed(), true);
     else
@@ -522,7 +520,7 @@ QList<QVariant> pcrDESGLOSE::Valores() const
 QStringList pcrDESGLOSE::Param_Reporte(int reporte) const
 {
     Resultado rs;
-    const QString usuario = Consulta_propia(QStringLiteral("SELECT qev_usuario()"), {}, rs) && rs.filas() > 0
+    const QString usuario = Sentencia_ligada{QStringLiteral("SELECT qev_usuario()"), {}, &rs}.ejecuta() && rs.filas() > 0
                                 ? Texto_SQL(rs.texto(1).trimmed())
                                 : QStringLiteral("Null");
     const bool conMoneda = MONEDA->currentIndex() >= 0;
@@ -646,9 +644,9 @@ void pcrVENTA_FP::Refresh_data()
         return;
     CODIGO_TIENDA->clear();
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("SELECT CODIGO_SUCURSAL, NOMBRE_SUCURSAL FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = $1"
-                                       " ORDER BY CODIGO_SUCURSAL"),
-                        {servicios().ID_EMPRESA()}, rs)
+    if (Sentencia_ligada{QStringLiteral("SELECT CODIGO_SUCURSAL, NOMBRE_SUCURSAL FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = $1"
+                                        " ORDER BY CODIGO_SUCURSAL"),
+                         {servicios().ID_EMPRESA()}, &rs}.ejecuta()
         && rs.filas() > 0) {
         CODIGO_TIENDA->addItem(TODAS_SUCURSALES);
         CODIGO_TIENDA->addItems(Items_codigo(rs, false));
@@ -656,9 +654,9 @@ void pcrVENTA_FP::Refresh_data()
     }
     QStringList familias;
     Resultado fam;
-    if (Consulta_propia(QStringLiteral("SELECT CODIGO_FAMILIA, DESCRIPCION_FAMILIA FROM IN_FAMILIA WHERE CODIGO_EMPRESA = $1"
-                                       " ORDER BY CODIGO_FAMILIA"),
-                        {servicios().ID_EMPRESA()}, fam)
+    if (Sentencia_ligada{QStringLiteral("SELECT CODIGO_FAMILIA, DESCRIPCION_FAMILIA FROM IN_FAMILIA WHERE CODIGO_EMPRESA = $1"
+                                        " ORDER BY CODIGO_FAMILIA"),
+                         {servicios().ID_EMPRESA()}, &fam}.ejecuta()
         && fam.filas() > 0)
         familias = Items_codigo(fam, false);
     for (QComboBox* c : {CODIGO_FAMILIA, CODIGO_FAMILIA_F}) {

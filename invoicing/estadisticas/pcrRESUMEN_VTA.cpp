@@ -142,9 +142,9 @@ void pcrRESUMEN_VTA::Refresh_data()
     const QString codigo = CODIGO_TIENDA->currentIndex() < 0 ? QString() : Codigo_combo(CODIGO_TIENDA).trimmed();
     CODIGO_TIENDA->clear();
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("SELECT CODIGO_SUCURSAL, NOMBRE_SUCURSAL FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = $1"
-                                       " ORDER BY CODIGO_SUCURSAL"),
-                        {servicios().ID_EMPRESA()}, rs)
+    if (Sentencia_ligada{QStringLiteral("SELECT CODIGO_SUCURSAL, NOMBRE_SUCURSAL FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = $1"
+                                        " ORDER BY CODIGO_SUCURSAL"),
+                         {servicios().ID_EMPRESA()}, &rs}.ejecuta()
         && rs.filas() > 0) {
         CODIGO_TIENDA->addItem(SUCURSALES_TODAS);
         CODIGO_TIENDA->addItems(Items_codigo(rs));
@@ -159,13 +159,13 @@ void pcrRESUMEN_VTA::Refresh_data()
     const QString letra = Valor_consulta(false);
     if (letra != QLatin1String("U")) {
         Resultado simbolo;
-        const bool leido = Consulta_propia(
+        const bool leido = Sentencia_ligada{
             letra == QLatin1String("C")
                 ? QStringLiteral("SELECT M.SIMBOLO FROM GN_MONEDA M, GN_PARAMETRO P WHERE P.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
                                  " AND P.MONEDA_DOLAR = M.CODIGO_MONEDA AND P.CODIGO_EMPRESA = $1")
                 : QStringLiteral("SELECT M.SIMBOLO FROM GN_MONEDA M, GN_PARAMETRO P WHERE P.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
                                  " AND P.MONEDA_BASE = M.CODIGO_MONEDA AND P.CODIGO_EMPRESA = $1"),
-            {servicios().ID_EMPRESA()}, simbolo);
+            {servicios().ID_EMPRESA()}, &simbolo}.ejecuta();
         sufijo_ = QStringLiteral(" (") + (leido && simbolo.filas() > 0 ? simbolo.texto(1).trimmed() : QString())
                   + QLatin1Char(')');
     }
@@ -237,9 +237,9 @@ void pcrRESUMEN_VTA::Procesa_datos(const QString& modalidad)
     {
         // A long read the user may cancel.
         Proceso_largo proceso(QStringLiteral("Resumen de venta"));
-        leidas = Consulta_propia(QStringLiteral("SELECT ORDEN, REGISTRO, VALOR1, VALOR2, VALOR3, VALOR4, VALOR5"
-                                                " FROM fa_resumen_venta($1, $2, $3, $4, $5, $6, $7) ORDER BY ORDEN, SECUENCIA"),
-                                 valores, rs);
+        leidas = Sentencia_ligada{QStringLiteral("SELECT ORDEN, REGISTRO, VALOR1, VALOR2, VALOR3, VALOR4, VALOR5"
+                                                 " FROM fa_resumen_venta($1, $2, $3, $4, $5, $6, $7) ORDER BY ORDEN, SECUENCIA"),
+                                  valores, &rs}.ejecuta();
     }
     if (!leidas)
         return;

@@ -40,7 +40,6 @@ protected:
             "        ('E01', 'S1', 'A', 2, 101, 200,  150, 5, 'A-2 del: 02/02/2026', '2026-01-05', 'ana', 'A');"
             "INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,"
             "  NUMERO_AUTORIZACION) VALUES ('E02', 'S1', 'A', 1, 1, 50, 'OTRA-1 del: 09/09/2025');"));
-        sesion().modoActual = MODO_MODIFICAR;
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
     }
 
@@ -151,7 +150,7 @@ TEST_F(DatosSeriePrueba, FormatoFaltanteSeGuardaIgual)
     d.formatoFA = Codigo_formato(Items_formato(Formatos_reporte(Carpeta_informes(), QStringLiteral("Factura_")),
                                                QStringLiteral("Factura_Viejo")).last());
     d.descripcion = QStringLiteral("Otra descripción");
-    ASSERT_TRUE(Graba_serie(d).ok()) << Mensajes().toStdString();
+    ASSERT_TRUE(Graba_serie(d, MODO_MODIFICAR).ok()) << Mensajes().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT FORMATO_FA || '|' || DESCRIPCION_SERIE FROM GN_SERIE WHERE CODIGO_EMPRESA = 'E01'")),
               QStringLiteral("Factura_Viejo|Otra descripción"));
     EXPECT_EQ(Rangos(), INICIAL);   // nothing marked, nothing written
@@ -182,7 +181,7 @@ TEST_F(DatosSeriePrueba, ComprobacionDeRangos)
         guion().limpia();
         DatosSerie d = Leida();
         c.cambia(d.rangos);
-        const FalloSerie f = Graba_serie(d);
+        const FalloSerie f = Graba_serie(d, MODO_MODIFICAR);
         EXPECT_EQ(f.paso, FalloSerie::Rango);
         EXPECT_EQ(f.indice, c.indice);
         EXPECT_EQ(f.columna, c.columna);
@@ -221,7 +220,7 @@ TEST_F(DatosSeriePrueba, GuardaDelUltimoCorrelativo)
         d.rangos[1].actual = c.actual;
         d.rangos[1].alerta = QStringLiteral("9");
         d.rangos[1].marcada = true;
-        const FalloSerie f = Graba_serie(d);
+        const FalloSerie f = Graba_serie(d, MODO_MODIFICAR);
         EXPECT_EQ(f.ok(), c.ok) << Mensajes().toStdString();
         if (!c.ok) {
             EXPECT_EQ(f.paso, FalloSerie::Rango);
@@ -252,7 +251,7 @@ TEST_F(DatosSeriePrueba, GrabaRangosNuevosYPendientes)
     nueva.autorizacion = QStringLiteral("A-5 5/7/9");    // slashes, never a date
     nueva.fecha = QStringLiteral("12/31/2026");
     nueva.marcada = true;
-    ASSERT_TRUE(Graba_serie(d).ok()) << Mensajes().toStdString();
+    ASSERT_TRUE(Graba_serie(d, MODO_MODIFICAR).ok()) << Mensajes().toStdString();
     EXPECT_EQ(Rangos(), QStringLiteral("1:1-100/100/C/A-1 del: 01/02/2026 2:101-200/150/A/A-2 del: 02/02/2026 "
                                        "3:201-300//P/A-3 del: 03-02-2026 4:301-400//P/A-4 del: 04/02/2026 "
                                        "5:401-1000//P/A-5 5/7/9 del: 31/12/2026"));
@@ -281,7 +280,7 @@ TEST_F(DatosSeriePrueba, AutorizacionUnica)
         DatosSerie d = Leida();
         d.rangos[2].autorizacion = c.numero;
         d.rangos[2].marcada = true;
-        const FalloSerie f = Graba_serie(d);
+        const FalloSerie f = Graba_serie(d, MODO_MODIFICAR);
         EXPECT_EQ(f.ok(), c.ok) << Mensajes().toStdString();
         if (!c.ok) {
             EXPECT_EQ(f.indice, 2);
@@ -301,9 +300,10 @@ TEST_F(DatosSeriePrueba, AutorizacionUnica)
 TEST_F(DatosSeriePrueba, AutorizacionEnDosSesiones)
 {
     ASSERT_TRUE(Inicia_transaccion());
-    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("Call abc_gn_serie_correlativo(modo_abc => 1, codigo_empresa => 'E01', codigo_sucursal => 'S1',"
-                                           " codigo_serie => 'A', secuencia => 5, numero_ini => 401, numero_fin => 500,"
-                                           " numero_autorizacion => 'DOBLE del: 01/01/2026')")));
+    ASSERT_TRUE(Sentencia_ligada{QStringLiteral("Call abc_gn_serie_correlativo(modo_abc => 1, codigo_empresa => 'E01',"
+                                                " codigo_sucursal => 'S1', codigo_serie => 'A', secuencia => 5, numero_ini => 401,"
+                                                " numero_fin => 500, numero_autorizacion => 'DOBLE del: 01/01/2026')")}
+                    .ejecuta());
     const QByteArray host = BaseDatosPrueba::instancia().host().toUtf8();
     const QByteArray base = BaseDatosPrueba::instancia().central().toUtf8();
     const char* claves[] = {"host", "dbname", "user", nullptr};
@@ -356,9 +356,8 @@ TEST_F(DatosSeriePrueba, EliminarRangosYSerie)
     // Deleting the series takes its ranges in the same transaction.
     Datos(QStringLiteral("INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI,"
                          " NUMERO_FIN, NUMERO_AUTORIZACION) VALUES ('E01', 'S1', 'A', 1, 1, 9, 'X del: 01/01/2026')"));
-    sesion().modoActual = MODO_ELIMINAR;
     DatosSerie d = Leida();
-    ASSERT_TRUE(Graba_serie(d).ok()) << Mensajes().toStdString();
+    ASSERT_TRUE(Graba_serie(d, MODO_ELIMINAR).ok()) << Mensajes().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT (SELECT count(*) FROM GN_SERIE WHERE CODIGO_EMPRESA = 'E01')"
                                    " + (SELECT count(*) FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'E01')")),
               QStringLiteral("0"));
@@ -366,7 +365,6 @@ TEST_F(DatosSeriePrueba, EliminarRangosYSerie)
 
 TEST_F(DatosSeriePrueba, AgregarSerieConRangosYCodigoEnBlanco)
 {
-    sesion().modoActual = MODO_AGREGAR;
     DatosSerie d;
     d.empresa = QStringLiteral("E01");
     d.sucursal = QStringLiteral("S1");
@@ -388,7 +386,7 @@ TEST_F(DatosSeriePrueba, AgregarSerieConRangosYCodigoEnBlanco)
         r.marcada = true;
         d.rangos << r;
     }
-    ASSERT_TRUE(Graba_serie(d).ok()) << Mensajes().toStdString();
+    ASSERT_TRUE(Graba_serie(d, MODO_AGREGAR).ok()) << Mensajes().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT MODULO_FA || '|' || coalesce(FORMATO_FA, 'nulo') || '|' || coalesce(CANTIDAD_DET_FACTURA::text, 'nulo')"
                                    " || '|' || (SELECT count(*) FROM GN_SERIE_CORRELATIVO WHERE CODIGO_SERIE = 'N')"
                                    " FROM GN_SERIE WHERE CODIGO_SERIE = 'N'")),
@@ -398,7 +396,7 @@ TEST_F(DatosSeriePrueba, AgregarSerieConRangosYCodigoEnBlanco)
     guion().limpia();
     d.codigo = QStringLiteral("   ");
     d.rangos.clear();
-    EXPECT_EQ(Graba_serie(d).paso, FalloSerie::Serie);
+    EXPECT_EQ(Graba_serie(d, MODO_AGREGAR).paso, FalloSerie::Serie);
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_SERIE WHERE CODIGO_EMPRESA = 'E01'")), QStringLiteral("2"));
 }
 
@@ -451,7 +449,7 @@ TEST_F(DatosSeriePrueba, RangoBorradoMientrasOtroEdita)
     ASSERT_TRUE(Elimina_rango(QStringLiteral("E01"), QStringLiteral("S1"), QStringLiteral("A"), 3));
     const QString despues = Rangos();
     guion().limpia();
-    const FalloSerie f = Graba_serie(d);
+    const FalloSerie f = Graba_serie(d, MODO_MODIFICAR);
     EXPECT_EQ(f.paso, FalloSerie::Rango);
     EXPECT_EQ(f.indice, 2);
     EXPECT_EQ(guion().textos(TipoMensaje::Error),

@@ -24,7 +24,6 @@ protected:
             "INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('ana', 'E01'), ('beto', 'E02');"
             "INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR, ESTADO_VENDEDOR)"
             " VALUES ('E01', 'V01', 'Vera', 'A'), ('E01', 'V02', 'Walter', 'A');"));
-        sesion().modoActual = MODO_MODIFICAR;
     }
 
     static void Catalogos()
@@ -76,19 +75,17 @@ TEST_F(DatosVendedorPrueba, BusquedaDelLogin)
 
 TEST_F(DatosVendedorPrueba, AgregarModificarEliminarSinDetalle)
 {
-    sesion().modoActual = MODO_AGREGAR;
     DatosVendedor d{QStringLiteral("E01"), QStringLiteral("V03"), QStringLiteral("Ana Lucía Morales"), QString(),
                     QStringLiteral("A"), QStringLiteral("ANA"), {}, {QString()}};
-    ASSERT_TRUE(Graba_vendedor(d).ok()) << Mensajes().toStdString();
+    ASSERT_TRUE(Graba_vendedor(d, MODO_AGREGAR).ok()) << Mensajes().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRE_VENDEDOR || '|' || coalesce(NOMBRE_CORTO_VENDEDOR, 'nulo') || '|' || USUARIO"
                                    " FROM GN_VENDEDOR WHERE CODIGO_VENDEDOR = 'V03'")),
               QStringLiteral("Ana Lucía Morales|nulo|ana"));
 
-    sesion().modoActual = MODO_MODIFICAR;
     d.nombreCorto = QStringLiteral("Ana");
     d.usuario.clear();
     d.estado = QStringLiteral("I");
-    ASSERT_TRUE(Graba_vendedor(d).ok()) << Mensajes().toStdString();
+    ASSERT_TRUE(Graba_vendedor(d, MODO_MODIFICAR).ok()) << Mensajes().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRE_CORTO_VENDEDOR || '|' || coalesce(USUARIO, 'nulo') || '|' || ESTADO_VENDEDOR"
                                    " FROM GN_VENDEDOR WHERE CODIGO_VENDEDOR = 'V03'")),
               QStringLiteral("Ana|nulo|I"));
@@ -97,14 +94,13 @@ TEST_F(DatosVendedorPrueba, AgregarModificarEliminarSinDetalle)
     for (const QString& codigo : {QStringLiteral("   "), QString()}) {
         DatosVendedor vacio = d;
         vacio.codigo = codigo;
-        EXPECT_EQ(Graba_vendedor(vacio).paso, FalloVendedor::Requerido);
+        EXPECT_EQ(Graba_vendedor(vacio, MODO_MODIFICAR).paso, FalloVendedor::Requerido);
     }
     DatosVendedor sinNombre = d;
     sinNombre.nombre = QStringLiteral("  ");
-    EXPECT_EQ(Graba_vendedor(sinNombre).paso, FalloVendedor::Requerido);
+    EXPECT_EQ(Graba_vendedor(sinNombre, MODO_MODIFICAR).paso, FalloVendedor::Requerido);
 
-    sesion().modoActual = MODO_ELIMINAR;
-    ASSERT_TRUE(Graba_vendedor(d).ok()) << Mensajes().toStdString();
+    ASSERT_TRUE(Graba_vendedor(d, MODO_ELIMINAR).ok()) << Mensajes().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_VENDEDOR WHERE CODIGO_VENDEDOR = 'V03'")), QStringLiteral("0"));
 }
 
@@ -121,29 +117,27 @@ TEST_F(DatosVendedorPrueba, ExclusividadSeReemplazaEnteraODeshaceTodo)
     DatosVendedor d{QStringLiteral("E01"), QStringLiteral("V01"), QStringLiteral("Vera"), QString(), QStringLiteral("A"), QString(),
                     {QStringLiteral("SOL: Sol"), QString(), QStringLiteral("PAL: Palencia"), QStringLiteral("SOL: Sol")},
                     {QStringLiteral("LAC: Lácteos")}};
-    ASSERT_TRUE(Graba_vendedor(d).ok()) << Mensajes().toStdString();
+    ASSERT_TRUE(Graba_vendedor(d, MODO_MODIFICAR).ok()) << Mensajes().toStdString();
     EXPECT_EQ(Filas(), QStringLiteral("V01/F/LAC,V01/M/PAL,V01/M/SOL"));
 
     // Adding an existing code fails in the save: the deleted rows of that salesperson come back.
-    sesion().modoActual = MODO_AGREGAR;
     guion().limpia();
     DatosVendedor repetido{QStringLiteral("E01"), QStringLiteral("V01"), QStringLiteral("Otro"), QString(), QStringLiteral("A"),
                            QString(), {QStringLiteral("SOL")}, {}};
-    EXPECT_EQ(Graba_vendedor(repetido).paso, FalloVendedor::Vendedor);
+    EXPECT_EQ(Graba_vendedor(repetido, MODO_AGREGAR).paso, FalloVendedor::Vendedor);
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{QStringLiteral("Ya existe un registro con el identificador que desea agregar")});
     EXPECT_EQ(Filas(), QStringLiteral("V01/F/LAC,V01/M/PAL,V01/M/SOL"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRE_VENDEDOR FROM GN_VENDEDOR WHERE CODIGO_VENDEDOR = 'V01'")), QStringLiteral("Vera"));
 
     // A code that is not a brand of the company (another company's, or a family's) undoes everything.
-    sesion().modoActual = MODO_MODIFICAR;
     for (const QString& ajeno : {QStringLiteral("OTR"), QStringLiteral("LAC")}) {
         SCOPED_TRACE(ajeno.toStdString());
         guion().limpia();
         DatosVendedor otro = d;
         otro.nombre = QStringLiteral("Cambiada");
         otro.marcas = {QStringLiteral("SOL"), ajeno};
-        const FalloVendedor f = Graba_vendedor(otro);
+        const FalloVendedor f = Graba_vendedor(otro, MODO_MODIFICAR);
         EXPECT_EQ(f.paso, FalloVendedor::Marca);
         EXPECT_EQ(f.indice, 1);
         EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("No existe la marca: ") + ajeno});
@@ -152,8 +146,7 @@ TEST_F(DatosVendedorPrueba, ExclusividadSeReemplazaEnteraODeshaceTodo)
     }
 
     // Deleting the salesperson takes the rows.
-    sesion().modoActual = MODO_ELIMINAR;
-    ASSERT_TRUE(Graba_vendedor(d).ok()) << Mensajes().toStdString();
+    ASSERT_TRUE(Graba_vendedor(d, MODO_ELIMINAR).ok()) << Mensajes().toStdString();
     EXPECT_EQ(Filas(), QString());
 }
 

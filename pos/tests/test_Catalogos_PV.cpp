@@ -112,7 +112,6 @@ INSERT INTO PV_VENDEDOR VALUES ('ES', 'V1', 'Vera', 'demo'), ('ES', 'V2', 'Walte
         Conecta_cajero();
         ventana.empresa = QStringLiteral("ES");
         formaPrincipal() = &ventana;
-        sesion().modoActual = MODO_CONSULTAR;
     }
 };
 } // namespace

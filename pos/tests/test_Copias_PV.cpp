@@ -89,7 +89,7 @@ TEST_F(CopiasPV, ElCajeroVendeAUnClienteNuevoPeroNoCambiaPrecios)
     // The same login outside the forms: the price list is the start of day's.
     const QString precios = QStringLiteral("SELECT string_agg(PRECIO_VENTA::text, ',' ORDER BY 1) FROM PV_LISTA_PRECIO");
     const QString antes = Caja(precios);
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("UPDATE PV_LISTA_PRECIO SET PRECIO_VENTA = 0.01")));
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("UPDATE PV_LISTA_PRECIO SET PRECIO_VENTA = 0.01")}).ejecuta());
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{QStringLiteral("No puede modificar precios en esta caja: vienen del inicio de día y solo el "
                                          "sincronizador o un administrador puede cambiar esa información.")});

@@ -135,7 +135,7 @@ TEST_F(FormasPV, CajeroGuardaParametros)
                                    " FROM PV_PARAMETRO JOIN PV_PARAMETRO_LOCAL USING (CODIGO_EMPRESA)")),
               QStringLiteral("Central de caja|9/4"));
     guion().limpia();
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("UPDATE PV_PARAMETRO_LOCAL SET ULTIMO_VALE = 0")));
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("UPDATE PV_PARAMETRO_LOCAL SET ULTIMO_VALE = 0")}).ejecuta());
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{QStringLiteral("Se detectó que usted no posee acceso para realizar esta operación, SOLICITE ACCESO AL "
                                          "ADMINISTRADOR DEL SISTEMA.")});

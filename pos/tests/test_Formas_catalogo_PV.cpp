@@ -353,8 +353,7 @@ TEST_F(FormasCatalogoPV, TipoDeMotivoRecordado)
 
 TEST_F(FormasCatalogoPV, DialogoDeMotivoDeAnulacion)
 {
-    // No to the question, then Cancelar: False on a clean stack; the caller's mode comes back.
-    sesion().modoActual = MODO_CONSULTAR;
+    // No to the question, then Cancelar: False on a clean stack.
     QString titulo;
     guion().modales << [&titulo](QDialog& d) {
         auto& l = static_cast<parMOTIVO_PV&>(d);
@@ -369,7 +368,6 @@ TEST_F(FormasCatalogoPV, DialogoDeMotivoDeAnulacion)
     Lista_seleccion::muestra<parMOTIVO_PV>();
     EXPECT_FALSE(Saca_valor().toBool());
     EXPECT_EQ(Valores_en_pila(), 0);
-    EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);
     EXPECT_TRUE(titulo.startsWith(QStringLiteral("Anulación de:  Factura"))) << titulo.toStdString();
 
     // With a comment: the reason and the comment.
@@ -380,14 +378,12 @@ TEST_F(FormasCatalogoPV, DialogoDeMotivoDeAnulacion)
         l.comentario()->setText(QStringLiteral("Cliente se equivocó"));
         l.botonAceptar()->trigger();
     };
-    sesion().modoActual = MODO_AGREGAR;
     Apila_valor(true);
     Apila_valor(QStringLiteral("ANFAC"));
     Lista_seleccion::muestra<parMOTIVO_PV>();
     ASSERT_TRUE(Saca_valor().toBool());
     EXPECT_EQ(Texto_de(Saca_valor()), QStringLiteral("Cliente se equivocó"));
     EXPECT_EQ(Texto_de(Saca_valor()).trimmed(), QStringLiteral("DEV"));
-    EXPECT_EQ(sesion().modoActual, MODO_AGREGAR);
 }
 
 TEST_F(FormasCatalogoPV, UnCambioDeEmpresaGuardaEnLaEmpresaMostrada)

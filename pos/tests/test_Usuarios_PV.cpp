@@ -146,7 +146,7 @@ TEST_F(UsuariosPV, NoAdministradorRechazado)
           QStringLiteral("Select pv_cifra_codigo('x')")}) {
         SCOPED_TRACE(sql.toStdString());
         guion().limpia();
-        EXPECT_FALSE(Ejecuta_SQL(sql));
+        EXPECT_FALSE(Sentencia_ligada({sql}).ejecuta());
     }
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = '%1x'").arg(Prefijo())), QStringLiteral("0"));
 }
@@ -176,10 +176,11 @@ TEST_F(UsuariosPV, CodigosCifrados)
                                      {QStringLiteral("A"), QStringLiteral("anula"), QStringLiteral("t")},
                                      {QStringLiteral("A"), QString(), QStringLiteral("f")}}) {
         SCOPED_TRACE((c.tipo + c.codigo).toStdString());
-        ASSERT_TRUE(Ejecuta_parametros(QStringLiteral("Select pv_codigo_valido($1, $2)::int"), {c.tipo, c.codigo}));
-        EXPECT_EQ(Valor_campo(1), c.valido == QLatin1String("t") ? QStringLiteral("1") : QStringLiteral("0"));
+        Resultado rs;
+        ASSERT_EQ(Sentencia_ligada({QStringLiteral("Select pv_codigo_valido($1, $2)::int"), {c.tipo, c.codigo}}).lee(rs), Lectura::Filas);
+        EXPECT_EQ(Valor_campo(rs, 1), c.valido == QLatin1String("t") ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    EXPECT_EQ(Consulta_valor(QStringLiteral("Select pv_existe_codigo_anulacion()::int"), true), QStringLiteral("1"));
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("Select pv_existe_codigo_anulacion()::int")}).valor_unico(true), QStringLiteral("1"));
 
     ASSERT_TRUE(Conecta_admin());
     u.descuento = CodigoPV{};   // untouched
@@ -188,7 +189,7 @@ TEST_F(UsuariosPV, CodigosCifrados)
     EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login)), hash);
     EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(CODIGO_ANULACION, 'nulo') FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login)),
               QStringLiteral("nulo"));
-    EXPECT_EQ(Consulta_valor(QStringLiteral("Select pv_existe_codigo_anulacion()::int"), true), QStringLiteral("0"));
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("Select pv_existe_codigo_anulacion()::int")}).valor_unico(true), QStringLiteral("0"));
     u.descuento = CodigoPV::De_texto(QStringLiteral("nuevo"));
     ASSERT_TRUE(Modifica_usuario_PV(u, QString()));
     EXPECT_NE(Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login)), hash);

@@ -59,12 +59,15 @@ VALUES ('E1', 'S1', 1, '2026-03-01', 'P', NULL, NULL, 'C/F', 'V1', 'GTQ'),
 
     static QString Lista(const Condicion_lista_PV& c)
     {
-        Agrega_SQL(QStringLiteral("Select PV_FACTURA_ENC.SECUENCIA_INGRESO, PV_VENDEDOR.NOMBRE_VENDEDOR From ") + TABLA_LISTA_PV);
-        Agrega_SQL(QStringLiteral(" Where ") + c.condicion().texto());
+        Sentencia_ligada sql;
+        sql.agrega(QStringLiteral("Select PV_FACTURA_ENC.SECUENCIA_INGRESO, PV_VENDEDOR.NOMBRE_VENDEDOR From ") + TABLA_LISTA_PV);
+        sql.agrega(QStringLiteral(" Where ") + sql.condicion(c.condicion()));
+        sql.agrega(QStringLiteral(" Order By 1"));
         QStringList l;
-        if (Abre_consulta(QStringLiteral(" Order By 1")))
-            for (; !sesion().rs.eof(); sesion().rs.siguiente())
-                l << sesion().rs.texto(1).trimmed();
+        Resultado rs;
+        if (sql.lee(rs) == Lectura::Filas)
+            for (; !rs.eof(); rs.siguiente())
+                l << rs.texto(1).trimmed();
         return l.join(QLatin1Char(','));
     }
 };
@@ -149,11 +152,8 @@ TEST_F(VentaPV, ContrasenaDeDescuento)
         SCOPED_TRACE(::testing::Message() << c.tipo << " " << c.claves.join(QLatin1Char('/')).toStdString());
         guion().limpia();
         guion().confirmaciones = c.respuestas;
-        sesion().modoActual = MODO_CONSULTAR;
-        int modoAbierto = 0;
         guion().modales << [&](QDialog& d) {
             auto& p = static_cast<parPWD_PV&>(d);
-            modoAbierto = sesion().modoActual;
             for (const QString& clave : c.claves) {
                 if (p.descuento())
                     p.descuento()->setText(c.porcentaje);
@@ -167,8 +167,6 @@ TEST_F(VentaPV, ContrasenaDeDescuento)
         EXPECT_EQ(Saca_valor().toBool(), c.ok);
         EXPECT_EQ(c.ok && c.tipo == 3 ? Texto_de(Saca_valor()) : QString(), c.apilado);
         EXPECT_EQ(Valores_en_pila(), 0);
-        EXPECT_EQ(modoAbierto, MODO_MODIFICAR);
-        EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);
         EXPECT_EQ(guion().textos(TipoMensaje::Error), c.errores);
         EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList(c.preguntas, otra));
     }

@@ -342,7 +342,7 @@ TEST_F(MenuPV, ActivacionDuranteUnaTransaccion)
     Abre_menu(menu);
     ASSERT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
     ASSERT_TRUE(Inicia_transaccion());
-    ASSERT_FALSE(Ejecuta_SQL(QStringLiteral("Select 1/0")));
+    ASSERT_FALSE(Sentencia_ligada({QStringLiteral("Select 1/0")}).ejecuta());
     guion().limpia();
     Activa(menu);
     EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));

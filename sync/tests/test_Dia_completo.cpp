@@ -1,9 +1,11 @@
 // A whole trading day of the demo company's central shop and its two tills, each on its own
-// database: the start of day by the synchroniser run as a process (the centre's set, each till's
-// load), the central database refusing every connection while each till's cashier (a till user's
-// login, no administrator) sells through its own sale form (cash with change, a card alone, a card
-// and cash, a return voucher, a cancellation) and counts its drawer; each till's end of day (one over the shared folder, the other over FTP), the
-// centre back and its end of day. The centre then holds every till invoice once with its number,
+// database, the centre's on a server of its own reached over TCP: the start of day by the
+// synchroniser run as a process (the centre's set, each till's load), the centre's server stopped
+// (its port refusing every connection, which the centre's end of day meets and says) while each
+// till's cashier (a till user's login, no administrator) sells through its own sale form (cash with
+// change, a card alone, a card and cash, a return voucher, a cancellation) and counts its drawer;
+// each till's end of day (one over the shared folder, the other over FTP), the centre's server
+// started again and its end of day. The centre then holds every till invoice once with its number,
 // state and amounts, its stock moved by what the tills sold less what came back, its day summary,
 // the sales lines its statistics read and its counts the tills' own; the same sets delivered again
 // change nothing; a damaged set is set aside and the till's next run sends it again, nothing lost.
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+
+#include <libpq-fe.h>
 
 #include <cmath>
 #include <memory>
@@ -115,11 +119,6 @@ protected:
         for (Caja& c : cajas) {
             ASSERT_TRUE(QDir().mkpath(c.carpeta));
             c.servicios = c.carpeta + QStringLiteral("pg_service.conf");
-            QFile archivo(c.servicios);
-            ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-            archivo.write(QStringLiteral("[QEV]\nhost=%1\ndbname=%2\n\n[QEV_PV]\nhost=%1\ndbname=%3\n")
-                              .arg(bd.host(), bd.central(), c.base)
-                              .toUtf8());
             // What a till keeps of its own, set up once: its login as a cashier who may cancel with
             // a code, the counters of its vouchers and receipts.
             ASSERT_TRUE(bd.superusuario(
@@ -137,6 +136,25 @@ protected:
         ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE GN_VENDEDOR SET USUARIO = '%1' WHERE CODIGO_EMPRESA = 'TLE'"
                                                    " AND CODIGO_VENDEDOR = 'V01'")
                                         .arg(cajero.toLower())));
+        // The centre's database moves to a server of its own, a copy of the test server as it is now
+        // (with this program's logins), reached over TCP as a centre is from its tills; the test
+        // server's copy goes, so nothing reaches the centre but through that server.
+        QString impreso;
+        ASSERT_TRUE(Servidor_centro(QStringLiteral("crea"), &impreso)) << salida.toStdString();
+        const QStringList creado = impreso.split(QLatin1Char(' '));
+        ASSERT_EQ(creado.size(), 2) << impreso.toStdString();
+        centro = creado.at(0);
+        puerto = creado.at(1).trimmed();
+        ASSERT_TRUE(bd.superusuario(QStringLiteral("DROP DATABASE \"%1\" WITH (FORCE)").arg(bd.central()), QStringLiteral("postgres")));
+        ASSERT_EQ(Central(QStringLiteral("SELECT USUARIO FROM GN_VENDEDOR WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_VENDEDOR = 'V01'")),
+                  cajero.toLower());
+        for (const Caja& c : cajas) {
+            QFile archivo(c.servicios);
+            ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+            archivo.write(QStringLiteral("[QEV]\nhost=127.0.0.1\nport=%1\ndbname=%2\n\n[QEV_PV]\nhost=%3\ndbname=%4\n")
+                              .arg(puerto, bd.central(), bd.host(), c.base)
+                              .toUtf8());
+        }
         ASSERT_TRUE(QDir().mkpath(casa()) && QDir().mkpath(raiz() + QStringLiteral("ftp/sync/dia"))
                     && QDir().mkpath(compartida()) && QDir().mkpath(centro_ftp()));
         QFile netrc(casa() + QStringLiteral(".netrc"));
@@ -156,7 +174,8 @@ protected:
         qputenv("PGSERVICEFILE", servicios_antes);
         qunsetenv("QEV_NOMBRE_PC");
         BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        bd.superusuario(QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS true").arg(bd.central()), QStringLiteral("postgres"));
+        if (!centro.isEmpty())
+            EXPECT_TRUE(Servidor_centro(QStringLiteral("borra"))) << salida.toStdString();
         if (!segunda.isEmpty())
             bd.superusuario(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(segunda), QStringLiteral("postgres"));
         PruebaRecorrido::TearDown();
@@ -206,7 +225,54 @@ protected:
         EXPECT_EQ(Corre(4, nullptr, true), 0) << salida.toStdString();
     }
 
-    static QString Central(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
+    // The centre's server (tests/servidor_aparte.sh): made ("crea": what the script prints, its
+    // folder and port, in impreso), stopped ("para"), started again ("arranca") or removed
+    // ("borra"). Whether the script succeeded; its errors in salida.
+    bool Servidor_centro(const QString& orden, QString* impreso = nullptr)
+    {
+        QProcess p;
+        QStringList argumentos{qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/tests/servidor_aparte.sh"), orden};
+        if (orden != QLatin1String("crea"))
+            argumentos << centro;
+        p.start(QStringLiteral("bash"), argumentos);
+        const bool termino = p.waitForFinished(240000);
+        salida = QString::fromUtf8(p.readAllStandardError());
+        if (impreso)
+            *impreso = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        return termino && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    // A connection to the centre's database as its server's superuser; a failure says why.
+    PGconn* Conecta_centro(QString* error = nullptr) const
+    {
+        const QByteArray p = puerto.toUtf8(), b = BaseDatosPrueba::instancia().central().toUtf8(), u = qgetenv("QEV_TEST_SUPERUSER");
+        const char* claves[] = {"host", "port", "dbname", "user", "connect_timeout", nullptr};
+        const char* valores[] = {"127.0.0.1", p.constData(), b.constData(), u.isEmpty() ? "postgres" : u.constData(), "30", nullptr};
+        PGconn* c = PQconnectdbParams(claves, valores, 0);
+        if (PQstatus(c) == CONNECTION_OK)
+            return c;
+        if (error)
+            *error = QString::fromUtf8(PQerrorMessage(c));
+        else
+            ADD_FAILURE() << "central: " << PQerrorMessage(c);
+        PQfinish(c);
+        return nullptr;
+    }
+    // The first value of a query run at the centre as its server's superuser.
+    QString Central(const QString& sql) const
+    {
+        PGconn* c = Conecta_centro();
+        if (!c)
+            return QString();
+        PGresult* r = PQexec(c, sql.toUtf8().constData());
+        QString valor;
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0)
+            valor = QString::fromUtf8(PQgetvalue(r, 0, 0));
+        else if (PQresultStatus(r) != PGRES_TUPLES_OK)
+            ADD_FAILURE() << "central: " << sql.toStdString() << ": " << PQerrorMessage(c);
+        PQclear(r);
+        PQfinish(c);
+        return valor;
+    }
     static QString En_caja(const Caja& c, const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql, c.base); }
 
     // The form of a till, logged in at that till as its cashier.
@@ -366,7 +432,7 @@ protected:
 
     // The tills' invoices as the centre holds them: series, number, state, payments and total,
     // each once; and as the tills hold them.
-    static QString Facturas_central()
+    QString Facturas_central() const
     {
         return Central(QStringLiteral("SELECT count(*) - count(DISTINCT (CODIGO_SERIE, NUMERO_FACTURA)) || ' ' || ") + Facturas_texto
                        + QStringLiteral(" FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE' AND SECUENCIA_INGRESO IS NOT NULL"));
@@ -380,7 +446,7 @@ protected:
         return QStringLiteral("0 ") + todas.join(QLatin1Char(' '));
     }
     // The centre's stock per location and product of the products sold.
-    static QString Existencias()
+    QString Existencias() const
     {
         return Central(QStringLiteral(
             "SELECT string_agg(rtrim(CODIGO_BODEGA) || '/' || rtrim(CODIGO_UBICA) || '/' || rtrim(CODIGO_PRODUCTO) || '='"
@@ -407,7 +473,7 @@ protected:
     struct Cifras {
         double unidades = 0, total = 0, unidades_estadistica = 0, total_estadistica = 0;
     };
-    static Cifras Cifras_dia()
+    Cifras Cifras_dia() const
     {
         const QStringList v = Central(QStringLiteral(
                                           "SELECT concat_ws('/', (SELECT coalesce(sum(CANTIDAD_ST), 0) || '/' || coalesce(sum(VALOR_TOTAL), 0)"
@@ -418,7 +484,7 @@ protected:
         return {v.value(0).toDouble(), v.value(1).toDouble(), v.value(2).toDouble(), v.value(3).toDouble()};
     }
     // The counts the centre holds of today.
-    static QString Cuadres_central()
+    QString Cuadres_central() const
     {
         return Central(QStringLiteral("SELECT ") + Cuadres_texto
                        + QStringLiteral(" FROM GN_PUNTO_VENTA_CUADRE WHERE CODIGO_EMPRESA = 'TLE' AND FECHA_LIQUIDACION >= current_date"));
@@ -473,6 +539,7 @@ protected:
 
     QTemporaryDir carpeta;
     QString segunda;
+    QString centro, puerto; // the centre's server: its state folder, its TCP port
     static inline const QString CLAVE_CAJERO = QStringLiteral("clave del cajero");
     QString cajero; // the tills' cashier's login
     QList<Caja> cajas;
@@ -498,14 +565,25 @@ TEST_F(DiaCompleto, UnDiaDeDosCajasSinLaCentralLlegaEntero)
     const Cifras antes = Cifras_dia();
     const QString existencias_antes = Existencias();
 
-    // The central database refuses every connection while the tills sell: the centre's own end of
-    // day cannot reach it.
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS false;"
-                                               "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '%1'"
-                                               " AND pid <> pg_backend_pid()")
-                                    .arg(bd.central()),
-                                QStringLiteral("postgres")));
+    // The centre's server stopped while the tills sell: its port refuses the connection, from a
+    // till's configuration as from the centre's; the centre's own end of day meets that, says it
+    // and ends with the status of a database it could not reach.
+    ASSERT_TRUE(Servidor_centro(QStringLiteral("para"))) << salida.toStdString();
+    QString rehusada;
+    EXPECT_EQ(Conecta_centro(&rehusada), nullptr);
+    EXPECT_TRUE(rehusada.contains(QStringLiteral("Connection refused"))) << rehusada.toStdString();
+    for (const Caja& c : cajas) {
+        qputenv("PGSERVICEFILE", QFile::encodeName(c.servicios));
+        PGconn* desde_caja = PQconnectdb("service=QEV connect_timeout=30");
+        EXPECT_NE(PQstatus(desde_caja), CONNECTION_OK);
+        EXPECT_TRUE(QString::fromUtf8(PQerrorMessage(desde_caja)).contains(QStringLiteral("Connection refused")))
+            << c.maquina.toStdString() << ": " << PQerrorMessage(desde_caja);
+        PQfinish(desde_caja);
+    }
     EXPECT_EQ(Corre(4), 3) << salida.toStdString();
+    EXPECT_TRUE(salida.contains(QStringLiteral("No se pudo conectar a la base de datos QEV: "))
+                && salida.contains(QStringLiteral("el servidor rechazó la conexión")))
+        << salida.toStdString();
 
     // 22 sales at each till: the payment kinds in turn, one of one to three products of one to
     // three units.
@@ -551,14 +629,13 @@ TEST_F(DiaCompleto, UnDiaDeDosCajasSinLaCentralLlegaEntero)
         ASSERT_EQ(Corre(3, &c), 0) << salida.toStdString();
         EXPECT_EQ(En_caja(c, QStringLiteral("SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL <> 0")), QStringLiteral("0"));
     }
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS true").arg(bd.central()),
-                                QStringLiteral("postgres")));
+    ASSERT_TRUE(Servidor_centro(QStringLiteral("arranca"))) << salida.toStdString();
     Fin_dia_central();
 
     Compara(44, existencias_antes, antes);
 
     // The same sets delivered again: nothing doubled.
-    const auto estado = [] {
+    const auto estado = [this] {
         const Cifras r = Cifras_dia();
         return Facturas_central() + Existencias() + Cuadres_central()
             + QStringLiteral(" %1/%2 %3/%4").arg(r.unidades).arg(r.total).arg(r.unidades_estadistica).arg(r.total_estadistica);

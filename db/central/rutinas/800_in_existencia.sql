@@ -74,30 +74,50 @@ BEGIN ATOMIC
 END;
 COMMENT ON FUNCTION in_usado_tras(char, char) IS 'Highest transfer number used by an origin warehouse (0 none)';
 
--- The invoicing documents' tables come with their programs: a kind whose table is not there yet
--- has used no number. Each kind's query is written out (a statement built at each call would be
--- planned again at every number taken); the one of a table not there is never run.
-CREATE OR REPLACE FUNCTION fa_usado(codigo_empresa char, codigo_sucursal char, tipo_corr char) RETURNS integer
+-- The highest number used in a branch by each kind of FA_TIPO_CORRELATIVO, made from its rows: each
+-- kind's query is written out (a statement built at each call would be planned again at every
+-- number taken). A kind whose table is not there has used no number.
+DO $genera$
+DECLARE
+    consultas text;
+BEGIN
+    SELECT string_agg(format($c$
+    IF fa_usado.tipo_corr = %L THEN
+        SELECT max(d.%I) INTO usado FROM public.%I d
+         WHERE d.CODIGO_EMPRESA = fa_usado.codigo_empresa AND d.CODIGO_SUCURSAL = fa_usado.codigo_sucursal;
+    END IF;$c$, t.TIPO_CORR, lower(t.COLUMNA), lower(t.TABLA)), '' ORDER BY t.TIPO_CORR)
+      INTO consultas
+      FROM FA_TIPO_CORRELATIVO t
+     WHERE to_regclass(format('public.%I', lower(t.TABLA))) IS NOT NULL;
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.fa_usado(codigo_empresa char, codigo_sucursal char, tipo_corr char)
+    RETURNS integer
     LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
-AS $funcion$
+AS $c$
 #variable_conflict use_column
 DECLARE
     usado integer;
-BEGIN
-    IF fa_usado.tipo_corr = 'P' AND to_regclass('public.fa_pedido_enc') IS NOT NULL THEN
-        SELECT max(d.NUMERO_PEDIDO) INTO usado FROM FA_PEDIDO_ENC d
-         WHERE d.CODIGO_EMPRESA = fa_usado.codigo_empresa AND d.CODIGO_SUCURSAL = fa_usado.codigo_sucursal;
-    ELSIF fa_usado.tipo_corr = 'C' AND to_regclass('public.fa_cotizacion_enc') IS NOT NULL THEN
-        SELECT max(d.NUMERO_COTIZACION) INTO usado FROM FA_COTIZACION_ENC d
-         WHERE d.CODIGO_EMPRESA = fa_usado.codigo_empresa AND d.CODIGO_SUCURSAL = fa_usado.codigo_sucursal;
-    ELSIF fa_usado.tipo_corr = 'D' AND to_regclass('public.fa_devolucion_enc') IS NOT NULL THEN
-        SELECT max(d.NUMERO_DEVOLUCION) INTO usado FROM FA_DEVOLUCION_ENC d
-         WHERE d.CODIGO_EMPRESA = fa_usado.codigo_empresa AND d.CODIGO_SUCURSAL = fa_usado.codigo_sucursal;
-    END IF;
+BEGIN%s
     RETURN coalesce(usado, 0);
 END
+$c$$f$, coalesce(consultas, ''));
+END
+$genera$;
+COMMENT ON FUNCTION fa_usado(char, char, char) IS
+    'Highest number of a kind of FA_TIPO_CORRELATIVO (order P, quotation C, return D) used in a branch (0 none)';
+
+-- A kind of FA_TIPO_CORRELATIVO, or the refusal.
+CREATE OR REPLACE FUNCTION fa_exige_tipo_correlativo(tipo_corr char) RETURNS void
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    IF NOT EXISTS (SELECT FROM FA_TIPO_CORRELATIVO t WHERE t.TIPO_CORR = fa_exige_tipo_correlativo.tipo_corr) THEN
+        RAISE EXCEPTION 'Tipo de correlativo no válido: %', coalesce(fa_exige_tipo_correlativo.tipo_corr, 'NULL')
+              USING ERRCODE = 'P0001';
+    END IF;
+END
 $funcion$;
-COMMENT ON FUNCTION fa_usado(char, char, char) IS 'Highest order (P), quotation (C) or return (D) number used in a branch (0 none)';
+COMMENT ON FUNCTION fa_exige_tipo_correlativo(char) IS 'Refuses a counter kind that FA_TIPO_CORRELATIVO does not have';
+REVOKE ALL ON FUNCTION fa_exige_tipo_correlativo(char) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The number the next document would take, as the forms preview it; Null without a counter row.
 CREATE OR REPLACE FUNCTION in_siguiente_es(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char)
@@ -252,7 +272,8 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_correlativo_tras(char, char, char) IS 'Next outgoing-transfer number of a warehouse';
 
--- The next order (P), quotation (C) or return (D) number of a branch, taken: for the routines, which
+-- The next number of a branch of a kind of FA_TIPO_CORRELATIVO (order P, quotation C, return D),
+-- taken: for the routines, which
 -- check their callers' rights first (an order an authoriser makes from a quotation).
 CREATE OR REPLACE FUNCTION fa_correlativo_toma(codigo_empresa char, codigo_sucursal char, tipo_corr char) RETURNS integer
     LANGUAGE plpgsql SET search_path = public, pg_temp
@@ -261,10 +282,7 @@ AS $funcion$
 DECLARE
     numero integer;
 BEGIN
-    IF fa_correlativo_toma.tipo_corr IS NULL OR fa_correlativo_toma.tipo_corr NOT IN ('P', 'C', 'D') THEN
-        RAISE EXCEPTION 'Tipo de correlativo no válido: %', coalesce(fa_correlativo_toma.tipo_corr, 'NULL')
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM fa_exige_tipo_correlativo(fa_correlativo_toma.tipo_corr);
     -- The counter is taken by its own row lock; a missing one is made (when the branch exists) and
     -- taken then. Numbers already used (a counter set back) are skipped.
     FOR vuelta IN 1 .. 2 LOOP
@@ -300,10 +318,7 @@ DECLARE
 BEGIN
     PERFORM qev_exige_empresa(fa_correlativo.codigo_empresa);
     PERFORM gn_exige_permiso('OPE');
-    IF fa_correlativo.tipo_corr IS NULL OR fa_correlativo.tipo_corr NOT IN ('P', 'C', 'D') THEN
-        RAISE EXCEPTION 'Tipo de correlativo no válido: %', coalesce(fa_correlativo.tipo_corr, 'NULL')
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM fa_exige_tipo_correlativo(fa_correlativo.tipo_corr);
     PERFORM qev_exige_resultado(fa_correlativo.resultado);
     n := fa_correlativo_toma(fa_correlativo.codigo_empresa, fa_correlativo.codigo_sucursal, fa_correlativo.tipo_corr);
     IF n IS NOT NULL THEN

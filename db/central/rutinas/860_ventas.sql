@@ -1,8 +1,36 @@
+-- The sales' routines; their users are qev_usuarios.
+\set grupo_usuarios qev_usuarios
 -- Arithmetic of a sales line, shared with the till database.
 \ir ../../rutinas/ventas.sql
--- The registration of the sales-document kinds, shared with the till database; its users are qev_usuarios.
-\set grupo_usuarios qev_usuarios
+-- The registration of the sales-document kinds, shared with the till database.
 \ir ../../rutinas/documentos.sql
+
+-- The right to change or cancel a sales document: AUT, or OPE as its creator (logins compared in
+-- lower case, as the server takes them). documento names it in the refusal, 'El usuario <u> no
+-- puede <que> <documento>'; without it, the refusal is the right the user lacks (AUT for one with
+-- OPE, else OPE), as the invoices word it.
+CREATE OR REPLACE FUNCTION qev_exige_derecho_creador(usuario_creacion varchar, documento text DEFAULT NULL,
+                                                    que text DEFAULT 'modificar') RETURNS void
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+DECLARE
+    aut smallint;
+    ope smallint;
+BEGIN
+    -- One look-up of the user's rights (every line's save asks).
+    SELECT u.PERMITE_AUT, u.PERMITE_OPE INTO aut, ope FROM GN_USUARIO u WHERE u.USUARIO = qev_usuario();
+    IF aut = 1 OR (ope = 1 AND lower(qev_exige_derecho_creador.usuario_creacion) IS NOT DISTINCT FROM qev_usuario()) THEN
+        RETURN;
+    END IF;
+    IF qev_exige_derecho_creador.documento IS NULL THEN
+        PERFORM gn_exige_permiso(CASE WHEN ope = 1 THEN 'AUT' ELSE 'OPE' END);
+    END IF;
+    RAISE EXCEPTION 'El usuario % no puede % %', qev_usuario(), qev_exige_derecho_creador.que,
+          qev_exige_derecho_creador.documento USING ERRCODE = 'P0001';
+END
+$funcion$;
+COMMENT ON FUNCTION qev_exige_derecho_creador(varchar, text, text) IS
+    'Refuses a change of a sales document to a user without AUT who is not its creator with OPE';
 
 -- The discounts of a sales header (invoice, order, quotation) are the database's, whatever the
 -- program sends: the customer's percentage from the customer when the document takes it (a new
@@ -35,6 +63,61 @@ COMMENT ON FUNCTION fa_descuentos_documento(bpchar, integer, integer, numeric, n
     'The customer, device and transaction discounts of a sales header, from the customer and the stored device';
 REVOKE ALL ON FUNCTION fa_descuentos_documento(bpchar, integer, integer, numeric, numeric)
     FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The terms a sales line is priced with, of a header of any kind (its columns of these names), for
+-- the pricing of another kind's lines: company, branch, customer, currency, level, IVA %,
+-- destination and transaction discount.
+CREATE OR REPLACE FUNCTION fa_terminos_precio(encabezado jsonb) RETURNS jsonb
+    LANGUAGE sql IMMUTABLE
+    RETURN (SELECT jsonb_object_agg(x.key, x.value) FROM jsonb_each(fa_terminos_precio.encabezado) x
+             WHERE x.key IN ('codigo_empresa', 'codigo_sucursal', 'codigo_cliente', 'codigo_moneda', 'codigo_nivel_precio',
+                             'porcentaje_iva', 'exportacion', 'descuento_transaccion'));
+COMMENT ON FUNCTION fa_terminos_precio(jsonb) IS
+    'The pricing terms of a sales header (customer, currency, level, IVA, destination, discount), as its columns';
+REVOKE ALL ON FUNCTION fa_terminos_precio(jsonb) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The terms of a sales header (invoice, order, quotation) that are the database's, whatever the
+-- program sends, for its save: the discounts (fa_descuentos_documento, by the stored header antes),
+-- the destination ('N' when none), the rates of its currency (1 where one is missing), with con_iva
+-- a new header's IVA % (fa_iva_parametro) and the cash amount (0 when none) of a header that has
+-- one, as the header's columns (for jsonb_populate_record); the date (the column fecha) of a new
+-- header, or a changed one, within the invoicing period.
+CREATE OR REPLACE FUNCTION fa_terminos_encabezado(modo_abc integer, antes jsonb, nuevo jsonb, fecha text,
+                                                  con_iva boolean DEFAULT true) RETURNS jsonb
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+DECLARE
+    empresa constant char(5) := fa_terminos_encabezado.nuevo ->> 'codigo_empresa';
+    cliente constant integer := (fa_terminos_encabezado.nuevo ->> 'codigo_cliente')::integer;
+    d       record;
+    t       record;
+BEGIN
+    SELECT * INTO d
+      FROM fa_descuentos_documento(empresa, cliente, (fa_terminos_encabezado.antes ->> 'codigo_cliente')::integer,
+                                   (fa_terminos_encabezado.antes ->> 'descuento_cliente')::numeric,
+                                   (fa_terminos_encabezado.antes ->> 'descuento_dispositivo')::numeric) x;
+    IF fa_terminos_encabezado.modo_abc = 1
+       OR fa_terminos_encabezado.nuevo -> fa_terminos_encabezado.fecha
+          IS DISTINCT FROM fa_terminos_encabezado.antes -> fa_terminos_encabezado.fecha THEN
+        PERFORM fa_periodo_facturacion(empresa, (fa_terminos_encabezado.nuevo ->> fa_terminos_encabezado.fecha)::date);
+    END IF;
+    -- The rates of the document currency: to the base, to the customer's and to the dollar currency.
+    SELECT * INTO t FROM fa_tasas_documento(empresa, fa_terminos_encabezado.nuevo ->> 'codigo_moneda', cliente) x;
+    RETURN jsonb_build_object('exportacion', coalesce(fa_terminos_encabezado.nuevo ->> 'exportacion', 'N'),
+                              'descuento_cliente', d.descuento_cliente, 'descuento_dispositivo', d.descuento_dispositivo,
+                              'descuento_transaccion', d.descuento_transaccion, 'tasa_moneda_base', coalesce(t.tasa_base, 1),
+                              'tasa_cliente', coalesce(t.tasa_cliente, 1), 'tasa_dolar', coalesce(t.tasa_dolar, 1))
+           || CASE WHEN fa_terminos_encabezado.con_iva AND fa_terminos_encabezado.modo_abc = 1
+                   THEN jsonb_build_object('porcentaje_iva', fa_iva_parametro(empresa)) ELSE '{}' END
+           || CASE WHEN fa_terminos_encabezado.nuevo ? 'monto_efectivo'
+                   THEN jsonb_build_object('monto_efectivo',
+                                           coalesce((fa_terminos_encabezado.nuevo ->> 'monto_efectivo')::numeric, 0))
+                   ELSE '{}' END;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_terminos_encabezado(integer, jsonb, jsonb, text, boolean) IS
+    'The discounts, destination, rates, IVA % and cash amount of a sales header to save, as its columns; its date within the invoicing period';
+REVOKE ALL ON FUNCTION fa_terminos_encabezado(integer, jsonb, jsonb, text, boolean) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The percentage of a discount device: that of its row when it is active ('A'), else 0.
 CREATE OR REPLACE FUNCTION fa_descuento_dispositivo(codigo_empresa bpchar, codigo_descuento varchar) RETURNS numeric

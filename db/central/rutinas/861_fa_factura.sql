@@ -528,70 +528,9 @@ COMMENT ON FUNCTION fa_factura_linea(FA_FACTURA_ENC, bpchar, bpchar, numeric) IS
     'A line of an invoice priced from its header: stock-unit quantity, prices, discounts, net, IVA and total';
 REVOKE ALL ON FUNCTION fa_factura_linea(FA_FACTURA_ENC, bpchar, bpchar, numeric) FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- The right to change an invoice: AUT, or OPE for the invoice's creator.
-CREATE OR REPLACE FUNCTION fa_exige_derecho_factura(usuario_creacion varchar) RETURNS void
-    LANGUAGE plpgsql STABLE
-AS $funcion$
-DECLARE
-    aut smallint;
-    ope smallint;
-BEGIN
-    -- One look-up of the user's rights (every line's save asks).
-    SELECT u.PERMITE_AUT, u.PERMITE_OPE INTO aut, ope FROM GN_USUARIO u WHERE u.USUARIO = qev_usuario();
-    IF aut = 1 OR (ope = 1 AND fa_exige_derecho_factura.usuario_creacion IS NOT DISTINCT FROM qev_usuario()) THEN
-        RETURN;
-    END IF;
-    PERFORM gn_exige_permiso(CASE WHEN ope = 1 THEN 'AUT' ELSE 'OPE' END);
-END
-$funcion$;
-COMMENT ON FUNCTION fa_exige_derecho_factura(varchar) IS
-    'Refuses a change of an invoice to a user without AUT who is not its creator with OPE';
-
--- The invoice a routine works on, locked (NO KEY UPDATE, as the lines' triggers take it) and
--- checked: the user reaches its company, it exists, the user may change it and it is pending.
-CREATE OR REPLACE FUNCTION fa_factura_toma(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
-                                           numero_factura integer, que text DEFAULT 'modificar') RETURNS FA_FACTURA_ENC
-    LANGUAGE plpgsql
-AS $funcion$
-DECLARE
-    r record;
-    e FA_FACTURA_ENC;
-BEGIN
-    -- The company's access and the header in one look-up; qev_exige_empresa words a refusal.
-    SELECT qev_es_administrador()
-           OR EXISTS (SELECT FROM GN_USUARIO_EMPRESA u
-                       WHERE u.USUARIO = qev_usuario() AND u.CODIGO_EMPRESA = fa_factura_toma.codigo_empresa) AS empresa,
-           h.f AS fila
-      INTO r
-      FROM (SELECT 1) x
-      LEFT JOIN LATERAL (SELECT f FROM FA_FACTURA_ENC f
-                          WHERE f.CODIGO_EMPRESA = fa_factura_toma.codigo_empresa
-                            AND f.CODIGO_SUCURSAL = fa_factura_toma.codigo_sucursal
-                            AND f.CODIGO_SERIE = fa_factura_toma.codigo_serie
-                            AND f.NUMERO_FACTURA = fa_factura_toma.numero_factura
-                            FOR NO KEY UPDATE) h ON true;
-    IF NOT r.empresa THEN
-        PERFORM qev_exige_empresa(fa_factura_toma.codigo_empresa);
-    END IF;
-    IF r.fila IS NULL THEN
-        RAISE EXCEPTION 'No existe el registro que desea %', fa_factura_toma.que USING ERRCODE = 'P0001';
-    END IF;
-    e := r.fila;
-    PERFORM fa_exige_derecho_factura(e.USUARIO_CREACION);
-    IF fa_factura_toma.que = 'eliminar' THEN
-        PERFORM fa_factura_exige_eliminable(e);
-    END IF;
-    IF e.ESTADO_FACTURA <> 'P' THEN
-        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
-              concat_ws('-', rtrim(e.CODIGO_EMPRESA), rtrim(e.CODIGO_SUCURSAL), rtrim(e.CODIGO_SERIE), e.NUMERO_FACTURA)
-              USING ERRCODE = 'P0001';
-    END IF;
-    RETURN e;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_factura_toma(bpchar, bpchar, bpchar, integer, text) IS
-    'Locks an invoice for a change: it exists, the user may change it, and it is pending';
-REVOKE ALL ON FUNCTION fa_factura_toma(bpchar, bpchar, bpchar, integer, text) FROM PUBLIC, qev_usuarios, qev_administradores;
+-- An invoice's right is qev_exige_derecho_creador's; the registration below makes fa_factura_toma,
+-- fa_factura_det_elimina and abc_fa_factura_enc.
+DROP FUNCTION IF EXISTS fa_exige_derecho_factura(varchar);
 
 -- Prices again every line of an invoice from its header as stored, in one statement.
 CALL qev_registra_reprecio(
@@ -628,131 +567,32 @@ $funcion$;
 COMMENT ON FUNCTION fa_tasas_documento(bpchar, bpchar, integer) IS
     'Rates of a document''s currency to the base, the customer''s and the dollar currency';
 
--- The header save. Mode 1 inserts a pending invoice (OPE): the series active for invoicing in the
--- branch and numbered by no point of sale; its number typed (series 'M') or taken from the
--- series' ranges ('A', 'T'); the date within the period; the IVA % of the company's parameters.
--- Mode 3 updates a pending invoice, mode 2 deletes one (AUT, or OPE as its creator). The rates
--- come from the currencies, the discounts from the customer and the stored device; a change of
--- customer, currency, level, discounts or destination prices every line again.
-CREATE OR REPLACE PROCEDURE abc_fa_factura_enc(
-        modo_abc              integer,
-        codigo_empresa        bpchar  DEFAULT NULL,
-        codigo_sucursal       bpchar  DEFAULT NULL,
-        codigo_serie          bpchar  DEFAULT NULL,
-        INOUT numero_factura  integer DEFAULT NULL,
-        fecha_factura         date    DEFAULT NULL,
-        fecha_contabilidad    date    DEFAULT NULL,
-        exportacion           bpchar  DEFAULT NULL,
-        porcentaje_iva        numeric DEFAULT NULL,
-        descuento_cliente     numeric DEFAULT NULL,
-        descuento_dispositivo numeric DEFAULT NULL,
-        descuento_transaccion numeric DEFAULT NULL,
-        codigo_cliente        integer DEFAULT NULL,
-        codigo_condicion      bpchar  DEFAULT NULL,
-        codigo_nivel_precio   bpchar  DEFAULT NULL,
-        codigo_vendedor       bpchar  DEFAULT NULL,
-        codigo_moneda         bpchar  DEFAULT NULL,
-        tasa_cliente          numeric DEFAULT NULL,
-        tasa_moneda_base      numeric DEFAULT NULL,
-        tasa_dolar            numeric DEFAULT NULL,
-        monto_efectivo        numeric DEFAULT NULL)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $procedimiento$
-#variable_conflict use_column
+-- The invoice header's own columns and guards, for its save (abc_fa_factura_enc, after the terms
+-- the database sets): a new invoice's series active for invoicing in the branch and numbered by no
+-- point of sale, then the IVA % of the company's parameters, its number typed (series 'M') or
+-- taken from the series' ranges ('A', 'T').
+CREATE OR REPLACE FUNCTION fa_factura_enc_valores(modo_abc integer, antes FA_FACTURA_ENC, nuevo FA_FACTURA_ENC)
+    RETURNS FA_FACTURA_ENC
+    LANGUAGE plpgsql
+AS $funcion$
 DECLARE
-    empresa  constant char(5) := abc_fa_factura_enc.codigo_empresa;
-    sucursal constant char(5) := abc_fa_factura_enc.codigo_sucursal;
-    serie    constant char(3) := abc_fa_factura_enc.codigo_serie;
-    tipo     char(1);
-    iva      numeric;
-    t_base   numeric;
-    t_cli    numeric;
-    t_dol    numeric;
-    d_cli    numeric;
-    d_dis    numeric;
-    d_tra    numeric;
-    antes    FA_FACTURA_ENC;
-    despues  FA_FACTURA_ENC;
+    tipo char(1);
 BEGIN
-    PERFORM qev_exige_empresa(empresa);
-    PERFORM qev_exige_modo_abc(abc_fa_factura_enc.modo_abc);
-
-    IF abc_fa_factura_enc.modo_abc = 2 THEN
-        antes := fa_factura_toma(empresa, sucursal, serie, abc_fa_factura_enc.numero_factura, 'eliminar');
-        DELETE FROM FA_FACTURA_ENC f
-         WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
-           AND f.NUMERO_FACTURA = abc_fa_factura_enc.numero_factura;
-        RETURN;
-    END IF;
-
-    IF abc_fa_factura_enc.modo_abc = 1 THEN
-        PERFORM gn_exige_permiso('OPE');
-    ELSE
-        antes := fa_factura_toma(empresa, sucursal, serie, abc_fa_factura_enc.numero_factura);
-    END IF;
-
-    -- The discounts are the database's: those sent are not used.
-    SELECT x.descuento_cliente, x.descuento_dispositivo, x.descuento_transaccion INTO d_cli, d_dis, d_tra
-      FROM fa_descuentos_documento(empresa, abc_fa_factura_enc.codigo_cliente, antes.CODIGO_CLIENTE,
-                                   antes.DESCUENTO_CLIENTE, antes.DESCUENTO_DISPOSITIVO) x;
-    IF abc_fa_factura_enc.modo_abc = 1 OR abc_fa_factura_enc.fecha_factura IS DISTINCT FROM antes.FECHA_FACTURA THEN
-        PERFORM fa_periodo_facturacion(empresa, abc_fa_factura_enc.fecha_factura);
-    END IF;
-
-    SELECT x.tasa_base, x.tasa_cliente, x.tasa_dolar INTO t_base, t_cli, t_dol
-      FROM fa_tasas_documento(empresa, abc_fa_factura_enc.codigo_moneda, abc_fa_factura_enc.codigo_cliente) x;
-
-    IF abc_fa_factura_enc.modo_abc = 1 THEN
-        tipo := fa_serie_facturacion(empresa, sucursal, serie);
-        iva := fa_iva_parametro(empresa);
-        IF tipo = 'M' THEN
-            IF abc_fa_factura_enc.numero_factura IS NULL OR abc_fa_factura_enc.numero_factura <= 0 THEN
-                RAISE EXCEPTION 'El número de la factura debe ser mayor que cero' USING ERRCODE = 'P0001';
-            END IF;
-        ELSE
-            numero_factura := gn_serie_numero(empresa, sucursal, serie);
+    IF modo_abc = 1 THEN
+        tipo := fa_serie_facturacion(nuevo.CODIGO_EMPRESA, nuevo.CODIGO_SUCURSAL, nuevo.CODIGO_SERIE);
+        nuevo.PORCENTAJE_IVA := fa_iva_parametro(nuevo.CODIGO_EMPRESA);
+        IF tipo IS DISTINCT FROM 'M' THEN
+            nuevo.NUMERO_FACTURA := gn_serie_numero(nuevo.CODIGO_EMPRESA, nuevo.CODIGO_SUCURSAL, nuevo.CODIGO_SERIE);
+        ELSIF nuevo.NUMERO_FACTURA IS NULL OR nuevo.NUMERO_FACTURA <= 0 THEN
+            RAISE EXCEPTION 'El número de la factura debe ser mayor que cero' USING ERRCODE = 'P0001';
         END IF;
-        INSERT INTO FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
-                                    FECHA_CONTABILIDAD, EXPORTACION, PORCENTAJE_IVA, DESCUENTO_CLIENTE,
-                                    DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION, CODIGO_CLIENTE, CODIGO_CONDICION,
-                                    CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE,
-                                    TASA_DOLAR, MONTO_EFECTIVO)
-        VALUES (empresa, sucursal, serie, abc_fa_factura_enc.numero_factura, abc_fa_factura_enc.fecha_factura,
-                abc_fa_factura_enc.fecha_contabilidad, coalesce(abc_fa_factura_enc.exportacion, 'N'), iva,
-                d_cli, d_dis, d_tra, abc_fa_factura_enc.codigo_cliente,
-                abc_fa_factura_enc.codigo_condicion, abc_fa_factura_enc.codigo_nivel_precio,
-                abc_fa_factura_enc.codigo_vendedor, abc_fa_factura_enc.codigo_moneda, coalesce(t_base, 1),
-                coalesce(t_cli, 1), coalesce(t_dol, 1), coalesce(abc_fa_factura_enc.monto_efectivo, 0));
-        RETURN;
     END IF;
-
-    UPDATE FA_FACTURA_ENC f
-       SET FECHA_FACTURA = abc_fa_factura_enc.fecha_factura,
-           FECHA_CONTABILIDAD = abc_fa_factura_enc.fecha_contabilidad,
-           EXPORTACION = coalesce(abc_fa_factura_enc.exportacion, 'N'),
-           DESCUENTO_CLIENTE = d_cli, DESCUENTO_DISPOSITIVO = d_dis, DESCUENTO_TRANSACCION = d_tra,
-           CODIGO_CLIENTE = abc_fa_factura_enc.codigo_cliente,
-           CODIGO_CONDICION = abc_fa_factura_enc.codigo_condicion,
-           CODIGO_NIVEL_PRECIO = abc_fa_factura_enc.codigo_nivel_precio,
-           CODIGO_VENDEDOR = abc_fa_factura_enc.codigo_vendedor,
-           CODIGO_MONEDA = abc_fa_factura_enc.codigo_moneda,
-           TASA_MONEDA_BASE = coalesce(t_base, 1),
-           TASA_CLIENTE = coalesce(t_cli, 1),
-           TASA_DOLAR = coalesce(t_dol, 1),
-           MONTO_EFECTIVO = coalesce(abc_fa_factura_enc.monto_efectivo, 0)
-     WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
-       AND f.NUMERO_FACTURA = abc_fa_factura_enc.numero_factura
-    RETURNING f.* INTO despues;
-    IF (despues.CODIGO_CLIENTE, despues.CODIGO_MONEDA, despues.CODIGO_NIVEL_PRECIO, despues.DESCUENTO_TRANSACCION,
-        despues.EXPORTACION)
-       IS DISTINCT FROM (antes.CODIGO_CLIENTE, antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO, antes.DESCUENTO_TRANSACCION,
-                         antes.EXPORTACION) THEN
-        PERFORM fa_factura_reprecia(despues);
-    END IF;
+    RETURN nuevo;
 END
-$procedimiento$;
-COMMENT ON PROCEDURE abc_fa_factura_enc IS
-    'Invoice header save: 1 inserts a pending invoice (numbered by its series), 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';
+$funcion$;
+COMMENT ON FUNCTION fa_factura_enc_valores(integer, FA_FACTURA_ENC, FA_FACTURA_ENC) IS
+    'An invoice header to save: a new one''s IVA % and its number from its series';
+REVOKE ALL ON FUNCTION fa_factura_enc_valores(integer, FA_FACTURA_ENC, FA_FACTURA_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Writes lines of a pending invoice the caller has taken (fa_factura_toma): each element of the
 -- arrays adds or replaces the line of its product and unit, priced from the header as stored, in
@@ -932,29 +772,6 @@ $procedimiento$;
 COMMENT ON PROCEDURE abc_fa_factura_lineas(bpchar, bpchar, bpchar, integer, bpchar[], bpchar[], numeric[]) IS
     'Invoice lines saved at once: each element as one abc_fa_factura_det call, in order';
 
--- Shift+Del of a stored line: the same checks as the line save.
-CREATE OR REPLACE PROCEDURE fa_factura_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
-                                                   numero_factura integer, codigo_producto bpchar, codigo_um bpchar)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $procedimiento$
-#variable_conflict use_column
-DECLARE
-    e FA_FACTURA_ENC;
-BEGIN
-    e := fa_factura_toma(fa_factura_det_elimina.codigo_empresa, fa_factura_det_elimina.codigo_sucursal,
-                         fa_factura_det_elimina.codigo_serie, fa_factura_det_elimina.numero_factura);
-    DELETE FROM FA_FACTURA_DET d
-     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA
-       AND d.CODIGO_PRODUCTO = fa_factura_det_elimina.codigo_producto AND d.CODIGO_UM = fa_factura_det_elimina.codigo_um;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'No existe el registro que desea eliminar' USING ERRCODE = 'P0001';
-    END IF;
-END
-$procedimiento$;
-COMMENT ON PROCEDURE fa_factura_det_elimina(bpchar, bpchar, bpchar, integer, bpchar, bpchar) IS
-    'Deletes a line of a pending invoice (AUT, or OPE as the invoice''s creator)';
-
 -- The invoice's machinery: its totals from its lines and payments; only a pending invoice changes,
 -- with its lines, one-row children and payments, a posted one only in the header's free columns and
 -- its lines' returned quantity; its number for life (pending, posted or cancelled, never back); the
@@ -970,8 +787,22 @@ CALL qev_registra_documento(
     pagos => '{"FA_FACTURA_CHEQUE": "MONTO_CHEQUE = MONTO_CHEQUE", "FA_FACTURA_TC": "MONTO_TC = MONTO_TC",
                "FA_FACTURA_OTROS": "MONTO_OTROS = MONTO_OTRO"}',
     tarjeta => 'FA_FACTURA_TC',
-    derecho => 'PERFORM fa_exige_derecho_factura(creador)', solo_usuarios => true,
+    derecho => 'PERFORM qev_exige_derecho_creador(creador)', solo_usuarios => true,
     dispositivo => 'FA_FACTURA_DESCUENTO',
     porcentaje_dispositivo => 'fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
     dueno_dispositivo => 'fa_dueno_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
-    reprecia => 'fa_factura_reprecia(e)');
+    reprecia => 'fa_factura_reprecia(e)',
+    -- A delete meets the legal number's rule (fa_factura_exige_eliminable) before the state's; a
+    -- line's delete takes the invoice as its save does.
+    toma_guarda => $$IF que = 'eliminar' THEN
+        PERFORM fa_factura_exige_eliminable(e);
+    END IF;$$,
+    linea_que => 'modificar',
+    parametros => 'codigo_empresa, codigo_sucursal, codigo_serie, INOUT numero_factura, fecha_factura, fecha_contabilidad,
+                   exportacion, porcentaje_iva, descuento_cliente, descuento_dispositivo, descuento_transaccion,
+                   codigo_cliente, codigo_condicion, codigo_nivel_precio, codigo_vendedor, codigo_moneda, tasa_cliente,
+                   tasa_moneda_base, tasa_dolar, monto_efectivo',
+    permiso_alta => $$PERFORM gn_exige_permiso('OPE')$$,
+    condiciones => $$fa_terminos_encabezado(modo_abc, to_jsonb(antes), to_jsonb(nuevo), 'fecha_factura', false)$$);
+COMMENT ON PROCEDURE abc_fa_factura_enc IS
+    'Invoice header save: 1 inserts a pending invoice (numbered by its series), 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';

@@ -39,54 +39,9 @@
 -- is no longer pending.
 \set libres_pedido 'ESTADO_PEDIDO, CORR_RESERVA, USUARIO_CANCELO, FECHA_CANCELO, VALOR_MOTIVO, OBS_CANCELACION'
 
--- The right to change or cancel an order: AUT, or OPE for its creator.
-CREATE OR REPLACE FUNCTION fa_pedido_exige_derecho(usuario_creacion varchar, numero_pedido integer,
-                                                   que text DEFAULT 'modificar') RETURNS void
-    LANGUAGE plpgsql STABLE
-AS $funcion$
-DECLARE
-    aut smallint;
-    ope smallint;
-BEGIN
-    SELECT u.PERMITE_AUT, u.PERMITE_OPE INTO aut, ope FROM GN_USUARIO u WHERE u.USUARIO = qev_usuario();
-    IF aut = 1 OR (ope = 1 AND fa_pedido_exige_derecho.usuario_creacion IS NOT DISTINCT FROM qev_usuario()) THEN
-        RETURN;
-    END IF;
-    RAISE EXCEPTION 'El usuario % no puede % el pedido %', qev_usuario(), fa_pedido_exige_derecho.que,
-          fa_pedido_exige_derecho.numero_pedido USING ERRCODE = 'P0001';
-END
-$funcion$;
-COMMENT ON FUNCTION fa_pedido_exige_derecho(varchar, integer, text) IS
-    'Refuses a change of an order to a user without AUT who is not its creator with OPE';
-
--- The order a routine works on, locked (NO KEY UPDATE, as the lines' triggers take it) and checked:
--- the user reaches its company, it exists, the user may change it and its state is one of estados.
-CREATE OR REPLACE FUNCTION fa_pedido_toma(codigo_empresa bpchar, codigo_sucursal bpchar, numero_pedido integer,
-                                          que text DEFAULT 'modificar', estados text DEFAULT 'PR') RETURNS FA_PEDIDO_ENC
-    LANGUAGE plpgsql
-AS $funcion$
-DECLARE
-    e FA_PEDIDO_ENC;
-BEGIN
-    PERFORM qev_exige_empresa(fa_pedido_toma.codigo_empresa);
-    SELECT * INTO e FROM FA_PEDIDO_ENC p
-     WHERE p.CODIGO_EMPRESA = fa_pedido_toma.codigo_empresa AND p.CODIGO_SUCURSAL = fa_pedido_toma.codigo_sucursal
-       AND p.NUMERO_PEDIDO = fa_pedido_toma.numero_pedido
-       FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'No existe el registro que desea %', fa_pedido_toma.que USING ERRCODE = 'P0001';
-    END IF;
-    PERFORM fa_pedido_exige_derecho(e.USUARIO_CREACION, e.NUMERO_PEDIDO);
-    IF strpos(fa_pedido_toma.estados, e.ESTADO_PEDIDO) = 0 THEN
-        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
-              concat_ws('-', rtrim(e.CODIGO_EMPRESA), rtrim(e.CODIGO_SUCURSAL), e.NUMERO_PEDIDO) USING ERRCODE = 'P0001';
-    END IF;
-    RETURN e;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_pedido_toma(bpchar, bpchar, integer, text, text) IS
-    'Locks an order for a change: it exists, the user may change it, and its state is among the given ones';
-REVOKE ALL ON FUNCTION fa_pedido_toma(bpchar, bpchar, integer, text, text) FROM PUBLIC, qev_usuarios, qev_administradores;
+-- An order's right is qev_exige_derecho_creador's; the registration below makes fa_pedido_toma,
+-- fa_pedido_det_elimina and abc_fa_pedido_enc.
+DROP FUNCTION IF EXISTS fa_pedido_exige_derecho(varchar, integer, text);
 
 -- One order line priced from its header: the stock-unit quantity and the line's arithmetic at the
 -- order's IVA (0 for an exempt product or customer or an export) from the unit price given, or from
@@ -108,9 +63,7 @@ DECLARE
     p record;
     c record;
 BEGIN
-    IF fa_pedido_linea.cantidad_um IS NULL OR fa_pedido_linea.cantidad_um <= 0 THEN
-        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM qev_exige_cantidad(fa_pedido_linea.cantidad_um);
     SELECT pr.ESTADO_PRODUCTO AS estado, pr.EXENTO_IVA AS exento, pr.DESCUENTO_PRODUCTO AS descuento,
            least(coalesce(t.DECIMAL_EN_PRECIO, 5), 4) AS dec, u.ESTADO_UM AS estado_um,
            (SELECT g.EXENTO_IVA FROM GN_CLIENTE g
@@ -166,128 +119,27 @@ CALL qev_registra_reprecio(
     columnas => 'CASE WHEN l.PRECIO_COTIZADO = ''S'' AND NOT $2 THEN ''S'' ELSE ''N'' END AS cotizado',
     comentario => 'Prices every line of an order again from its stored header (quoted lines from their own price unless the list is asked)');
 
--- The header save.
-CREATE OR REPLACE PROCEDURE abc_fa_pedido_enc(
-        modo_abc              integer,
-        codigo_empresa        bpchar  DEFAULT NULL,
-        codigo_sucursal       bpchar  DEFAULT NULL,
-        numero_pedido         integer DEFAULT NULL,
-        fecha_pedido          date    DEFAULT NULL,
-        fecha_contabilidad    date    DEFAULT NULL,
-        exportacion           bpchar  DEFAULT NULL,
-        porcentaje_iva        numeric DEFAULT NULL,
-        descuento_cliente     numeric DEFAULT NULL,
-        descuento_dispositivo numeric DEFAULT NULL,
-        descuento_transaccion numeric DEFAULT NULL,
-        codigo_cliente        integer DEFAULT NULL,
-        codigo_condicion      bpchar  DEFAULT NULL,
-        codigo_nivel_precio   bpchar  DEFAULT NULL,
-        codigo_vendedor       bpchar  DEFAULT NULL,
-        codigo_moneda         bpchar  DEFAULT NULL,
-        tasa_cliente          numeric DEFAULT NULL,
-        tasa_moneda_base      numeric DEFAULT NULL,
-        tasa_dolar            numeric DEFAULT NULL,
-        monto_efectivo        numeric DEFAULT NULL)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $procedimiento$
-#variable_conflict use_column
-DECLARE
-    empresa  constant char(5) := abc_fa_pedido_enc.codigo_empresa;
-    sucursal constant char(5) := abc_fa_pedido_enc.codigo_sucursal;
-    numero   constant integer := abc_fa_pedido_enc.numero_pedido;
-    iva      numeric;
-    t_base   numeric;
-    t_cli    numeric;
-    t_dol    numeric;
-    d_cli    numeric;
-    d_dis    numeric;
-    d_tra    numeric;
-    antes    FA_PEDIDO_ENC;
-    despues  FA_PEDIDO_ENC;
+-- An order invoiced in part ('R') keeps its terms, for its header's save (abc_fa_pedido_enc, made by
+-- the registration below, after the terms the database sets).
+CREATE OR REPLACE FUNCTION fa_pedido_enc_valores(modo_abc integer, antes FA_PEDIDO_ENC, nuevo FA_PEDIDO_ENC)
+    RETURNS FA_PEDIDO_ENC
+    LANGUAGE plpgsql
+AS $funcion$
 BEGIN
-    PERFORM qev_exige_empresa(empresa);
-    PERFORM qev_exige_modo_abc(abc_fa_pedido_enc.modo_abc);
-
-    IF abc_fa_pedido_enc.modo_abc = 2 THEN
-        antes := fa_pedido_toma(empresa, sucursal, numero, 'eliminar', 'P');
-        -- The reservations first, while their order is there to release them.
-        DELETE FROM FA_PEDIDO_RESERVA r
-         WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.NUMERO_PEDIDO = numero;
-        DELETE FROM FA_PEDIDO_ENC p
-         WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_SUCURSAL = sucursal AND p.NUMERO_PEDIDO = numero;
-        RETURN;
-    END IF;
-
-    IF abc_fa_pedido_enc.modo_abc = 1 THEN
-        PERFORM gn_exige_permiso('OPE');
-        IF numero IS NULL OR numero <= 0 THEN
-            RAISE EXCEPTION 'El número del pedido debe ser mayor que cero' USING ERRCODE = 'P0001';
-        END IF;
-    ELSE
-        antes := fa_pedido_toma(empresa, sucursal, numero);
-    END IF;
-
-    -- The discounts are the database's: those sent are not used.
-    SELECT x.descuento_cliente, x.descuento_dispositivo, x.descuento_transaccion INTO d_cli, d_dis, d_tra
-      FROM fa_descuentos_documento(empresa, abc_fa_pedido_enc.codigo_cliente, antes.CODIGO_CLIENTE,
-                                   antes.DESCUENTO_CLIENTE, antes.DESCUENTO_DISPOSITIVO) x;
-    IF abc_fa_pedido_enc.modo_abc = 1 OR abc_fa_pedido_enc.fecha_pedido IS DISTINCT FROM antes.FECHA_PEDIDO THEN
-        PERFORM fa_periodo_facturacion(empresa, abc_fa_pedido_enc.fecha_pedido);
-    END IF;
     IF antes.ESTADO_PEDIDO = 'R'
-       AND (abc_fa_pedido_enc.codigo_cliente, abc_fa_pedido_enc.codigo_moneda, abc_fa_pedido_enc.codigo_nivel_precio,
-            d_cli, d_dis, d_tra, coalesce(abc_fa_pedido_enc.exportacion, 'N'))
+       AND (nuevo.CODIGO_CLIENTE, nuevo.CODIGO_MONEDA, nuevo.CODIGO_NIVEL_PRECIO, nuevo.DESCUENTO_CLIENTE,
+            nuevo.DESCUENTO_DISPOSITIVO, nuevo.DESCUENTO_TRANSACCION, nuevo.EXPORTACION)
            IS DISTINCT FROM (antes.CODIGO_CLIENTE, antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO, antes.DESCUENTO_CLIENTE,
                              antes.DESCUENTO_DISPOSITIVO, antes.DESCUENTO_TRANSACCION, antes.EXPORTACION) THEN
         RAISE EXCEPTION 'El pedido % ya se facturó en parte: no se puede cambiar el cliente, la moneda, el nivel, los descuentos ni el destino',
-              numero USING ERRCODE = 'P0001';
+              nuevo.NUMERO_PEDIDO USING ERRCODE = 'P0001';
     END IF;
-
-    -- The rates of the document currency: to the base, to the customer's and to the dollar currency.
-    SELECT x.tasa_base, x.tasa_cliente, x.tasa_dolar INTO t_base, t_cli, t_dol
-      FROM fa_tasas_documento(empresa, abc_fa_pedido_enc.codigo_moneda, abc_fa_pedido_enc.codigo_cliente) x;
-
-    IF abc_fa_pedido_enc.modo_abc = 1 THEN
-        iva := fa_iva_parametro(empresa);
-        INSERT INTO FA_PEDIDO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, FECHA_PEDIDO, FECHA_CONTABILIDAD,
-                                   EXPORTACION, PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO,
-                                   DESCUENTO_TRANSACCION, CODIGO_CLIENTE, CODIGO_CONDICION, CODIGO_NIVEL_PRECIO,
-                                   CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR,
-                                   MONTO_EFECTIVO)
-        VALUES (empresa, sucursal, numero, abc_fa_pedido_enc.fecha_pedido, abc_fa_pedido_enc.fecha_contabilidad,
-                coalesce(abc_fa_pedido_enc.exportacion, 'N'), iva, d_cli, d_dis, d_tra, abc_fa_pedido_enc.codigo_cliente, abc_fa_pedido_enc.codigo_condicion,
-                abc_fa_pedido_enc.codigo_nivel_precio, abc_fa_pedido_enc.codigo_vendedor, abc_fa_pedido_enc.codigo_moneda,
-                coalesce(t_base, 1), coalesce(t_cli, 1), coalesce(t_dol, 1), coalesce(abc_fa_pedido_enc.monto_efectivo, 0));
-        RETURN;
-    END IF;
-
-    UPDATE FA_PEDIDO_ENC p
-       SET FECHA_PEDIDO = abc_fa_pedido_enc.fecha_pedido,
-           FECHA_CONTABILIDAD = abc_fa_pedido_enc.fecha_contabilidad,
-           EXPORTACION = coalesce(abc_fa_pedido_enc.exportacion, 'N'),
-           DESCUENTO_CLIENTE = d_cli, DESCUENTO_DISPOSITIVO = d_dis, DESCUENTO_TRANSACCION = d_tra,
-           CODIGO_CLIENTE = abc_fa_pedido_enc.codigo_cliente,
-           CODIGO_CONDICION = abc_fa_pedido_enc.codigo_condicion,
-           CODIGO_NIVEL_PRECIO = abc_fa_pedido_enc.codigo_nivel_precio,
-           CODIGO_VENDEDOR = abc_fa_pedido_enc.codigo_vendedor,
-           CODIGO_MONEDA = abc_fa_pedido_enc.codigo_moneda,
-           TASA_MONEDA_BASE = coalesce(t_base, 1),
-           TASA_CLIENTE = coalesce(t_cli, 1),
-           TASA_DOLAR = coalesce(t_dol, 1),
-           MONTO_EFECTIVO = coalesce(abc_fa_pedido_enc.monto_efectivo, 0)
-     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_SUCURSAL = sucursal AND p.NUMERO_PEDIDO = numero
-    RETURNING p.* INTO despues;
-    IF (despues.CODIGO_CLIENTE, despues.CODIGO_MONEDA, despues.CODIGO_NIVEL_PRECIO, despues.DESCUENTO_TRANSACCION,
-        despues.EXPORTACION)
-       IS DISTINCT FROM (antes.CODIGO_CLIENTE, antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO, antes.DESCUENTO_TRANSACCION,
-                         antes.EXPORTACION) THEN
-        PERFORM fa_pedido_reprecia(despues, (despues.CODIGO_MONEDA, despues.CODIGO_NIVEL_PRECIO)
-                                            IS DISTINCT FROM (antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO));
-    END IF;
+    RETURN nuevo;
 END
-$procedimiento$;
-COMMENT ON PROCEDURE abc_fa_pedido_enc IS
-    'Order header save: 1 inserts an order P, 3 updates a P or R one and prices its lines again when their terms changed, 2 deletes a P one';
+$funcion$;
+COMMENT ON FUNCTION fa_pedido_enc_valores(integer, FA_PEDIDO_ENC, FA_PEDIDO_ENC) IS
+    'An order header to save: an order invoiced in part keeps its terms';
+REVOKE ALL ON FUNCTION fa_pedido_enc_valores(integer, FA_PEDIDO_ENC, FA_PEDIDO_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The line save: adds or replaces the line of a product and unit of an order 'P' or 'R', priced from
 -- the header as stored, under the header's lock; a new line takes the next sequence. A line never
@@ -358,41 +210,6 @@ $procedimiento$;
 COMMENT ON PROCEDURE abc_fa_pedido_det IS
     'Order line save: adds or replaces the line of a product and unit, priced from the stored header';
 
--- Shift+Del of a stored line: the rights of a change; a line invoiced in part stays. Its
--- reservations go with it (and release their stock).
-CREATE OR REPLACE PROCEDURE fa_pedido_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar, numero_pedido integer,
-                                                  codigo_producto bpchar, codigo_um bpchar)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $procedimiento$
-#variable_conflict use_column
-DECLARE
-    e FA_PEDIDO_ENC;
-    d FA_PEDIDO_DET;
-BEGIN
-    e := fa_pedido_toma(fa_pedido_det_elimina.codigo_empresa, fa_pedido_det_elimina.codigo_sucursal,
-                        fa_pedido_det_elimina.numero_pedido, 'eliminar');
-    SELECT * INTO d FROM FA_PEDIDO_DET x
-     WHERE x.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND x.NUMERO_PEDIDO = e.NUMERO_PEDIDO AND x.CODIGO_PRODUCTO = fa_pedido_det_elimina.codigo_producto
-       AND x.CODIGO_UM = fa_pedido_det_elimina.codigo_um;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'No existe el registro que desea eliminar' USING ERRCODE = 'P0001';
-    END IF;
-    IF d.FACTURADO_ST > 0 THEN
-        RAISE EXCEPTION 'El producto % ya se facturó en parte, IMPOSIBLE ELIMINARLO', rtrim(d.CODIGO_PRODUCTO)
-              USING ERRCODE = 'P0001';
-    END IF;
-    DELETE FROM FA_PEDIDO_RESERVA r
-     WHERE r.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
-       AND r.NUMERO_PEDIDO = d.NUMERO_PEDIDO AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND r.UM_SOLICITADA = d.CODIGO_UM;
-    DELETE FROM FA_PEDIDO_DET x
-     WHERE x.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
-       AND x.NUMERO_PEDIDO = d.NUMERO_PEDIDO AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND x.CODIGO_UM = d.CODIGO_UM;
-END
-$procedimiento$;
-COMMENT ON PROCEDURE fa_pedido_det_elimina(bpchar, bpchar, integer, bpchar, bpchar) IS
-    'Deletes a line of an order P or R not invoiced in part, with its reservations (AUT, or OPE as the order''s creator)';
-
 -- The reserved quantity of a product's lines, from their rows of the current sequence.
 CREATE OR REPLACE PROCEDURE fa_reserva_producto(codigo_empresa bpchar, codigo_sucursal bpchar, numero_pedido integer,
                                                 codigo_producto bpchar)
@@ -441,7 +258,7 @@ BEGIN
         RAISE EXCEPTION 'No existe el pedido %', NEW.NUMERO_PEDIDO USING ERRCODE = 'P0001';
     END IF;
     IF NOT qev_sentencia_del_sistema() THEN
-        PERFORM fa_pedido_exige_derecho(e.USUARIO_CREACION, e.NUMERO_PEDIDO);
+        PERFORM qev_exige_derecho_creador(e.USUARIO_CREACION, 'el pedido ' || e.NUMERO_PEDIDO);
     END IF;
     IF NEW.CORR_RESERVA IS DISTINCT FROM e.CORR_RESERVA THEN
         RAISE EXCEPTION 'La reserva debe ser de la secuencia vigente del pedido % (%)', e.NUMERO_PEDIDO, e.CORR_RESERVA
@@ -612,31 +429,6 @@ COMMENT ON FUNCTION fa_pedido_reserva_libera(bpchar, bpchar, integer, integer, i
 REVOKE ALL ON FUNCTION fa_pedido_reserva_libera(bpchar, bpchar, integer, integer, integer)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- A user's update of an order header is its cancellation only: to 'X' with an active SOLVT
--- reason, by AUT or by its creator with OPE (the transitions allow it from 'P' only); the user and
--- the date are the database's.
-CREATE OR REPLACE FUNCTION fa_pedido_enc_antes() RETURNS trigger
-    LANGUAGE plpgsql
-AS $funcion$
-BEGIN
-    IF NOT qev_sentencia_del_sistema() AND NEW.ESTADO_PEDIDO IS DISTINCT FROM 'X' THEN
-        RAISE EXCEPTION 'El usuario % no puede modificar el pedido %', qev_usuario(), OLD.NUMERO_PEDIDO USING ERRCODE = 'P0001';
-    END IF;
-    IF NEW.ESTADO_PEDIDO = 'X' AND OLD.ESTADO_PEDIDO <> 'X' THEN
-        PERFORM fa_pedido_exige_derecho(OLD.USUARIO_CREACION, OLD.NUMERO_PEDIDO, 'anular');
-        PERFORM fa_exige_motivo_anulacion(NEW.CODIGO_EMPRESA, 'SOLVT', NEW.VALOR_MOTIVO);
-        NEW.USUARIO_CANCELO := qev_usuario();
-        NEW.FECHA_CANCELO := getdate();
-    END IF;
-    RETURN NEW;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_pedido_enc_antes() IS
-    'Before an order header changes: a user''s update is a cancellation (rights, reason, the user and date stamped)';
--- After the transitions' trigger (names in order).
-CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_ENC_USUARIO BEFORE UPDATE ON FA_PEDIDO_ENC
-    FOR EACH ROW EXECUTE FUNCTION fa_pedido_enc_antes();
-
 -- A cancelled order's reservations stay, without stock.
 CREATE OR REPLACE FUNCTION fa_pedido_enc_anulado() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
@@ -664,7 +456,7 @@ CALL qev_registra_documento(
     pagos => '{"FA_PEDIDO_CHEQUE": "MONTO_CHEQUE = MONTO_CHEQUE", "FA_PEDIDO_TC": "MONTO_TC = MONTO_TC",
                "FA_PEDIDO_OTROS": "MONTO_OTROS = MONTO_OTRO"}',
     tarjeta => 'FA_PEDIDO_TC',
-    derecho => 'PERFORM fa_pedido_exige_derecho(creador, f.NUMERO_PEDIDO)',
+    derecho => $$PERFORM qev_exige_derecho_creador(creador, 'el pedido ' || f.NUMERO_PEDIDO)$$,
     dispositivo => 'FA_PEDIDO_DESCUENTO',
     porcentaje_dispositivo => 'fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
     dueno_dispositivo => 'fa_dueno_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
@@ -672,4 +464,31 @@ CALL qev_registra_documento(
         RAISE EXCEPTION 'El pedido % ya se facturó en parte: no se puede cambiar el cliente, la moneda, el nivel, los descuentos ni el destino',
               e.NUMERO_PEDIDO USING ERRCODE = 'P0001';
     END IF;$$,
-    reprecia => 'fa_pedido_reprecia(e, false)');
+    reprecia => 'fa_pedido_reprecia(e, false)',
+    -- Taken in 'P' or 'R', deleted in 'P' only, its reservations first (they release their stock
+    -- while their order is there); a line invoiced in part stays, the reservations of one that goes
+    -- with it.
+    toma_estados => 'PR', eliminables => 'P',
+    -- A user's update of the header is its cancellation only (the transitions allow it from 'P').
+    anulacion => 'SOLVT', documento => 'el pedido',
+    al_eliminar => 'DELETE FROM FA_PEDIDO_RESERVA r
+         WHERE r.CODIGO_EMPRESA = antes.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = antes.CODIGO_SUCURSAL
+           AND r.NUMERO_PEDIDO = antes.NUMERO_PEDIDO;',
+    linea_elimina => $$IF d.FACTURADO_ST > 0 THEN
+        RAISE EXCEPTION 'El producto % ya se facturó en parte, IMPOSIBLE ELIMINARLO', rtrim(d.CODIGO_PRODUCTO)
+              USING ERRCODE = 'P0001';
+    END IF;
+    DELETE FROM FA_PEDIDO_RESERVA r
+     WHERE r.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
+       AND r.NUMERO_PEDIDO = d.NUMERO_PEDIDO AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND r.UM_SOLICITADA = d.CODIGO_UM;$$,
+    parametros => 'codigo_empresa, codigo_sucursal, numero_pedido, fecha_pedido, fecha_contabilidad, exportacion,
+                   porcentaje_iva, descuento_cliente, descuento_dispositivo, descuento_transaccion, codigo_cliente,
+                   codigo_condicion, codigo_nivel_precio, codigo_vendedor, codigo_moneda, tasa_cliente, tasa_moneda_base,
+                   tasa_dolar, monto_efectivo',
+    permiso_alta => $$PERFORM gn_exige_permiso('OPE')$$, numero_positivo => 'El número del pedido debe ser mayor que cero',
+    condiciones => $$fa_terminos_encabezado(modo_abc, to_jsonb(antes), to_jsonb(nuevo), 'fecha_pedido')$$,
+    -- A quoted line keeps its price unless the currency or the level changed.
+    reprecia_cambio => 'fa_pedido_reprecia(e, (e.CODIGO_MONEDA, e.CODIGO_NIVEL_PRECIO)
+                                              IS DISTINCT FROM (antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO))');
+COMMENT ON PROCEDURE abc_fa_pedido_enc IS
+    'Order header save: 1 inserts an order P, 3 updates a P or R one and prices its lines again when their terms changed, 2 deletes a P one';

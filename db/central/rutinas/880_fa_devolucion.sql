@@ -101,58 +101,28 @@ $funcion$;
 COMMENT ON FUNCTION fa_devolucion_cifras(numeric, numeric, numeric, numeric, numeric, numeric) IS
     'Unit prices, net, total and the applied figures of a return line from its gross, discounts, IVA, quantity and percentage';
 
--- The right to change or cancel a return: AUT, or OPE for its creator.
-CREATE OR REPLACE FUNCTION fa_devolucion_derecho(usuario_creacion varchar) RETURNS boolean
-    LANGUAGE sql STABLE
-BEGIN ATOMIC
-    SELECT coalesce(bool_or(u.PERMITE_AUT = 1
-                            OR (u.PERMITE_OPE = 1 AND fa_devolucion_derecho.usuario_creacion IS NOT DISTINCT FROM qev_usuario())),
-                    false)
-      FROM GN_USUARIO u WHERE u.USUARIO = qev_usuario();
-END;
-COMMENT ON FUNCTION fa_devolucion_derecho(varchar) IS 'Whether the user may change a return: AUT, or OPE as its creator';
+-- A return's right is qev_exige_derecho_creador's; the registration below makes fa_devolucion_toma,
+-- fa_devolucion_det_elimina and abc_fa_devolucion_enc.
+DROP FUNCTION IF EXISTS fa_devolucion_derecho(varchar);
 
--- The return a save works on, locked after its invoice (the order every writer of returns takes)
--- and checked: the user reaches its company, it exists, the user may change it and it is pending.
-CREATE OR REPLACE FUNCTION fa_devolucion_toma(codigo_empresa bpchar, codigo_sucursal bpchar, numero_devolucion integer,
-                                              que text DEFAULT 'modificar') RETURNS FA_DEVOLUCION_ENC
+-- A return's invoice, locked before the return (the order every writer of returns takes them in).
+CREATE OR REPLACE FUNCTION fa_devolucion_bloquea_factura(codigo_empresa bpchar, codigo_sucursal bpchar,
+                                                         numero_devolucion integer) RETURNS void
     LANGUAGE plpgsql
 AS $funcion$
 #variable_conflict use_column
-DECLARE
-    e FA_DEVOLUCION_ENC;
 BEGIN
-    PERFORM qev_exige_empresa(fa_devolucion_toma.codigo_empresa);
-    SELECT * INTO e FROM FA_DEVOLUCION_ENC d
-     WHERE d.CODIGO_EMPRESA = fa_devolucion_toma.codigo_empresa AND d.CODIGO_SUCURSAL = fa_devolucion_toma.codigo_sucursal
-       AND d.NUMERO_DEVOLUCION = fa_devolucion_toma.numero_devolucion;
-    IF FOUND AND e.FACTURA_NUMERO IS NOT NULL THEN
-        PERFORM FROM FA_FACTURA_ENC f
-         WHERE f.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
-           AND f.CODIGO_SERIE = e.FACTURA_SERIE AND f.NUMERO_FACTURA = e.FACTURA_NUMERO
-           FOR NO KEY UPDATE;
-    END IF;
-    SELECT * INTO e FROM FA_DEVOLUCION_ENC d
-     WHERE d.CODIGO_EMPRESA = fa_devolucion_toma.codigo_empresa AND d.CODIGO_SUCURSAL = fa_devolucion_toma.codigo_sucursal
-       AND d.NUMERO_DEVOLUCION = fa_devolucion_toma.numero_devolucion
-       FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'No existe el registro que desea %', fa_devolucion_toma.que USING ERRCODE = 'P0001';
-    END IF;
-    IF NOT fa_devolucion_derecho(e.USUARIO_CREACION) THEN
-        RAISE EXCEPTION 'El usuario % no puede modificar la devolución %', qev_usuario(), e.NUMERO_DEVOLUCION
-              USING ERRCODE = 'P0001';
-    END IF;
-    IF e.ESTADO_DEVOLUCION <> 'P' THEN
-        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
-              concat_ws('-', rtrim(e.CODIGO_EMPRESA), rtrim(e.CODIGO_SUCURSAL), e.NUMERO_DEVOLUCION) USING ERRCODE = 'P0001';
-    END IF;
-    RETURN e;
+    PERFORM FROM FA_DEVOLUCION_ENC d
+      JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = d.FACTURA_SUCURSAL
+                           AND f.CODIGO_SERIE = d.FACTURA_SERIE AND f.NUMERO_FACTURA = d.FACTURA_NUMERO
+     WHERE d.CODIGO_EMPRESA = fa_devolucion_bloquea_factura.codigo_empresa
+       AND d.CODIGO_SUCURSAL = fa_devolucion_bloquea_factura.codigo_sucursal
+       AND d.NUMERO_DEVOLUCION = fa_devolucion_bloquea_factura.numero_devolucion
+       FOR NO KEY UPDATE OF f;
 END
 $funcion$;
-COMMENT ON FUNCTION fa_devolucion_toma(bpchar, bpchar, integer, text) IS
-    'Locks a return (after its invoice) for a change: it exists, the user may change it, and it is pending';
-REVOKE ALL ON FUNCTION fa_devolucion_toma(bpchar, bpchar, integer, text) FROM PUBLIC, qev_usuarios, qev_administradores;
+COMMENT ON FUNCTION fa_devolucion_bloquea_factura(bpchar, bpchar, integer) IS 'Locks the invoice of a return, if it has one';
+REVOKE ALL ON FUNCTION fa_devolucion_bloquea_factura(bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- A line of a taken return valued from its stored header: against its invoice, each of gross,
 -- discounts and IVA is what the invoice's lines of the product in the line's unit charged per unit
@@ -281,14 +251,7 @@ BEGIN
             dsc := f.dsc;
         END IF;
     ELSE
-        fac.CODIGO_EMPRESA := empresa;
-        fac.CODIGO_SUCURSAL := e.CODIGO_SUCURSAL;
-        fac.CODIGO_CLIENTE := e.CODIGO_CLIENTE;
-        fac.CODIGO_MONEDA := e.CODIGO_MONEDA;
-        fac.CODIGO_NIVEL_PRECIO := e.CODIGO_NIVEL_PRECIO;
-        fac.EXPORTACION := e.EXPORTACION;
-        fac.PORCENTAJE_IVA := e.PORCENTAJE_IVA;
-        fac.DESCUENTO_TRANSACCION := e.DESCUENTO_TRANSACCION;
+        fac := jsonb_populate_record(NULL::FA_FACTURA_ENC, fa_terminos_precio(to_jsonb(e)));
         SELECT * INTO p FROM fa_factura_linea(fac, producto, um, cantidad);
         bruto := p.valor_bruto;
         dp := p.valor_descuento_p;
@@ -329,181 +292,127 @@ REVOKE ALL ON FUNCTION fa_devolucion_graba_linea(FA_DEVOLUCION_ENC, bpchar, bpch
                                                  boolean)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- The header save. Mode 1 inserts a pending return (OPE): against a posted invoice of the company
--- (required when FACTURA_EN_DEVOLUCION is 'R'), whose terms and rates it takes; without one, the IVA
--- % of the parameters and the rates of the currencies. The cost kind is the parameters' when they
--- fix it ('A', 'O'), else the one sent; 'O' needs an invoice. The date within the period. Mode 3
--- updates a pending return (the invoice reference stays), mode 2 deletes one with its rows.
-CREATE OR REPLACE PROCEDURE abc_fa_devolucion_enc(
-        modo_abc                 integer,
-        codigo_empresa           bpchar  DEFAULT NULL,
-        codigo_sucursal          bpchar  DEFAULT NULL,
-        INOUT numero_devolucion  integer DEFAULT NULL,
-        fecha_devolucion         date    DEFAULT NULL,
-        fecha_contabilidad       date    DEFAULT NULL,
-        costo_a_devolver         bpchar  DEFAULT NULL,
-        factura_sucursal         bpchar  DEFAULT NULL,
-        factura_numero           integer DEFAULT NULL,
-        factura_serie            bpchar  DEFAULT NULL,
-        exportacion              bpchar  DEFAULT NULL,
-        porcentaje_iva           numeric DEFAULT NULL,
-        descuento_cliente        numeric DEFAULT NULL,
-        descuento_dispositivo    numeric DEFAULT NULL,
-        descuento_transaccion    numeric DEFAULT NULL,
-        codigo_cliente           integer DEFAULT NULL,
-        codigo_nivel_precio      bpchar  DEFAULT NULL,
-        codigo_vendedor          bpchar  DEFAULT NULL,
-        codigo_moneda            bpchar  DEFAULT NULL,
-        tasa_cliente             numeric DEFAULT NULL,
-        tasa_moneda_base         numeric DEFAULT NULL,
-        tasa_dolar               numeric DEFAULT NULL)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $procedimiento$
+-- The return header's own columns and guards, for its save (abc_fa_devolucion_enc). A new return
+-- is against a posted invoice of the company (required when FACTURA_EN_DEVOLUCION is 'R'), whose
+-- terms and rates it takes; without one, the terms sent, the IVA % of the parameters and the rates
+-- of the currencies; a stored one keeps its invoice and that invoice's terms. The cost kind is the
+-- parameters' when they fix it ('A', 'O'), else the one sent; 'O' needs an invoice. The date within
+-- the period; a new return without a number takes the branch's next.
+CREATE OR REPLACE FUNCTION fa_devolucion_enc_valores(modo_abc integer, antes FA_DEVOLUCION_ENC, nuevo FA_DEVOLUCION_ENC)
+    RETURNS FA_DEVOLUCION_ENC
+    LANGUAGE plpgsql
+AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa    constant char(5) := abc_fa_devolucion_enc.codigo_empresa;
-    sucursal   constant char(5) := abc_fa_devolucion_enc.codigo_sucursal;
-    antes      FA_DEVOLUCION_ENC;
-    despues    FA_DEVOLUCION_ENC;
+    empresa    constant char(5) := nuevo.CODIGO_EMPRESA;
     fac        FA_FACTURA_ENC;
     con_fac    boolean;
     requerida  char(1);
     costo_par  char(1);
-    costo      char(1);
     iva        numeric;
-    t_base     numeric;
-    t_cli      numeric;
-    t_dol      numeric;
-    l          record;
+    t          record;
 BEGIN
-    PERFORM qev_exige_empresa(empresa);
-    PERFORM qev_exige_modo_abc(abc_fa_devolucion_enc.modo_abc);
-
-    IF abc_fa_devolucion_enc.modo_abc = 2 THEN
-        antes := fa_devolucion_toma(empresa, sucursal, abc_fa_devolucion_enc.numero_devolucion, 'eliminar');
-        DELETE FROM FA_DEVOLUCION_ENC d
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal
-           AND d.NUMERO_DEVOLUCION = abc_fa_devolucion_enc.numero_devolucion;
-        RETURN;
-    END IF;
-
-    IF abc_fa_devolucion_enc.modo_abc = 1 THEN
-        PERFORM gn_exige_permiso('OPE');
-        con_fac := abc_fa_devolucion_enc.factura_numero IS NOT NULL AND abc_fa_devolucion_enc.factura_serie IS NOT NULL
-                   AND abc_fa_devolucion_enc.factura_sucursal IS NOT NULL;
+    IF modo_abc = 1 THEN
+        con_fac := nuevo.FACTURA_NUMERO IS NOT NULL AND nuevo.FACTURA_SERIE IS NOT NULL AND nuevo.FACTURA_SUCURSAL IS NOT NULL;
     ELSE
-        antes := fa_devolucion_toma(empresa, sucursal, abc_fa_devolucion_enc.numero_devolucion);
         con_fac := antes.FACTURA_NUMERO IS NOT NULL;
     END IF;
-
     SELECT p.FACTURA_EN_DEVOLUCION, p.COSTO_A_DEVOLVER, i.PORCENTAJE_IMPUESTO INTO requerida, costo_par, iva
       FROM FA_PARAMETRO p
       LEFT JOIN GN_IMPUESTO i ON i.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND i.CODIGO_IMPUESTO = p.IMPUESTO_IVA
      WHERE p.CODIGO_EMPRESA = empresa;
-    IF abc_fa_devolucion_enc.modo_abc = 1 AND NOT con_fac AND requerida IS DISTINCT FROM 'O' THEN
+    IF modo_abc = 1 AND NOT con_fac AND requerida IS DISTINCT FROM 'O' THEN
         RAISE EXCEPTION 'La devolución debe indicar la factura de la venta' USING ERRCODE = 'P0001';
     END IF;
     IF con_fac THEN
         SELECT * INTO fac FROM FA_FACTURA_ENC f
          WHERE f.CODIGO_EMPRESA = empresa
-           AND f.CODIGO_SUCURSAL = coalesce(antes.FACTURA_SUCURSAL, abc_fa_devolucion_enc.factura_sucursal)
-           AND f.CODIGO_SERIE = coalesce(antes.FACTURA_SERIE, abc_fa_devolucion_enc.factura_serie)
-           AND f.NUMERO_FACTURA = coalesce(antes.FACTURA_NUMERO, abc_fa_devolucion_enc.factura_numero)
+           AND f.CODIGO_SUCURSAL = coalesce(antes.FACTURA_SUCURSAL, nuevo.FACTURA_SUCURSAL)
+           AND f.CODIGO_SERIE = coalesce(antes.FACTURA_SERIE, nuevo.FACTURA_SERIE)
+           AND f.NUMERO_FACTURA = coalesce(antes.FACTURA_NUMERO, nuevo.FACTURA_NUMERO)
            FOR NO KEY UPDATE;
-        IF abc_fa_devolucion_enc.modo_abc = 1 AND fac.ESTADO_FACTURA IS DISTINCT FROM 'F' THEN
+        IF modo_abc = 1 AND fac.ESTADO_FACTURA IS DISTINCT FROM 'F' THEN
             RAISE EXCEPTION 'La factura %-% de la sucursal % no existe o no está facturada',
-                  rtrim(abc_fa_devolucion_enc.factura_serie), abc_fa_devolucion_enc.factura_numero,
-                  rtrim(abc_fa_devolucion_enc.factura_sucursal) USING ERRCODE = 'P0001';
+                  rtrim(nuevo.FACTURA_SERIE), nuevo.FACTURA_NUMERO, rtrim(nuevo.FACTURA_SUCURSAL) USING ERRCODE = 'P0001';
         END IF;
     END IF;
-    costo := CASE WHEN costo_par IN ('A', 'O') THEN costo_par ELSE abc_fa_devolucion_enc.costo_a_devolver END;
-    IF costo = 'O' AND NOT con_fac THEN
+    nuevo.COSTO_A_DEVOLVER := CASE WHEN costo_par IN ('A', 'O') THEN costo_par ELSE nuevo.COSTO_A_DEVOLVER END;
+    IF nuevo.COSTO_A_DEVOLVER = 'O' AND NOT con_fac THEN
         RAISE EXCEPTION 'Sin factura de referencia la devolución solo puede registrarse al costo actual (A)'
               USING ERRCODE = 'P0001';
     END IF;
-    IF abc_fa_devolucion_enc.modo_abc = 1 OR abc_fa_devolucion_enc.fecha_devolucion IS DISTINCT FROM antes.FECHA_DEVOLUCION THEN
-        PERFORM fa_periodo_facturacion(empresa, abc_fa_devolucion_enc.fecha_devolucion);
+    IF modo_abc = 1 OR nuevo.FECHA_DEVOLUCION IS DISTINCT FROM antes.FECHA_DEVOLUCION THEN
+        PERFORM fa_periodo_facturacion(empresa, nuevo.FECHA_DEVOLUCION);
     END IF;
 
-    IF NOT con_fac THEN
-        IF NOT (coalesce(abc_fa_devolucion_enc.descuento_cliente, 0) BETWEEN 0 AND 100
-                AND coalesce(abc_fa_devolucion_enc.descuento_dispositivo, 0) BETWEEN 0 AND 100
-                AND coalesce(abc_fa_devolucion_enc.descuento_transaccion, 0) BETWEEN 0 AND 100) THEN
+    IF con_fac THEN
+        -- The invoice's terms: a new return takes them, a stored one keeps those it took.
+        nuevo := jsonb_populate_record(nuevo, (SELECT jsonb_object_agg(x.key, x.value)
+                                                 FROM jsonb_each(CASE WHEN modo_abc = 1 THEN to_jsonb(fac) ELSE to_jsonb(antes) END) x
+                                                WHERE x.key IN ('codigo_cliente', 'codigo_vendedor', 'codigo_moneda', 'exportacion',
+                                                                'porcentaje_iva', 'descuento_cliente', 'descuento_dispositivo',
+                                                                'descuento_transaccion', 'tasa_moneda_base', 'tasa_cliente',
+                                                                'tasa_dolar')));
+        nuevo.FACTURA_SUCURSAL := fac.CODIGO_SUCURSAL;
+        nuevo.FACTURA_SERIE := fac.CODIGO_SERIE;
+        nuevo.FACTURA_NUMERO := fac.NUMERO_FACTURA;
+    ELSE
+        IF NOT (coalesce(nuevo.DESCUENTO_CLIENTE, 0) BETWEEN 0 AND 100
+                AND coalesce(nuevo.DESCUENTO_DISPOSITIVO, 0) BETWEEN 0 AND 100
+                AND coalesce(nuevo.DESCUENTO_TRANSACCION, 0) BETWEEN 0 AND 100) THEN
             RAISE EXCEPTION 'Los descuentos deben estar entre 0 y 100 %%' USING ERRCODE = 'P0001';
         END IF;
         IF iva IS NULL THEN
             RAISE EXCEPTION 'Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'
                   USING ERRCODE = 'P0001';
         END IF;
-        SELECT x.tasa_base, x.tasa_cliente, x.tasa_dolar INTO t_base, t_cli, t_dol
-          FROM fa_tasas_documento(empresa, abc_fa_devolucion_enc.codigo_moneda, abc_fa_devolucion_enc.codigo_cliente) x;
-        fac.CODIGO_CLIENTE := abc_fa_devolucion_enc.codigo_cliente;
-        fac.CODIGO_VENDEDOR := abc_fa_devolucion_enc.codigo_vendedor;
-        fac.CODIGO_MONEDA := abc_fa_devolucion_enc.codigo_moneda;
-        fac.EXPORTACION := coalesce(abc_fa_devolucion_enc.exportacion, 'N');
-        fac.DESCUENTO_CLIENTE := coalesce(abc_fa_devolucion_enc.descuento_cliente, 0);
-        fac.DESCUENTO_DISPOSITIVO := coalesce(abc_fa_devolucion_enc.descuento_dispositivo, 0);
-        fac.DESCUENTO_TRANSACCION := coalesce(abc_fa_devolucion_enc.descuento_transaccion, 0);
-        fac.PORCENTAJE_IVA := coalesce(antes.PORCENTAJE_IVA, iva);
-        fac.TASA_MONEDA_BASE := coalesce(nullif(t_base, 0), 1);
-        fac.TASA_CLIENTE := coalesce(nullif(t_cli, 0), 1);
-        fac.TASA_DOLAR := coalesce(nullif(t_dol, 0), 1);
+        SELECT * INTO t FROM fa_tasas_documento(empresa, nuevo.CODIGO_MONEDA, nuevo.CODIGO_CLIENTE) x;
+        nuevo.EXPORTACION := coalesce(nuevo.EXPORTACION, 'N');
+        nuevo.DESCUENTO_CLIENTE := coalesce(nuevo.DESCUENTO_CLIENTE, 0);
+        nuevo.DESCUENTO_DISPOSITIVO := coalesce(nuevo.DESCUENTO_DISPOSITIVO, 0);
+        nuevo.DESCUENTO_TRANSACCION := coalesce(nuevo.DESCUENTO_TRANSACCION, 0);
+        nuevo.PORCENTAJE_IVA := coalesce(antes.PORCENTAJE_IVA, iva);
+        nuevo.TASA_MONEDA_BASE := coalesce(nullif(t.tasa_base, 0), 1);
+        nuevo.TASA_CLIENTE := coalesce(nullif(t.tasa_cliente, 0), 1);
+        nuevo.TASA_DOLAR := coalesce(nullif(t.tasa_dolar, 0), 1);
+        nuevo.FACTURA_SUCURSAL := NULL;
+        nuevo.FACTURA_SERIE := NULL;
+        nuevo.FACTURA_NUMERO := NULL;
     END IF;
+    IF modo_abc = 1 AND nuevo.NUMERO_DEVOLUCION IS NULL THEN
+        SELECT c.numero INTO nuevo.NUMERO_DEVOLUCION FROM fa_correlativo(empresa, nuevo.CODIGO_SUCURSAL, 'D') c;
+    END IF;
+    RETURN nuevo;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_devolucion_enc_valores(integer, FA_DEVOLUCION_ENC, FA_DEVOLUCION_ENC) IS
+    'A return header to save: its invoice and that invoice''s terms, or the terms sent; its cost kind, date and number';
+REVOKE ALL ON FUNCTION fa_devolucion_enc_valores(integer, FA_DEVOLUCION_ENC, FA_DEVOLUCION_ENC)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
 
-    IF abc_fa_devolucion_enc.modo_abc = 1 THEN
-        IF abc_fa_devolucion_enc.numero_devolucion IS NULL THEN
-            SELECT c.numero INTO numero_devolucion FROM fa_correlativo(empresa, sucursal, 'D') c;
-        END IF;
-        INSERT INTO FA_DEVOLUCION_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, FECHA_DEVOLUCION,
-                                       FECHA_CONTABILIDAD, CODIGO_CLIENTE, CODIGO_VENDEDOR, CODIGO_MONEDA,
-                                       CODIGO_NIVEL_PRECIO, EXPORTACION, COSTO_A_DEVOLVER, FACTURA_SUCURSAL, FACTURA_SERIE,
-                                       FACTURA_NUMERO, PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO,
-                                       DESCUENTO_TRANSACCION, TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR)
-        VALUES (empresa, sucursal, abc_fa_devolucion_enc.numero_devolucion, abc_fa_devolucion_enc.fecha_devolucion,
-                abc_fa_devolucion_enc.fecha_contabilidad, fac.CODIGO_CLIENTE, fac.CODIGO_VENDEDOR, fac.CODIGO_MONEDA,
-                abc_fa_devolucion_enc.codigo_nivel_precio, fac.EXPORTACION, costo,
-                CASE WHEN con_fac THEN fac.CODIGO_SUCURSAL END, CASE WHEN con_fac THEN fac.CODIGO_SERIE END,
-                CASE WHEN con_fac THEN fac.NUMERO_FACTURA END, fac.PORCENTAJE_IVA, fac.DESCUENTO_CLIENTE,
-                fac.DESCUENTO_DISPOSITIVO, fac.DESCUENTO_TRANSACCION, fac.TASA_MONEDA_BASE, fac.TASA_CLIENTE, fac.TASA_DOLAR);
+-- The lines of a return without an invoice, valued again from its stored header (its terms changed).
+CREATE OR REPLACE FUNCTION fa_devolucion_reprecia(encabezado FA_DEVOLUCION_ENC) RETURNS void
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    e FA_DEVOLUCION_ENC := fa_devolucion_reprecia.encabezado;
+    l record;
+BEGIN
+    IF e.FACTURA_NUMERO IS NOT NULL THEN
         RETURN;
     END IF;
-
-    UPDATE FA_DEVOLUCION_ENC d
-       SET FECHA_DEVOLUCION = abc_fa_devolucion_enc.fecha_devolucion,
-           FECHA_CONTABILIDAD = abc_fa_devolucion_enc.fecha_contabilidad,
-           COSTO_A_DEVOLVER = costo,
-           CODIGO_NIVEL_PRECIO = abc_fa_devolucion_enc.codigo_nivel_precio,
-           CODIGO_CLIENTE = CASE WHEN con_fac THEN d.CODIGO_CLIENTE ELSE fac.CODIGO_CLIENTE END,
-           CODIGO_VENDEDOR = CASE WHEN con_fac THEN d.CODIGO_VENDEDOR ELSE fac.CODIGO_VENDEDOR END,
-           CODIGO_MONEDA = CASE WHEN con_fac THEN d.CODIGO_MONEDA ELSE fac.CODIGO_MONEDA END,
-           EXPORTACION = CASE WHEN con_fac THEN d.EXPORTACION ELSE fac.EXPORTACION END,
-           DESCUENTO_CLIENTE = CASE WHEN con_fac THEN d.DESCUENTO_CLIENTE ELSE fac.DESCUENTO_CLIENTE END,
-           DESCUENTO_DISPOSITIVO = CASE WHEN con_fac THEN d.DESCUENTO_DISPOSITIVO ELSE fac.DESCUENTO_DISPOSITIVO END,
-           DESCUENTO_TRANSACCION = CASE WHEN con_fac THEN d.DESCUENTO_TRANSACCION ELSE fac.DESCUENTO_TRANSACCION END,
-           TASA_MONEDA_BASE = CASE WHEN con_fac THEN d.TASA_MONEDA_BASE ELSE fac.TASA_MONEDA_BASE END,
-           TASA_CLIENTE = CASE WHEN con_fac THEN d.TASA_CLIENTE ELSE fac.TASA_CLIENTE END,
-           TASA_DOLAR = CASE WHEN con_fac THEN d.TASA_DOLAR ELSE fac.TASA_DOLAR END
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal
-       AND d.NUMERO_DEVOLUCION = abc_fa_devolucion_enc.numero_devolucion
-    RETURNING d.* INTO despues;
-    -- Lines priced from the terms (no invoice) follow a change of them.
-    IF NOT con_fac
-       AND (despues.CODIGO_CLIENTE, despues.CODIGO_MONEDA, despues.CODIGO_NIVEL_PRECIO, despues.DESCUENTO_TRANSACCION,
-            despues.EXPORTACION)
-           IS DISTINCT FROM (antes.CODIGO_CLIENTE, antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO,
-                             antes.DESCUENTO_TRANSACCION, antes.EXPORTACION) THEN
-        FOR l IN SELECT * FROM FA_DEVOLUCION_DET d
-                  WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal
-                    AND d.NUMERO_DEVOLUCION = despues.NUMERO_DEVOLUCION
-                  ORDER BY d.CODIGO_PRODUCTO, d.CODIGO_UM LOOP
-            PERFORM fa_devolucion_graba_linea(despues, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM, l.CODIGO_BODEGA,
-                                              l.CODIGO_UBICA, l.PORCENTAJE_APLICADO, l.VALOR_MOTIVO);
-        END LOOP;
-    END IF;
+    FOR l IN SELECT * FROM FA_DEVOLUCION_DET d
+              WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                AND d.NUMERO_DEVOLUCION = e.NUMERO_DEVOLUCION
+              ORDER BY d.CODIGO_PRODUCTO, d.CODIGO_UM LOOP
+        PERFORM fa_devolucion_graba_linea(e, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM, l.CODIGO_BODEGA, l.CODIGO_UBICA,
+                                          l.PORCENTAJE_APLICADO, l.VALOR_MOTIVO);
+    END LOOP;
 END
-$procedimiento$;
-COMMENT ON PROCEDURE abc_fa_devolucion_enc IS
-    'Return header save: 1 inserts a pending return (against a posted invoice, whose terms it takes), 3 updates a pending one, 2 deletes one';
+$funcion$;
+COMMENT ON FUNCTION fa_devolucion_reprecia(FA_DEVOLUCION_ENC) IS
+    'Values again the lines of a return without an invoice from its stored header';
+REVOKE ALL ON FUNCTION fa_devolucion_reprecia(FA_DEVOLUCION_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The line save: adds or replaces the line of a product and unit of a pending return, valued from
 -- the header as stored, under the invoice's and the return's locks.
@@ -544,29 +453,6 @@ $procedimiento$;
 COMMENT ON PROCEDURE abc_fa_devolucion_det IS
     'Return line save: adds or replaces the line of a product and unit, valued from the stored header, never beyond what the invoice has pending';
 
--- Shift+Del of a stored line: the same checks as the line save.
-CREATE OR REPLACE PROCEDURE fa_devolucion_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar, numero_devolucion integer,
-                                                      codigo_producto bpchar, codigo_um bpchar)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $procedimiento$
-#variable_conflict use_column
-DECLARE
-    e FA_DEVOLUCION_ENC;
-BEGIN
-    e := fa_devolucion_toma(fa_devolucion_det_elimina.codigo_empresa, fa_devolucion_det_elimina.codigo_sucursal,
-                            fa_devolucion_det_elimina.numero_devolucion);
-    DELETE FROM FA_DEVOLUCION_DET d
-     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND d.NUMERO_DEVOLUCION = e.NUMERO_DEVOLUCION
-       AND d.CODIGO_PRODUCTO = fa_devolucion_det_elimina.codigo_producto AND d.CODIGO_UM = fa_devolucion_det_elimina.codigo_um;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'No existe el registro que desea eliminar' USING ERRCODE = 'P0001';
-    END IF;
-END
-$procedimiento$;
-COMMENT ON PROCEDURE fa_devolucion_det_elimina(bpchar, bpchar, integer, bpchar, bpchar) IS
-    'Deletes a line of a pending return (AUT, or OPE as the return''s creator)';
-
 -- A user's update of a return header: the cancellation (to 'X', with an active ANDEV reason, by
 -- AUT or by OPE as its creator; the database stamps who and when) or the print counter alone (IMP
 -- or AUT, one up). The authorisation is the routine's.
@@ -576,9 +462,8 @@ AS $funcion$
 BEGIN
     IF NEW.ESTADO_DEVOLUCION = 'X' AND OLD.ESTADO_DEVOLUCION IS DISTINCT FROM 'X' THEN
         PERFORM fa_exige_motivo_anulacion(NEW.CODIGO_EMPRESA, 'ANDEV', NEW.VALOR_MOTIVO);
-        IF NOT qev_sentencia_del_sistema() AND NOT fa_devolucion_derecho(OLD.USUARIO_CREACION) THEN
-            RAISE EXCEPTION 'El usuario % no puede anular la devolución %', qev_usuario(), OLD.NUMERO_DEVOLUCION
-                  USING ERRCODE = 'P0001';
+        IF NOT qev_sentencia_del_sistema() THEN
+            PERFORM qev_exige_derecho_creador(OLD.USUARIO_CREACION, 'la devolución ' || OLD.NUMERO_DEVOLUCION, 'anular');
         END IF;
         NEW.USUARIO_CANCELO := qev_usuario();
         NEW.FECHA_CANCELO := getdate();
@@ -605,10 +490,7 @@ BEGIN
               concat_ws('-', rtrim(OLD.CODIGO_EMPRESA), rtrim(OLD.CODIGO_SUCURSAL), OLD.NUMERO_DEVOLUCION)
               USING ERRCODE = 'P0001';
     END IF;
-    IF NOT fa_devolucion_derecho(OLD.USUARIO_CREACION) THEN
-        RAISE EXCEPTION 'El usuario % no puede modificar la devolución %', qev_usuario(), OLD.NUMERO_DEVOLUCION
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM qev_exige_derecho_creador(OLD.USUARIO_CREACION, 'la devolución ' || OLD.NUMERO_DEVOLUCION);
     RETURN NEW;
 END
 $funcion$;
@@ -630,10 +512,17 @@ CALL qev_registra_documento(
                     ' BRUTO_APLICADO = BRUTO_APLICADO; DP_APLICADO = DP_APLICADO; DC_APLICADO = DC_APLICADO;'
                     ' NETO_APLICADO = NETO_APLICADO; IVA_APLICADO = IVA_APLICADO; TOTAL_APLICADO = TOTAL_APLICADO',
     hijas => 'FA_DEVOLUCION_OBS', derecho_funcion => 'fa_devolucion_obs_derecho',
-    derecho => $$IF NOT fa_devolucion_derecho(creador) THEN
-                RAISE EXCEPTION 'El usuario % no puede modificar la devolución %', qev_usuario(), f.NUMERO_DEVOLUCION
-                      USING ERRCODE = 'P0001';
-            END IF$$);
+    derecho => $$PERFORM qev_exige_derecho_creador(creador, 'la devolución ' || f.NUMERO_DEVOLUCION)$$,
+    -- Its invoice locked first; a line's delete takes the return as its save does.
+    toma_bloquea => 'fa_devolucion_bloquea_factura', linea_que => 'modificar',
+    parametros => 'codigo_empresa, codigo_sucursal, INOUT numero_devolucion, fecha_devolucion, fecha_contabilidad,
+                   costo_a_devolver, factura_sucursal, factura_numero, factura_serie, exportacion, porcentaje_iva,
+                   descuento_cliente, descuento_dispositivo, descuento_transaccion, codigo_cliente, codigo_nivel_precio,
+                   codigo_vendedor, codigo_moneda, tasa_cliente, tasa_moneda_base, tasa_dolar',
+    fijas => 'PORCENTAJE_IVA, FACTURA_SUCURSAL, FACTURA_SERIE, FACTURA_NUMERO',
+    permiso_alta => $$PERFORM gn_exige_permiso('OPE')$$, reprecia_cambio => 'fa_devolucion_reprecia(e)');
+COMMENT ON PROCEDURE abc_fa_devolucion_enc IS
+    'Return header save: 1 inserts a pending return (against a posted invoice, whose terms it takes), 3 updates a pending one, 2 deletes one';
 
 -- An invoice with returns pending or authorised is not cancelled: their goods would come back
 -- twice. (The cancellation holds the invoice's lock, as every return save does.)

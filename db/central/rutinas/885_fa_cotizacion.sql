@@ -36,74 +36,15 @@
 -- What the conversion and the cancellation write in a quotation that is no longer quoted.
 \set libres_cotizacion 'ESTADO_COTIZACION, NUMERO_PEDIDO, USUARIO_CANCELO, FECHA_CANCELO, VALOR_MOTIVO, OBS_CANCELACION'
 
--- The right to change or cancel a quotation: AUT, or OPE for its creator.
-CREATE OR REPLACE FUNCTION fa_cotizacion_exige_derecho(usuario_creacion varchar, numero_cotizacion integer,
-                                                       que text DEFAULT 'modificar') RETURNS void
-    LANGUAGE plpgsql STABLE
-AS $funcion$
-DECLARE
-    aut smallint;
-    ope smallint;
-BEGIN
-    SELECT u.PERMITE_AUT, u.PERMITE_OPE INTO aut, ope FROM GN_USUARIO u WHERE u.USUARIO = qev_usuario();
-    IF aut = 1 OR (ope = 1 AND lower(fa_cotizacion_exige_derecho.usuario_creacion) IS NOT DISTINCT FROM qev_usuario()) THEN
-        RETURN;
-    END IF;
-    RAISE EXCEPTION 'El usuario % no puede % la cotización %', qev_usuario(), fa_cotizacion_exige_derecho.que,
-          fa_cotizacion_exige_derecho.numero_cotizacion USING ERRCODE = 'P0001';
-END
-$funcion$;
-COMMENT ON FUNCTION fa_cotizacion_exige_derecho(varchar, integer, text) IS
-    'Refuses a change of a quotation to a user without AUT who is not its creator with OPE';
-
--- The quotation a routine works on, locked (NO KEY UPDATE, as the lines' triggers take it) and
--- checked: the user reaches its company, it exists, the user may change it and it is 'C'.
-CREATE OR REPLACE FUNCTION fa_cotizacion_toma(codigo_empresa bpchar, codigo_sucursal bpchar, numero_cotizacion integer,
-                                              que text DEFAULT 'modificar') RETURNS FA_COTIZACION_ENC
-    LANGUAGE plpgsql
-AS $funcion$
-DECLARE
-    e FA_COTIZACION_ENC;
-BEGIN
-    PERFORM qev_exige_empresa(fa_cotizacion_toma.codigo_empresa);
-    SELECT * INTO e FROM FA_COTIZACION_ENC c
-     WHERE c.CODIGO_EMPRESA = fa_cotizacion_toma.codigo_empresa AND c.CODIGO_SUCURSAL = fa_cotizacion_toma.codigo_sucursal
-       AND c.NUMERO_COTIZACION = fa_cotizacion_toma.numero_cotizacion
-       FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'No existe el registro que desea %', fa_cotizacion_toma.que USING ERRCODE = 'P0001';
-    END IF;
-    PERFORM fa_cotizacion_exige_derecho(e.USUARIO_CREACION, e.NUMERO_COTIZACION);
-    IF e.ESTADO_COTIZACION <> 'C' THEN
-        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
-              concat_ws('-', rtrim(e.CODIGO_EMPRESA), rtrim(e.CODIGO_SUCURSAL), e.NUMERO_COTIZACION) USING ERRCODE = 'P0001';
-    END IF;
-    RETURN e;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_cotizacion_toma(bpchar, bpchar, integer, text) IS
-    'Locks a quotation for a change: it exists, the user may change it, and it is quoted';
-REVOKE ALL ON FUNCTION fa_cotizacion_toma(bpchar, bpchar, integer, text) FROM PUBLIC, qev_usuarios, qev_administradores;
+-- A quotation's right is qev_exige_derecho_creador's; the registration below makes
+-- fa_cotizacion_toma, fa_cotizacion_det_elimina and abc_fa_cotizacion_enc.
+DROP FUNCTION IF EXISTS fa_cotizacion_exige_derecho(varchar, integer, text);
 
 -- The terms a line is priced with, as an order header: the quotation's lines are priced by the
 -- order lines' pricing.
 CREATE OR REPLACE FUNCTION fa_cotizacion_terminos(c FA_COTIZACION_ENC) RETURNS FA_PEDIDO_ENC
-    LANGUAGE plpgsql IMMUTABLE
-AS $funcion$
-DECLARE
-    p FA_PEDIDO_ENC;
-BEGIN
-    p.CODIGO_EMPRESA := c.CODIGO_EMPRESA;
-    p.CODIGO_SUCURSAL := c.CODIGO_SUCURSAL;
-    p.CODIGO_CLIENTE := c.CODIGO_CLIENTE;
-    p.CODIGO_MONEDA := c.CODIGO_MONEDA;
-    p.CODIGO_NIVEL_PRECIO := c.CODIGO_NIVEL_PRECIO;
-    p.PORCENTAJE_IVA := c.PORCENTAJE_IVA;
-    p.EXPORTACION := c.EXPORTACION;
-    p.DESCUENTO_TRANSACCION := c.DESCUENTO_TRANSACCION;
-    RETURN p;
-END
-$funcion$;
+    LANGUAGE sql IMMUTABLE
+    RETURN jsonb_populate_record(NULL::FA_PEDIDO_ENC, fa_terminos_precio(to_jsonb(fa_cotizacion_terminos.c)));
 COMMENT ON FUNCTION fa_cotizacion_terminos(FA_COTIZACION_ENC) IS
     'The pricing terms of a quotation (customer, currency, level, IVA, destination, discount) as an order header';
 REVOKE ALL ON FUNCTION fa_cotizacion_terminos(FA_COTIZACION_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
@@ -115,114 +56,6 @@ CALL qev_registra_reprecio(
     linea => 'fa_pedido_linea(fa_cotizacion_terminos($1), l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM)',
     asigna => 'PRECIO_BASE = x.base, IVA_EN_PRECIO = x.iva_base',
     comentario => 'Prices every line of a quotation again from the list and its stored header');
-
--- The header save.
-CREATE OR REPLACE PROCEDURE abc_fa_cotizacion_enc(
-        modo_abc              integer,
-        codigo_empresa        bpchar  DEFAULT NULL,
-        codigo_sucursal       bpchar  DEFAULT NULL,
-        numero_cotizacion     integer DEFAULT NULL,
-        fecha_cotizacion      date    DEFAULT NULL,
-        exportacion           bpchar  DEFAULT NULL,
-        porcentaje_iva        numeric DEFAULT NULL,
-        descuento_cliente     numeric DEFAULT NULL,
-        descuento_dispositivo numeric DEFAULT NULL,
-        descuento_transaccion numeric DEFAULT NULL,
-        codigo_cliente        integer DEFAULT NULL,
-        codigo_condicion      bpchar  DEFAULT NULL,
-        codigo_nivel_precio   bpchar  DEFAULT NULL,
-        codigo_vendedor       bpchar  DEFAULT NULL,
-        codigo_moneda         bpchar  DEFAULT NULL,
-        tasa_cliente          numeric DEFAULT NULL,
-        tasa_moneda_base      numeric DEFAULT NULL,
-        tasa_dolar            numeric DEFAULT NULL)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $procedimiento$
-#variable_conflict use_column
-DECLARE
-    empresa  constant char(5) := abc_fa_cotizacion_enc.codigo_empresa;
-    sucursal constant char(5) := abc_fa_cotizacion_enc.codigo_sucursal;
-    numero   constant integer := abc_fa_cotizacion_enc.numero_cotizacion;
-    iva      numeric;
-    t_base   numeric;
-    t_cli    numeric;
-    t_dol    numeric;
-    d_cli    numeric;
-    d_dis    numeric;
-    d_tra    numeric;
-    antes    FA_COTIZACION_ENC;
-    despues  FA_COTIZACION_ENC;
-BEGIN
-    PERFORM qev_exige_empresa(empresa);
-    PERFORM qev_exige_modo_abc(abc_fa_cotizacion_enc.modo_abc);
-
-    IF abc_fa_cotizacion_enc.modo_abc = 2 THEN
-        antes := fa_cotizacion_toma(empresa, sucursal, numero, 'eliminar');
-        DELETE FROM FA_COTIZACION_ENC c
-         WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal AND c.NUMERO_COTIZACION = numero;
-        RETURN;
-    END IF;
-
-    IF abc_fa_cotizacion_enc.modo_abc = 1 THEN
-        PERFORM gn_exige_permiso('OPE');
-        IF numero IS NULL OR numero <= 0 THEN
-            RAISE EXCEPTION 'El número de la cotización debe ser mayor que cero' USING ERRCODE = 'P0001';
-        END IF;
-    ELSE
-        antes := fa_cotizacion_toma(empresa, sucursal, numero);
-    END IF;
-
-    -- The discounts are the database's: those sent are not used.
-    SELECT x.descuento_cliente, x.descuento_dispositivo, x.descuento_transaccion INTO d_cli, d_dis, d_tra
-      FROM fa_descuentos_documento(empresa, abc_fa_cotizacion_enc.codigo_cliente, antes.CODIGO_CLIENTE,
-                                   antes.DESCUENTO_CLIENTE, antes.DESCUENTO_DISPOSITIVO) x;
-    IF abc_fa_cotizacion_enc.modo_abc = 1 OR abc_fa_cotizacion_enc.fecha_cotizacion IS DISTINCT FROM antes.FECHA_COTIZACION THEN
-        PERFORM fa_periodo_facturacion(empresa, abc_fa_cotizacion_enc.fecha_cotizacion);
-    END IF;
-
-    -- The rates of the document currency: to the base, to the customer's and to the dollar currency.
-    SELECT x.tasa_base, x.tasa_cliente, x.tasa_dolar INTO t_base, t_cli, t_dol
-      FROM fa_tasas_documento(empresa, abc_fa_cotizacion_enc.codigo_moneda, abc_fa_cotizacion_enc.codigo_cliente) x;
-
-    IF abc_fa_cotizacion_enc.modo_abc = 1 THEN
-        iva := fa_iva_parametro(empresa);
-        INSERT INTO FA_COTIZACION_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION, FECHA_COTIZACION, EXPORTACION,
-                                       PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION,
-                                       CODIGO_CLIENTE, CODIGO_CONDICION, CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR,
-                                       CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR)
-        VALUES (empresa, sucursal, numero, abc_fa_cotizacion_enc.fecha_cotizacion,
-                coalesce(abc_fa_cotizacion_enc.exportacion, 'N'), iva, d_cli, d_dis, d_tra,
-                abc_fa_cotizacion_enc.codigo_cliente,
-                abc_fa_cotizacion_enc.codigo_condicion, abc_fa_cotizacion_enc.codigo_nivel_precio,
-                abc_fa_cotizacion_enc.codigo_vendedor, abc_fa_cotizacion_enc.codigo_moneda,
-                coalesce(t_base, 1), coalesce(t_cli, 1), coalesce(t_dol, 1));
-        RETURN;
-    END IF;
-
-    UPDATE FA_COTIZACION_ENC c
-       SET FECHA_COTIZACION = abc_fa_cotizacion_enc.fecha_cotizacion,
-           EXPORTACION = coalesce(abc_fa_cotizacion_enc.exportacion, 'N'),
-           DESCUENTO_CLIENTE = d_cli, DESCUENTO_DISPOSITIVO = d_dis, DESCUENTO_TRANSACCION = d_tra,
-           CODIGO_CLIENTE = abc_fa_cotizacion_enc.codigo_cliente,
-           CODIGO_CONDICION = abc_fa_cotizacion_enc.codigo_condicion,
-           CODIGO_NIVEL_PRECIO = abc_fa_cotizacion_enc.codigo_nivel_precio,
-           CODIGO_VENDEDOR = abc_fa_cotizacion_enc.codigo_vendedor,
-           CODIGO_MONEDA = abc_fa_cotizacion_enc.codigo_moneda,
-           TASA_MONEDA_BASE = coalesce(t_base, 1),
-           TASA_CLIENTE = coalesce(t_cli, 1),
-           TASA_DOLAR = coalesce(t_dol, 1)
-     WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal AND c.NUMERO_COTIZACION = numero
-    RETURNING c.* INTO despues;
-    IF (despues.CODIGO_CLIENTE, despues.CODIGO_MONEDA, despues.CODIGO_NIVEL_PRECIO, despues.DESCUENTO_TRANSACCION,
-        despues.EXPORTACION)
-       IS DISTINCT FROM (antes.CODIGO_CLIENTE, antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO, antes.DESCUENTO_TRANSACCION,
-                         antes.EXPORTACION) THEN
-        PERFORM fa_cotizacion_reprecia(despues);
-    END IF;
-END
-$procedimiento$;
-COMMENT ON PROCEDURE abc_fa_cotizacion_enc IS
-    'Quotation header save: 1 inserts a quotation C, 3 updates a C one and prices its lines again when their terms changed, 2 deletes a C one';
 
 -- Writes lines of a quotation the caller has taken (fa_cotizacion_toma): each element of the
 -- arrays adds or replaces the line of its product and unit, priced from the list and the header as
@@ -366,29 +199,6 @@ $procedimiento$;
 COMMENT ON PROCEDURE abc_fa_cotizacion_lineas(bpchar, bpchar, integer, bpchar[], bpchar[], numeric[]) IS
     'Quotation lines saved at once: each element as one abc_fa_cotizacion_det call, in order';
 
--- Shift+Del of a stored line: the rights of a change, the quotation 'C'.
-CREATE OR REPLACE PROCEDURE fa_cotizacion_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar,
-                                                      numero_cotizacion integer, codigo_producto bpchar, codigo_um bpchar)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $procedimiento$
-#variable_conflict use_column
-DECLARE
-    e FA_COTIZACION_ENC;
-BEGIN
-    e := fa_cotizacion_toma(fa_cotizacion_det_elimina.codigo_empresa, fa_cotizacion_det_elimina.codigo_sucursal,
-                            fa_cotizacion_det_elimina.numero_cotizacion, 'eliminar');
-    DELETE FROM FA_COTIZACION_DET x
-     WHERE x.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND x.NUMERO_COTIZACION = e.NUMERO_COTIZACION AND x.CODIGO_PRODUCTO = fa_cotizacion_det_elimina.codigo_producto
-       AND x.CODIGO_UM = fa_cotizacion_det_elimina.codigo_um;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'No existe el registro que desea eliminar' USING ERRCODE = 'P0001';
-    END IF;
-END
-$procedimiento$;
-COMMENT ON PROCEDURE fa_cotizacion_det_elimina(bpchar, bpchar, integer, bpchar, bpchar) IS
-    'Deletes a line of a quotation C (AUT, or OPE as the quotation''s creator)';
-
 -- A quotation made into a sales order, at its quoted prices, under the quotation's lock.
 CREATE OR REPLACE FUNCTION fa_cotizacion_a_pedido(codigo_empresa bpchar, codigo_sucursal bpchar, numero_cotizacion integer)
     RETURNS TABLE (numero integer)
@@ -482,36 +292,6 @@ $funcion$;
 COMMENT ON FUNCTION fa_cotizacion_a_pedido(bpchar, bpchar, integer) IS
     'Makes a quoted quotation into a sales order dated today with its quoted prices; returns the order''s number';
 
--- A user's update of a quotation header is its cancellation only: 'C' to 'X' with an active SOLVT
--- reason, by AUT or by its creator with OPE; the user and the date are the database's.
-CREATE OR REPLACE FUNCTION fa_cotizacion_enc_antes() RETURNS trigger
-    LANGUAGE plpgsql
-AS $funcion$
-BEGIN
-    IF NOT qev_sentencia_del_sistema() AND NEW.ESTADO_COTIZACION IS DISTINCT FROM 'X' THEN
-        RAISE EXCEPTION 'El usuario % no puede modificar la cotización %', qev_usuario(), OLD.NUMERO_COTIZACION
-              USING ERRCODE = 'P0001';
-    END IF;
-    -- A cancelled one keeps its reason and remarks.
-    IF NOT qev_sentencia_del_sistema() AND OLD.ESTADO_COTIZACION = 'X' THEN
-        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
-              concat_ws('-', rtrim(OLD.CODIGO_EMPRESA), rtrim(OLD.CODIGO_SUCURSAL), OLD.NUMERO_COTIZACION) USING ERRCODE = 'P0001';
-    END IF;
-    IF NEW.ESTADO_COTIZACION = 'X' AND OLD.ESTADO_COTIZACION <> 'X' THEN
-        PERFORM fa_cotizacion_exige_derecho(OLD.USUARIO_CREACION, OLD.NUMERO_COTIZACION, 'anular');
-        PERFORM fa_exige_motivo_anulacion(NEW.CODIGO_EMPRESA, 'SOLVT', NEW.VALOR_MOTIVO);
-        NEW.USUARIO_CANCELO := qev_usuario();
-        NEW.FECHA_CANCELO := getdate();
-    END IF;
-    RETURN NEW;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_cotizacion_enc_antes() IS
-    'Before a quotation header changes: a user''s update is a cancellation from C (rights, reason, the user and date stamped)';
--- After the transitions' trigger (names in order).
-CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_ENC_USUARIO BEFORE UPDATE ON FA_COTIZACION_ENC
-    FOR EACH ROW EXECUTE FUNCTION fa_cotizacion_enc_antes();
-
 -- The quotation's machinery: its totals from its lines; only a quotation 'C' changes, with its lines
 -- and children, one no longer quoted only in the header's free columns; made into an order, or
 -- cancelled; the one-row children the form writes with the right of a change of the quotation; the
@@ -520,11 +300,20 @@ CALL qev_registra_documento(
     encabezado => 'FA_COTIZACION_ENC', llave => :'llave_cotizacion', prefijo => 'fa_cotizacion', nombre => 'a quotation',
     columna_estado => 'ESTADO_COTIZACION', pendientes => 'C', transiciones => 'C>P, C>X', libres => :'libres_cotizacion',
     lineas => 'FA_COTIZACION_DET', hijas => 'FA_COTIZACION_NIT, FA_COTIZACION_DESCUENTO, FA_COTIZACION_OBS',
-    derecho => 'PERFORM fa_cotizacion_exige_derecho(creador, f.NUMERO_COTIZACION)',
+    derecho => $$PERFORM qev_exige_derecho_creador(creador, 'la cotización ' || f.NUMERO_COTIZACION)$$,
     dispositivo => 'FA_COTIZACION_DESCUENTO',
     porcentaje_dispositivo => 'fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
     dueno_dispositivo => 'fa_dueno_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
-    reprecia => 'fa_cotizacion_reprecia(e)');
+    reprecia => 'fa_cotizacion_reprecia(e)',
+    -- A user's update of the header is its cancellation only, from 'C'.
+    anulacion => 'SOLVT', documento => 'la cotización', anulada_fija => true,
+    parametros => 'codigo_empresa, codigo_sucursal, numero_cotizacion, fecha_cotizacion, exportacion, porcentaje_iva,
+                   descuento_cliente, descuento_dispositivo, descuento_transaccion, codigo_cliente, codigo_condicion,
+                   codigo_nivel_precio, codigo_vendedor, codigo_moneda, tasa_cliente, tasa_moneda_base, tasa_dolar',
+    permiso_alta => $$PERFORM gn_exige_permiso('OPE')$$, numero_positivo => 'El número de la cotización debe ser mayor que cero',
+    condiciones => $$fa_terminos_encabezado(modo_abc, to_jsonb(antes), to_jsonb(nuevo), 'fecha_cotizacion')$$, valores => false);
+COMMENT ON PROCEDURE abc_fa_cotizacion_enc IS
+    'Quotation header save: 1 inserts a quotation C, 3 updates a C one and prices its lines again when their terms changed, 2 deletes a C one';
 
 -- An order made from a quotation stays: the quotation names it. It may be cancelled.
 CREATE OR REPLACE FUNCTION fa_pedido_cotizado_elimina() RETURNS trigger

@@ -5,8 +5,9 @@
 
 DELETE FROM QEV_MENSAJE_RESTRICCION;
 INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
-    ('FA_CORRELATIVO', 'CK_FA_CORRELATIVO_TIPO', 'Tipo correlativo debe ser P, C o D'),
     ('FA_CORRELATIVO', 'CK_FA_CORRELATIVO_ULTIMO', 'Último número no puede ser negativo'),
+    ('FA_TIPO_CORRELATIVO', 'CK_FA_TIPO_CORRELATIVO_TABLA', 'La tabla debe ser un nombre simple en mayúsculas'),
+    ('FA_TIPO_CORRELATIVO', 'CK_FA_TIPO_CORRELATIVO_COLUMNA', 'La columna debe ser un nombre simple en mayúsculas'),
     ('FA_COTIZACION_DET', 'CK_FA_COTIZACION_DET_CANTIDAD', 'La cantidad debe ser mayor que cero'),
     ('FA_COTIZACION_DET', 'CK_FA_COTIZACION_DET_IVA_EN_PRECIO', 'IVA en precio debe ser S (sí) o N (no)'),
     ('FA_COTIZACION_ENC', 'CK_FA_COTIZACION_ENC_DESCUENTOS', 'Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo'),
@@ -266,6 +267,7 @@ INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
     ('GN_PUNTO_VENTA_DEPOSITO', 'depósitos de los cuadres de caja'),
     ('GN_SINCRONIZACION_LOTE', 'lotes de fin de día registrados'),
     ('FA_CORRELATIVO', 'correlativos de facturación'),
+    ('FA_TIPO_CORRELATIVO', 'tipos de correlativo de facturación'),
     ('FA_DEVOLUCION_DET', 'líneas de devoluciones'),
     ('FA_DEVOLUCION_ENC', 'devoluciones'),
     ('FA_DEVOLUCION_INV_REF', 'movimientos de devoluciones'),

@@ -105,6 +105,7 @@ GRANT UPDATE (RESERVA_UM) ON FA_PEDIDO_RESERVA TO qev_usuarios, qev_administrado
 CALL qev_registra_derechos('IN_CORRELATIVO_MOVIMIENTO', 'OPE', 'R');
 CALL qev_registra_derechos('IN_CORRELATIVO_INGRESO', 'OPE', 'R');
 CALL qev_registra_derechos('FA_CORRELATIVO', 'OPE', 'R');
+CALL qev_registra_derechos('FA_TIPO_CORRELATIVO', NULL, 'R');
 CALL qev_registra_derechos('GN_SERIE_CORRELATIVO', 'ADM', 'R');
 CALL qev_registra_derechos('IN_BODEGA_PRODUCTO', 'OPE', 'R');
 CALL qev_registra_derechos('IN_UBICACION_PRODUCTO', 'OPE', 'R');

@@ -195,9 +195,7 @@ DECLARE
     tasa      numeric;
     p         record;
 BEGIN
-    IF pv_factura_linea.cantidad_um IS NULL OR pv_factura_linea.cantidad_um <= 0 THEN
-        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM qev_exige_cantidad(pv_factura_linea.cantidad_um);
     SELECT pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, least(greatest(pr.DECIMALES_PRECIO, 0), 4), u.FACTOR_CONVERSION
       INTO exento, desc_prod, dec, factor
       FROM PV_PRODUCTO pr
@@ -229,32 +227,6 @@ $funcion$;
 COMMENT ON FUNCTION pv_factura_linea(PV_FACTURA_ENC, bpchar, bpchar, numeric, numeric) IS
     'A line of a till sale priced from its header: stock-unit quantity, prices, discounts, net, IVA and total';
 REVOKE ALL ON FUNCTION pv_factura_linea(PV_FACTURA_ENC, bpchar, bpchar, numeric, numeric) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
-
--- The sale a routine works on, locked (NO KEY UPDATE, as the lines' triggers take it): it exists
--- and it is pending.
-CREATE OR REPLACE FUNCTION pv_factura_toma(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
-                                           que text DEFAULT 'modificar') RETURNS PV_FACTURA_ENC
-    LANGUAGE plpgsql
-AS $funcion$
-DECLARE
-    e PV_FACTURA_ENC;
-BEGIN
-    SELECT * INTO e FROM PV_FACTURA_ENC f
-     WHERE f.CODIGO_EMPRESA = pv_factura_toma.codigo_empresa AND f.CODIGO_SUCURSAL = pv_factura_toma.codigo_sucursal
-       AND f.SECUENCIA_INGRESO = pv_factura_toma.secuencia_ingreso
-       FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'No existe el registro que desea %', pv_factura_toma.que USING ERRCODE = 'P0001';
-    END IF;
-    IF e.ESTADO_FACTURA <> 'P' THEN
-        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
-              concat_ws('-', rtrim(e.CODIGO_EMPRESA), rtrim(e.CODIGO_SUCURSAL), e.SECUENCIA_INGRESO) USING ERRCODE = 'P0001';
-    END IF;
-    RETURN e;
-END
-$funcion$;
-COMMENT ON FUNCTION pv_factura_toma(bpchar, bpchar, integer, text) IS 'Locks a till sale for a change: it exists and it is pending';
-REVOKE ALL ON FUNCTION pv_factura_toma(bpchar, bpchar, integer, text) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
 -- The next sequence of a branch's sales, under the company's PV_PARAMETRO_LOCAL row lock (held to
 -- the end of the caller's transaction, so two saves never take one number).
@@ -297,141 +269,59 @@ COMMENT ON FUNCTION pv_otorga_descuentos() IS
     'Whether the login may grant a customer discount at the till: an administrator, or a user holding a discount code';
 REVOKE ALL ON FUNCTION pv_otorga_descuentos() FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
--- The header save (PERMITE_PED). The IVA % is the company's PORCENTAJE_IMPUESTO; the rates of the
--- document currency to the base one, to the customer's currency and to the dollar currency come
--- from PV_MONEDA.
-CREATE OR REPLACE PROCEDURE abc_pv_factura_enc(
-        modo_abc              integer,
-        codigo_empresa        bpchar  DEFAULT NULL,
-        codigo_sucursal       bpchar  DEFAULT NULL,
-        secuencia_ingreso     integer DEFAULT NULL,
-        codigo_punto_venta    bpchar  DEFAULT NULL,
-        fecha_factura         date    DEFAULT NULL,
-        porcentaje_iva        numeric DEFAULT NULL,
-        descuento_cliente     numeric DEFAULT NULL,
-        descuento_dispositivo numeric DEFAULT NULL,
-        descuento_transaccion numeric DEFAULT NULL,
-        nit_cliente           varchar DEFAULT NULL,
-        codigo_cliente        integer DEFAULT NULL,
-        codigo_nivel_precio   bpchar  DEFAULT NULL,
-        codigo_vendedor       bpchar  DEFAULT NULL,
-        codigo_moneda         bpchar  DEFAULT NULL,
-        tasa_cliente          numeric DEFAULT NULL,
-        tasa_moneda_base      numeric DEFAULT NULL,
-        tasa_dolar            numeric DEFAULT NULL,
-        monto_efectivo        numeric DEFAULT NULL,
-        nombre_factura        varchar DEFAULT NULL,
-        direccion_factura     varchar DEFAULT NULL)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $procedimiento$
+-- The till sale header's own columns, for its save (abc_pv_factura_enc, made by the registration
+-- below). The discounts are the database's: the customer's from the till's copy of the customer when
+-- the sale takes it (a new sale, or another customer), else the one stored with it, unless the
+-- login may grant one (it holds a discount code): then the one it gives. The device's as stored,
+-- set from the sale's device by its trigger (pv_factura_aplica_dispositivo). The IVA % is the
+-- company's PORCENTAJE_IMPUESTO; the rates of the document currency to the base one, to the
+-- customer's currency and to the dollar currency come from PV_MONEDA.
+CREATE OR REPLACE FUNCTION pv_factura_enc_valores(modo_abc integer, antes PV_FACTURA_ENC, nuevo PV_FACTURA_ENC)
+    RETURNS PV_FACTURA_ENC
+    LANGUAGE plpgsql
+AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa  constant char(5) := abc_pv_factura_enc.codigo_empresa;
-    sucursal constant char(5) := abc_pv_factura_enc.codigo_sucursal;
-    numero   constant integer := abc_pv_factura_enc.secuencia_ingreso;
-    d_cli    numeric;
-    d_dis    numeric;
-    d_tra    numeric;
-    iva      numeric;
-    t_base   numeric;
-    t_cli    numeric;
-    t_dol    numeric;
-    antes    PV_FACTURA_ENC;
-    despues  PV_FACTURA_ENC;
+    empresa constant char(5) := nuevo.CODIGO_EMPRESA;
+    d_cli   numeric;
 BEGIN
-    PERFORM qev_exige_modo_abc(abc_pv_factura_enc.modo_abc);
-    PERFORM pv_exige_permiso('PED');
-    IF abc_pv_factura_enc.modo_abc = 2 THEN
-        -- A document with an invoice number is cancelled, never deleted: said before its state.
-        PERFORM pv_factura_exige_eliminable(f) FROM PV_FACTURA_ENC f
-         WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.SECUENCIA_INGRESO = numero;
-        antes := pv_factura_toma(empresa, sucursal, numero, 'eliminar');
-        DELETE FROM PV_FACTURA_ENC f
-         WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.SECUENCIA_INGRESO = numero;
-        RETURN;
-    END IF;
-    IF abc_pv_factura_enc.modo_abc = 3 THEN
-        antes := pv_factura_toma(empresa, sucursal, numero);
-    END IF;
-    -- The discounts are the database's: the customer's from the till's copy of the customer when the
-    -- sale takes it (a new sale, or another customer), else the one stored with it, unless the
-    -- login may grant one (it holds a discount code): then the one it gives. The device's as
-    -- stored, set from the sale's device by its trigger (pv_factura_aplica_dispositivo).
+    nuevo.CODIGO_CLIENTE := coalesce(nuevo.CODIGO_CLIENTE, 0);
+    nuevo.MONTO_EFECTIVO := coalesce(nuevo.MONTO_EFECTIVO, 0);
     IF pv_otorga_descuentos() THEN
-        d_cli := coalesce(abc_pv_factura_enc.descuento_cliente, 0);
-    ELSIF abc_pv_factura_enc.modo_abc = 3
-          AND (antes.NIT_CLIENTE, antes.CODIGO_CLIENTE)
-              = (abc_pv_factura_enc.nit_cliente, coalesce(abc_pv_factura_enc.codigo_cliente, 0)) THEN
+        d_cli := nuevo.DESCUENTO_CLIENTE;
+    ELSIF modo_abc = 3 AND (antes.NIT_CLIENTE, antes.CODIGO_CLIENTE) = (nuevo.NIT_CLIENTE, nuevo.CODIGO_CLIENTE) THEN
         d_cli := antes.DESCUENTO_CLIENTE;
     ELSE
         SELECT c.DESCUENTO_CLIENTE INTO d_cli FROM PV_CLIENTE c
-         WHERE c.CODIGO_EMPRESA = empresa AND c.NIT_CLIENTE = abc_pv_factura_enc.nit_cliente
-           AND c.CODIGO_CLIENTE = coalesce(abc_pv_factura_enc.codigo_cliente, 0);
+         WHERE c.CODIGO_EMPRESA = empresa AND c.NIT_CLIENTE = nuevo.NIT_CLIENTE AND c.CODIGO_CLIENTE = nuevo.CODIGO_CLIENTE;
     END IF;
-    d_cli := coalesce(d_cli, 0);
-    d_dis := coalesce(antes.DESCUENTO_DISPOSITIVO, 0);
-    d_tra := d_cli + d_dis;
-    PERFORM qev_exige_descuentos(d_cli, d_dis);
+    nuevo.DESCUENTO_CLIENTE := coalesce(d_cli, 0);
+    nuevo.DESCUENTO_DISPOSITIVO := coalesce(antes.DESCUENTO_DISPOSITIVO, 0);
+    nuevo.DESCUENTO_TRANSACCION := coalesce(d_cli, 0) + nuevo.DESCUENTO_DISPOSITIVO;
+    PERFORM qev_exige_descuentos(coalesce(d_cli, 0), nuevo.DESCUENTO_DISPOSITIVO);
 
-    SELECT p.PORCENTAJE_IMPUESTO, m.TASA_EQUIVALENTE_A_BASE,
-           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT mc.TASA_EQUIVALENTE_A_BASE FROM PV_CLIENTE c
-                                                JOIN PV_MONEDA mc ON mc.CODIGO_EMPRESA = c.CODIGO_EMPRESA
-                                                                 AND mc.CODIGO_MONEDA = c.CODIGO_MONEDA
-                                               WHERE c.CODIGO_EMPRESA = empresa
-                                                 AND c.NIT_CLIENTE = abc_pv_factura_enc.nit_cliente
-                                                 AND c.CODIGO_CLIENTE = coalesce(abc_pv_factura_enc.codigo_cliente, 0)), 7),
-           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT md.TASA_EQUIVALENTE_A_BASE FROM PV_MONEDA md
-                                               WHERE md.CODIGO_EMPRESA = empresa AND md.CODIGO_MONEDA = p.MONEDA_DOLAR), 7)
-      INTO iva, t_base, t_cli, t_dol
+    SELECT p.PORCENTAJE_IMPUESTO, coalesce(m.TASA_EQUIVALENTE_A_BASE, 1),
+           coalesce(round(m.TASA_EQUIVALENTE_A_BASE / (SELECT mc.TASA_EQUIVALENTE_A_BASE FROM PV_CLIENTE c
+                                                         JOIN PV_MONEDA mc ON mc.CODIGO_EMPRESA = c.CODIGO_EMPRESA
+                                                                          AND mc.CODIGO_MONEDA = c.CODIGO_MONEDA
+                                                        WHERE c.CODIGO_EMPRESA = empresa AND c.NIT_CLIENTE = nuevo.NIT_CLIENTE
+                                                          AND c.CODIGO_CLIENTE = nuevo.CODIGO_CLIENTE), 7), 1),
+           coalesce(round(m.TASA_EQUIVALENTE_A_BASE / (SELECT md.TASA_EQUIVALENTE_A_BASE FROM PV_MONEDA md
+                                                        WHERE md.CODIGO_EMPRESA = empresa AND md.CODIGO_MONEDA = p.MONEDA_DOLAR), 7), 1)
+      INTO nuevo.PORCENTAJE_IVA, nuevo.TASA_MONEDA_BASE, nuevo.TASA_CLIENTE, nuevo.TASA_DOLAR
       FROM PV_PARAMETRO p
-      LEFT JOIN PV_MONEDA m ON m.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND m.CODIGO_MONEDA = abc_pv_factura_enc.codigo_moneda
+      LEFT JOIN PV_MONEDA m ON m.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND m.CODIGO_MONEDA = nuevo.CODIGO_MONEDA
      WHERE p.CODIGO_EMPRESA = empresa;
-    IF iva IS NULL THEN
+    IF nuevo.PORCENTAJE_IVA IS NULL THEN
         RAISE EXCEPTION 'Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'
               USING ERRCODE = 'P0001';
     END IF;
-
-    IF abc_pv_factura_enc.modo_abc = 1 THEN
-        INSERT INTO PV_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PUNTO_VENTA, FECHA_FACTURA,
-                                    PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION,
-                                    NIT_CLIENTE, CODIGO_CLIENTE, CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR, CODIGO_MONEDA,
-                                    TASA_CLIENTE, TASA_MONEDA_BASE, TASA_DOLAR, MONTO_EFECTIVO, NOMBRE_FACTURA,
-                                    DIRECCION_FACTURA)
-        VALUES (empresa, sucursal, numero, abc_pv_factura_enc.codigo_punto_venta, abc_pv_factura_enc.fecha_factura, iva,
-                d_cli, d_dis, d_tra, abc_pv_factura_enc.nit_cliente, coalesce(abc_pv_factura_enc.codigo_cliente, 0),
-                abc_pv_factura_enc.codigo_nivel_precio, abc_pv_factura_enc.codigo_vendedor,
-                abc_pv_factura_enc.codigo_moneda, coalesce(t_cli, 1), coalesce(t_base, 1), coalesce(t_dol, 1),
-                coalesce(abc_pv_factura_enc.monto_efectivo, 0), abc_pv_factura_enc.nombre_factura,
-                abc_pv_factura_enc.direccion_factura);
-        RETURN;
-    END IF;
-
-    UPDATE PV_FACTURA_ENC f
-       SET CODIGO_PUNTO_VENTA = abc_pv_factura_enc.codigo_punto_venta,
-           FECHA_FACTURA = abc_pv_factura_enc.fecha_factura,
-           PORCENTAJE_IVA = iva,
-           DESCUENTO_CLIENTE = d_cli, DESCUENTO_DISPOSITIVO = d_dis, DESCUENTO_TRANSACCION = d_tra,
-           NIT_CLIENTE = abc_pv_factura_enc.nit_cliente,
-           CODIGO_CLIENTE = coalesce(abc_pv_factura_enc.codigo_cliente, 0),
-           CODIGO_NIVEL_PRECIO = abc_pv_factura_enc.codigo_nivel_precio,
-           CODIGO_VENDEDOR = abc_pv_factura_enc.codigo_vendedor,
-           CODIGO_MONEDA = abc_pv_factura_enc.codigo_moneda,
-           TASA_CLIENTE = coalesce(t_cli, 1), TASA_MONEDA_BASE = coalesce(t_base, 1), TASA_DOLAR = coalesce(t_dol, 1),
-           MONTO_EFECTIVO = coalesce(abc_pv_factura_enc.monto_efectivo, 0),
-           NOMBRE_FACTURA = abc_pv_factura_enc.nombre_factura,
-           DIRECCION_FACTURA = abc_pv_factura_enc.direccion_factura
-     WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.SECUENCIA_INGRESO = numero
-    RETURNING f.* INTO despues;
-    IF (despues.NIT_CLIENTE, despues.CODIGO_CLIENTE, despues.CODIGO_MONEDA, despues.CODIGO_NIVEL_PRECIO,
-        despues.DESCUENTO_TRANSACCION, despues.PORCENTAJE_IVA)
-       IS DISTINCT FROM (antes.NIT_CLIENTE, antes.CODIGO_CLIENTE, antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO,
-                         antes.DESCUENTO_TRANSACCION, antes.PORCENTAJE_IVA) THEN
-        PERFORM pv_factura_reprecia(despues);
-    END IF;
+    RETURN nuevo;
 END
-$procedimiento$;
-COMMENT ON PROCEDURE abc_pv_factura_enc IS
-    'Till sale header save: 1 inserts a pending order, 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';
+$funcion$;
+COMMENT ON FUNCTION pv_factura_enc_valores(integer, PV_FACTURA_ENC, PV_FACTURA_ENC) IS
+    'A till sale header to save: the database''s discounts, IVA % and rates, the customer (0 when none) and the cash amount';
+REVOKE ALL ON FUNCTION pv_factura_enc_valores(integer, PV_FACTURA_ENC, PV_FACTURA_ENC) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
 -- The line save (PERMITE_PED): adds or replaces the line of a product and unit of a pending sale,
 -- under the header's lock.
@@ -593,36 +483,6 @@ END
 $procedimiento$;
 COMMENT ON PROCEDURE pv_reserva(bpchar, bpchar, integer, bpchar) IS
     'Each line of a product of a till sale takes the sum of the reservations that serve it';
-
--- Shift+Del of a stored line (PERMITE_PED): the line and the reservations that serve it, in any
--- unit; the product's other lines keep theirs.
-CREATE OR REPLACE PROCEDURE pv_factura_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar,
-                                                   secuencia_ingreso integer, codigo_producto bpchar, codigo_um bpchar)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $procedimiento$
-#variable_conflict use_column
-DECLARE
-    e PV_FACTURA_ENC;
-BEGIN
-    PERFORM pv_exige_permiso('PED');
-    e := pv_factura_toma(pv_factura_det_elimina.codigo_empresa, pv_factura_det_elimina.codigo_sucursal,
-                         pv_factura_det_elimina.secuencia_ingreso, 'eliminar');
-    DELETE FROM PV_FACTURA_RESERVA x
-     WHERE x.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND x.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO AND x.CODIGO_PRODUCTO = pv_factura_det_elimina.codigo_producto
-       AND x.UM_SOLICITADA = pv_factura_det_elimina.codigo_um;
-    DELETE FROM PV_FACTURA_DET d
-     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO AND d.CODIGO_PRODUCTO = pv_factura_det_elimina.codigo_producto
-       AND d.CODIGO_UM = pv_factura_det_elimina.codigo_um;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'No existe el registro que desea eliminar' USING ERRCODE = 'P0001';
-    END IF;
-    CALL pv_reserva(e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.SECUENCIA_INGRESO, pv_factura_det_elimina.codigo_producto);
-END
-$procedimiento$;
-COMMENT ON PROCEDURE pv_factura_det_elimina(bpchar, bpchar, integer, bpchar, bpchar) IS
-    'Deletes a line of a pending till sale with the reservations that serve it';
 
 -- A new reservation: the line it serves (the unit pv_factura_reserva_graba passes, else the one of
 -- the connection's newest control row; none: the product's only line), its stock-unit quantity, and
@@ -803,7 +663,25 @@ CALL qev_registra_documento(
                                  WHERE c.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND c.CODIGO_DESCUENTO = d.CODIGO_DESCUENTO LIMIT 1)',
     dueno_dispositivo => '(SELECT c.CODIGO_CLIENTE FROM PV_CLIENTE_DESCUENTO c
                             WHERE c.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND c.CODIGO_DESCUENTO = d.CODIGO_DESCUENTO LIMIT 1)',
-    reprecia => 'pv_factura_reprecia(e)');
+    reprecia => 'pv_factura_reprecia(e)',
+    -- The till's right (PERMITE_PED) for every routine, no company to reach. A sale with an invoice
+    -- number is cancelled, never deleted: said before its state. A line goes with the reservations
+    -- that serve it, in any unit; the product's other lines keep theirs.
+    empresa => false, permiso => $$PERFORM pv_exige_permiso('PED')$$,
+    antes_eliminar => 'PERFORM pv_factura_exige_eliminable(f) FROM PV_FACTURA_ENC f
+         WHERE f.CODIGO_EMPRESA = nuevo.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = nuevo.CODIGO_SUCURSAL
+           AND f.SECUENCIA_INGRESO = nuevo.SECUENCIA_INGRESO;',
+    linea_elimina => 'DELETE FROM PV_FACTURA_RESERVA x
+     WHERE x.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
+       AND x.SECUENCIA_INGRESO = d.SECUENCIA_INGRESO AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND x.UM_SOLICITADA = d.CODIGO_UM;',
+    linea_despues => 'CALL pv_reserva(e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.SECUENCIA_INGRESO, d.CODIGO_PRODUCTO);',
+    parametros => 'codigo_empresa, codigo_sucursal, secuencia_ingreso, codigo_punto_venta, fecha_factura, porcentaje_iva,
+                   descuento_cliente, descuento_dispositivo, descuento_transaccion, nit_cliente, codigo_cliente,
+                   codigo_nivel_precio, codigo_vendedor, codigo_moneda, tasa_cliente, tasa_moneda_base, tasa_dolar,
+                   monto_efectivo, nombre_factura, direccion_factura',
+    fijas => '', terminos => 'NIT_CLIENTE, CODIGO_CLIENTE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, DESCUENTO_TRANSACCION, PORCENTAJE_IVA');
+COMMENT ON PROCEDURE abc_pv_factura_enc IS
+    'Till sale header save: 1 inserts a pending order, 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';
 
 -- Rights: the sales' header and lines are written by the routines above; the program writes the
 -- one-row children and the reservations itself; the reloaded copies like the other catalogues.

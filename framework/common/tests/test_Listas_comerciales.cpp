@@ -104,7 +104,6 @@ INSERT INTO GN_MOTIVO VALUES ('E2', 'ANFAC', 'AJE', 'De otra empresa', 'A');
         PruebaBD::SetUp();
         ventana.empresa = QStringLiteral("E1");
         formaPrincipal() = &ventana;
-        sesion().modoActual = MODO_CONSULTAR;
     }
 };
 
@@ -187,11 +186,9 @@ TEST_F(ListasComerciales, MotivoPorLlamador)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.llamador.toStdString());
         guion().limpia();
-        sesion().modoActual = MODO_CONSULTAR;
         Apila_valor(c.conservaApostrofes);
         Apila_valor(c.tipo);
         const Apertura a = Abre<parMOTIVO>([](parMOTIVO& d) {
-            EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
             d.comentario()->setText(QStringLiteral("Cliente 'molesto'"));
             Elige<parMOTIVO>(QStringLiteral("OTR"))(d);
         });
@@ -202,7 +199,6 @@ TEST_F(ListasComerciales, MotivoPorLlamador)
         EXPECT_EQ(Textos(a.pila), (QStringList{"True", comentario.trimmed(), "OTR"}));
         EXPECT_EQ(a.pila.at(1).toString(), comentario);
         EXPECT_EQ(guion().textos(), c.conservaApostrofes ? QStringList() : QStringList{APOSTROFES});
-        EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
     }
 }
 

@@ -149,7 +149,6 @@ VALUES ('E1', 'DEV', 'Devolución', 'A'), ('E1', 'COM', 'Compra', 'A'), ('E1', '
         PruebaBD::SetUp();
         ventana.empresa = QStringLiteral("E1");
         formaPrincipal() = &ventana;
-        sesion().modoActual = MODO_CONSULTAR;
     }
 };
 

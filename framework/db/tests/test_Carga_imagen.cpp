@@ -28,10 +28,8 @@ protected:
 
     static void Guarda(const QString& empresa, const QString& tipo, const QByteArray& bytes)
     {
-        ASSERT_TRUE(Ejecuta_parametros(QStringLiteral("DELETE FROM GN_EMPRESA_IMAGEN WHERE CODIGO_EMPRESA = $1"), {empresa}));
-        ASSERT_TRUE(Ejecuta_parametros(
-            QStringLiteral("INSERT INTO GN_EMPRESA_IMAGEN (CODIGO_EMPRESA, TIPO_ARCHIVO, IMAGEN) VALUES ($1, $2, $3)"),
-            {empresa, tipo, bytes}));
+        ASSERT_TRUE(Sentencia_ligada({QStringLiteral("DELETE FROM GN_EMPRESA_IMAGEN WHERE CODIGO_EMPRESA = $1"), {empresa}}).ejecuta());
+        ASSERT_TRUE(Sentencia_ligada({QStringLiteral("INSERT INTO GN_EMPRESA_IMAGEN (CODIGO_EMPRESA, TIPO_ARCHIVO, IMAGEN) VALUES ($1, $2, $3)"), {empresa, tipo, bytes}}).ejecuta());
     }
 
     static QByteArray Bytes(int n)

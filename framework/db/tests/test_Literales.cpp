@@ -62,21 +62,18 @@ TEST_F(Literales, NumeroSQL)
     };
     for (const auto& [entrada, esperado] : casos) {
         EXPECT_EQ(Numero_SQL(entrada), esperado) << entrada.toStdString();
-        EXPECT_FALSE(sesion().bufferInvalido);
     }
     EXPECT_TRUE(guion().mostrados.isEmpty());
 }
 
-TEST_F(Literales, NumeroSQLRechazaLoQueNoEsNumeroYMarcaElBuffer)
+TEST_F(Literales, NumeroSQLRechazaLoQueNoEsNumeroYDejaLaSentenciaSinEnviar)
 {
     for (const QString& malo : {QStringLiteral("1; DROP TABLE x"), QStringLiteral("1.2.3"), QStringLiteral("--1"),
                                 QStringLiteral("1e5"), QStringLiteral("abc"), QStringLiteral("-"),
                                 // digits of another script: the server reads no number in them
                                 QString::fromUtf8("\u0661\u0662"), QString::fromUtf8("1.\u0665")}) {
         guion().limpia();
-        sesion().bufferInvalido = false;
-        EXPECT_EQ(Numero_SQL(malo), QStringLiteral("Null"));
-        EXPECT_TRUE(sesion().bufferInvalido) << malo.toStdString();
+        EXPECT_EQ(Numero_SQL(malo), Literal_rechazado()) << malo.toStdString();
         EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("Se detectó un valor no numérico: ") + malo});
     }
 }
@@ -91,9 +88,7 @@ TEST_F(Literales, UnTextoConCaracterNuloNoSeEnvia)
     };
     for (const auto& [nombre, literal] : casos) {
         guion().limpia();
-        sesion().bufferInvalido = false;
-        EXPECT_EQ(literal(), QStringLiteral("Null")) << nombre;
-        EXPECT_TRUE(sesion().bufferInvalido) << nombre;
+        EXPECT_EQ(literal(), Literal_rechazado()) << nombre;
         EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("El texto contiene caracteres no válidos")})
             << nombre;
     }

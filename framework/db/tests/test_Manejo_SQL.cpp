@@ -74,9 +74,11 @@ BEGIN RAISE NOTICE 'Se generó el documento 15' USING ERRCODE = 'QI000'; END $$;
 
 TEST_F(ManejoSQL, LlaveDuplicadaSeMuestraUnaVezYNadaDespues)
 {
-    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'uno')")));
-    Agrega_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'dos');"));
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('B', 'tres');")));
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'uno')")}).ejecuta());
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'dos');"));
+    sql.agrega(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('B', 'tres');"));
+    EXPECT_FALSE(sql.ejecuta());
     EXPECT_EQ(guion().textos(), QStringList{DUPLICADO});
     // A failing item undoes the batch and nothing after it runs.
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
@@ -100,7 +102,7 @@ TEST_F(ManejoSQL, MensajesDeProcedimientosYDelServidor)
     };
     for (const Caso& c : casos) {
         guion().limpia();
-        EXPECT_EQ(Ejecuta_SQL(c.sql), c.resultado) << c.sql.toStdString();
+        EXPECT_EQ(Sentencia_ligada({c.sql}).ejecuta(), c.resultado) << c.sql.toStdString();
         ASSERT_EQ(guion().mostrados.size(), c.mostrados.size()) << c.sql.toStdString() << ": " << guion().textos().join('|').toStdString();
         for (int i = 0; i < c.mostrados.size(); ++i) {
             EXPECT_EQ(guion().mostrados[i].tipo, c.mostrados[i].first) << c.sql.toStdString();
@@ -123,10 +125,10 @@ TEST_F(ManejoSQL, LlaveForaneaConMensajePropio)
     };
     for (const auto& [sql, mensaje] : casos) {
         guion().limpia();
-        EXPECT_FALSE(Ejecuta_SQL(sql)) << sql.toStdString();
+        EXPECT_FALSE(Sentencia_ligada({sql}).ejecuta()) << sql.toStdString();
         EXPECT_EQ(guion().textos(), QStringList{mensaje}) << sql.toStdString();
     }
-    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("DELETE FROM prueba_padre WHERE codigo = 'P2'")));
+    EXPECT_TRUE(Sentencia_ligada({QStringLiteral("DELETE FROM prueba_padre WHERE codigo = 'P2'")}).ejecuta());
     EXPECT_EQ(filas(QStringLiteral("prueba_hija")), 1);
 }
 
@@ -160,87 +162,86 @@ TEST_F(ManejoSQL, ElReportadorNoRepiteNiOcultaUnErrorPrevio)
     EXPECT_TRUE(guion().mostrados.isEmpty());
 }
 
-TEST_F(ManejoSQL, ElBufferQuedaVacioDespuesDeCadaEjecutor)
+TEST_F(ManejoSQL, UnaSentenciaSeConstruyeMientrasOtraCorreSinMezclarse)
 {
-    const QList<std::function<void()>> ejecutores = {
-        [] { Ejecuta_SQL(QStringLiteral("SELECT 1")); },
-        [] { Ejecuta_SQL(QStringLiteral("SELECT * FROM no_existe")); },
-        [] { Existe_registro(QStringLiteral("SELECT 1")); },
-        [] { Existe_registro(QStringLiteral("SELECT * FROM no_existe")); },
-        [] { Abre_consulta(QStringLiteral(" SELECT 1")); },
-        [] { Abre_consulta(QStringLiteral(" SELECT * FROM no_existe")); },
-        [] { Consulta_valor(QStringLiteral(" SELECT 1"), true); },
-        [] { Consulta_valor(QStringLiteral(" SELECT * FROM no_existe"), false); },
-        [] { Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"codigo", QStringLiteral("Z")}}); },
-    };
-    for (const auto& ejecuta : ejecutores) {
-        Agrega_SQL(QStringLiteral("SELECT 0;"));
-        ejecuta();
-        EXPECT_TRUE(sesion().bufferSQL.isEmpty());
-    }
+    // A statement half built, its first value bound, while another is built and sent: each one
+    // goes with its own text and values.
+    Sentencia_ligada externa;
+    externa.agrega(QStringLiteral("SELECT ") + externa.valor(QStringLiteral("externa")) + QStringLiteral("::text"));
+    Sentencia_ligada interna;
+    interna.agrega(QStringLiteral("SELECT ") + interna.valor(QStringLiteral("interna")) + QStringLiteral("::text || ")
+                   + interna.valor(2) + QStringLiteral("::text"));
+    EXPECT_EQ(interna.valor_unico(), QStringLiteral("interna2"));
+    externa.agrega(QStringLiteral(" || ") + externa.valor(1) + QStringLiteral("::text"));
+    EXPECT_EQ(externa.valor_unico(), QStringLiteral("externa1"));
+    // Sent again, a statement is the same statement.
+    EXPECT_EQ(externa.valor_unico(), QStringLiteral("externa1"));
+    EXPECT_EQ(externa.texto, QStringLiteral("SELECT $1::text\r || $2::text\r"));
 }
 
 TEST_F(ManejoSQL, ConsultasYValores)
 {
-    QString texto = QStringLiteral(" FROM (VALUES (1),(2),(3)) v(x) ORDER BY x");
-    Agrega_SQL(QStringLiteral("SELECT x"));
-    EXPECT_EQ(Consulta_valor(texto, true), QStringLiteral("3"));
-    EXPECT_EQ(texto, QStringLiteral("SELECT x\r FROM (VALUES (1),(2),(3)) v(x) ORDER BY x"));
-    EXPECT_TRUE(sesion().rs.eof());
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("SELECT x"));
+    sql.agrega(QStringLiteral(" FROM (VALUES (1),(2),(3)) v(x) ORDER BY x"));
+    EXPECT_EQ(sql.valor_unico(true), QStringLiteral("3"));  // the last row's
 
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT * FROM no_existe"), false), QString());
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT * FROM no_existe")}).valor_unico(false), QString());
     EXPECT_TRUE(guion().mostrados.isEmpty());
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 1 WHERE false"), true), QString());
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT 1 WHERE false")}).valor_unico(true), QString());
 
-    EXPECT_TRUE(Existe_registro(QStringLiteral("SELECT 1")));
-    EXPECT_FALSE(Existe_registro(QStringLiteral("SELECT 1 WHERE false")));
-    EXPECT_FALSE(Abre_consulta(QStringLiteral("SELECT 1 WHERE false")));
-    EXPECT_FALSE(Abre_consulta(QStringLiteral("SELECT * FROM no_existe")));
-    EXPECT_FALSE(sesion().rs.abierto());
+    EXPECT_TRUE(Sentencia_ligada({QStringLiteral("SELECT 1")}).existe());
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("SELECT 1 WHERE false")}).existe());
+    Resultado rs;
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT 1 WHERE false")}).lee(rs), Lectura::SinFilas);
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT * FROM no_existe")}).lee(rs), Lectura::Error);
+    EXPECT_FALSE(rs.abierto());
     EXPECT_EQ(guion().mostrados.size(), 1);
 }
 
 TEST_F(ManejoSQL, UnLoteConDosConjuntosDeFilas)
 {
-    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 1 AS a UNION ALL SELECT 2; SELECT 'x' AS b, 3 AS c")));
-    Resultado& rs = sesion().rs;
+    Resultado rs;
+    ASSERT_EQ(Sentencia_ligada({QStringLiteral("SELECT 1 AS a UNION ALL SELECT 2; SELECT 'x' AS b, 3 AS c")}).lee(rs),
+              Lectura::Filas);
     EXPECT_EQ(rs.filas(), 2);
     EXPECT_EQ(rs.columnas(), 1);
     ASSERT_TRUE(rs.siguienteConjunto());
     EXPECT_EQ(rs.columnas(), 2);
-    EXPECT_EQ(Valor_campo(1), QStringLiteral("x"));
+    EXPECT_EQ(Valor_campo(rs, 1), QStringLiteral("x"));
     EXPECT_EQ(rs.texto("c"), QStringLiteral("3"));
     EXPECT_FALSE(rs.siguienteConjunto());
 }
 
 TEST_F(ManejoSQL, ValorCampoFormateaPorTipo)
 {
-    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral(
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral(
         "INSERT INTO prueba_tipos VALUES (1234.5, 1234.5, 1.5, 1234.5, '03/05/2011 14:30:00', '12/31/2020', 1, true, 'AB', NULL);"
-        "INSERT INTO prueba_tipos (flag, logico) VALUES (0, false)")));
-    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT * FROM prueba_tipos ORDER BY flag DESC")));
+        "INSERT INTO prueba_tipos (flag, logico) VALUES (0, false)")}).ejecuta());
+    Resultado rs;
+    ASSERT_EQ(Sentencia_ligada({QStringLiteral("SELECT * FROM prueba_tipos ORDER BY flag DESC")}).lee(rs), Lectura::Filas);
     const QStringList esperados = {"1,234.50", "1234.500", "1.5000000", "1234.50", "05/03/2011", "31/12/2020", "1", "1", "AB   ", ""};
     for (int i = 0; i < esperados.size(); ++i)
-        EXPECT_EQ(Valor_campo(i + 1), esperados[i]) << i + 1;
+        EXPECT_EQ(Valor_campo(rs, i + 1), esperados[i]) << i + 1;
     sesion().patronFecha = QStringLiteral("MM/DD/YYYY");
-    EXPECT_EQ(Valor_campo(5), QStringLiteral("03/05/2011"));
-    sesion().rs.siguiente();
-    EXPECT_EQ(Valor_campo(5), QString());
-    EXPECT_EQ(Valor_campo(5, true), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
-    EXPECT_EQ(Valor_campo(1, true), QString());
-    EXPECT_EQ(Valor_campo(7), QStringLiteral("0"));
-    EXPECT_EQ(Valor_campo(8), QStringLiteral("0"));
+    EXPECT_EQ(Valor_campo(rs, 5), QStringLiteral("03/05/2011"));
+    rs.siguiente();
+    EXPECT_EQ(Valor_campo(rs, 5), QString());
+    EXPECT_EQ(Valor_campo(rs, 5, true), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    EXPECT_EQ(Valor_campo(rs, 1, true), QString());
+    EXPECT_EQ(Valor_campo(rs, 7), QStringLiteral("0"));
+    EXPECT_EQ(Valor_campo(rs, 8), QStringLiteral("0"));
     // Money arithmetic keeps its mask only when cast back.
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT isnull(sum(dinero), 0)::numeric(19,4) FROM prueba_tipos"), true),
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT isnull(sum(dinero), 0)::numeric(19,4) FROM prueba_tipos")}).valor_unico(true),
               QStringLiteral("1,234.50"));
 }
 
 TEST_F(ManejoSQL, TransaccionFallidaNoEscribeNada)
 {
-    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'uno')")));
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'uno')")}).ejecuta());
     EXPECT_TRUE(Inicia_transaccion());
-    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('B', 'dos')")));
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'tres')")));
+    EXPECT_TRUE(Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('B', 'dos')")}).ejecuta());
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'tres')")}).ejecuta());
     EXPECT_FALSE(Confirma_transaccion());
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
     EXPECT_EQ(guion().textos(), QStringList{DUPLICADO});
@@ -249,12 +250,12 @@ TEST_F(ManejoSQL, TransaccionFallidaNoEscribeNada)
     EXPECT_FALSE(Confirma_transaccion());
 
     EXPECT_TRUE(Inicia_transaccion());
-    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('C', 'cuatro')")));
+    EXPECT_TRUE(Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('C', 'cuatro')")}).ejecuta());
     EXPECT_TRUE(Confirma_transaccion());
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 2);
 
     EXPECT_TRUE(Inicia_transaccion());
-    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('D', 'cinco')")));
+    EXPECT_TRUE(Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('D', 'cinco')")}).ejecuta());
     EXPECT_TRUE(Revierte_transaccion());
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 2);
     EXPECT_EQ(guion().mostrados.size(), 1);
@@ -263,9 +264,10 @@ TEST_F(ManejoSQL, TransaccionFallidaNoEscribeNada)
 TEST_F(ManejoSQL, TransaccionesAnidadasConPuntosDeGuardado)
 {
     const auto inserta = [](const char* codigo) {
-        Agrega_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES (") + Valor_SQL(QString::fromLatin1(codigo))
+        Sentencia_ligada sql;
+        sql.agrega(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES (") + sql.valor(QString::fromLatin1(codigo))
                    + QStringLiteral(", 'x')"));
-        return Ejecuta_SQL();
+        return sql.ejecuta();
     };
     ASSERT_TRUE(inserta("A"));
     {
@@ -292,7 +294,7 @@ TEST_F(ManejoSQL, TransaccionesAnidadasConPuntosDeGuardado)
             Transaccion interior;   // ends unconfirmed: rolled back to its savepoint
             ASSERT_TRUE(inserta("E"));
         }
-        EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT string_agg(rtrim(codigo), '' ORDER BY codigo) FROM prueba_abc"), true),
+        EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT string_agg(rtrim(codigo), '' ORDER BY codigo) FROM prueba_abc")}).valor_unico(true),
                   QStringLiteral("ABC"));
         EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
         EXPECT_TRUE(exterior.confirma());
@@ -347,14 +349,15 @@ TEST_F(ManejoSQL, EnTransaccionRehaceUnaVezTrasUnConflicto)
             if (intentos > c.fallas)
                 return true;
             const QString mensaje = c.sqlstate == QLatin1String("P0001") ? QStringLiteral("Otro error") : QStringLiteral("x");
-            return Ejecuta_SQL(QStringLiteral("DO $$BEGIN RAISE EXCEPTION '") + mensaje + QStringLiteral("' USING ERRCODE = '")
-                               + c.sqlstate + QStringLiteral("'; END$$"));
+            return Sentencia_ligada({QStringLiteral("DO $$BEGIN RAISE EXCEPTION '") + mensaje + QStringLiteral("' USING ERRCODE = '")
+                               + c.sqlstate + QStringLiteral("'; END$$")}).ejecuta();
         };
         const bool guardado = En_transaccion([&] {
             ++intentos;
-            Agrega_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES (") + Valor_SQL(QString::number(intentos))
+            Sentencia_ligada sql;
+            sql.agrega(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES (") + sql.valor(QString::number(intentos))
                        + QStringLiteral(", 'x')"));
-            if (!Ejecuta_SQL())
+            if (!sql.ejecuta())
                 return false;
             return c.anidado ? En_transaccion(falla) : falla();
         });
@@ -368,42 +371,47 @@ TEST_F(ManejoSQL, EnTransaccionRehaceUnaVezTrasUnConflicto)
     }
     // Outside a save a conflict is the reporter's, as any other error.
     guion().limpia();
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("DO $$BEGIN RAISE EXCEPTION 'sin guardar' USING ERRCODE = '40P01'; END$$")));
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("DO $$BEGIN RAISE EXCEPTION 'sin guardar' USING ERRCODE = '40P01'; END$$")}).ejecuta());
     EXPECT_EQ(guion().mostrados.size(), 1);
 }
 
-TEST_F(ManejoSQL, ElBufferLlevaSusValoresEnlazados)
+TEST_F(ManejoSQL, UnaSentenciaLlevaSusValoresEnlazados)
 {
     const QString raro = QStringLiteral("O'Brien'); DELETE FROM prueba_abc; --");
-    Agrega_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre, fecha)"));
-    Agrega_SQL(QStringLiteral("VALUES (") + Valor_SQL(QStringLiteral("A")) + QStringLiteral(", ") + Valor_SQL(raro)
-               + QStringLiteral(", ") + Valor_SQL(QVariant()) + QLatin1Char(')'));
-    ASSERT_TRUE(Ejecuta_SQL());
-    EXPECT_TRUE(sesion().valoresSQL.isEmpty());
-    Agrega_SQL(QStringLiteral("SELECT nombre, fecha IS NULL FROM prueba_abc WHERE codigo = ") + Valor_SQL(QStringLiteral("A")));
-    ASSERT_TRUE(Abre_consulta(QString()));
-    EXPECT_EQ(Valor_campo(1), raro);
-    EXPECT_EQ(Valor_campo(2), QStringLiteral("1"));
+    Sentencia_ligada inserta;
+    inserta.agrega(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre, fecha)"));
+    inserta.agrega(QStringLiteral("VALUES (") + inserta.valor(QStringLiteral("A")) + QStringLiteral(", ") + inserta.valor(raro)
+                   + QStringLiteral(", ") + inserta.valor(QVariant()) + QLatin1Char(')'));
+    ASSERT_TRUE(inserta.ejecuta());
+    Sentencia_ligada lee;
+    lee.agrega(QStringLiteral("SELECT nombre, fecha IS NULL FROM prueba_abc WHERE codigo = ") + lee.valor(QStringLiteral("A")));
+    Resultado rs;
+    ASSERT_EQ(lee.lee(rs), Lectura::Filas);
+    EXPECT_EQ(Valor_campo(rs, 1), raro);
+    EXPECT_EQ(Valor_campo(rs, 2), QStringLiteral("1"));
     EXPECT_TRUE(guion().mostrados.isEmpty());
 
-    // Bound values go with one statement only; a batch of two is refused whole and its values go too.
-    Agrega_SQL(QStringLiteral("DELETE FROM prueba_abc WHERE codigo = ") + Valor_SQL(QStringLiteral("A")) + QLatin1Char(';'));
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("SELECT 1")));
+    // Bound values go with one statement only: a batch of two is refused whole.
+    Sentencia_ligada dos;
+    dos.agrega(QStringLiteral("DELETE FROM prueba_abc WHERE codigo = ") + dos.valor(QStringLiteral("A")) + QLatin1Char(';'));
+    dos.agrega(QStringLiteral("SELECT 1"));
+    EXPECT_FALSE(dos.ejecuta());
     EXPECT_EQ(guion().mostrados.size(), 1);
-    EXPECT_TRUE(sesion().valoresSQL.isEmpty());
-    EXPECT_TRUE(sesion().bufferSQL.isEmpty());
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
-    // A marked buffer drops its values with its text.
-    Agrega_SQL(QStringLiteral("SELECT ") + Valor_SQL(1) + QStringLiteral(" + ") + Numero_SQL(QStringLiteral("x")));
-    EXPECT_FALSE(Ejecuta_SQL());
-    EXPECT_TRUE(sesion().valoresSQL.isEmpty());
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 1"), true), QStringLiteral("1"));
+    // A refused literal leaves its statement unsendable, and only it.
+    guion().limpia();
+    Sentencia_ligada marcada;
+    marcada.agrega(QStringLiteral("DELETE FROM prueba_abc WHERE ") + marcada.valor(1) + QStringLiteral(" = ")
+                   + Numero_SQL(QStringLiteral("x")));
+    EXPECT_FALSE(marcada.ejecuta());
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Se detectó un valor no numérico: x")});
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT 1")}).valor_unico(true), QStringLiteral("1"));
 }
 
 TEST_F(ManejoSQL, LecturaDistingueFilasNadaYError)
 {
-    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'uno'), ('B', 'dos')")));
-    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 'compartido'")));
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'uno'), ('B', 'dos')")}).ejecuta());
     struct Caso {
         QString sql;
         Lectura lectura;
@@ -418,49 +426,51 @@ TEST_F(ManejoSQL, LecturaDistingueFilasNadaYError)
     for (const Caso& c : casos) {
         guion().limpia();
         Resultado propio;
-        EXPECT_EQ(Lee_consulta(propio, c.sql), c.lectura) << c.sql.toStdString();
+        EXPECT_EQ(Sentencia_ligada({c.sql}).lee(propio), c.lectura) << c.sql.toStdString();
         EXPECT_EQ(propio.filas(), c.filas) << c.sql.toStdString();
         EXPECT_EQ(guion().mostrados.size(), c.mensajes) << c.sql.toStdString();
-        EXPECT_TRUE(sesion().bufferSQL.isEmpty());
     }
     Resultado propio;
-    Agrega_SQL(QStringLiteral("SELECT nombre FROM prueba_abc WHERE codigo = ") + Valor_SQL(QStringLiteral("B")));
-    ASSERT_EQ(Lee_consulta(propio), Lectura::Filas);
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("SELECT nombre FROM prueba_abc WHERE codigo = ") + sql.valor(QStringLiteral("B")));
+    ASSERT_EQ(sql.lee(propio), Lectura::Filas);
     EXPECT_EQ(propio.texto(1), QStringLiteral("dos"));
-    EXPECT_EQ(Valor_campo(1), QStringLiteral("compartido"));
 }
 
 TEST_F(ManejoSQL, UpsertInsertaYLuegoActualiza)
 {
     const auto guarda = [](const QString& nombre, const QString& monto) {
-        EXPECT_TRUE(Agrega_upsert(QStringLiteral("prueba_abc"), {QStringLiteral("codigo")},
-                                  {{QStringLiteral("codigo"), QStringLiteral("A")},
-                                   {QStringLiteral("nombre"), nombre},
-                                   {QStringLiteral("monto"), Numero_valor(monto)}}));
-        return Ejecuta_SQL();
+        Sentencia_ligada sql;
+        EXPECT_TRUE(sql.agrega_upsert(QStringLiteral("prueba_abc"), {QStringLiteral("codigo")},
+                                      {{QStringLiteral("codigo"), QStringLiteral("A")},
+                                       {QStringLiteral("nombre"), nombre},
+                                       {QStringLiteral("monto"), Numero_valor(monto)}}));
+        return sql.ejecuta();
     };
     ASSERT_TRUE(guarda(QStringLiteral("uno"), QStringLiteral("1,000.50")));
     ASSERT_TRUE(guarda(QStringLiteral("d'os"), QStringLiteral("2")));
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT nombre || '/' || monto FROM prueba_abc"), true), QStringLiteral("d'os/2.0000"));
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT nombre || '/' || monto FROM prueba_abc")}).valor_unico(true), QStringLiteral("d'os/2.0000"));
     // Every column a key: the row is only inserted.
-    EXPECT_TRUE(Agrega_upsert(QStringLiteral("prueba_padre"), {QStringLiteral("empresa"), QStringLiteral("codigo")},
-                              {{QStringLiteral("empresa"), QStringLiteral("E")},
-                               {QStringLiteral("codigo"), QStringLiteral("P")}}));
-    EXPECT_TRUE(sesion().bufferSQL.endsWith(QStringLiteral("ON CONFLICT (empresa, codigo) DO NOTHING\r")));
-    EXPECT_TRUE(Ejecuta_SQL());
-    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("DELETE FROM prueba_padre WHERE empresa = 'E'")));
+    Sentencia_ligada claves;
+    EXPECT_TRUE(claves.agrega_upsert(QStringLiteral("prueba_padre"), {QStringLiteral("empresa"), QStringLiteral("codigo")},
+                                     {{QStringLiteral("empresa"), QStringLiteral("E")},
+                                      {QStringLiteral("codigo"), QStringLiteral("P")}}));
+    EXPECT_TRUE(claves.texto.endsWith(QStringLiteral("ON CONFLICT (empresa, codigo) DO NOTHING\r")));
+    EXPECT_TRUE(claves.ejecuta());
+    EXPECT_TRUE(Sentencia_ligada({QStringLiteral("DELETE FROM prueba_padre WHERE empresa = 'E'")}).ejecuta());
     // A name that is no column name sends nothing.
-    EXPECT_FALSE(Agrega_upsert(QStringLiteral("prueba_abc"), {QStringLiteral("codigo")},
-                               {{QStringLiteral("codigo"), QStringLiteral("B")}, {QStringLiteral("nombre) --"), QStringLiteral("x")}}));
-    EXPECT_FALSE(Ejecuta_SQL());
+    Sentencia_ligada mala;
+    EXPECT_FALSE(mala.agrega_upsert(QStringLiteral("prueba_abc"), {QStringLiteral("codigo")},
+                                    {{QStringLiteral("codigo"), QStringLiteral("B")}, {QStringLiteral("nombre) --"), QStringLiteral("x")}}));
+    EXPECT_FALSE(mala.ejecuta());
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
 }
 
 TEST_F(ManejoSQL, CondicionesConValoresEnlazados)
 {
-    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre, activo) VALUES "
-                                           "('A', 'uno', 1), ('B', 'dos', 0), ('C', 'x'' OR ''1''=''1', 1)")));
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre, activo) VALUES "
+                                                "('A', 'uno', 1), ('B', 'dos', 0), ('C', 'x'' OR ''1''=''1', 1)")}).ejecuta());
     struct Caso {
         const char* nombre;
         Condicion condicion;
@@ -476,72 +486,78 @@ TEST_F(ManejoSQL, CondicionesConValoresEnlazados)
                                                    .o(Condicion::igual(QStringLiteral("codigo"), QStringLiteral("B")))), "A"},
     };
     for (const Caso& c : casos) {
-        Agrega_SQL(QStringLiteral("SELECT coalesce(string_agg(rtrim(codigo), '' ORDER BY codigo), '') FROM prueba_abc"));
+        Sentencia_ligada sql;
+        sql.agrega(QStringLiteral("SELECT coalesce(string_agg(rtrim(codigo), '' ORDER BY codigo), '') FROM prueba_abc"));
         if (!c.condicion.vacia())
-            Agrega_SQL(QStringLiteral(" WHERE ") + c.condicion.texto());
-        EXPECT_EQ(Consulta_valor(QString(), true), c.codigos) << c.nombre;
+            sql.agrega(QStringLiteral(" WHERE ") + sql.condicion(c.condicion));
+        EXPECT_EQ(sql.valor_unico(true), c.codigos) << c.nombre;
     }
     // A column that is not a name sends nothing.
-    Agrega_SQL(QStringLiteral("SELECT 1 FROM prueba_abc WHERE ")
-               + Condicion::igual(QStringLiteral("1=1 OR codigo"), QStringLiteral("A")).texto());
-    EXPECT_FALSE(Abre_consulta(QString()));
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("SELECT 1 FROM prueba_abc WHERE ")
+               + sql.condicion(Condicion::igual(QStringLiteral("1=1 OR codigo"), QStringLiteral("A"))));
+    Resultado rs;
+    EXPECT_EQ(sql.lee(rs), Lectura::Error);
     EXPECT_TRUE(guion().mostrados.isEmpty());
 }
 
 TEST_F(ManejoSQL, EjecutaABCEnSusTresModos)
 {
     const QVariant fecha = Fecha_valor(QStringLiteral("05/03/2011"));
-    sesion().modoActual = MODO_AGREGAR;
-    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")},
-                                                          {"NOMBRE", QStringLiteral("Calle 5/7/9")},
-                                                          {"MONTO", Numero_valor(QStringLiteral("1,500.25"))},
-                                                          {"ACTIVO", QStringLiteral("1")},
-                                                          {"FECHA", fecha}}))
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), MODO_AGREGAR,
+                            {{"CODIGO", QStringLiteral("01")},
+                             {"NOMBRE", QStringLiteral("Calle 5/7/9")},
+                             {"MONTO", Numero_valor(QStringLiteral("1,500.25"))},
+                             {"ACTIVO", QStringLiteral("1")},
+                             {"FECHA", fecha}}))
         << guion().textos().join('|').toStdString();
     auto& bd = BaseDatosPrueba::instancia();
     EXPECT_EQ(bd.valorSuperusuario("SELECT concat_ws('|', nombre, monto, activo, fecha, nota) FROM prueba_abc"),
               QStringLiteral("Calle 5/7/9|1500.2500|1|2011-03-05 00:00:00|sin nota"));
 
     // Mode 1 again: the duplicate key message.
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), MODO_AGREGAR, {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}}));
     EXPECT_EQ(guion().textos(), QStringList{DUPLICADO});
 
     // Mode 3 writes the listed columns only; a column outside the list keeps its value.
     bd.superusuario(QStringLiteral("UPDATE prueba_abc SET nota = 'a mano'"));
-    sesion().modoActual = MODO_MODIFICAR;
-    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("Nuevo")},
-                                                          {"MONTO", QStringLiteral("2")}, {"ACTIVO", QStringLiteral("0")},
-                                                          {"FECHA", QVariant()}}));
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), MODO_MODIFICAR,
+                            {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("Nuevo")},
+                             {"MONTO", QStringLiteral("2")}, {"ACTIVO", QStringLiteral("0")},
+                             {"FECHA", QVariant()}}));
     EXPECT_EQ(bd.valorSuperusuario("SELECT concat_ws('|', nombre, monto, activo, fecha, nota) FROM prueba_abc"),
               QStringLiteral("Nuevo|2.0000|0|a mano"));
 
     guion().limpia();
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("99")}, {"NOMBRE", QStringLiteral("x")}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), MODO_MODIFICAR, {{"CODIGO", QStringLiteral("99")}, {"NOMBRE", QStringLiteral("x")}}));
     EXPECT_EQ(guion().mostrados.size(), 1);
-    sesion().modoActual = MODO_ELIMINAR;
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("99")}}));
-    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), MODO_ELIMINAR, {{"CODIGO", QStringLiteral("99")}}));
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), MODO_ELIMINAR, {{"CODIGO", QStringLiteral("01")}}));
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 0);
 
-    sesion().modoActual = MODO_CONSULTAR;
     guion().limpia();
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), MODO_CONSULTAR, {{"CODIGO", QStringLiteral("01")}}));
     EXPECT_EQ(guion().mostrados.size(), 1);
 
     // Names that are not plain identifiers never reach the statement.
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC; DROP TABLE x"), {}));
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"codigo) --", QStringLiteral("1")}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC; DROP TABLE x"), MODO_AGREGAR, {}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), MODO_AGREGAR, {{"codigo) --", QStringLiteral("1")}}));
 }
 
-TEST_F(ManejoSQL, UnValorNoNumericoAnulaElLoteSiguiente)
+TEST_F(ManejoSQL, UnValorNoNumericoAnulaSuSentencia)
 {
-    sesion().modoActual = MODO_AGREGAR;
     const QVariant monto = Numero_valor(QStringLiteral("1); DELETE FROM prueba_abc; --"));
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}, {"MONTO", monto}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), MODO_AGREGAR,
+                             {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}, {"MONTO", monto}}));
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 0);
-    EXPECT_TRUE(sesion().bufferSQL.isEmpty());
     EXPECT_EQ(guion().mostrados.size(), 1);
-    EXPECT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}}));
+    EXPECT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), MODO_AGREGAR, {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}}));
+    // In a batch, the statement holding it fails and the others do not run.
+    Sentencia_ligada buena{QStringLiteral("DELETE FROM prueba_abc")};
+    Sentencia_ligada mala;
+    mala.agrega(QStringLiteral("SELECT ") + mala.numero_ligado(QStringLiteral("1.2.3")));
+    EXPECT_FALSE(Consultas_propias({buena, mala}));
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
 }
 
 TEST_F(ManejoSQL, UnTextoConCaracterNuloNoEnviaNada)
@@ -549,20 +565,16 @@ TEST_F(ManejoSQL, UnTextoConCaracterNuloNoEnviaNada)
     const QString nulo = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
     const QList<std::pair<const char*, std::function<bool()>>> casos = {
         {"literal", [&] {
-             return Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', %1)").arg(Texto_SQL(nulo)));
+             return Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', %1)").arg(Texto_SQL(nulo))}).ejecuta();
          }},
         {"literal rico", [&] {
-             Agrega_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', ") + Texto_SQL_rich(nulo)
+             Sentencia_ligada sql;
+             sql.agrega(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', ") + Texto_SQL_rich(nulo)
                         + QLatin1Char(')'));
-             return Ejecuta_SQL();
+             return sql.ejecuta();
          }},
         {"valor enlazado", [&] {
-             return Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ($1, $2)"),
-                                       {QStringLiteral("A"), nulo});
-         }},
-        {"consulta propia", [&] {
-             Resultado propio;
-             return Consulta_propia(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', $1)"), {nulo}, propio);
+             return Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ($1, $2)"), {QStringLiteral("A"), nulo}}).ejecuta();
          }},
     };
     for (const auto& [nombre, ejecuta] : casos) {
@@ -570,12 +582,11 @@ TEST_F(ManejoSQL, UnTextoConCaracterNuloNoEnviaNada)
         EXPECT_FALSE(ejecuta()) << nombre;
         EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("El texto contiene caracteres no válidos")}) << nombre;
         EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 0) << nombre;
-        EXPECT_TRUE(sesion().bufferSQL.isEmpty()) << nombre;
         // The refusal does not outlive its statement.
-        EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 1"), true), QStringLiteral("1")) << nombre;
+        EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT 1")}).valor_unico(true), QStringLiteral("1")) << nombre;
     }
     // Binary values may hold any byte.
-    EXPECT_TRUE(Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_tipos (foto) VALUES ($1)"), {QByteArray("a\0b", 3)}));
+    EXPECT_TRUE(Sentencia_ligada({QStringLiteral("INSERT INTO prueba_tipos (foto) VALUES ($1)"), {QByteArray("a\0b", 3)}}).ejecuta());
 }
 
 TEST_F(ManejoSQL, ValoresBinariosViajanComoParametros)
@@ -583,25 +594,25 @@ TEST_F(ManejoSQL, ValoresBinariosViajanComoParametros)
     QByteArray foto;
     for (int i = 0; i < 70000; ++i)
         foto.append(char(i % 256));
-    ASSERT_TRUE(Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_tipos (foto, codigo) VALUES ($1, $2)"),
-                                   {foto, QStringLiteral("a'b")}));
-    ASSERT_TRUE(Ejecuta_parametros(QStringLiteral("SELECT foto, codigo FROM prueba_tipos WHERE codigo = $1"), {QStringLiteral("a'b")}));
-    EXPECT_EQ(sesion().rs.binario(1), foto);
-    EXPECT_EQ(sesion().rs.texto(2), QStringLiteral("a'b  "));
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral("INSERT INTO prueba_tipos (foto, codigo) VALUES ($1, $2)"), {foto, QStringLiteral("a'b")}}).ejecuta());
+    Resultado rs;
+    ASSERT_EQ(Sentencia_ligada({QStringLiteral("SELECT foto, codigo FROM prueba_tipos WHERE codigo = $1"), {QStringLiteral("a'b")}}).lee(rs),
+              Lectura::Filas);
+    EXPECT_EQ(rs.binario(1), foto);
+    EXPECT_EQ(rs.texto(2), QStringLiteral("a'b  "));
 }
 
-TEST_F(ManejoSQL, ConsultaPropiaNoTocaElBufferNiLasFilasCompartidas)
+TEST_F(ManejoSQL, UnaSentenciaNoTocaLosErroresSinReportar)
 {
-    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 'compartido'")));
-    Agrega_SQL(QStringLiteral("SELECT 'pendiente'"));
+    sesion().errores = {ErrorBD{QStringLiteral("23505"), QStringLiteral("pendiente"), false}};
     Resultado propio;
-    ASSERT_TRUE(Consulta_propia(QStringLiteral("SELECT $1::text || 'x'"), {QStringLiteral("a")}, propio));
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral("SELECT $1::text || 'x'"), {QStringLiteral("a")}, &propio}).ejecuta());
     EXPECT_EQ(propio.texto(1), QStringLiteral("ax"));
-    EXPECT_EQ(Valor_campo(1), QStringLiteral("compartido"));
-    EXPECT_EQ(sesion().bufferSQL, QStringLiteral("SELECT 'pendiente'\r"));
-    EXPECT_FALSE(Consulta_propia(QStringLiteral("SELECT * FROM no_existe"), {}, propio));
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("SELECT * FROM no_existe"), {}, &propio}).ejecuta(false));
     EXPECT_FALSE(propio.abierto());
-    sesion().bufferSQL.clear();
+    ASSERT_EQ(sesion().errores.size(), 1);
+    EXPECT_EQ(sesion().errores.first().mensaje, QStringLiteral("pendiente"));
+    sesion().errores.clear();
 }
 
 // A statement with bound values sent a second time runs prepared from then on: the same rows each
@@ -615,26 +626,26 @@ TEST_F(ManejoSQL, UnaSentenciaRepetidaCorrePreparada)
     const QString sentencia = QStringLiteral("SELECT * FROM prueba_forma WHERE codigo = $1");
     const auto preparadas = [&] {
         Resultado rs;
-        return Consulta_propia(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE statement = $1"), {sentencia}, rs)
+        return Sentencia_ligada({QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE statement = $1"), {sentencia}, &rs}).ejecuta()
             ? rs.texto(1) : QStringLiteral("error");
     };
     for (const auto& [codigo, nombre, cuantas] : {std::tuple{"A", "uno", "0"}, std::tuple{"B", "dos", "1"}, std::tuple{"A", "uno", "1"}}) {
         Resultado rs;
-        ASSERT_TRUE(Consulta_propia(sentencia, {QString::fromLatin1(codigo)}, rs));
+        ASSERT_TRUE(Sentencia_ligada({sentencia, {QString::fromLatin1(codigo)}, &rs}).ejecuta());
         EXPECT_EQ(rs.texto(2), QString::fromLatin1(nombre));
         EXPECT_EQ(preparadas(), QString::fromLatin1(cuantas));
     }
     {
         Transaccion t;
         Resultado rs;
-        ASSERT_TRUE(Consulta_propia(sentencia, {QStringLiteral("B")}, rs));
+        ASSERT_TRUE(Sentencia_ligada({sentencia, {QStringLiteral("B")}, &rs}).ejecuta());
     }
     Resultado rs;
-    ASSERT_TRUE(Consulta_propia(sentencia, {QStringLiteral("B")}, rs));
+    ASSERT_TRUE(Sentencia_ligada({sentencia, {QStringLiteral("B")}, &rs}).ejecuta());
     EXPECT_EQ(rs.texto(2), QStringLiteral("dos"));
     EXPECT_EQ(preparadas(), QStringLiteral("1"));
     bd.superusuario(QStringLiteral("ALTER TABLE prueba_forma ADD COLUMN nota varchar(10) DEFAULT 'n'"));
-    ASSERT_TRUE(Consulta_propia(sentencia, {QStringLiteral("A")}, rs));
+    ASSERT_TRUE(Sentencia_ligada({sentencia, {QStringLiteral("A")}, &rs}).ejecuta());
     EXPECT_EQ(rs.columnas(), 3);
     EXPECT_EQ(rs.texto(3), QStringLiteral("n"));
     EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(u'\n').toStdString();
@@ -663,15 +674,15 @@ TEST_F(ManejoSQL, ElBeginViajaConLaPrimeraSentencia)
     };
     const QList<Caso> casos = {
         {"bound values, rolled back",
-         [] { return Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ($1, 'x')"), {QStringLiteral("A")}); },
+         [] { return Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ($1, 'x')"), {QStringLiteral("A")}}).ejecuta(); },
          false, 0},
         {"bound values, confirmed",
-         [] { return Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ($1, 'x')"), {QStringLiteral("A")}); },
+         [] { return Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ($1, 'x')"), {QStringLiteral("A")}}).ejecuta(); },
          true, 1},
         {"a batch of text, rolled back",
-         [] { return Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('B', 'x'); SELECT 1")); }, false, 1},
+         [] { return Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('B', 'x'); SELECT 1")}).ejecuta(); }, false, 1},
         {"a batch of text, confirmed",
-         [] { return Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('B', 'x'); SELECT 1")); }, true, 2},
+         [] { return Sentencia_ligada({QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('B', 'x'); SELECT 1")}).ejecuta(); }, true, 2},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.que);
@@ -767,7 +778,7 @@ INSERT INTO prueba_cabeza VALUES (1, 0);
         bool leidas = !caso.leidas;
         viajes.nuevos();
         const bool guardado = En_transaccion([&] {
-            if (!Ejecuta_parametros(inserta, {caso.monto}))
+            if (!Sentencia_ligada({inserta, {caso.monto}}).ejecuta())
                 return false;
             Lee_al_confirmar({{total, {1}, &uno}, {caso.lectura, {1}, &dos}}, &leidas);
             return true;
@@ -792,7 +803,7 @@ INSERT INTO prueba_cabeza VALUES (1, 0);
             EXPECT_EQ(guion().textos(), QStringList{caso.mensaje});
         EXPECT_EQ(bd.valorSuperusuario(QStringLiteral("SELECT total FROM prueba_cabeza")), caso.total);
         // The executor goes on as after any COMMIT.
-        ASSERT_TRUE(En_transaccion([] { return Ejecuta_SQL(QStringLiteral("SELECT 1")); }));
+        ASSERT_TRUE(En_transaccion([] { return Sentencia_ligada({QStringLiteral("SELECT 1")}).ejecuta(); }));
     }
 
     // Inside another level, or rolled back, they are not sent: the caller reads on its own.
@@ -803,7 +814,7 @@ INSERT INTO prueba_cabeza VALUES (1, 0);
         Transaccion fuera;
         ASSERT_TRUE(En_transaccion([&] {
             Lee_al_confirmar({{total, {1}, &uno}}, &leidas);
-            return Ejecuta_parametros(inserta, {QStringLiteral("1")});
+            return Sentencia_ligada({inserta, {QStringLiteral("1")}}).ejecuta();
         }));
         EXPECT_FALSE(leidas);
         leidas = true;
@@ -812,18 +823,7 @@ INSERT INTO prueba_cabeza VALUES (1, 0);
     }
     EXPECT_FALSE(leidas);
     EXPECT_FALSE(uno.abierto());
-    leidas = true;
-    // Statements still in the buffer go with the COMMIT instead.
-    ASSERT_TRUE(En_transaccion([&] {
-        if (!Ejecuta_parametros(inserta, {QStringLiteral("1")}))
-            return false;
-        Lee_al_confirmar({{total, {1}, &uno}}, &leidas);
-        Agrega_SQL(QStringLiteral("INSERT INTO prueba_linea VALUES (1, 1);"));
-        return true;
-    }));
-    EXPECT_FALSE(leidas);
-    EXPECT_FALSE(uno.abierto());
-    EXPECT_EQ(bd.valorSuperusuario(QStringLiteral("SELECT total FROM prueba_cabeza")), QStringLiteral("9.00"));
+    EXPECT_EQ(bd.valorSuperusuario(QStringLiteral("SELECT total FROM prueba_cabeza")), QStringLiteral("7.00"));
     EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(u'\n').toStdString();
     bd.superusuario(QStringLiteral("DROP TABLE prueba_linea; DROP TABLE prueba_cabeza; DROP FUNCTION prueba_suma_linea()"));
 }
@@ -836,10 +836,8 @@ TEST_F(ManejoSQL, EsAdministrador)
     ASSERT_TRUE(conecta(usuario, QStringLiteral("clave")));
     EXPECT_FALSE(Es_administrador());
     // A question that fails answers No.
-    Numero_SQL(QStringLiteral("x"));
-    guion().limpia();
     ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador()));
-    Numero_SQL(QStringLiteral("x"));
+    sesion().cierraConexion();
     EXPECT_FALSE(Es_administrador());
 }
 
@@ -876,7 +874,7 @@ TEST_F(Conexion, RechazosAlConectar)
         }
     }
     // The failed attempts left the open connection alone.
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 1"), true), QStringLiteral("1"));
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT 1")}).valor_unico(true), QStringLiteral("1"));
 }
 
 TEST_F(Conexion, SinElNombreDeLaBaseNoHayConexion)
@@ -901,7 +899,7 @@ TEST_F(Conexion, UnaContrasenaConApostrofeSirveTalCual)
     EXPECT_TRUE(bd.contrasenaAdministrador().contains(QLatin1Char('\'')));
     EXPECT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador()));
     EXPECT_EQ(sesion().baseDatos, bd.central());
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT current_setting('DateStyle')"), true), QStringLiteral("ISO, MDY"));
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT current_setting('DateStyle')")}).valor_unico(true), QStringLiteral("ISO, MDY"));
 }
 
 TEST_F(Conexion, ConexionPerdidaVuelveAlLogin)
@@ -915,16 +913,16 @@ TEST_F(Conexion, ConexionPerdidaVuelveAlLogin)
         {"socket cortado", [](const QString&) { ASSERT_EQ(::shutdown(PQsocket(sesion().conexion), SHUT_RDWR), 0); }},
     };
     const QList<std::pair<const char*, std::function<bool()>>> ejecutores = {
-        {"Ejecuta_SQL", [] { return Ejecuta_SQL(QStringLiteral("SELECT 1")); }},
-        {"Abre_consulta", [] { return Abre_consulta(QStringLiteral("SELECT 1")); }},
-        {"Ejecuta_parametros", [] { return Ejecuta_parametros(QStringLiteral("SELECT $1::int"), {1}); }},
+        {"ejecuta", [] { return Sentencia_ligada({QStringLiteral("SELECT 1")}).ejecuta(); }},
+        {"lee", [] { Resultado rs; return Sentencia_ligada({QStringLiteral("SELECT 1")}).lee(rs) == Lectura::Filas; }},
+        {"con valores", [] { return Sentencia_ligada({QStringLiteral("SELECT $1::int"), {1}}).ejecuta(); }},
     };
     const QString usuario = bd.administrador(), clave = bd.contrasenaAdministrador();
     for (const auto& [corte, corta] : cortes) {
         for (const auto& [ejecutor, ejecuta] : ejecutores) {
             SCOPED_TRACE(std::string(corte) + " / " + ejecutor);
             guion().limpia();
-            const QString pid = Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true);
+            const QString pid = Sentencia_ligada({QStringLiteral("SELECT pg_backend_pid()")}).valor_unico(true);
             corta(pid);
             guion().modales << [usuario, clave](QDialog& d) {
                 auto& login = dynamic_cast<LOGIN&>(d);
@@ -937,7 +935,7 @@ TEST_F(Conexion, ConexionPerdidaVuelveAlLogin)
             EXPECT_FALSE(ejecuta());
             EXPECT_EQ(guion().textos(), QStringList{PERDIDA});
             EXPECT_EQ(guion().dialogosModales, 1);
-            EXPECT_NE(Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true), pid);
+            EXPECT_NE(Sentencia_ligada({QStringLiteral("SELECT pg_backend_pid()")}).valor_unico(true), pid);
         }
     }
 }
@@ -959,7 +957,7 @@ TEST_F(Conexion, ConexionPerdidaEnElViajeDelCommit)
     for (const Caso& caso : {Caso{"its only statement", false}, Caso{"after another statement", true}}) {
         SCOPED_TRACE(caso.que);
         guion().limpia();
-        const QString pid = Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true);
+        const QString pid = Sentencia_ligada({QStringLiteral("SELECT pg_backend_pid()")}).valor_unico(true);
         guion().modales << [usuario, clave](QDialog& d) {
             auto& login = dynamic_cast<LOGIN&>(d);
             login.txtUSER->setText(usuario);
@@ -970,7 +968,7 @@ TEST_F(Conexion, ConexionPerdidaEnElViajeDelCommit)
         int avisos = 0;
         bool corrio = true;
         const bool guardado = En_transaccion([&] {
-            return (!caso.antes || Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_corte VALUES ($1)"), {QStringLiteral("Q")}))
+            return (!caso.antes || Sentencia_ligada({QStringLiteral("INSERT INTO prueba_corte VALUES ($1)"), {QStringLiteral("Q")}}).ejecuta())
                 && Ejecuta_al_confirmar({{corta, {}}, {QStringLiteral("INSERT INTO prueba_corte VALUES ($1)"), {QStringLiteral("R")}}},
                                         [&](bool ok) {
                                             ++avisos;
@@ -983,17 +981,17 @@ TEST_F(Conexion, ConexionPerdidaEnElViajeDelCommit)
         EXPECT_EQ(avisos, 1);
         EXPECT_FALSE(corrio);
         EXPECT_FALSE(Transaccion_abierta());
-        EXPECT_NE(Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true), pid);
-        EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT count(*) FROM prueba_corte"), true), QStringLiteral("0"));
+        EXPECT_NE(Sentencia_ligada({QStringLiteral("SELECT pg_backend_pid()")}).valor_unico(true), pid);
+        EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT count(*) FROM prueba_corte")}).valor_unico(true), QStringLiteral("0"));
     }
 }
 
 TEST_F(Conexion, CancelarElLoginTerminaElPrograma)
 {
     auto& bd = BaseDatosPrueba::instancia();
-    const QString pid = Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true);
+    const QString pid = Sentencia_ligada({QStringLiteral("SELECT pg_backend_pid()")}).valor_unico(true);
     ASSERT_TRUE(bd.superusuario(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid)));
-    EXPECT_FALSE(Existe_registro(QStringLiteral("SELECT 1")));
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("SELECT 1")}).existe());
     EXPECT_EQ(guion().textos(), QStringList{PERDIDA});
     EXPECT_EQ(guion().terminaciones, 1);
     EXPECT_EQ(sesion().conexion, nullptr);

@@ -66,7 +66,7 @@ TEST_F(ProcesoLargo, CancelarTerminaElProcesoYLaConexionSigueSirviendo)
         Proceso_largo proceso(QStringLiteral("Resumen de venta"));
         proceso.retraso(300);
         QTimer::singleShot(150, [&] { latidosAntes = latidos; });
-        ok = Ejecuta_SQL(QStringLiteral("CALL prueba_lenta(30)"));
+        ok = Sentencia_ligada({QStringLiteral("CALL prueba_lenta(30)")}).ejecuta();
         EXPECT_TRUE(proceso.cancelado());
     }
     const qint64 fin = Ahora();
@@ -80,7 +80,7 @@ TEST_F(ProcesoLargo, CancelarTerminaElProcesoYLaConexionSigueSirviendo)
     EXPECT_EQ(guion().textos(), QStringList{MENSAJE_CANCELADO});
 
     guion().limpia();
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 40 + 2"), true), QStringLiteral("42"));
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT 40 + 2")}).valor_unico(true), QStringLiteral("42"));
     EXPECT_TRUE(guion().textos().isEmpty());
 }
 
@@ -90,7 +90,7 @@ TEST_F(ProcesoLargo, ElDialogoSoloCierraConElFinDelProceso)
     // run going to its end.
     Proceso_largo proceso(QStringLiteral("Margen"));
     proceso.retraso(100);
-    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("CALL prueba_lenta(0.6)")));
+    EXPECT_TRUE(Sentencia_ligada({QStringLiteral("CALL prueba_lenta(0.6)")}).ejecuta());
     EXPECT_EQ(guion().dialogosModales, 1);
     EXPECT_FALSE(proceso.cancelado());
     EXPECT_TRUE(guion().textos().isEmpty());
@@ -99,14 +99,16 @@ TEST_F(ProcesoLargo, ElDialogoSoloCierraConElFinDelProceso)
 TEST_F(ProcesoLargo, UnaConsultaBreveDaSusFilasSinDialogo)
 {
     Proceso_largo proceso(QStringLiteral("Consulta"));
-    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 1 AS a; SELECT g FROM generate_series(1, 3) g ORDER BY g")));
+    Resultado rs;
+    ASSERT_EQ(Sentencia_ligada({QStringLiteral("SELECT 1 AS a; SELECT g FROM generate_series(1, 3) g ORDER BY g")}).lee(rs),
+              Lectura::Filas);
     // Every set of rows of the batch arrives, as without a long run.
-    EXPECT_EQ(sesion().rs.filas(), 1);
-    ASSERT_TRUE(sesion().rs.siguienteConjunto());
-    EXPECT_EQ(sesion().rs.filas(), 3);
+    EXPECT_EQ(rs.filas(), 1);
+    ASSERT_TRUE(rs.siguienteConjunto());
+    EXPECT_EQ(rs.filas(), 3);
     EXPECT_EQ(guion().dialogosModales, 0);
     // A refusal inside a long run is reported as outside one.
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("SELECT 1/0")));
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("SELECT 1/0")}).ejecuta());
     EXPECT_EQ(guion().textos().size(), 1);
     EXPECT_NE(guion().textos().value(0), MENSAJE_CANCELADO);
 }
@@ -119,14 +121,14 @@ TEST_F(ProcesoLargo, UnaSentenciaRepetidaSePreparaComoFueraDeUnoLargo)
     const QString sentencia = QStringLiteral("SELECT $1::integer + 1 AS siguiente");
     const auto preparadas = [&sentencia] {
         Resultado rs;
-        return Consulta_propia(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE statement = $1"), {sentencia}, rs)
+        return Sentencia_ligada({QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE statement = $1"), {sentencia}, &rs}).ejecuta()
             ? rs.texto(1)
             : QString();
     };
     for (const int valor : {1, 5, 9}) {
         Proceso_largo proceso(QStringLiteral("Consulta"));
         Resultado rs;
-        ASSERT_TRUE(Consulta_propia(sentencia, {valor}, rs)) << valor;
+        ASSERT_TRUE(Sentencia_ligada({sentencia, {valor}, &rs}).ejecuta()) << valor;
         EXPECT_EQ(rs.texto(1), QString::number(valor + 1));
         EXPECT_EQ(preparadas(), valor == 1 ? QStringLiteral("0") : QStringLiteral("1")) << valor;
     }
@@ -134,7 +136,7 @@ TEST_F(ProcesoLargo, UnaSentenciaRepetidaSePreparaComoFueraDeUnoLargo)
     for (int vez = 0; vez < 2; ++vez) {
         Proceso_largo proceso(QStringLiteral("Consulta"));
         Resultado rs;
-        EXPECT_FALSE(Consulta_propia(QStringLiteral("SELECT * FROM tabla_que_no_existe WHERE x = $1"), {1}, rs));
+        EXPECT_FALSE(Sentencia_ligada({QStringLiteral("SELECT * FROM tabla_que_no_existe WHERE x = $1"), {1}, &rs}).ejecuta());
         EXPECT_FALSE(rs.abierto());
         mensajes << guion().textos();
         guion().limpia();

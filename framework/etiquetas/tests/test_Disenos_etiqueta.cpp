@@ -49,7 +49,6 @@ TEST_F(Disenos, UnDisenoNuevoGrabaLosValoresPorOmision)
 {
     {
         manETIQUETA dpl;
-        EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
         EXPECT_EQ(dpl.windowTitle(), QStringLiteral("Diseño de etiqueta  (manETIQUETA)"));
         EXPECT_EQ(dpl.controles().size(), 23);
         dpl.Aceptar();

@@ -173,7 +173,6 @@ TEST_F(CamposForma, LimpiaYHabilitaPorModo)
 
 TEST_F(CamposForma, LasComprobacionesMuestranLaPestanaDelCampo)
 {
-    sesion().modoActual = MODO_MODIFICAR;
     campos.habilita(MODO_MODIFICAR);
     marco.show();
     ASSERT_NE(campos.pestanas(), nullptr);
@@ -182,12 +181,14 @@ TEST_F(CamposForma, LasComprobacionesMuestranLaPestanaDelCampo)
 
     campos.ponTexto(QStringLiteral("NOMBRE"), QStringLiteral("Uno"));
     campos.pestanas()->setCurrentIndex(0);
-    EXPECT_FALSE(campos.valida());                                  // the note is empty
+    EXPECT_TRUE(campos.valida(MODO_ELIMINAR));                      // deleting requires nothing
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+    EXPECT_FALSE(campos.valida(MODO_MODIFICAR));                    // the note is empty
     EXPECT_EQ(campos.pestanas()->currentIndex(), 1);
 
     campos.ponTexto(QStringLiteral("NOTA"), QStringLiteral("algo"));
     campos.ponTexto(QStringLiteral("NOMBRE"), QString());
-    EXPECT_FALSE(campos.valida());
+    EXPECT_FALSE(campos.valida(MODO_MODIFICAR));
     EXPECT_EQ(campos.pestanas()->currentIndex(), 0);
     // Each empty field is named by its caption.
     EXPECT_EQ(guion().textos(TipoMensaje::Error), (QStringList{QStringLiteral("No puede dejar de ingresar valor en: NOTA"),
@@ -199,7 +200,7 @@ TEST_F(CamposForma, LasComprobacionesMuestranLaPestanaDelCampo)
     Caja("VENDEDOR")->setText(QStringLiteral("V2"));
     EXPECT_EQ(campos.descripcion(QStringLiteral("VENDEDOR"))->text(), QString());
     campos.pestanas()->setCurrentIndex(0);
-    EXPECT_FALSE(campos.valida());
+    EXPECT_FALSE(campos.valida(MODO_MODIFICAR));
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("Debe asignar un código de vendedor que exista")});
     EXPECT_EQ(campos.pestanas()->currentIndex(), 1);
 
@@ -208,7 +209,7 @@ TEST_F(CamposForma, LasComprobacionesMuestranLaPestanaDelCampo)
     Caja("VENDEDOR")->setText(QStringLiteral("V'1"));
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
     Caja("VENDEDOR")->setText(QStringLiteral("V1"));
-    EXPECT_TRUE(campos.valida());
+    EXPECT_TRUE(campos.valida(MODO_MODIFICAR));
 }
 
 TEST_F(CamposForma, LaListaDeUnaCajaDeCodigoYLaCajaDeLogin)
@@ -242,7 +243,6 @@ TEST_F(CamposForma, UnNumeroConMaximoNoPasaDeEl)
                       &otro);
     dias.construye(capaOtro);
     dias.habilita(MODO_MODIFICAR);
-    sesion().modoActual = MODO_MODIFICAR;
     otro.show();
     QApplication::setActiveWindow(&otro);
     auto* caja = qobject_cast<QLineEdit*>(dias.control(QStringLiteral("DIAS")));
@@ -286,7 +286,7 @@ TEST_F(CamposForma, UnNumeroConMaximoNoPasaDeEl)
     QApplication::processEvents();
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
     dias.pestanas()->setCurrentIndex(0);
-    EXPECT_FALSE(dias.valida());
+    EXPECT_FALSE(dias.valida(MODO_MODIFICAR));
     ASSERT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).first().startsWith(mensaje));
     EXPECT_EQ(dias.pestanas()->currentIndex(), 1);
@@ -294,11 +294,9 @@ TEST_F(CamposForma, UnNumeroConMaximoNoPasaDeEl)
 
     // Deleting a record checks no limit.
     guion().limpia();
-    sesion().modoActual = MODO_ELIMINAR;
-    EXPECT_TRUE(dias.valida());
-    sesion().modoActual = MODO_MODIFICAR;
+    EXPECT_TRUE(dias.valida(MODO_ELIMINAR));
     dias.ponValor(QStringLiteral("DIAS"), QStringLiteral("255"));
-    EXPECT_TRUE(dias.valida());
+    EXPECT_TRUE(dias.valida(MODO_MODIFICAR));
     EXPECT_TRUE(guion().mostrados.isEmpty());
 }
 

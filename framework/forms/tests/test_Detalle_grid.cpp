@@ -88,7 +88,6 @@ INSERT INTO prueba_det_cuenta VALUES ('B1', 'C1', 'Corriente', '10', 100), ('B1'
 
 TEST_F(DetalleGrid, LeeGrabaYCompruebaLasFilasDelRegistro)
 {
-    sesion().modoActual = MODO_MODIFICAR;
     detalle.lee();
     ASSERT_EQ(grid->filas(), 2);
     EXPECT_EQ(grid->texto(1, 1), QStringLiteral("C1"));
@@ -103,7 +102,8 @@ TEST_F(DetalleGrid, LeeGrabaYCompruebaLasFilasDelRegistro)
     grid->ponTexto(2, 3, QStringLiteral("Nueva"));
     grid->ponTexto(3, 3, QStringLiteral("10: Diez"));
     ASSERT_TRUE(detalle.validaFilas());
-    ASSERT_TRUE(detalle.graba());
+    EXPECT_TRUE(detalle.elimina(MODO_MODIFICAR));                // deletes nothing outside Eliminar
+    ASSERT_TRUE(detalle.graba(MODO_MODIFICAR));
     EXPECT_EQ(Filas(), QStringLiteral("B1C1Corriente: dólares10,B1C2Ahorro1,B1C3Nueva10,B2C9De otro banco1"));
 
     // A row without a required cell stops the check with the column's name, on that row.
@@ -113,9 +113,8 @@ TEST_F(DetalleGrid, LeeGrabaYCompruebaLasFilasDelRegistro)
     EXPECT_EQ(grid->filaActiva(), 3);
 
     // Eliminar takes every row of the record, and only of it.
-    sesion().modoActual = MODO_ELIMINAR;
-    EXPECT_TRUE(detalle.graba());
-    ASSERT_TRUE(detalle.elimina());
+    EXPECT_TRUE(detalle.graba(MODO_ELIMINAR));
+    ASSERT_TRUE(detalle.elimina(MODO_ELIMINAR));
     EXPECT_EQ(Filas(), QStringLiteral("B2C9De otro banco1"));
 }
 
@@ -128,7 +127,6 @@ TEST_F(DetalleGrid, UnCodigoSinSuElementoSeLeeComoEsta)
     Detalle_grid soloDiez{descripcion, otro, QStringLiteral("selPRUEBA")};
     soloDiez.encabezado = detalle.encabezado;
     soloDiez.define();
-    sesion().modoActual = MODO_MODIFICAR;
     soloDiez.lee();
     ASSERT_EQ(otro->filas(), 2);
     EXPECT_EQ(otro->texto(3, 1), QStringLiteral("10: Diez"));
@@ -138,7 +136,7 @@ TEST_F(DetalleGrid, UnCodigoSinSuElementoSeLeeComoEsta)
 
 TEST_F(DetalleGrid, ShiftDelYCambioDeLlave)
 {
-    sesion().modoActual = MODO_MODIFICAR;
+    detalle.bloquea(MODO_MODIFICAR);
     detalle.lee();
     grid->ponCeldaActiva(1, 2);
     guion().confirmaciones << RESPUESTA_NO;
@@ -156,13 +154,13 @@ TEST_F(DetalleGrid, ShiftDelYCambioDeLlave)
     QList<int> conservadas;
     QObject::connect(&detalle, &Detalle_grid::lineaConservada, [&](int fila) { conservadas << fila; });
     const QModelIndex llave = grid->modelo()->index(0, 0);
-    sesion().modoActual = MODO_AGREGAR;
+    detalle.bloquea(MODO_AGREGAR);
     grid->setCurrentIndex(llave);
     grid->edit(llave);
     EXPECT_EQ(grid->filas(), 1);
     EXPECT_TRUE(guion().mostrados.isEmpty());
     grid->setCurrentIndex(grid->modelo()->index(0, 1));
-    sesion().modoActual = MODO_MODIFICAR;
+    detalle.bloquea(MODO_MODIFICAR);
     guion().confirmaciones << RESPUESTA_NO;
     grid->setCurrentIndex(llave);
     grid->edit(llave);
@@ -172,11 +170,11 @@ TEST_F(DetalleGrid, ShiftDelYCambioDeLlave)
     EXPECT_EQ(conservadas, QList<int>{1});
 
     // Consulting: nothing happens. Unbound, the form answers for the line.
-    sesion().modoActual = MODO_CONSULTAR;
+    detalle.bloquea(MODO_CONSULTAR);
     grid->ponCeldaActiva(1, 2);
     Tecla(grid, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(grid->filas(), 2);
-    sesion().modoActual = MODO_MODIFICAR;
+    detalle.bloquea(MODO_MODIFICAR);
     int preguntas = 0, quitadas = 0;
     QList<int> antes;
     detalle.puedeBorrar = [&] { return ++preguntas > 1; };
@@ -194,7 +192,7 @@ TEST_F(DetalleGrid, ShiftDelYCambioDeLlave)
 // A Shift+Del whose existence query fails keeps the line: whether it was stored is unknown.
 TEST_F(DetalleGrid, ShiftDelConLaConsultaFallidaConservaLaLinea)
 {
-    sesion().modoActual = MODO_MODIFICAR;
+    detalle.bloquea(MODO_MODIFICAR);
     detalle.lee();
     const int antes = grid->filas();
     BaseDatosPrueba::instancia().superusuario(QStringLiteral("ALTER TABLE prueba_det_cuenta RENAME TO prueba_det_cuenta_x"));

@@ -171,6 +171,13 @@ QMdiSubWindow* En_area(QMdiArea& area, Forma_catalogo* forma)
     return sub;
 }
 
+// The window made the active one (false when it did not become it).
+bool Activa(QWidget& ventana)
+{
+    QApplication::setActiveWindow(&ventana);
+    return QTest::qWaitForWindowActive(&ventana);
+}
+
 QStringList Codigos(const Forma_catalogo& f)
 {
     QStringList codigos;
@@ -251,7 +258,7 @@ TEST_F(FormaCatalogo, AbreConsultandoConElPrimerRegistro)
     EXPECT_EQ(forma.windowTitle(), QStringLiteral(" Monedas (selPRUEBA_MONEDA)"));
     EXPECT_EQ(Codigos(forma), (QStringList{"EUR", "GTQ", "USD"}));   // its company, by code
     EXPECT_EQ(forma.marco()->title(), QStringLiteral("Consultando"));
-    EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);
+    EXPECT_EQ(forma.modo(), MODO_CONSULTAR);
     // Consultar shows the fields read-only in their normal colours, none greyed.
     for (const char* campo : {"CODIGO_MONEDA", "DESCRIPCION_MONEDA", "TASA_MONEDA", "FECHA_MONEDA", "ESTADO_MONEDA"}) {
         EXPECT_TRUE(forma.control(QLatin1String(campo))->isEnabled()) << campo;
@@ -409,7 +416,7 @@ TEST_F(FormaCatalogo, CancelarVuelveAConsultarConLoGuardado)
     forma.Cancelar();
     EXPECT_EQ(forma.texto("DESCRIPCION_MONEDA"), QStringLiteral("Euro"));
     EXPECT_EQ(forma.marco()->title(), QStringLiteral("Consultando"));
-    EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);
+    EXPECT_EQ(forma.modo(), MODO_CONSULTAR);
     // Enter does nothing while consulting.
     Tecla(forma.lista(), Qt::Key_Return);
     EXPECT_TRUE(guion().mostrados.isEmpty());
@@ -492,7 +499,7 @@ TEST_F(FormaCatalogo, ActivacionRedefineLasColumnas)
     forma.Form_Activate();
     EXPECT_TRUE(Columnas_iguales(forma.lista()));
     EXPECT_EQ(Orden_lista(), QStringLiteral("1"));
-    EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);          // the mode comes back from the frame
+    EXPECT_EQ(forma.modo(), MODO_MODIFICAR);          // the mode comes back from the frame
 }
 
 TEST_F(FormaCatalogo, SinDerechoSoloConsulta)
@@ -686,7 +693,7 @@ TEST_F(FormaCatalogo, SinAreaDeMantenimientoNoHayOtroModo)
     forma.Opciones_click(QStringLiteral("Modificar"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{QStringLiteral("Solo puede dar mantenimiento al registro cuando visualiza el área de mantenimiento")});
-    EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);
+    EXPECT_EQ(forma.modo(), MODO_CONSULTAR);
     EXPECT_EQ(forma.marco()->title(), QStringLiteral("Consultando"));
     forma.Form_Activate();
     EXPECT_GE(ventana.deslizador, 1);   // such a member sets the main window's slider when activated
@@ -867,18 +874,15 @@ TEST_F(FormaCatalogo, TrasUnaListaModalElCatalogoVuelveASusColumnas)
     QMdiArea area;
     auto* forma = new selPRUEBA_MONEDA;
     En_area(area, forma);
-    QApplication::setActiveWindow(&area);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    ASSERT_TRUE(Activa(area));
     QLineEdit* caja = Caja(*forma, "DIRECCION_MONEDA");
     Caja_lista(caja, {}, [] { Lista_seleccion::muestra<lisPRUEBA_BANCO>(); });
     guion().modales << [&area](QDialog& d) {
         // Shown for real, modal over the catalogue, then cancelled; the main window is active again.
         d.show();
-        QApplication::setActiveWindow(&d);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ASSERT_TRUE(Activa(d));
         static_cast<Lista_seleccion&>(d).Cancelar();
-        QApplication::setActiveWindow(&area);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        ASSERT_TRUE(Activa(area));
     };
     forma->Opciones_click(QStringLiteral("Modificar"));
     caja->setFocus();
@@ -890,11 +894,36 @@ TEST_F(FormaCatalogo, TrasUnaListaModalElCatalogoVuelveASusColumnas)
     emit forma->lista()->columnClick(2);
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
     EXPECT_EQ(Codigos(*forma), (QStringList{"GTQ", "EUR", "USD"}));   // by description, descending
-    EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
+    EXPECT_EQ(forma->modo(), MODO_MODIFICAR);
 }
 
-// A refresh of a window that is not the active one keeps the program's mode for the active one,
-// whose next save runs in its own mode.
+// Enter in a pick list accepts as in the form that opened it: not while that form consults.
+TEST_F(FormaCatalogo, EnterEnLaListaSigueElModoDeLaFormaQueLaAbre)
+{
+    QMdiArea area;
+    auto* forma = new selPRUEBA_MONEDA;
+    En_area(area, forma);
+    ASSERT_TRUE(Activa(area));
+    const struct { const char* opcion; bool acepta; } casos[] = {{"Consultar", false}, {"Modificar", true}};
+    for (const auto& c : casos) {
+        forma->Opciones_click(QString::fromUtf8(c.opcion));
+        forma->lista()->setFocus();
+        guion().modales << [](QDialog& d) {
+            auto& l = static_cast<Lista_seleccion&>(d);
+            l.lista()->selecciona(1);
+            Tecla(l.lista(), Qt::Key_Return);   // a list Enter leaves open is closed as cancelled
+        };
+        Lista_seleccion::muestra<lisPRUEBA_BANCO>();
+        ASSERT_GE(Valores_en_pila(), 1) << c.opcion;
+        EXPECT_EQ(Saca_valor().toBool(), c.acepta) << c.opcion;   // the OK flag
+        while (Valores_en_pila() > 0)
+            Saca_valor();
+    }
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+}
+
+// A refresh of another window during a save leaves the saving window's mode: its next save runs
+// in its own mode again.
 class selPRUEBA_GUARDA_EMPRESA : public selPRUEBA_MONEDA {
 protected:
     bool Guarda() override
@@ -934,12 +963,12 @@ TEST_F(FormaCatalogo, ElRefrescoDeOtraFormaNoCambiaElModo)
         forma.Aceptar();                                      // refreshes the other form
         EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
         EXPECT_EQ(Valor("SELECT descripcion_moneda FROM prueba_moneda WHERE codigo_moneda = 'GTQ'"), descripcion);
-        EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
+        EXPECT_EQ(forma.modo(), MODO_MODIFICAR);
         EXPECT_EQ(forma.marco()->title(), QStringLiteral("Modificando"));
     }
     EXPECT_EQ(otra.modo(), MODO_CONSULTAR);
-    otra.Form_Activate();                                     // the other one brings back its own
-    EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);
+    otra.Form_Activate();                                     // the other one keeps its own
+    EXPECT_EQ(otra.modo(), MODO_CONSULTAR);
     formaPrincipal() = &ventana;
 }
 
@@ -1010,7 +1039,6 @@ TEST_F(FormaCatalogo, UnDialogoAlCambiarDeModoNoLoDeshace)
     forma.Form_Activate();
     forma.Opciones_click(QStringLiteral("Modificar"));
     EXPECT_EQ(forma.modo(), MODO_MODIFICAR);
-    EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
     Caja(forma, "DESCRIPCION_MONEDA")->setText(QStringLiteral("Euro nuevo"));
     forma.Aceptar();
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
@@ -1094,7 +1122,7 @@ TEST_F(FormaCatalogo, TrasEliminarOtroEnterNoBorraElSiguiente)
         EXPECT_TRUE(guion().mostrados.isEmpty()) << c.miembro << guion().textos().join('\n').toStdString();
         EXPECT_EQ(Valor(QString::fromUtf8(c.tabla)), QString::fromLatin1(c.quedan)) << c.miembro;
         EXPECT_EQ(forma->marco()->title(), QStringLiteral("Consultando")) << c.miembro;
-        EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR) << c.miembro;
+        EXPECT_EQ(forma->modo(), MODO_CONSULTAR) << c.miembro;
         EXPECT_EQ(forma->texto(QString::fromLatin1(c.llave)), QString::fromLatin1(c.sigue)) << c.miembro;
         if (forma->grid())
             EXPECT_EQ(forma->grid()->filas(), 2) << c.miembro;   // its accounts, shown

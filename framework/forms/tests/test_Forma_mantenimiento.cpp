@@ -122,7 +122,6 @@ TEST_F(FormaMantenimiento, LeeLasFilasDeLaEmpresa)
 {
     manPRUEBA f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Prueba  (manPRUEBA)"));
-    EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
     ASSERT_NE(f.pestanas(), nullptr);
     EXPECT_EQ(f.pestanas()->objectName(), QStringLiteral("MODULO"));
     EXPECT_EQ(f.campos()->texto(QStringLiteral("MONEDA")), QStringLiteral("D: Dólar"));

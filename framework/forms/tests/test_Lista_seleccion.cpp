@@ -122,7 +122,6 @@ INSERT INTO prueba_lista VALUES
     {
         PruebaBD::SetUp();
         formaPrincipal() = &ventana;
-        sesion().modoActual = MODO_CONSULTAR;
     }
 };
 
@@ -189,19 +188,15 @@ TEST_F(ListaSeleccion, SinFilaElegidaAvisaYSigueAbierta)
     EXPECT_FALSE(Saca_valor().toBool());
 }
 
-TEST_F(ListaSeleccion, EnterAceptaSalvoEnConsultar)
+// Opened from a window without modes, Enter accepts (a consulting form's list: FormaCatalogo).
+TEST_F(ListaSeleccion, EnterAcepta)
 {
-    int resultado = -1;
     guion().modales << [&](QDialog& d) {
         auto& l = static_cast<Lista_seleccion&>(d);
         l.lista()->selecciona(1);
-        Tecla(l.lista(), Qt::Key_Return);          // mode 4: nothing
-        resultado = l.result();
-        sesion().modoActual = MODO_MODIFICAR;
         Tecla(l.lista(), Qt::Key_Enter, Qt::KeypadModifier);
     };
     Lista_seleccion::muestra<lisPRUEBA>();
-    EXPECT_EQ(resultado, 0);
     ASSERT_EQ(Valores_en_pila(), 3);
     EXPECT_TRUE(Saca_valor().toBool());
     Saca_valor();
@@ -330,7 +325,6 @@ public:
 // list empty: an empty list stays open and says so.
 TEST_F(ListaSeleccion, EnterSinFilaElegidaTomaLaPrimera)
 {
-    sesion().modoActual = MODO_MODIFICAR;
     const struct {
         const char* caso;
         std::function<int()> muestra;

@@ -428,15 +428,19 @@ TEST_F(ImprimeReporte, DestinosEImpresoraAusente)
     EXPECT_EQ(guion().vistasPrevias.size(), 1);
 }
 
-TEST_F(ImprimeReporte, NoTocaElConjuntoCompartidoNiElBuffer)
+// A print between the building of a caller's statement and its sending, and while the caller reads
+// its own rows, changes neither.
+TEST_F(ImprimeReporte, NoTocaLaSentenciaNiLasFilasDelLlamador)
 {
-    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 'compartido' UNION ALL SELECT 'segunda'")));
-    sesion().rs.siguiente();
-    Agrega_SQL(QStringLiteral("SELECT 1"));
+    Resultado leidas;
+    ASSERT_EQ(Sentencia_ligada{QStringLiteral("SELECT 'compartido' UNION ALL SELECT 'segunda'")}.lee(leidas), Lectura::Filas);
+    leidas.siguiente();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("SELECT ") + s.valor(QStringLiteral("propia")) + QStringLiteral("::text"));
     Imprime(EMPRESA);
     EXPECT_EQ(guion().vistasPrevias.size(), 1);
-    EXPECT_EQ(sesion().bufferSQL, QStringLiteral("SELECT 1\r"));
-    EXPECT_EQ(Valor_campo(1), QStringLiteral("segunda"));
+    EXPECT_EQ(s.valor_unico(), QStringLiteral("propia"));
+    EXPECT_EQ(Valor_campo(leidas, 1), QStringLiteral("segunda"));
 }
 
 // A formula (or a selection formula's value) compared with a key column is looked up by the key's
@@ -462,11 +466,11 @@ TEST_F(ImprimeReporte, LaFormulaComparadaConLaLlaveUsaSuIndice)
     EXPECT_EQ(datos.filas.texto(2), QStringLiteral("BEMP01"));
 
     // The plan reads the key's index with every value as its condition: no row is filtered.
-    ASSERT_TRUE(Ejecuta_parametros(QStringLiteral("SET enable_seqscan = off"), {}));
+    ASSERT_TRUE(Sentencia_ligada{QStringLiteral("SET enable_seqscan = off")}.ejecuta());
     // A selection formula's whole number is compared the same way.
     d.consulta = QStringLiteral("EXPLAIN SELECT NOMBRE") + condicion;
     const bool leida = datos.lee(d, QStringLiteral("{PRUEBA_CLAVE.NUMERO} = 45"), formulas, {}, error);
-    Ejecuta_parametros(QStringLiteral("RESET enable_seqscan"), {});
+    EXPECT_TRUE(Sentencia_ligada{QStringLiteral("RESET enable_seqscan")}.ejecuta());
     ASSERT_TRUE(leida) << error.toStdString();
     QStringList plan;
     for (datos.filas.primero(); !datos.filas.eof(); datos.filas.siguiente())

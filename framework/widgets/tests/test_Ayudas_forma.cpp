@@ -82,15 +82,12 @@ TEST_F(AyudasForma, TituloForma)
 TEST_F(AyudasForma, ModoForma)
 {
     const struct { const char* titulo; int modo; } casos[] = {
-        {"Agregando", 1}, {"eliminando", 2}, {"Modificando", 3}, {"Consultando", 4}, {"Otro", 4}, {"", 4},
+        {"Agregando", 1}, {"eliminando", 2}, {"Modificando", 3}, {"Consultando", 4}, {"Otro", 0}, {"", 0},
     };
-    for (const auto& c : casos) {
-        Modo_forma(QString::fromUtf8(c.titulo));
-        EXPECT_EQ(sesion().modoActual, c.modo) << c.titulo;
-    }
+    for (const auto& c : casos)
+        EXPECT_EQ(Modo_forma(QString::fromUtf8(c.titulo)), c.modo) << c.titulo;
     QGroupBox marco(QStringLiteral("Agregando"));
-    Modo_forma(&marco);
-    EXPECT_EQ(sesion().modoActual, 1);
+    EXPECT_EQ(Modo_forma(&marco), 1);
 }
 
 TEST_F(AyudasForma, NavegaPestanasSaltaLasDeshabilitadas)
@@ -116,9 +113,6 @@ TEST_F(AyudasForma, ValidaRequeridoVacio)
     ventana.show();
     QApplication::setActiveWindow(&ventana);
 
-    sesion().modoActual = MODO_ELIMINAR;
-    EXPECT_FALSE(Valida_requerido(caja));
-    sesion().modoActual = MODO_AGREGAR;
     EXPECT_TRUE(Valida_requerido(caja));
     EXPECT_TRUE(caja->hasFocus());
     caja->setText(QStringLiteral("X"));
@@ -130,7 +124,6 @@ TEST_F(AyudasForma, ValidaRequeridoVacio)
 // at its empty value is empty.
 TEST_F(AyudasForma, ValidaRequeridoNombraElCampo)
 {
-    sesion().modoActual = MODO_AGREGAR;
     QWidget ventana;
     auto* capa = new QVBoxLayout(&ventana);
     auto* caja = new QLineEdit;
@@ -171,7 +164,6 @@ TEST_F(AyudasForma, ValidaRequeridoNombraElCampo)
 
 TEST_F(AyudasForma, ValidaRequeridoFechaVaciaPorLoQueMuestra)
 {
-    sesion().modoActual = MODO_AGREGAR;
     for (const char* mascara : {"99/99/9999;_", "99/99/9999"}) {
         QLineEdit fecha;
         fecha.setInputMask(QString::fromLatin1(mascara));
@@ -183,7 +175,6 @@ TEST_F(AyudasForma, ValidaRequeridoFechaVaciaPorLoQueMuestra)
 
 TEST_F(AyudasForma, ValidaRequeridoCeroMuestraElMensajeEnLaPestana)
 {
-    sesion().modoActual = MODO_MODIFICAR;
     QTabWidget pestanas;
     pestanas.addTab(new QWidget, QStringLiteral("a"));
     auto* pagina = new QWidget;
@@ -201,7 +192,6 @@ TEST_F(AyudasForma, ValidaRequeridoCeroMuestraElMensajeEnLaPestana)
 
 TEST_F(AyudasForma, ValidaRequeridoConLista)
 {
-    sesion().modoActual = MODO_AGREGAR;
     QComboBox combo;
     combo.setEditable(true);
     combo.addItems({QStringLiteral("A: Activa"), QStringLiteral("AB")});

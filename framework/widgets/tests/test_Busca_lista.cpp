@@ -203,10 +203,8 @@ TEST_F(BusquedaPrueba, ModificarCriteriosMuestraLosUltimos)
         visibleTexto = !b.findChild<QWidget*>(QStringLiteral("tpoBUSCA_C"))->isHidden();
         visibleNumero = !b.findChild<QWidget*>(QStringLiteral("tpoBUSCA_N"))->isHidden();
         titulo = b.windowTitle();
-        EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
         b.botonCancelar()->trigger();
     };
-    sesion().modoActual = MODO_CONSULTAR;
     Busca_lista(BUSQUEDA_EDITA, copia, &lista, columna, criterios, siguiente);
     EXPECT_EQ(valor, QStringLiteral("ab"));
     EXPECT_TRUE(igual);
@@ -214,7 +212,6 @@ TEST_F(BusquedaPrueba, ModificarCriteriosMuestraLosUltimos)
     EXPECT_TRUE(visibleTexto);
     EXPECT_FALSE(visibleNumero);
     EXPECT_EQ(titulo, QStringLiteral("Búsqueda sobre columna.: Nombre"));
-    EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);   // given back on closing
 }
 
 TEST_F(BusquedaPrueba, EnterBuscaYEscapeCancela)

@@ -69,7 +69,6 @@ TEST_F(LlenaLista, LeeTodasLasFilasConSusMascaras)
     ASSERT_EQ(copia.size(), 7);
     EXPECT_EQ(copia.at(2).expresion, QStringLiteral("saldo"));
     EXPECT_TRUE(Columnas_iguales(&lista));
-    EXPECT_TRUE(sesion().bufferSQL.isEmpty());
     EXPECT_TRUE(guion().mostrados.isEmpty());
 }
 
@@ -130,21 +129,21 @@ TEST_F(LlenaLista, SinFilasOConErrorLaListaQuedaVacia)
     EXPECT_FALSE(QApplication::overrideCursor());     // the busy cursor is gone
 }
 
-TEST_F(LlenaLista, LasFilasQuedanAunqueOtraConsultaReemplaceLasCompartidas)
+TEST_F(LlenaLista, LasFilasQuedanTrasElLlenadoYOtraConsulta)
 {
-    // The list reads its cells from the fill's rows whenever they are shown, so the next query,
-    // which replaces the shared result set, leaves them as they were.
+    // The list reads its cells from the fill's rows whenever they are shown: they outlive the
+    // fill's own result, and the next query leaves them as they were.
     ListaRegistros lista;
     QList<ColumnaLista> copia;
     declara();
     Define_columnas(&lista);
     Llena_lista(&lista, QStringLiteral("prueba_lista"), QString(), copia);
-    EXPECT_TRUE(sesion().rs.eof());
-    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 'otra', 2")));
+    Resultado otra;
+    ASSERT_EQ(Sentencia_ligada{QStringLiteral("SELECT 'otra', 2")}.lee(otra), Lectura::Filas);
     ASSERT_EQ(lista.cuenta(), 3);
     EXPECT_EQ(lista.modelo()->fila(1), (QStringList{"B", "Beta", "1,234.50", ".5", "1500", "05/03/2024", "A: Activa"}));
     EXPECT_EQ(lista.modelo()->data(lista.modelo()->index(2, 5)).toString(), QStringLiteral("31/12/2023"));
-    sesion().rs = Resultado();
+    otra = Resultado();
     EXPECT_EQ(lista.texto(3, 2), QStringLiteral("Gamma"));
 }
 
@@ -164,7 +163,6 @@ TEST_F(LlenaLista, CondicionConValoresEnlazados)
         declara();
         Llena_lista(&lista, QStringLiteral("prueba_lista"), condicion, copia);
         EXPECT_EQ(lista.cuenta(), filas);
-        EXPECT_TRUE(sesion().valoresSQL.isEmpty());
     }
     EXPECT_TRUE(guion().mostrados.isEmpty());
 }
@@ -190,8 +188,6 @@ TEST_F(LlenaLista, FilaReleidaConOtrasSentenciasEnElMismoViaje)
     ASSERT_EQ(otra.filas(), 1);
     otra.primero();
     EXPECT_EQ(otra.texto(1), QStringLiteral("2"));
-    EXPECT_TRUE(sesion().bufferSQL.isEmpty());
-    EXPECT_TRUE(sesion().valoresSQL.isEmpty());
     EXPECT_EQ(sesion().cuentaColumnas, 0);
     EXPECT_TRUE(guion().mostrados.isEmpty());
 

@@ -331,14 +331,11 @@ TEST_F(GridPrueba, FilasNuevasVaciasYAgregaFilaSegunElModo)
 {
     grid.ponTexto(NOMBRE, 1, QStringLiteral("abc"));
     grid.ponCeldaActiva(NOMBRE, 1);
-    sesion().modoActual = MODO_CONSULTAR;
-    Agrega_fila(&grid, 0, true);
+    Agrega_fila(&grid, 0, true, MODO_CONSULTAR);
     EXPECT_EQ(grid.filas(), 1);
-    sesion().modoActual = MODO_ELIMINAR;
-    Agrega_fila(&grid, 0, true);
+    Agrega_fila(&grid, 0, true, MODO_ELIMINAR);
     EXPECT_EQ(grid.filas(), 1);
-    sesion().modoActual = MODO_MODIFICAR;
-    Agrega_fila(&grid, 0, true);
+    Agrega_fila(&grid, 0, true, MODO_MODIFICAR);
     ASSERT_EQ(grid.filas(), 2);
     EXPECT_EQ(grid.filaActiva(), 2);
     EXPECT_EQ(grid.columnaActiva(), 1);
@@ -347,7 +344,7 @@ TEST_F(GridPrueba, FilasNuevasVaciasYAgregaFilaSegunElModo)
     EXPECT_TRUE(Fila_vacia(&grid, 1, true, 1, NOMBRE - 1));
     // Not on the last row: moves there without adding.
     grid.ponCeldaActiva(3, 1);
-    Agrega_fila(&grid, 3, false);
+    Agrega_fila(&grid, 3, false, MODO_MODIFICAR);
     EXPECT_EQ(grid.filas(), 2);
     EXPECT_EQ(grid.filaActiva(), 2);
     EXPECT_EQ(grid.columnaActiva(), 3);

@@ -91,14 +91,15 @@ TEST_F(ManejoComboBD, LlenaComboDeLaConsulta)
 {
     QComboBox combo;
     combo.addItem(QStringLiteral("viejo"));
-    Agrega_SQL(QStringLiteral("SELECT 'A'::char(2), 'Activa' UNION ALL SELECT 'I'::char(2), 'Inactiva' ORDER BY 1"));
-    EXPECT_TRUE(Llena_combo_consulta(&combo));
+    Sentencia_ligada consulta;
+    consulta.agrega(QStringLiteral("SELECT 'A'::char(2), ") + consulta.valor(QStringLiteral("Activa"))
+                    + QStringLiteral("::text UNION ALL SELECT 'I'::char(2), 'Inactiva' ORDER BY 1"));
+    EXPECT_TRUE(Llena_combo_consulta(&combo, consulta));
     ASSERT_EQ(combo.count(), 2);
     EXPECT_EQ(combo.itemText(0), QStringLiteral("A : Activa"));
     EXPECT_EQ(combo.itemText(1), QStringLiteral("I : Inactiva"));
 
-    Agrega_SQL(QStringLiteral("SELECT 'A', 'Activa' WHERE false"));
-    EXPECT_FALSE(Llena_combo_consulta(&combo));
+    EXPECT_FALSE(Llena_combo_consulta(&combo, Sentencia_ligada{QStringLiteral("SELECT 'A', 'Activa' WHERE false")}));
     EXPECT_EQ(combo.count(), 0);
 }
 
@@ -121,11 +122,11 @@ TEST_F(ManejoCombo, ItemYCodigoDelItem)
 TEST_F(ManejoComboBD, ItemsDeUnResultadoRecortados)
 {
     Resultado rs;
-    ASSERT_TRUE(Consulta_propia(QStringLiteral("SELECT 'A'::char(3), 'Activa ' UNION ALL SELECT 'I', 'Inactiva' ORDER BY 1"),
-                                {}, rs));
+    ASSERT_TRUE((Sentencia_ligada{QStringLiteral("SELECT 'A'::char(3), 'Activa ' UNION ALL SELECT 'I', 'Inactiva' ORDER BY 1"),
+                                  {}, &rs}.ejecuta()));
     EXPECT_EQ(Items_codigo(rs), (QStringList{QStringLiteral("A: Activa"), QStringLiteral("I: Inactiva")}));
     // Untrimmed: a char code keeps its padding, as the menus show it.
-    ASSERT_TRUE(Consulta_propia(QStringLiteral("SELECT 'A'::char(3), 'Activa '"), {}, rs));
+    ASSERT_TRUE((Sentencia_ligada{QStringLiteral("SELECT 'A'::char(3), 'Activa '"), {}, &rs}.ejecuta()));
     EXPECT_EQ(Items_codigo(rs, false), QStringList{QStringLiteral("A  : Activa ")});
 }
 

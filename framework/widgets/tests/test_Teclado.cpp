@@ -39,9 +39,8 @@ TEST_F(Teclado, Enter)
         {Qt::Key_Escape, Qt::NoModifier, MODO_AGREGAR, false},
     };
     for (const auto& c : casos) {
-        sesion().modoActual = c.modo;
         int tecla = c.tecla;
-        EXPECT_EQ(Tecla_Enter(tecla, c.estado), c.acepta) << c.tecla;
+        EXPECT_EQ(Tecla_Enter(tecla, c.estado, c.modo), c.acepta) << c.tecla;
         EXPECT_EQ(tecla, c.acepta ? 0 : c.tecla);
     }
 }
@@ -63,18 +62,18 @@ TEST_F(Teclado, LaFormaVeLasTeclasAntesQueSusControles)
     new QVBoxLayout(&forma);
     forma.layout()->addWidget(caja);
     int aceptar = 0, cancelar = 0;
-    Instala_teclado(&forma, {[&] { ++aceptar; }, [&] { ++cancelar; }, nullptr, nullptr});
+    int modo = MODO_AGREGAR;
+    Instala_teclado(&forma, {[&] { ++aceptar; }, [&] { ++cancelar; }, nullptr, nullptr, [&] { return modo; }});
     forma.show();
     QApplication::setActiveWindow(&forma);
     caja->setFocus();
 
-    sesion().modoActual = MODO_AGREGAR;
     QTest::keyClick(caja, Qt::Key_Return);
     QTest::keyClick(caja, Qt::Key_Enter, Qt::KeypadModifier);
     QTest::keyClick(caja, Qt::Key_Escape);
     EXPECT_EQ(aceptar, 2);
     EXPECT_EQ(cancelar, 1);
-    sesion().modoActual = MODO_CONSULTAR;
+    modo = MODO_CONSULTAR;                      // the form's mode when the key comes
     QTest::keyClick(caja, Qt::Key_Return);
     EXPECT_EQ(aceptar, 2);
     // A key without an action reaches the control.

@@ -64,6 +64,7 @@ protected:
     static Producto_a_guardar Nuevo(const QString& codigo)
     {
         Producto_a_guardar p;
+        p.modo = MODO_AGREGAR;
         p.empresa = QStringLiteral("E1");
         Cabecera_producto& c = p.cabecera;
         c.codigo = codigo;
@@ -138,7 +139,6 @@ TEST_F(ProductoPrueba, GuardadoCompletoYEliminacion)
 {
     Productos("E1", {"CAL001"});
     Datos(QStringLiteral("INSERT INTO IN_PRODUCTO_UM VALUES ('E1', 'CAL001', 'PAR', 'Par', NULL, 2, 'A')"));
-    sesion().modoActual = MODO_AGREGAR;
     QTemporaryDir carpeta;
     Producto_a_guardar p = Nuevo(QStringLiteral("ZAP*"));
     p.escribeSubcodigos = true;
@@ -160,7 +160,7 @@ TEST_F(ProductoPrueba, GuardadoCompletoYEliminacion)
     EXPECT_EQ(QFileInfo(Archivo_imagen(&vista)).size(), 204801);
 
     // Modified: a supplier marked goes, the sub-codes are sent again with a new state.
-    sesion().modoActual = MODO_MODIFICAR;
+    p.modo = MODO_MODIFICAR;
     p.imagen = Imagen(carpeta, "otra.bmp", 204800);
     p.subcodigos = {Subcodigo{{"S", "AZ"}, "I"}};
     p.proveedores.first().eliminar = true;
@@ -170,14 +170,13 @@ TEST_F(ProductoPrueba, GuardadoCompletoYEliminacion)
               QStringLiteral("MRJI,SAZI"));
     EXPECT_EQ(Valor("SELECT octet_length(IMAGEN) FROM IN_PRODUCTO_IMAGEN"), QStringLiteral("204800"));
 
-    sesion().modoActual = MODO_ELIMINAR;
+    p.modo = MODO_ELIMINAR;
     ASSERT_TRUE(Guarda_producto(p)) << guion().textos().join('\n').toStdString();
     EXPECT_EQ(Hijos("ZAP00001"), QStringLiteral("0/0/0/0/0/0/0"));
 }
 
 TEST_F(ProductoPrueba, UnHijoQueFallaDeshaceTodo)
 {
-    sesion().modoActual = MODO_AGREGAR;
     Producto_a_guardar p = Nuevo(QStringLiteral("ZAP001"));
     ColumnaProveedor prov{"99"};   // no such supplier: its write fails after the header and units
     prov.tipoTiempo = "D";
@@ -203,7 +202,6 @@ TEST_F(ProductoPrueba, UnHijoQueFallaDeshaceTodo)
 
 TEST_F(ProductoPrueba, CodigoDeCatalogoInexistente)
 {
-    sesion().modoActual = MODO_AGREGAR;
     Producto_a_guardar p = Nuevo(QStringLiteral("ZAP001"));
     p.cabecera.tipoProducto = QStringLiteral("NADA");
     EXPECT_FALSE(Guarda_producto(p));
@@ -234,7 +232,6 @@ TEST_F(ProductoPrueba, UnidadDeStockDeProductoNuevo)
     EXPECT_EQ(u.corta, QStringLiteral("Stock"));
     EXPECT_EQ(u.factor, QStringLiteral("1"));
     EXPECT_EQ(u.estado, QStringLiteral("A"));
-    sesion().modoActual = MODO_AGREGAR;
     Producto_a_guardar p = Nuevo(QStringLiteral("N1"));
     p.unidades = {u, LineaUM{}};
     ASSERT_TRUE(Guarda_producto(p));
@@ -278,7 +275,7 @@ TEST_F(ProductoPrueba, Asociados)
     unidades.sort();
     EXPECT_EQ(unidades, (QStringList{"CAJ: Caja", "UNI: Unidad"}));
     for (const QString& s : Sentencias_asociados("E1", "P1", {{"P2", "CAJ", "0"}, {}}))
-        ASSERT_TRUE(Ejecuta_SQL(s));
+        ASSERT_TRUE(Sentencia_ligada{s}.ejecuta());
     EXPECT_EQ(Valor("SELECT coalesce(CANTIDAD_ASOCIADA::text, 'nulo') FROM IN_PRODUCTO_ASOCIADO"), QStringLiteral("nulo"));
     Datos(QStringLiteral("UPDATE IN_PRODUCTO SET ESTADO_PRODUCTO = 'I' WHERE CODIGO_PRODUCTO = 'P2'"));
     EXPECT_TRUE(Lee_asociados("E1", "P1").isEmpty());   // links to inactive products are not shown
@@ -306,7 +303,6 @@ TEST_F(ProductoPrueba, ImagenPorSuContenido)
     EXPECT_FALSE(Imagen_aceptable(vacia));
 
     // A refused file stops the save before anything is written, with the message.
-    sesion().modoActual = MODO_AGREGAR;
     Producto_a_guardar p = Nuevo(QStringLiteral("IMG1"));
     p.imagen = texto;
     Fallo_guardado fallo;
@@ -327,8 +323,8 @@ TEST_F(ProductoPrueba, CostosSinDerechoYExistencia)
     EXPECT_EQ(c.tipoCosto, QStringLiteral("S"));
 
     // Modified by a user who could not type the cost: the stored cost stays.
-    sesion().modoActual = MODO_MODIFICAR;
     Producto_a_guardar p;
+    p.modo = MODO_MODIFICAR;
     p.empresa = QStringLiteral("E1");
     p.cabecera = c;
     p.cabecera.descripcion = QStringLiteral("Otro nombre");

@@ -840,10 +840,8 @@ TEST_F(EstadisticasFA, ResumenConsultaPorCaso)
 // and prints nothing; an emptied count is taken as 10; the choices and the branch come back.
 TEST_F(EstadisticasFA, ResumenAjustesYTeclas)
 {
-    sesion().modoActual = MODO_CONSULTAR;
     auto* f = Abre_resumen();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Consulta resumida de ventas  (pcrRESUMEN_VTA)"));
-    EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
     auto* regs = f->findChild<QLineEdit*>(QStringLiteral("REGS"));
     auto* movs = f->findChild<QCheckBox*>(QStringLiteral("MOVS"));
     EXPECT_EQ(regs->text(), QStringLiteral("10"));
@@ -923,36 +921,33 @@ TEST_F(EstadisticasFA, ResumenBotonDeProducto)
     f->close();
 }
 
-// Enter prints in the windows that put the program in Modificar, also after mode Consultar, and
-// does nothing in the two that keep the mode they find while it is Consultar; the button still prints.
-TEST_F(EstadisticasFA, EnterEnModoConsultar)
+// A report window has no Consultar mode: Enter prints, as the button does, whatever mode another
+// window is in.
+TEST_F(EstadisticasFA, EnterImprime)
 {
     struct Caso {
         const char* que;
         std::function<Forma_reporte*()> abre;
-        bool imprime;
     };
     const QList<Caso> casos = {
-        {"descuadres", [] { return Abre<pcrDESCUADRES>(); }, true},
-        {"volumen", [] { return Abre_venta_sf(1); }, false},
-        {"género", [] { return Abre_venta_fp(1); }, false},
+        {"descuadres", [] { return Abre<pcrDESCUADRES>(); }},
+        {"volumen", [] { return Abre_venta_sf(1); }},
+        {"género", [] { return Abre_venta_fp(1); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         guion().limpia();
-        sesion().modoActual = MODO_CONSULTAR;
         Forma_reporte* f = c.abre();
         f->Form_Activate();
         QTest::keyClick(f, Qt::Key_Return);
         QApplication::processEvents();
-        EXPECT_EQ(guion().vistasPrevias.size(), c.imprime ? 1 : 0);
+        EXPECT_EQ(guion().vistasPrevias.size(), 1);
         f->botonImprimir()->trigger();
         QApplication::processEvents();
-        EXPECT_EQ(guion().vistasPrevias.size(), c.imprime ? 2 : 1);
+        EXPECT_EQ(guion().vistasPrevias.size(), 2);
         f->close();
         QApplication::processEvents();
     }
-    sesion().modoActual = MODO_MODIFICAR;
 }
 
 // Each mode shows its own picture, the tool's icon.

@@ -88,7 +88,7 @@ TEST_F(CommitAgrupado, LaUltimaSentenciaViajaConElCommit)
         QString filas, mensaje, total;
     };
     const auto inserta = [](int codigo, const QString& monto) {
-        return Ejecuta_parametros(INSERTA, {codigo, monto});
+        return Sentencia_ligada({INSERTA, {codigo, monto}}).ejecuta();
     };
     const QList<Caso> casos = {
         {"the transaction's only statement", [](auto retenida) { return retenida(2, QStringLiteral("5")); }, true, true, 1,
@@ -109,12 +109,6 @@ TEST_F(CommitAgrupado, LaUltimaSentenciaViajaConElCommit)
         {"inside another level it runs at once",
          [&](auto retenida) { return inserta(2, QStringLiteral("1")) && En_transaccion([&] { return retenida(3, QStringLiteral("2")); }); },
          true, true, 5, QStringLiteral("1,2,3"), QString(), QStringLiteral("3.00")},
-        {"with statements in the buffer it runs at once",
-         [](auto retenida) {
-             Agrega_SQL(QStringLiteral("INSERT INTO prueba_commit VALUES (4, 4);"));
-             return retenida(3, QStringLiteral("2"));
-         },
-         true, true, 2, QStringLiteral("1,3,4"), QString(), QStringLiteral("6.00")},
         {"a COMMIT its trigger refuses", [](auto retenida) { return retenida(2, QStringLiteral("-1")); }, false, true, 1,
          QStringLiteral("1"), QStringLiteral("El monto no puede ser negativo"), QStringLiteral("0.00")},
     };
@@ -234,7 +228,7 @@ TEST_F(CommitAgrupado, UnInterbloqueoEnElViajeDelCommitSeRehace)
                 EXPECT_TRUE(otra.ejecuta("COMMIT")) << otra.error;
             }
             // Row 1 locked by the save; the other connection then waits for it.
-            if (!Ejecuta_parametros(QStringLiteral("UPDATE prueba_commit SET monto = monto + 1 WHERE codigo = $1"), {1}))
+            if (!Sentencia_ligada({QStringLiteral("UPDATE prueba_commit SET monto = monto + 1 WHERE codigo = $1"), {1}}).ejecuta())
                 return false;
             if (intentos == 1) {
                 EXPECT_TRUE(otra.envia(espera));

@@ -24,9 +24,8 @@ protected:
 
 } // namespace
 
-TEST_F(FilasSQL, TextosPorSentenciaOBufferSinTocarElConjuntoCompartido)
+TEST_F(FilasSQL, TextosDeUnaSentencia)
 {
-    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 'compartido'")));
     const QString valores = QStringLiteral("SELECT v, 1234.5::numeric(19,4), '2011-05-03'::date, 'AB'::char(5)"
                                            " FROM (VALUES ($1::text), ($2::text)) AS t(v) ORDER BY 1");
     struct Caso {
@@ -40,21 +39,20 @@ TEST_F(FilasSQL, TextosPorSentenciaOBufferSinTocarElConjuntoCompartido)
          {{"1/2/3", "1,234.50", "03/05/2011", "AB   "}, {"O'Brien", "1,234.50", "03/05/2011", "AB   "}}},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(Lee_filas(valores, {QStringLiteral("O'Brien"), QStringLiteral("1/2/3")}, c.texto), c.filas) << c.nombre;
-        // The same through the buffer, its values bound there.
-        Agrega_SQL(QStringLiteral("SELECT v, 1234.5::numeric(19,4), '2011-05-03'::date, 'AB'::char(5) FROM (VALUES (")
-                   + Valor_SQL(QStringLiteral("O'Brien")) + QStringLiteral("::text), (") + Valor_SQL(QStringLiteral("1/2/3"))
+        EXPECT_EQ(Lee_filas(Sentencia_ligada({valores, {QStringLiteral("O'Brien"), QStringLiteral("1/2/3")}}), c.texto), c.filas) << c.nombre;
+        // The same built line by line, its values bound as written.
+        Sentencia_ligada sql;
+        sql.agrega(QStringLiteral("SELECT v, 1234.5::numeric(19,4), '2011-05-03'::date, 'AB'::char(5) FROM (VALUES (")
+                   + sql.valor(QStringLiteral("O'Brien")) + QStringLiteral("::text), (") + sql.valor(QStringLiteral("1/2/3"))
                    + QStringLiteral("::text)) AS t(v)"));
-        EXPECT_EQ(Lee_filas(QStringLiteral(" ORDER BY 1"), {}, c.texto), c.filas) << c.nombre;
+        sql.agrega(QStringLiteral(" ORDER BY 1"));
+        EXPECT_EQ(Lee_filas(sql, c.texto), c.filas) << c.nombre;
     }
-    EXPECT_EQ(Primeras(Lee_filas(valores, {QStringLiteral("b"), QStringLiteral("a")})), (QStringList{"a", "b"}));
-    EXPECT_TRUE(Lee_filas(QStringLiteral("SELECT 1 WHERE false")).isEmpty());
+    EXPECT_EQ(Primeras(Lee_filas(Sentencia_ligada({valores, {QStringLiteral("b"), QStringLiteral("a")}}))), (QStringList{"a", "b"}));
+    EXPECT_TRUE(Lee_filas(Sentencia_ligada({QStringLiteral("SELECT 1 WHERE false"), {}})).isEmpty());
     EXPECT_TRUE(guion().mostrados.isEmpty());
-    EXPECT_TRUE(Lee_filas(QStringLiteral("SELECT x FROM no_existe")).isEmpty());
+    EXPECT_TRUE(Lee_filas(Sentencia_ligada({QStringLiteral("SELECT x FROM no_existe"), {}})).isEmpty());
     EXPECT_EQ(guion().mostrados.size(), 1);
-    EXPECT_TRUE(sesion().bufferSQL.isEmpty());
-    EXPECT_TRUE(sesion().valoresSQL.isEmpty());
-    EXPECT_EQ(Valor_campo(1), QStringLiteral("compartido"));
 }
 
 } // namespace prueba_Filas_SQL

@@ -69,7 +69,7 @@ TEST_F(ManejoLogins, ElNombreSeGuardaEnMinusculas)
     EXPECT_EQ(Existe_login(tecleado), std::optional<bool>(true));
     // The login dialog lower-cases what is typed as well.
     EXPECT_TRUE(conecta(tecleado.toLower(), QStringLiteral("clave de Juan")));
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT suser_sname()"), true), tecleado.toLower());
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT suser_sname()")}).valor_unico(true), tecleado.toLower());
 }
 
 TEST_F(ManejoLogins, NombresRechazadosAntesDeCualquierSentencia)
@@ -149,9 +149,9 @@ TEST_F(ManejoLogins, UnUsuarioNoCreaLoginsNiLlamandoLasFunciones)
 
     EXPECT_FALSE(Crea_login(intento, QStringLiteral("x")));
     EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
-    EXPECT_FALSE(Ejecuta_parametros(QStringLiteral("SELECT qev_crea_login($1, $2)"), {intento, v}));
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("CREATE ROLE ") + intento + QStringLiteral(" LOGIN")));
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("GRANT qev_administradores TO ") + usuario));
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("SELECT qev_crea_login($1, $2)"), {intento, v}}).ejecuta());
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("CREATE ROLE ") + intento + QStringLiteral(" LOGIN")}).ejecuta());
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("GRANT qev_administradores TO ") + usuario}).ejecuta());
 
     // Given the right to run it, the function itself still refuses the caller.
     bd.superusuario(QStringLiteral("GRANT EXECUTE ON FUNCTION qev_crea_login(text, text) TO ") + usuario);
@@ -227,9 +227,9 @@ TEST_F(ManejoLogins, LoQueElUsuarioCreoNoImpideEliminarlo)
     ASSERT_TRUE(Crea_login(login, QStringLiteral("clave")));
     ASSERT_TRUE(conecta(login, QStringLiteral("clave")));
     // What any login may make for itself: a large object and default privileges of its own.
-    ASSERT_FALSE(Consulta_valor(QStringLiteral("SELECT lo_create(0)"), true).isEmpty());
-    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("ALTER DEFAULT PRIVILEGES GRANT SELECT ON TABLES TO qev_administradores")));
-    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT EXECUTE ON FUNCTIONS TO qev_usuarios")));
+    ASSERT_FALSE(Sentencia_ligada({QStringLiteral("SELECT lo_create(0)")}).valor_unico(true).isEmpty());
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral("ALTER DEFAULT PRIVILEGES GRANT SELECT ON TABLES TO qev_administradores")}).ejecuta());
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT EXECUTE ON FUNCTIONS TO qev_usuarios")}).ejecuta());
     const QString propios = QStringLiteral(
         "SELECT (SELECT count(*) FROM pg_largeobject_metadata WHERE lomowner = r.oid)"
         "     + (SELECT count(*) FROM pg_default_acl WHERE defaclrole = r.oid)"
@@ -297,11 +297,11 @@ TEST_F(ManejoLogins, SoloVerificadoresBienFormados)
     };
     for (const QString& malo : malos) {
         guion().limpia();
-        EXPECT_FALSE(Ejecuta_parametros(QStringLiteral("SELECT qev_crea_login($1, $2)"), {login, malo})) << malo.toStdString();
+        EXPECT_FALSE(Sentencia_ligada({QStringLiteral("SELECT qev_crea_login($1, $2)"), {login, malo}}).ejecuta()) << malo.toStdString();
         EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("La contraseña no llegó cifrada al servidor; no se modificó el usuario.")});
     }
     EXPECT_FALSE(existe(login));
-    EXPECT_TRUE(Ejecuta_parametros(QStringLiteral("SELECT qev_crea_login($1, $2)"), {login, bueno}));
+    EXPECT_TRUE(Sentencia_ligada({QStringLiteral("SELECT qev_crea_login($1, $2)"), {login, bueno}}).ejecuta());
     EXPECT_TRUE(conecta(login, QStringLiteral("clave")));
 }
 
@@ -310,7 +310,7 @@ TEST_F(ManejoLogins, UnaTransaccionRevertidaNoDejaLogin)
     const QString login = nombre(QStringLiteral("trx"));
     ASSERT_TRUE(Inicia_transaccion());
     ASSERT_TRUE(Crea_login(login, QStringLiteral("clave")));
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO) VALUES ('") + login + QStringLiteral("')")));
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("INSERT INTO GN_USUARIO (USUARIO) VALUES ('") + login + QStringLiteral("')")}).ejecuta());
     EXPECT_FALSE(Confirma_transaccion());
     EXPECT_FALSE(existe(login));
 

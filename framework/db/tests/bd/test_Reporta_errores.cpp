@@ -39,7 +39,7 @@ protected:
             sesion().reinicia();
             ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), dsn));
             Resultado rs;
-            ASSERT_TRUE(Consulta_propia(consulta, {}, rs));
+            ASSERT_TRUE(Sentencia_ligada({consulta, {}, &rs}).ejecuta());
             EXPECT_GT(rs.filas(), minimo);
             for (; !rs.eof(); rs.siguiente())
                 fila(rs);
@@ -55,9 +55,9 @@ using MensajesSinBase = PruebaSesion;
 TEST_F(SinReconexion, LaConexionPerdidaSeAvisaYQuedaCerrada)
 {
     auto& bd = BaseDatosPrueba::instancia();
-    const QString pid = Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true);
+    const QString pid = Sentencia_ligada({QStringLiteral("SELECT pg_backend_pid()")}).valor_unico(true);
     ASSERT_TRUE(bd.superusuario(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid)));
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("SELECT 1")));
+    EXPECT_FALSE(Sentencia_ligada({QStringLiteral("SELECT 1")}).ejecuta());
     EXPECT_EQ(guion().textos(),
               QStringList{QStringLiteral("La comunicación se ha interrumpido, por favor vuelva a conectarse.")});
     EXPECT_EQ(guion().dialogosModales, 0);
@@ -138,53 +138,53 @@ TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
     };
     QList<Caso> casos = {
         {"texto largo en un abc", [&] {
-             sesion().modoActual = MODO_MODIFICAR;
-             return Ejecuta_ABC(QStringLiteral("GN_BANCO"), {{"CODIGO_EMPRESA", QStringLiteral("ME1")}, {"CODIGO_BANCO", QStringLiteral("B1")},
+             return Ejecuta_ABC(QStringLiteral("GN_BANCO"), MODO_MODIFICAR, {{"CODIGO_EMPRESA", QStringLiteral("ME1")}, {"CODIGO_BANCO", QStringLiteral("B1")},
                                                              {"DESCRIPCION_BANCO", largo},
                                                              {"DESCRIPCION_CORTA_BANCO", QStringLiteral("Uno")}, {"ESTADO_BANCO", QStringLiteral("A")}});
          }, QStringLiteral("El valor de descripción banco admite a lo sumo 80 caracteres")},
         {"texto largo ligado", [&] {
-             Agrega_SQL(QStringLiteral("UPDATE GN_BANCO SET DESCRIPCION_CORTA_BANCO = ") + Valor_SQL(QStringLiteral("veintiún caracteres.."))
+             Sentencia_ligada sql;
+             sql.agrega(QStringLiteral("UPDATE GN_BANCO SET DESCRIPCION_CORTA_BANCO = ") + sql.valor(QStringLiteral("veintiún caracteres.."))
                         + QStringLiteral(" WHERE CODIGO_EMPRESA = 'ME1'"));
-             return Ejecuta_SQL();
+             return sql.ejecuta();
          }, QStringLiteral("El valor de descripción corta banco admite a lo sumo 20 caracteres")},
         {"número fuera del límite de su columna", [&] {
-             return Ejecuta_SQL(QStringLiteral("INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, "
+             return Sentencia_ligada({QStringLiteral("INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, "
                                                "DESCRIPCION_CORTA_IMPUESTO, PORCENTAJE_IMPUESTO, ESTADO_IMPUESTO) "
-                                               "VALUES ('ME1', 'IVA', 'Impuesto, al valor', 'IVA', 1000, 'A')"));
+                                               "VALUES ('ME1', 'IVA', 'Impuesto, al valor', 'IVA', 1000, 'A')")}).ejecuta();
          }, QStringLiteral("Porcentaje impuesto admite a lo sumo 999.999")},
         {"fecha que no existe", [&] {
-             return Ejecuta_SQL(QStringLiteral("SELECT count(*) FROM GN_EMPRESA WHERE getdate() > '02/30/2024'"));
+             return Sentencia_ligada({QStringLiteral("SELECT count(*) FROM GN_EMPRESA WHERE getdate() > '02/30/2024'")}).ejecuta();
          }, QStringLiteral("La fecha 30/02/2024 no es válida")},
         // A save's routine that leaves a required column empty.
         {"valor requerido", [&] {
-             return Ejecuta_SQL(QStringLiteral("CALL abc_gn_banco(modo_abc => 1, codigo_empresa => 'ME1', codigo_banco => 'B2', "
-                                               "descripcion_banco => NULL, descripcion_corta_banco => 'Dos', estado_banco => 'A')"));
+             return Sentencia_ligada({QStringLiteral("CALL abc_gn_banco(modo_abc => 1, codigo_empresa => 'ME1', codigo_banco => 'B2', "
+                                               "descripcion_banco => NULL, descripcion_corta_banco => 'Dos', estado_banco => 'A')")}).ejecuta();
          }, QStringLiteral("Debe ingresar un valor en descripción banco")},
         {"regla de la tabla", [&] {
-             return Ejecuta_SQL(QStringLiteral("UPDATE GN_BANCO SET ESTADO_BANCO = 'X' WHERE CODIGO_EMPRESA = 'ME1'"));
+             return Sentencia_ligada({QStringLiteral("UPDATE GN_BANCO SET ESTADO_BANCO = 'X' WHERE CODIGO_EMPRESA = 'ME1'")}).ejecuta();
          }, QStringLiteral("Estado banco debe ser A (activo) o I (inactivo)")},
         {"registro en uso", [&] {
-             return Ejecuta_SQL(QStringLiteral("DELETE FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'ME1'"));
+             return Sentencia_ligada({QStringLiteral("DELETE FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'ME1'")}).ejecuta();
          }, QStringLiteral("No se puede eliminar, el registro está en uso en bancos")},
         {"sin permiso", [&] {
-             return Ejecuta_SQL(QStringLiteral("DELETE FROM GN_USUARIO WHERE USUARIO = 'nadie'"));
+             return Sentencia_ligada({QStringLiteral("DELETE FROM GN_USUARIO WHERE USUARIO = 'nadie'")}).ejecuta();
          }, SIN_ACCESO, true},
         {"el rechazo propio de un procedimiento pasa tal cual", [&] {
-             return Ejecuta_SQL(QStringLiteral("CALL abc_gn_banco(modo_abc => 9)"));
+             return Sentencia_ligada({QStringLiteral("CALL abc_gn_banco(modo_abc => 9)")}).ejecuta();
          }, QStringLiteral("Modo de mantenimiento no válido: 9")},
         // A server refusal a routine catches and raises again is still the server's.
         {"el rechazo del servidor relanzado por una rutina", [&] {
-             return Ejecuta_SQL(QStringLiteral("DO $$BEGIN DELETE FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'ME1'; "
-                                               "EXCEPTION WHEN foreign_key_violation THEN RAISE; END$$"));
+             return Sentencia_ligada({QStringLiteral("DO $$BEGIN DELETE FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'ME1'; "
+                                               "EXCEPTION WHEN foreign_key_violation THEN RAISE; END$$")}).ejecuta();
          }, QStringLiteral("No se puede eliminar, el registro está en uso en bancos")},
     };
     // A routine's own refusal keeps its text whatever SQLSTATE it chose, even one the reporter
     // words itself when the server raises it.
     for (const char* estado : {"42501", "23514", "23503", "23505", "22001"})
         casos.append({estado, [estado] {
-                          return Ejecuta_SQL(QStringLiteral("DO $$BEGIN RAISE EXCEPTION 'Rechazo propio %1' USING ERRCODE = '%1'; END$$")
-                                                 .arg(QLatin1String(estado)));
+                          return Sentencia_ligada({QStringLiteral("DO $$BEGIN RAISE EXCEPTION 'Rechazo propio %1' USING ERRCODE = '%1'; END$$")
+                                                 .arg(QLatin1String(estado))}).ejecuta();
                       }, QStringLiteral("Rechazo propio ") + QLatin1String(estado)});
     for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("es_ES.UTF-8")}) {
         ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER DATABASE \"%1\" SET lc_messages = '%2'").arg(base, idioma),

@@ -32,11 +32,9 @@ TEST_F(ValoresSQL, NumerosComoTextoDecimalExacto)
         if (!valor.isNull())
             EXPECT_EQ(valor.metaType(), QMetaType::fromType<QString>()) << entrada.toStdString();
     }
-    EXPECT_FALSE(sesion().bufferInvalido);
     EXPECT_TRUE(guion().mostrados.isEmpty());
 
-    EXPECT_TRUE(Numero_valor(QStringLiteral("1); DELETE FROM x; --")).isNull());
-    EXPECT_TRUE(sesion().bufferInvalido);
+    EXPECT_TRUE(Es_rechazado(Numero_valor(QStringLiteral("1); DELETE FROM x; --"))));
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{QStringLiteral("Se detectó un valor no numérico: 1); DELETE FROM x; --")});
 }

@@ -1,0 +1,91 @@
+#pragma once
+// A till that kept years of sent rows, for the end of day's extraction (its test and its benchmark):
+// company EXT, branch S1, point P1; `enviadas` sent sales, `por_dia` a day, and `pendientes` not
+// yet sent after them, each with three lines, a reservation, a card and sub-codes, and every tenth
+// (and each unsent one) a cheque, other payment, remark, discount device and goods taken back; a
+// count a day with its deposit (the days of unsent sales not yet sent); a receipt every second sale,
+// taken in by the count of its sale; a voucher every eighth sale, sent, with its lines, and 2 not yet
+// sent; a customer every second sale, sent, and 3 to send. Written without the triggers (the rows as
+// the till's own saves leave them), then analysed as the server's autovacuum would.
+#include <QString>
+
+inline QString Caja_con_historia(int enviadas, int pendientes, int por_dia)
+{
+    return QStringLiteral(R"SQL(
+SET session_replication_role = replica;
+INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL, PORCENTAJE_IMPUESTO,
+                          IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST,
+                          PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL, MONEDA_BASE, MONEDA_DOLAR)
+VALUES ('EXT', 'Extracción', '1', 'S1', 'Uno', 12, 'S', 'P', 'N', 'N', 'UNI', 100, 'S', 'GTQ', 'USD');
+CREATE TEMPORARY TABLE ventas AS
+SELECT s, 1 + (s - 1) / :por_dia AS cuadre, s % 10 = 1 OR s > :enviadas AS otras
+  FROM generate_series(1, :enviadas + :pendientes) s;
+INSERT INTO PV_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PUNTO_VENTA, FECHA_FACTURA,
+                            ESTADO_FACTURA, CODIGO_SERIE, NUMERO_FACTURA, NIT_CLIENTE, CODIGO_VENDEDOR, CODIGO_MONEDA,
+                            MONTO_TOTAL, CORRELATIVO_CUADRE, ACTUALIZADO_A_CENTRAL)
+SELECT 'EXT', 'S1', s, 'P1', DATE '2021-06-01' + cuadre, 'F', 'PV', s, 'CF', 'V1', 'GTQ', 10, cuadre,
+       CASE WHEN s > :enviadas THEN 0 ELSE 1 END
+  FROM ventas;
+INSERT INTO PV_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM, CORR_INGRESO,
+                            CANTIDAD_UM, CANTIDAD_ST)
+SELECT 'EXT', 'S1', s, 'P' || k, 'UNI', k, 1, 1 FROM ventas, generate_series(1, 3) k;
+INSERT INTO PV_FACTURA_DET_SUBCODIGO (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,
+                                      SUBCODIGO_PRODUCTO, CANTIDAD_UM)
+SELECT 'EXT', 'S1', s, 'P1', 'UNI', 'T1', 1 FROM ventas;
+INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
+                                CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)
+SELECT 'EXT', 'S1', s, 'B1', 'U1', 'P1', 'UNI', 'UNI', 1, 1 FROM ventas;
+INSERT INTO PV_FACTURA_RESERVA_SUBCODIGO (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
+                                          CODIGO_PRODUCTO, CODIGO_UM, SUBCODIGO_PRODUCTO, RESERVA_UM, RESERVA_ST)
+SELECT 'EXT', 'S1', s, 'B1', 'U1', 'P1', 'UNI', 'T1', 1, 1 FROM ventas;
+INSERT INTO PV_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, SECUENCIA_TC, NUMERO_TC, MONTO_TC)
+SELECT 'EXT', 'S1', s, 1, '4111', 10 FROM ventas;
+INSERT INTO PV_FACTURA_CHEQUE (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BANCO, SERIE_CHEQUE,
+                               NUMERO_CHEQUE, FECHA_CHEQUE, MONTO_CHEQUE)
+SELECT 'EXT', 'S1', s, 'BA', 'A', s, DATE '2021-06-01', 1 FROM ventas WHERE otras;
+INSERT INTO PV_FACTURA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_TIPO_PAGO, SECUENCIA_OTRO, MONTO_OTRO)
+SELECT 'EXT', 'S1', s, 'OT', 1, 1 FROM ventas WHERE otras;
+INSERT INTO PV_FACTURA_OBS (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, OBSERVACION_FACTURA)
+SELECT 'EXT', 'S1', s, 'Nota' FROM ventas WHERE otras;
+INSERT INTO PV_FACTURA_DESCUENTO (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_DESCUENTO)
+SELECT 'EXT', 'S1', s, 'TARJETA' FROM ventas WHERE otras;
+INSERT INTO PV_FACTURA_DEVOLUCION (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,
+                                   CODIGO_BODEGA, CODIGO_UBICA, CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)
+SELECT 'EXT', 'S1', s, 'P2', 'UNI', 'B1', 'U1', 1, 100, 'DEV' FROM ventas WHERE otras;
+INSERT INTO PV_FACTURA_DEVOLUCION_SUBCODIGO (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,
+                                             CODIGO_BODEGA, CODIGO_UBICA, SUBCODIGO_PRODUCTO, CANTIDAD_UM)
+SELECT 'EXT', 'S1', s, 'P2', 'UNI', 'B1', 'U1', 'T1', 1 FROM ventas WHERE otras;
+INSERT INTO PV_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE,
+                                   USUARIO_LIQUIDACION, FECHA_LIQUIDACION, ACTUALIZADO_A_CENTRAL)
+SELECT 'EXT', 'S1', 'P1', 'GTQ', cuadre, 'cajero', TIMESTAMP '2021-06-01 20:00' + cuadre * INTERVAL '1 day',
+       CASE WHEN bool_and(s <= :enviadas) THEN 1 ELSE 0 END
+  FROM ventas GROUP BY cuadre;
+INSERT INTO PV_PUNTO_VENTA_DEPOSITO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE)
+SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE FROM PV_PUNTO_VENTA_CUADRE
+ WHERE CODIGO_EMPRESA = 'EXT';
+INSERT INTO PV_RECIBO_CAJA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_RECIBO, SECUENCIA_INGRESO_ORIGEN, MONTO_EFECTIVO,
+                                MONTO_TOTAL, ESTADO_RECIBO, CORRELATIVO_CUADRE_REG)
+SELECT 'EXT', 'S1', s / 2, s, 5, 5, 'A', cuadre FROM ventas WHERE s % 2 = 0;
+INSERT INTO PV_VALE_DEV_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, FECHA_VALE, CODIGO_CLIENTE, ESTADO_VALE,
+                             ACTUALIZADO_A_CENTRAL)
+SELECT 'EXT', 'S1', v, DATE '2021-06-01' + v / 3, 1, 'A', CASE WHEN v > :enviadas / 8 THEN 0 ELSE 1 END
+  FROM generate_series(1, :enviadas / 8 + 2) v;
+INSERT INTO PV_VALE_DEV_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA,
+                             CODIGO_UBICA, CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)
+SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, 'P1', 'UNI', 'B1', 'U1', 1, 100, 'DEV' FROM PV_VALE_DEV_ENC
+ WHERE CODIGO_EMPRESA = 'EXT';
+INSERT INTO PV_VALE_DEV_DET_SUBCODIGO (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM,
+                                       CODIGO_BODEGA, CODIGO_UBICA, SUBCODIGO_PRODUCTO, CANTIDAD_UM)
+SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, 'P1', 'UNI', 'B1', 'U1', 'T1', 1 FROM PV_VALE_DEV_ENC
+ WHERE CODIGO_EMPRESA = 'EXT';
+INSERT INTO PV_CLIENTE (CODIGO_EMPRESA, NIT_CLIENTE, CODIGO_CLIENTE, NOMBRE_FACTURA, ACTUALIZAR_REGISTRO)
+SELECT 'EXT', 'N' || c, c, 'Cliente ' || c, CASE WHEN c > :enviadas / 2 THEN 1 ELSE 0 END
+  FROM generate_series(1, :enviadas / 2 + 3) c;
+DROP TABLE ventas;
+SET session_replication_role = origin;
+ANALYZE;
+)SQL")
+        .replace(QStringLiteral(":enviadas"), QString::number(enviadas))
+        .replace(QStringLiteral(":pendientes"), QString::number(pendientes))
+        .replace(QStringLiteral(":por_dia"), QString::number(por_dia));
+}
