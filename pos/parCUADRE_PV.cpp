@@ -100,7 +100,6 @@ parCUADRE_PV::parCUADRE_PV(QWidget* padre) : QWidget(padre)
     setObjectName(QStringLiteral("parCUADRE_PV"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Cuadre de cajas"));
-    Sesion& s = sesion();
     const QVariant modo = Saca_valor();
     reimpresion_ = modo.typeId() == QMetaType::QString ? modo.toString().trimmed() != QLatin1String("C")
                                                        : modo.toInt() == Reimpresion;
