@@ -21,6 +21,7 @@
 #include "Pila_valores.h"
 #include "Programa.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "bench_comun.h"
 #include "conPRODUCTO.h"
 
@@ -188,7 +189,7 @@ int main(int argc, char** argv)
         return 1;
     s.patronFecha = QStringLiteral("DD/MM/YYYY");
     Ventana_bench principal(QStringLiteral("CON"), QStringLiteral("S1"));
-    s.formaPrincipal = &principal;
+    formaPrincipal() = &principal;
 
     // What the form filled, in the bare statements' order (the header and the global stock as one row
     // each, the price columns and rows as the grid's).
@@ -236,7 +237,7 @@ int main(int argc, char** argv)
     salida.flush();
     const bool cumple = Informa_razon("bench_Consulta_producto", QStringLiteral("two tabs, 100 000 movements, form / bare"), f, d,
                                       META, true, VUELTAS);
-    s.formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
     PQfinish(directa);
     return cumple ? 0 : 3;
 }

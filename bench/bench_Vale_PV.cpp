@@ -23,6 +23,7 @@
 #include "Manejo_SQL.h"
 #include "Programa.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "bench_comun.h"
 #include "selVALE_DEV_PV.h"
 
@@ -133,7 +134,7 @@ int main(int argc, char** argv)
         return 1;
     s.patronFecha = QStringLiteral("DD/MM/YYYY");
     Ventana_bench caja(QStringLiteral("TLE"), QStringLiteral("CEN"));
-    s.formaPrincipal = &caja;
+    formaPrincipal() = &caja;
 
     selVALE_DEV_PV forma;
     forma.resize(1024, 700);
@@ -193,7 +194,7 @@ int main(int argc, char** argv)
     }
     const bool dentro = Informa_ancla("bench_Vale_PV", QStringLiteral("%1 lines, entered and authorised").arg(LINEAS),
                                       {Mediana(formas), Mediana(directos), Mediana(libres), VUELTAS}, META);
-    s.formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
     Borra_anclas(directa);
     PQfinish(directa);
     return dentro ? 0 : 3;

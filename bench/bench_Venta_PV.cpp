@@ -38,6 +38,7 @@
 #include "Programa.h"
 #include "Reserva_PV.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "bench_comun.h"
 #include "frmMenu_PV.h"
 #include "selPV_FACTURA.h"
@@ -315,7 +316,7 @@ int main(int argc, char** argv)
     s.patronFecha = QStringLiteral("DD/MM/YYYY");
     s.rutaReportes = QStringLiteral(QEV_INFORMES_BENCH);
     frmMenu_PV caja;
-    s.formaPrincipal = &caja;
+    formaPrincipal() = &caja;
     caja.resize(1280, 800);
     caja.show();
     QApplication::setActiveWindow(&caja);
@@ -418,7 +419,7 @@ int main(int argc, char** argv)
     Anota_resumen("bench_Venta_PV", QStringLiteral("per scanned line"), QStringLiteral("%1 ms").arg(por_linea, 0, 'f', 1),
                   QStringLiteral("<= %1 ms").arg(META_LINEA, 0, 'f', 0), por_linea <= META_LINEA);
     dentro = dentro && por_linea <= META_LINEA;
-    s.formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
     instalaInteraccion(nullptr);
     Borra_anclas(directa);
     PQfinish(directa);

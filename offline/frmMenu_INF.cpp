@@ -15,6 +15,7 @@
 #include "Programa.h"
 #include "Rutas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "manETIQUETA.h"
 #include "manETIQUETA_OTRAS.h"
 #include "manETIQUETA_TSC.h"
@@ -97,7 +98,7 @@ void frmMenu_INF::showEvent(QShowEvent* evento)
     if (!leido_) {
         leido_ = true;
         Lee_config_INF();
-        sesion().formaPrincipal = this;
+        formaPrincipal() = this;
     }
 }
 

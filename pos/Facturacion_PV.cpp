@@ -2,6 +2,7 @@
 // receipt made from a pending order's payments. The database decides (pv_facturacion,
 // pv_anula_factura, pv_genera_recibo: state, rights, reservation, coverage, numbering); the form
 // asks, reports and prints after the commit.
+#include "Ventanas_programa.h"
 #include "selPV_FACTURA.h"
 
 #include <QAction>
@@ -102,7 +103,7 @@ void selPV_FACTURA::Muestra_numero_factura()
 
 void selPV_FACTURA::Ajusta_reimpresion()
 {
-    auto* menu = qobject_cast<frmMenu_PV*>(sesion().formaPrincipal.data());
+    auto* menu = qobject_cast<frmMenu_PV*>(formaPrincipal().data());
     if (QAction* a = boton(QStringLiteral("Listado")); a && (!menu || !menu->Reimprime_Factura())) {
         // Its key (Alt+Y) reaches a hidden action too.
         a->setVisible(false);
@@ -154,7 +155,7 @@ void selPV_FACTURA::Genera_Factura()
         return;
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de generar la factura correspondiente?")) != RESPUESTA_SI)
         return;
-    auto* menu = qobject_cast<frmMenu_PV*>(sesion().formaPrincipal.data());
+    auto* menu = qobject_cast<frmMenu_PV*>(formaPrincipal().data());
     QList<QVariant> valores = Llave_PV(secuencia);
     valores.insert(2, menu ? QVariant(menu->ID_PUNTO_VENTA()) : QVariant());
     valores << serie << NUM_FACTURA->text().trimmed();

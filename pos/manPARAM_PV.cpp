@@ -8,6 +8,7 @@
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_PV.h"
 
 namespace {
@@ -86,7 +87,7 @@ manPARAM_PV::manPARAM_PV(QWidget* padre) : Forma_mantenimiento(QStringLiteral("m
 
 bool manPARAM_PV::Sincronizada() const
 {
-    auto* menu = qobject_cast<frmMenu_PV*>(sesion().formaPrincipal.data());
+    auto* menu = qobject_cast<frmMenu_PV*>(formaPrincipal().data());
     return menu && menu->Existe_Sync();
 }
 

@@ -37,6 +37,7 @@
 #include "Sesion.h"
 #include "Teclado.h"
 #include "Valores_SQL.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_PV.h"
 
 namespace {
@@ -99,14 +100,13 @@ parCUADRE_PV::parCUADRE_PV(QWidget* padre) : QWidget(padre)
     setObjectName(QStringLiteral("parCUADRE_PV"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Cuadre de cajas"));
-    Sesion& s = sesion();
     const QVariant modo = Saca_valor();
     reimpresion_ = modo.typeId() == QMetaType::QString ? modo.toString().trimmed() != QLatin1String("C")
                                                        : modo.toInt() == Reimpresion;
     // The keys of every statement, fixed now: a change of the selectors leaves this count alone.
     empresa_ = servicios().ID_EMPRESA();
     sucursal_ = servicios().ID_SUCURSAL();
-    if (auto* menu = qobject_cast<frmMenu_PV*>(s.formaPrincipal.data()))
+    if (auto* menu = qobject_cast<frmMenu_PV*>(formaPrincipal().data()))
         punto_ = menu->ID_PUNTO_VENTA();
 
     auto* capa = new QVBoxLayout(this);

@@ -42,6 +42,7 @@
 #include "Servicios.h"
 #include "Sesion.h"
 #include "Venta_PV.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_PV.h"
 #include "parPWD_PV.h"
 
@@ -66,7 +67,7 @@ QVariant Numero_o_nulo(const QString& texto)
 // The series of this computer's point of sale (PV_PUNTO_VENTA); empty when it has none.
 QString Serie_del_punto()
 {
-    auto* menu = qobject_cast<frmMenu_PV*>(sesion().formaPrincipal.data());
+    auto* menu = qobject_cast<frmMenu_PV*>(formaPrincipal().data());
     if (!menu || menu->ID_PUNTO_VENTA().trimmed().isEmpty())
         return QString();
     Resultado rs;
@@ -306,7 +307,7 @@ void selPV_FACTURA::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
     const auto caja = [this](const char* n) { return campo(QString::fromLatin1(n))->text(); };
     QString nit = caja("NIT_CLIENTE").trimmed();
     const QString cliente = caja("CODIGO_CLIENTE").trimmed();
-    auto* menu = qobject_cast<frmMenu_PV*>(sesion().formaPrincipal.data());
+    auto* menu = qobject_cast<frmMenu_PV*>(formaPrincipal().data());
     v << qMakePair(QStringLiteral("codigo_punto_venta"), menu ? Texto_o_nulo(menu->ID_PUNTO_VENTA()) : QVariant())
       << qMakePair(QStringLiteral("fecha_factura"), QVariant(fecha()->date()))
       << qMakePair(QStringLiteral("descuento_cliente"), Numero_o_nulo(caja("DESCUENTO_CLIENTE")))

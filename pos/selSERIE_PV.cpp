@@ -19,6 +19,7 @@
 #include "Resultado.h"
 #include "Sesion.h"
 #include "Valores_SQL.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_PV.h"
 
 namespace {
@@ -59,7 +60,7 @@ Forma_catalogo::Descripcion Descripcion_series()
 
 bool Maneja_ULT()
 {
-    auto* menu = qobject_cast<frmMenu_PV*>(sesion().formaPrincipal.data());
+    auto* menu = qobject_cast<frmMenu_PV*>(formaPrincipal().data());
     return menu && menu->Maneja_ULT();
 }
 } // namespace

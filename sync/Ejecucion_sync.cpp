@@ -1,11 +1,11 @@
 #include "Ejecucion_sync.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
+#include "Interaccion.h"
 #include "Manejo_FTP.h"
 #include "Programa.h"
 #include "SyncPdv_FD.h"
@@ -52,7 +52,7 @@ void DIAL_UP_Conceta(const Contexto_sync& c, Corrida_sync& corrida)
         corrida.Escribe_Bitacora(QStringLiteral("Dial-Up conectado"));
         corrida.Escribe_Bitacora(QStringLiteral("Evalua si debe activar el directorio: ") + casilla(c.par.act_dir));
         if (c.par.act_dir && c.porMano) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(c.modo == 2 ? c.par.path_copy : c.par.path_ref));
+            interaccion().abreDocumento(QUrl::fromLocalFile(c.modo == 2 ? c.par.path_copy : c.par.path_ref).toString());
             corrida.Escribe_Bitacora(QStringLiteral("    Directorio activado!"));
         }
     }

@@ -24,6 +24,7 @@
 #include "Caja_fecha.h"
 #include "Conexion.h"
 #include "Configuracion_usuario.h"
+#include "Ventanas_programa.h"
 #include "conPRODUCTO.h"
 #include "Estadisticas_FA.h"
 #include "Grid.h"
@@ -130,11 +131,11 @@ protected:
         sesion().rutaReportes = Entorno("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         ventana.empresa = QStringLiteral("TLE");
         ventana.sucursal = QStringLiteral("CEN");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         sesion().reinicia();
         guion().limpia();
     }

@@ -23,6 +23,7 @@
 #include "Reporta_errores.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_GN.h"
 
 namespace prueba_Servidor_real {
@@ -100,7 +101,7 @@ TEST_F(ServidorReal, ElAdministradorTrabajaConLoInstalado)
     guion().limpia();
     {
         frmMenu_GN menu;
-        sesion().formaPrincipal = &menu;
+        formaPrincipal() = &menu;
         menu.resize(1280, 800);
         menu.show();
         QApplication::processEvents();
@@ -115,7 +116,7 @@ TEST_F(ServidorReal, ElAdministradorTrabajaConLoInstalado)
         EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
         ASSERT_EQ(guion().vistasPrevias.size(), 1);
         EXPECT_TRUE(Texto_pdf(guion().vistasPrevias.first()).contains(QStringLiteral("Primera Empresa, S.A.")));
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
     }
 }
 
@@ -196,7 +197,7 @@ TEST_F(ServidorReal, SegundoUsuario)
     const QString instalado = Entorno("QEV_REAL_PROGRAMA") + QStringLiteral("/") + Titulo_programa()
         + QStringLiteral("_AB.chg");
     frmMenu_GN menu;
-    sesion().formaPrincipal = &menu;
+    formaPrincipal() = &menu;
     menu.show();
     QApplication::setActiveWindow(&menu);
     QApplication::processEvents();
@@ -213,7 +214,7 @@ TEST_F(ServidorReal, SegundoUsuario)
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(u'\n').toStdString();
     EXPECT_TRUE(QFile::exists(Archivo_diseno_usuario())) << Archivo_diseno_usuario().toStdString();
     EXPECT_FALSE(QFile::exists(instalado));
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
 }
 
 // An installed program whose machine QEV.ini was deleted (run as a user who cannot write the

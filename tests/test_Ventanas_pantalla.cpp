@@ -29,6 +29,7 @@
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_FA.h"
 #include "frmMenu_GN.h"
 #include "frmMenu_IN.h"
@@ -130,7 +131,7 @@ protected:
 
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaRecorrido::TearDown();
     }
 };

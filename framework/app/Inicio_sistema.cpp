@@ -20,6 +20,7 @@
 #include "Pila_valores.h"
 #include "Reporta_errores.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 
 void Toma_login_externo(int argc, char** argv)
 {
@@ -46,7 +47,7 @@ bool Conecta_usuario()
             Termina_sistema();
             return false;
         }
-        LOGIN dialogo(sesion().formaPrincipal);
+        LOGIN dialogo(formaPrincipal());
         // A command-line login accepts at once; when it cannot (no user name) the dialog waits.
         if (dialogo.esAutomatico())
             dialogo.acepta();
@@ -89,6 +90,7 @@ int Arranca(int argc, char** argv, const std::function<QMainWindow*()>& creaVent
         return Rechaza_carpeta(insegura);
     QApplication aplicacion(argc, argv);
     instalaInteraccion(&interaccionPersonal());
+    Instala_ventanas_programa();
     if (conLogin)
         Define_reconexion(Conecta_usuario);
     QApplication::setOrganizationName(QStringLiteral("QEV"));
@@ -102,7 +104,7 @@ int Arranca(int argc, char** argv, const std::function<QMainWindow*()>& creaVent
 
     Carga_imagenes();  // the tool icons, before any toolbar asks for them
     QMainWindow* ventana = creaVentanaPrincipal();
-    sesion().formaPrincipal = ventana;
+    formaPrincipal() = ventana;
     if (conLogin && !Conecta_usuario())
         return 0;
     Formato_fecha_local();

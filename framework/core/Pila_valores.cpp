@@ -1,11 +1,6 @@
 #include "Pila_valores.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 
 #include "Sesion.h"
 
@@ -41,15 +36,21 @@ QString Texto_de(const QVariant& valor)
 
 QString Texto_control(const QObject* control)
 {
-    if (auto* caja = qobject_cast<const QLineEdit*>(control))
-        return caja->text();
-    if (auto* combo = qobject_cast<const QComboBox*>(control))
-        return combo->currentText();
-    if (auto* plano = qobject_cast<const QPlainTextEdit*>(control))
-        return plano->toPlainText();
-    if (auto* texto = qobject_cast<const QTextEdit*>(control))
-        return texto->toPlainText();
-    if (auto* etiqueta = qobject_cast<const QLabel*>(control))
-        return etiqueta->text();
+    // Read through the meta-object, by the control's class and the property that holds its text:
+    // the core links no Qt Widgets.
+    static const struct {
+        const char* clase;
+        const char* propiedad;
+    } textos[] = {
+        {"QLineEdit", "text"},
+        {"QComboBox", "currentText"},
+        {"QPlainTextEdit", "plainText"},
+        {"QTextEdit", "plainText"},
+        {"QLabel", "text"},
+    };
+    if (control)
+        for (const auto& t : textos)
+            if (control->inherits(t.clase))
+                return control->property(t.propiedad).toString();
     return QString();
 }

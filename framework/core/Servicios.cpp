@@ -1,14 +1,14 @@
 #include "Servicios.h"
 
-#include <QMdiSubWindow>
+#include <QMetaObject>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
-#include "Sesion.h"
-
 namespace {
 const char* const ETIQUETA = "qev_etiqueta";
+
+Servicios* (*servicios_principal)() = nullptr;
 
 // Stands in for a main window in programs and tests that have none.
 class SinVentana : public Servicios {
@@ -45,7 +45,8 @@ public:
     QMdiSubWindow* Muestra_forma(QWidget* forma) override
     {
         Registra_forma(forma);
-        forma->show();
+        // Through the meta-object: the core links no Qt Widgets.
+        QMetaObject::invokeMethod(forma, "show");
         return nullptr;
     }
 
@@ -56,10 +57,15 @@ private:
 
 Servicios& servicios()
 {
-    if (auto* principal = qobject_cast<Servicios*>(sesion().formaPrincipal.data()))
+    if (Servicios* principal = servicios_principal ? servicios_principal() : nullptr)
         return *principal;
     static SinVentana sinVentana;
     return sinVentana;
+}
+
+void Define_servicios_principal(Servicios* (*principal)())
+{
+    servicios_principal = principal;
 }
 
 QString Etiqueta_forma(const QObject* forma)

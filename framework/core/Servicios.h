@@ -82,6 +82,9 @@ Q_DECLARE_INTERFACE(Servicios, "qev.Servicios")
 // The services of the session's main form; when the program has none (tests of a single form),
 // an empty stand-in: no company, no branch, no slider, no port, nothing loaded.
 Servicios& servicios();
+// The main form is the widgets layer's (Ventanas_programa.h): it gives the services of the main
+// form when it offers them, or null.
+void Define_servicios_principal(Servicios* (*principal)());
 
 // A form's tag text ("*" marks a form that a change of company or branch closes).
 QString Etiqueta_forma(const QObject* forma);

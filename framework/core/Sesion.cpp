@@ -1,5 +1,9 @@
 #include "Sesion.h"
 
+namespace {
+QList<void (*)()> reinicios;
+} // namespace
+
 Sesion& Sesion::actual()
 {
     static Sesion instancia;
@@ -35,16 +39,20 @@ void Sesion::reinicia()
     parametrosReporte.clear();
     maximoParametros = 0;
     destinoReporte = QStringLiteral("P");
-    formaPrincipal = nullptr;
     columnasLista.clear();
     cuentaColumnas = 0;
     ordenLista.clear();
     columnasGrid.clear();
     listaCombo.clear();
-    for (const QPointer<QWidget>& lista : std::as_const(listasSeleccion))
-        delete lista.data();
-    listasSeleccion.clear();
     dsnPuntoVenta.clear();
     lineaComandosLeida = false;
     lineaComandos.clear();
+    for (void (*accion)() : std::as_const(reinicios))
+        accion();
+}
+
+void Sesion::Al_reiniciar(void (*accion)())
+{
+    if (!reinicios.contains(accion))
+        reinicios << accion;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The state that the programs keep once per program: connection, shared result set, SQL buffer,
-// the dialog parameter stack, the report parameter list and the main form.
-// Tests reset it between cases.
+// the dialog parameter stack and the report parameter list. The windows (the main form, the pick
+// lists) are the widgets layer's (Ventanas_programa.h). Tests reset it between cases.
 
 #include <QHash>
 #include <QList>
@@ -14,8 +14,6 @@
 
 #include "Definicion_columnas.h"
 #include "Resultado.h"
-
-#include <QWidget>
 
 struct ErrorBD {
     QString sqlstate;   // five characters; empty for a failed connection
@@ -63,8 +61,10 @@ class Sesion {
 public:
     static Sesion& actual();
 
-    // Releases the connection and forgets every value (tests call it between cases).
+    // Releases the connection and forgets every value (tests call it between cases), and has the
+    // upper layers forget what they keep per session (Al_reiniciar: the windows).
     void reinicia();
+    static void Al_reiniciar(void (*accion)());
     void cierraConexion();
 
     // Connection state.
@@ -92,8 +92,6 @@ public:
     // The report engine keeps its destination ("P" window, "I" printer) from one print to the next.
     QString destinoReporte = QStringLiteral("P");
 
-    QPointer<QWidget> formaPrincipal;
-
     // List toolkit: the shared list column definitions (records 1..N), the count of those added
     // since the set was last started (a fill resets it) and the order of the next fill.
     QList<ColumnaLista> columnasLista;
@@ -102,8 +100,6 @@ public:
     // Grid toolkit: the grid column definitions being built and the combo item list being built.
     QList<ColumnaGrid> columnasGrid;
     QString listaCombo;
-    // Pick lists: one window per member, kept between openings (sort and search state).
-    QList<QPointer<QWidget>> listasSeleccion;
 
     // The login dialog keeps these for the life of the program.
     QString dsnPuntoVenta;

@@ -8,7 +8,6 @@
 
 #include <libpq-fe.h>
 
-#include "Carga_imagen.h"
 #include "Condicion_SQL.h"
 #include "Literales_SQL.h"
 #include "Lectura_archivo.h"

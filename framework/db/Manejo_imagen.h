@@ -7,6 +7,9 @@
 
 class Condicion;
 
+// The pieces a picture's bytes are written and read in.
+inline constexpr int PIEZA_IMAGEN = 204800;
+
 // Replaces the record's image row with the file. The condition selects the record's current row
 // (values as SQL literals); the key column list gives column positions of the table counted from 1,
 // each followed by a comma ("1," or "1,2,"), and the values are indexed by those positions.

@@ -1,17 +1,12 @@
 #include "Proceso_largo.h"
 
 #include <QDateTime>
-#include <QDialog>
 #include <QEventLoop>
-#include <QLabel>
-#include <QPushButton>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <poll.h>
 
-#include "Interaccion.h"
 #include "Sesion.h"
 
 const QString MENSAJE_CANCELADO = QStringLiteral("Se canceló el proceso a solicitud del usuario");
@@ -19,11 +14,14 @@ const QString MENSAJE_CANCELADO = QStringLiteral("Se canceló el proceso a solic
 namespace {
 
 Proceso_largo* procesoActual = nullptr;
+Presenta_proceso presentacion = nullptr;
 
 // How long an answer is awaited before the event loop runs meanwhile.
 constexpr qint64 PARPADEO_MS = 50;
 
-QString Tiempo(qint64 milisegundos)
+} // namespace
+
+QString Tiempo_proceso(qint64 milisegundos)
 {
     const qint64 s = milisegundos / 1000;
     return QStringLiteral("%1:%2:%3")
@@ -32,9 +30,8 @@ QString Tiempo(qint64 milisegundos)
         .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-// The last step a routine announced (RAISE NOTICE ... USING ERRCODE = 'QP000'); such notices are
-// never shown as messages.
-QString Paso_actual()
+// RAISE NOTICE ... USING ERRCODE = 'QP000'; such notices are never shown as messages.
+QString Paso_proceso()
 {
     const QList<ErrorBD>& errores = sesion().errores;
     for (qsizetype i = errores.size() - 1; i >= 0; --i)
@@ -43,55 +40,10 @@ QString Paso_actual()
     return QString();
 }
 
-} // namespace
-
-// Closed only by the end of the statement: Esc and the close box leave the run going.
-class DialogoProceso : public QDialog {
-public:
-    DialogoProceso(const QString& titulo, qint64 inicio, const std::function<void()>& cancela)
-        : QDialog(sesion().formaPrincipal)
-        , inicio_(inicio)
-    {
-        setWindowTitle(titulo);
-        setModal(true);
-        auto* capa = new QVBoxLayout(this);
-        auto* nombre = new QLabel(titulo, this);
-        nombre->setObjectName(QStringLiteral("titulo"));
-        paso_ = new QLabel(this);
-        paso_->setObjectName(QStringLiteral("paso"));
-        tiempo_ = new QLabel(this);
-        tiempo_->setObjectName(QStringLiteral("tiempo"));
-        cancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
-        cancelar_->setObjectName(QStringLiteral("Cancelar"));
-        capa->addWidget(nombre);
-        capa->addWidget(paso_);
-        capa->addWidget(tiempo_);
-        capa->addWidget(cancelar_, 0, Qt::AlignHCenter);
-        connect(cancelar_, &QPushButton::clicked, this, [this, cancela] {
-            cancelar_->setEnabled(false);
-            cancela();
-        });
-        auto* reloj = new QTimer(this);
-        connect(reloj, &QTimer::timeout, this, &DialogoProceso::actualiza);
-        reloj->start(250);
-        actualiza();
-    }
-    void actualiza()
-    {
-        const QString paso = Paso_actual();
-        if (!paso.isEmpty())
-            paso_->setText(QStringLiteral("Paso ") + paso);
-        tiempo_->setText(Tiempo(QDateTime::currentMSecsSinceEpoch() - inicio_));
-    }
-    void termina() { QDialog::done(QDialog::Accepted); }
-    void reject() override {}
-
-private:
-    qint64 inicio_;
-    QLabel* paso_ = nullptr;
-    QLabel* tiempo_ = nullptr;
-    QPushButton* cancelar_ = nullptr;
-};
+void Define_presentacion_proceso(Presenta_proceso presenta)
+{
+    presentacion = presenta;
+}
 
 Proceso_largo::Proceso_largo(const QString& titulo)
     : titulo_(titulo)
@@ -169,17 +121,15 @@ void Proceso_largo::espera(PGconn* conexion, bool escritura)
 
 void Proceso_largo::muestraDialogo(PGconn* conexion, bool& terminado)
 {
-    if (terminado || dialogo_)
+    if (terminado || dialogo_ || !presentacion)
         return;
-    DialogoProceso dialogo(titulo_, inicio_, [this, conexion] {
+    presentacion(titulo_, inicio_, [this, conexion] {
         cancelado_ = true;
         if (PGcancel* cancelacion = PQgetCancel(conexion)) {
             char error[256];
             PQcancel(cancelacion, error, sizeof error);
             PQfreeCancel(cancelacion);
         }
-    });
-    dialogo_ = &dialogo;
-    interaccion().ejecutaModal(dialogo);
+    }, dialogo_);
     dialogo_ = nullptr;
 }

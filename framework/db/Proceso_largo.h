@@ -4,13 +4,31 @@
 // timers fire; user input waits) once an answer has taken more than a blink (50 ms). When a statement has run for about a second a modal dialog, through
 // the Interaccion seam, shows the title, the routine's current step (its notices with SQLSTATE QP000,
 // "n/m") and the elapsed time, with "Cancelar", which asks the server to cancel the statement: the
-// executor then fails with MENSAJE_CANCELADO and the connection stays usable.
+// executor then fails with MENSAJE_CANCELADO and the connection stays usable. The dialog is the
+// widgets layer's (Ventanas_programa.h, installed with the program's windows); a program without
+// windows waits without one.
 //     Proceso_largo proceso(QStringLiteral("Resumen de venta"));
 //     if (!sentencia.ejecuta()) return;  // a cancelled run ends here like any other failure
 
 #include <QString>
 
+#include <functional>
+
 #include <libpq-fe.h>
+
+// What shows a run while its statement lasts: its current step and time (actualiza), until the
+// statement ends (termina).
+class Vista_proceso {
+public:
+    virtual ~Vista_proceso() = default;
+    virtual void actualiza() = 0;
+    virtual void termina() = 0;
+};
+// Shows the run's window modally, with `vista` pointing at it while it is shown; `cancela` asks the
+// server to cancel the statement.
+using Presenta_proceso = void (*)(const QString& titulo, qint64 inicio, const std::function<void()>& cancela,
+                                  Vista_proceso*& vista);
+void Define_presentacion_proceso(Presenta_proceso presenta);
 
 class Proceso_largo {
 public:
@@ -38,8 +56,12 @@ private:
     bool cancelado_ = false;
     int retraso_ = 1000;
     qint64 inicio_ = 0;
-    class DialogoProceso* dialogo_ = nullptr;
+    Vista_proceso* dialogo_ = nullptr;
     Proceso_largo* anterior_ = nullptr;
 };
 
 extern const QString MENSAJE_CANCELADO;
+// The routine's last announced step (its notice with SQLSTATE QP000), or an empty text.
+QString Paso_proceso();
+// Hours, minutes and seconds of a run: "hh:mm:ss".
+QString Tiempo_proceso(qint64 milisegundos);

@@ -27,6 +27,7 @@
 #include "Definicion_columnas.h"
 #include "Condicion_SQL.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 
 class ListaRegistros;
 class Menu_busqueda;
@@ -59,11 +60,11 @@ public:
     template <class Miembro>
     static Miembro& instancia()
     {
-        for (const QPointer<QWidget>& w : std::as_const(sesion().listasSeleccion))
+        for (const QPointer<QWidget>& w : std::as_const(listasSeleccion()))
             if (auto* m = dynamic_cast<Miembro*>(w.data()))
                 return *m;
         auto* nueva = new Miembro;
-        sesion().listasSeleccion << nueva;
+        listasSeleccion() << nueva;
         return *nueva;
     }
     // Loads the member's window and shows it modally; the OK flag is on the stack afterwards.

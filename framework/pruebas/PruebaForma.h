@@ -4,12 +4,13 @@
 #include "BaseDatosPrueba.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 
 class PruebaForma : public PruebaBD {
 protected:
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaBD::TearDown();
     }
 
@@ -29,7 +30,7 @@ protected:
     {
         PruebaBD::SetUp();
         ventana.empresa = QStringLiteral("E01");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         Datos(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
                              "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM)"
                              " VALUES ('%1', 'A', 'B', 1);")

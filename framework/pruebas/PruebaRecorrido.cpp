@@ -17,10 +17,11 @@
 #include "RespuestasGuionadas.h"
 #include "Servicios.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 
 void AyudaRecorrido::Muestra_menu(QWidget* menu, QSize tamano)
 {
-    sesion().formaPrincipal = menu;
+    formaPrincipal() = menu;
     menu->resize(tamano);
     menu->show();
     QApplication::setActiveWindow(menu);

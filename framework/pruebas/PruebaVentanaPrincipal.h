@@ -20,12 +20,13 @@
 #include "Programa.h"
 #include "PruebaForma.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu.h"
 
 // Makes the window the session's main one, shows it and lets its first activation fill the selectors.
 inline void Abre_menu(frmMenu& menu)
 {
-    sesion().formaPrincipal = &menu;
+    formaPrincipal() = &menu;
     menu.show();
     QApplication::setActiveWindow(&menu);
     QApplication::processEvents();

@@ -19,6 +19,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "lisPRODUCTO.h"
 #include "lisVENDEDOR.h"
 #include "manPARAMETRO.h"
@@ -71,7 +72,7 @@ VALUES ('1/2/3', 'B', 'N', 'UNI', 'N', 'N', 'N', 'I');
         Almacen_usuario()->clear();
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
         ventana.empresa = EMPRESA;
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
 
     // The codes (column 1) a pick list shows, and the key it hands back for its first row.

@@ -24,6 +24,7 @@
 #include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_GN.h"
 #include "manETIQUETA.h"
 #include "manETIQUETA_OTRAS.h"
@@ -108,7 +109,7 @@ TEST_F(EtiquetasGN, LasHerramientasPidenADM)
     // A second click brings the same window to the front.
     menu.herramienta(QStringLiteral("B_ETIQUETA_TSC"))->trigger();
     EXPECT_EQ(menu.Forma_cargada(QStringLiteral("manETIQUETA_TSC")), tsc);
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
 }
 
 TEST_F(EtiquetasGN, DisenosComoUnUsuarioNuevo)
@@ -204,7 +205,7 @@ TEST_F(EtiquetasGN, DisenosComoUnUsuarioNuevo)
     qobject_cast<manETIQUETA_OTRAS*>(otras)->botonGenerar()->trigger();
     EXPECT_EQ(Lee(Ruta_etiqueta(ARCHIVO_OTRA)), otra);
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList());
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
 }
 
 } // namespace

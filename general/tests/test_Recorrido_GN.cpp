@@ -24,6 +24,7 @@
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_GN.h"
 #include "selCLIENTE.h"
 #include "selEMPRESA.h"
@@ -172,7 +173,7 @@ TEST_F(RecorridoGN, ComoUnUsuarioNuevo)
               QStringLiteral("0"));
     EXPECT_EQ(menu.selectorEmpresa()->count(), 1);
     Captura(&menu, QStringLiteral("09_final"));
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
 }
 
 TEST_F(RecorridoGN, UnClienteNuevoEmpiezaConLosValoresDeLaEmpresa)
@@ -200,7 +201,7 @@ TEST_F(RecorridoGN, UnClienteNuevoEmpiezaConLosValoresDeLaEmpresa)
         EXPECT_EQ(clientes->campos()->valor(QLatin1String(campo)).remove(QLatin1Char(',')), QLatin1String(valor)) << campo;
     for (const char* codigo : {"CODIGO_CLASE", "CODIGO_MONEDA", "CODIGO_NIVEL_PRECIO", "CODIGO_CONDICION"})
         EXPECT_FALSE(clientes->campos()->descripcion(QLatin1String(codigo))->text().isEmpty()) << codigo;
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
 }
 
 } // namespace prueba_Recorrido_GN

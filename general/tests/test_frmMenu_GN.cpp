@@ -19,6 +19,7 @@
 #include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_GN.h"
 
 namespace prueba_frmMenu_GN {
@@ -194,7 +195,7 @@ TEST_F(MenuGN, ArranqueDeEmpresas)
         EXPECT_EQ(menu.Forma_cargada(QStringLiteral("selEMPRESA")) != nullptr, c.abreEmpresas);
         EXPECT_EQ(menu.ID_EMPRESA(), c.empresa);
         EXPECT_EQ(guion().terminaciones, 0);
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
     }
 }
 
@@ -243,7 +244,7 @@ TEST_F(MenuGN, ComprobacionDelUsuario)
         QAction* usuarios = menu.herramienta(QStringLiteral("B_USUARIO"));
         EXPECT_EQ(usuarios->isEnabled(), c.usuarios);
         EXPECT_TRUE(menu.findChild<QMenu*>(QStringLiteral("PM_GENADM"))->actions().contains(usuarios));
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
     }
 }
 
@@ -279,7 +280,7 @@ TEST_F(MenuGN, HerramientasDeConfiguracionPidenADMEnCadaClic)
     EXPECT_NE(menu.Forma_cargada(QStringLiteral("manETIQUETA_TSC")), nullptr);
     EXPECT_NE(menu.Forma_cargada(QStringLiteral("manPARAMETRO")), nullptr);
     EXPECT_EQ(guion().mostrados.size(), 2);
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
 }
 
 TEST_F(MenuGN, SinEmpresaSoloEmpresasYSalir)
@@ -306,7 +307,7 @@ TEST_F(MenuGN, SinEmpresaSoloEmpresasYSalir)
     menu.Herramienta_click(QStringLiteral("MB_SALIR"));
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de salir del sistema?")});
     EXPECT_EQ(guion().terminaciones, 0);
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
 }
 
 } // namespace prueba_frmMenu_GN

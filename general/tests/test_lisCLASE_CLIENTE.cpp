@@ -8,6 +8,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "lisCLASE_CLIENTE.h"
 
 namespace prueba_lisCLASE_CLIENTE {
@@ -26,7 +27,7 @@ protected:
             "INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE, ESTADO_CLASE)"
             " VALUES ('E1', 'GEN', 'General', 'A'), ('E1', 'MAY', 'Mayoreo', 'A'), ('E1', 'VIE', 'Vieja', 'I'),"
             "        ('E2', 'OTR', 'Otra', 'A');")));
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
 
     // Opens the list with nothing pushed; picks the row whose code is `elegir` ("" Aceptar with no

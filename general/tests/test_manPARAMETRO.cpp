@@ -28,6 +28,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_GN.h"
 #include "manPARAMETRO.h"
 #include "Impresion_prueba.h"
@@ -87,7 +88,7 @@ SELECT e, 1, 'CF' FROM unnest(ARRAY['E1', 'E2', 'E3']) AS e;
         Con_todos_los_derechos();
         Almacen_usuario()->clear();
         ventana.empresa = QStringLiteral("E1");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         // Every test starts from the same parameters: E1 has its four rows, the others none.
         ASSERT_TRUE(bd.superusuario(QStringLiteral(R"SQL(
 DELETE FROM GN_PARAMETRO; DELETE FROM IN_PARAMETRO; DELETE FROM TMP_PARAMETRO; DELETE FROM FA_PARAMETRO;
@@ -547,7 +548,7 @@ TEST_F(Parametros, LaHerramientaPideADM)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(menu.Forma_cargada(QStringLiteral("manPARAMETRO")), nullptr);
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList());
-    sesion().formaPrincipal = &ventana;
+    formaPrincipal() = &ventana;
 }
 
 } // namespace prueba_manPARAMETRO

@@ -23,6 +23,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_GN.h"
 #include "selEMPRESA.h"
 
@@ -34,7 +35,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         // The administrator has no user row: the server role alone lets it keep companies.
         Datos(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
                              "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES"
@@ -204,7 +205,7 @@ TEST_F(FormaEmpresa, CadaGrabacionRellenaElSelectorDeEmpresas)
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(menu.selectorEmpresa()->count(), 1);
     EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
 }
 
 } // namespace prueba_selEMPRESA

@@ -28,6 +28,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_GN.h"
 #include "selACCESO_GEN.h"
 #include "selUSUARIO.h"
@@ -61,7 +62,7 @@ VALUES ('E01', 'Empresa uno', '1', 'A'), ('E02', 'Empresa dos', '2', 'A'), ('E03
         PruebaBD::SetUp();
         Almacen_usuario()->clear();
         ventana.empresa = QStringLiteral("E01");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
 
     QString nombre(const QString& base) const { return bd.prefijo() + base; }
@@ -196,7 +197,7 @@ TEST_F(Usuarios, UnUsuarioDeSuAltaASuBaja)
         EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{SIN_ACCESO});
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(menu.Forma_cargada(QStringLiteral("selUSUARIO")), nullptr);
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
 
     // The administrator changes its password.

@@ -10,6 +10,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "parNIVEL_PRECIO.h"
 
 #include <QTreeWidget>
@@ -23,13 +24,13 @@ protected:
 
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaBD::TearDown();
     }
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
             "TRUNCATE GN_EMPRESA CASCADE;"

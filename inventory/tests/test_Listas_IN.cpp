@@ -11,6 +11,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "lisCOMPONENTE.h"
 #include "lisMARCA.h"
 #include "lisSUBFAMILIA.h"
@@ -50,7 +51,7 @@ VALUES ('E1', 'SOL', 'Sol', 'A'), ('E1', 'BRI', 'Brillo', 'A'), ('E1', 'INA', 'C
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
 };
 

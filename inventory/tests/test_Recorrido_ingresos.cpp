@@ -31,6 +31,7 @@
 #include "Recorrido_IN.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_IN.h"
 #include "selINGRESO.h"
 
@@ -284,7 +285,7 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Está seguro de salir del sistema?")});
     guion().mostrados.clear();
     menu.reset();
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
     Procesa();
 
     // A warehouse clerk without the cost right logs in and opens the same income.
@@ -332,7 +333,7 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     guion().confirmaciones << RESPUESTA_SI;
     menu->close();
     menu.reset();
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
     guion().limpia();
 }
 

@@ -28,6 +28,7 @@
 #include "Recorrido_IN.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_IN.h"
 #include "selMOVIMIENTO.h"
 #include "Impresion_prueba.h"
@@ -275,7 +276,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     EXPECT_GE(forma->marco()->width(), forma->marco()->minimumSizeHint().width());   // nothing of the frame cut
     EXPECT_FALSE(menu.areaTrabajo()->horizontalScrollBar()->isVisible());
     menu.close();
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
 }
 
 } // namespace prueba_Recorrido_movimientos

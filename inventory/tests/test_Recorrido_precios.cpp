@@ -20,6 +20,7 @@
 #include "Recorrido_IN.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_IN.h"
 #include "parNIVEL_PRECIO.h"
 #include "selPRECIO.h"
@@ -199,7 +200,7 @@ TEST_F(RecorridoPrecios, ComoUnUsuarioNuevo)
     Captura(&menu, QStringLiteral("08_empate"));
     guion().limpia();
     menu.close();
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
 }
 
 } // namespace prueba_Recorrido_precios

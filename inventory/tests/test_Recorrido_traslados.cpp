@@ -28,6 +28,7 @@
 #include "Recorrido_IN.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_IN.h"
 #include "parMOTIVO.h"
 #include "selINGRESO.h"
@@ -307,7 +308,7 @@ TEST_F(RecorridoTraslados, ComoUnUsuarioNuevo)
     EXPECT_EQ(Existencias_bien(), QStringLiteral("0"));
     Captura(&menu, QStringLiteral("10_traslados_generados"));
     menu.close();
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
 }
 
 } // namespace prueba_Recorrido_traslados

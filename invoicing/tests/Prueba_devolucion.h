@@ -10,6 +10,7 @@
 #include "BaseDatosPrueba.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 
 namespace prueba_devolucion {
 
@@ -132,12 +133,12 @@ protected:
         PruebaBD::SetUp();
         ventana.empresa = QStringLiteral("R1");
         ventana.sucursal = QStringLiteral("S1");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         Datos("TRUNCATE GN_EMPRESA CASCADE;" + prueba_devolucion::Datos().toStdString());
     }
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaBD::TearDown();
     }
     static void Datos(const std::string& sql)

@@ -23,6 +23,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "parMOTIVO.h"
 #include "selFAC_COTIZACION.h"
 
@@ -42,14 +43,14 @@ protected:
         PruebaRecorrido::SetUp();
         ventana.empresa = QStringLiteral("TLE");
         ventana.sucursal = QStringLiteral("CEN");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         login = BaseDatosPrueba::instancia().administrador();
         guion().limpia();
     }
 
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaRecorrido::TearDown();
     }
 

@@ -25,6 +25,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "parMOTIVO.h"
 #include "selFAC_FACTURA.h"
 
@@ -43,13 +44,13 @@ protected:
         PruebaRecorrido::SetUp();
         ventana.empresa = QStringLiteral("TLE");
         ventana.sucursal = QStringLiteral("CEN");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         guion().limpia();
     }
 
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaRecorrido::TearDown();
     }
 

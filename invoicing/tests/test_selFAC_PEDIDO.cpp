@@ -22,6 +22,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "parMOTIVO.h"
 #include "selFAC_PEDIDO.h"
 
@@ -40,13 +41,13 @@ protected:
         PruebaRecorrido::SetUp();
         ventana.empresa = QStringLiteral("TLE");
         ventana.sucursal = QStringLiteral("CEN");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         guion().limpia();
     }
 
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaRecorrido::TearDown();
     }
 

@@ -14,6 +14,7 @@
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "parMOTIVO_PV.h"
 #include "parPWD_PV.h"
 
@@ -114,7 +115,7 @@ protected:
 
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaRecorrido::TearDown();
     }
 

@@ -20,6 +20,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "lisPRODUCTO.h"
 #include "manCLIENTE_OMISION_PV.h"
 #include "selCLIENTE_PV.h"
@@ -110,7 +111,7 @@ INSERT INTO PV_VENDEDOR VALUES ('ES', 'V1', 'Vera', 'demo'), ('ES', 'V2', 'Walte
 )SQL"));
         Conecta_cajero();
         ventana.empresa = QStringLiteral("ES");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
 };
 } // namespace

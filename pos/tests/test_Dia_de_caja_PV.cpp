@@ -28,6 +28,7 @@
 #include "Prueba_PV.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_PV.h"
 #include "parCUADRE_PV.h"
 #include "selPV_FACTURA.h"
@@ -65,7 +66,7 @@ protected:
     void TearDown() override
     {
         guion().limpia();
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaRecorrido::TearDown();
     }
 

@@ -16,6 +16,7 @@
 #include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "Version_programa.h"
 #include "frmMenu_PV.h"
 #include "manPARAM_PV.h"
@@ -138,7 +139,7 @@ TEST_F(FormasPV, CajeroGuardaParametros)
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{QStringLiteral("Se detectó que usted no posee acceso para realizar esta operación, SOLICITE ACCESO AL "
                                          "ADMINISTRADOR DEL SISTEMA.")});
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
 }
 
 // "SNC" on: only the counters can be edited.
@@ -181,7 +182,7 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
                                        " || coalesce(CODIGO_ANULACION, '-') FROM PV_USUARIO WHERE USUARIO = '%1'")
                              .arg(login)),
                   QStringLiteral("Ana01true-"));
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
     }
     ASSERT_TRUE(conecta(login, clave, QStringLiteral("QEV_PV"))) << Errores().toStdString();
     {
@@ -189,7 +190,7 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
         Abre_menu(menu);
         EXPECT_EQ(guion().terminaciones, 0);
         EXPECT_FALSE(menu.herramienta(QStringLiteral("B_USUARIO"))->isEnabled());
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
     }
     Conecta_PV();
     const QString hash = Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login));
@@ -210,7 +211,7 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
         f->Aceptar();
         ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
         EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PV_USUARIO")), QStringLiteral("0"));
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
     }
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = '%1'").arg(login)), QStringLiteral("0"));
 }
@@ -235,7 +236,7 @@ TEST_F(FormasPV, UsuarioConElLoginDeUnaOficina)
         EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
                   QStringList{QStringLiteral("El usuario %1 ya existe; conserva su contraseña actual.").arg(login)});
         EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login)), QStringLiteral("1"));
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
     }
     guion().limpia();
     EXPECT_FALSE(conecta(login, QStringLiteral("otra clave"), QStringLiteral("QEV")));

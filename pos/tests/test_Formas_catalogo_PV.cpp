@@ -23,6 +23,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "parMOTIVO_PV.h"
 #include "selBANCO_PV.h"
 #include "selBODEGA_PV.h"
@@ -61,7 +62,7 @@ INSERT INTO PV_MOTIVO VALUES ('E1', 'ANFAC', 'ERR', 'Error en factura'), ('E1', 
 )SQL"));
         Conecta_cajero();
         ventana.empresa = QStringLiteral("E1");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
     QString Errores() const { return guion().textos().join(QLatin1Char('\n')); }
     static void Fila(Grid* g, int fila, const QStringList& celdas)

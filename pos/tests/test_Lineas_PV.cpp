@@ -16,6 +16,7 @@
 #include "Prueba_PV.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 
 namespace prueba_Lineas_PV {
 
@@ -44,7 +45,7 @@ protected:
                              " ('E1', 'P2', 'Dos decimales', NULL, NULL, 2, 2, 'N', 0, 'P')"));
         Conecta_cajero();
         ventana.empresa = QStringLiteral("E1");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         Limpia_columnas_grid();
         for (int c = 1; c <= 19; ++c)
             Define_columna_grid(QStringLiteral("C%1").arg(c), QStringLiteral("5"), false, c == 1 ? "N" : "T", false,

@@ -28,6 +28,7 @@
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "Viajes_prueba.h"
 #include "frmMenu_PV.h"
 #include "parMOTIVO_PV.h"
@@ -85,7 +86,7 @@ protected:
 
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaRecorrido::TearDown();
     }
 

@@ -28,6 +28,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "lisFACTURA_PV.h"
 #include "lisRECIBO_PV.h"
 #include "selRECIBO_PV.h"
@@ -97,7 +98,7 @@ protected:
         Conecta_cajero();
         ventana.empresa = QStringLiteral("E1");
         ventana.sucursal = QStringLiteral("S1");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
     static QStringList Columna(ListaRegistros* l, int columna)
     {

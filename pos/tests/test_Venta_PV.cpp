@@ -13,6 +13,7 @@
 #include "Mensajes.h"
 #include "Pila_valores.h"
 #include "RespuestasGuionadas.h"
+#include "Ventanas_programa.h"
 #include "parPWD_PV.h"
 #include "Programa.h"
 #include "Prueba_PV.h"
@@ -53,7 +54,7 @@ VALUES ('E1', 'S1', 1, '2026-03-01', 'P', NULL, NULL, 'C/F', 'V1', 'GTQ'),
 )SQL"));
         Conecta_cajero();
         ventana.empresa = QStringLiteral("E1");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
 
     static QString Lista(const Condicion_lista_PV& c)

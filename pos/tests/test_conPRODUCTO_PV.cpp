@@ -24,6 +24,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "conPRODUCTO_PV.h"
 
 namespace prueba_conPRODUCTO_PV {
@@ -44,7 +45,7 @@ protected:
         PruebaBD::SetUp();
         Almacen_usuario()->clear();
         ventana.empresa = QStringLiteral("E01");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         Datos(QStringLiteral(
             "TRUNCATE PV_PARAMETRO, PV_PRODUCTO, PV_PRODUCTO_UM, PV_BODEGA, PV_UBICACION, PV_PRODUCTO_ASOCIADO,"
             " PV_BODEGA_PRODUCTO, PV_UBICACION_PRODUCTO CASCADE;"

@@ -19,6 +19,7 @@
 #include "RespuestasGuionadas.h"
 #include "Servicios.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "Version_programa.h"
 #include "frmMenu_PV.h"
 
@@ -164,7 +165,7 @@ TEST_F(MenuPV, DerechosPorUsuarioYPunto)
             EXPECT_EQ(guion().textos(TipoMensaje::Error),
                       QStringList{QStringLiteral("No se encontró la información del usuario: ") + login
                                   + QStringLiteral(", IMPOSIBLE UTILIZAR EL SISTEMA.")});
-            sesion().formaPrincipal = nullptr;
+            formaPrincipal() = nullptr;
             continue;
         }
         EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
@@ -177,7 +178,7 @@ TEST_F(MenuPV, DerechosPorUsuarioYPunto)
         EXPECT_EQ(menu.ID_PUNTO_VENTA(), c.pc == PC::Ninguno ? QString() : QStringLiteral("CAJ01"));
         EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
         EXPECT_EQ(menu.ID_SUCURSAL(), QStringLiteral("S01"));
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
     }
 }
 

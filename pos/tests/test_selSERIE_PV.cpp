@@ -17,6 +17,7 @@
 #include "Prueba_PV.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "Version_programa.h"
 #include "frmMenu_PV.h"
 #include "selSERIE_PV.h"
@@ -67,7 +68,7 @@ protected:
 TEST_F(SeriePV, SerieConRangosDeAltaABaja)
 {
     frmMenu_PV menu;
-    sesion().formaPrincipal = &menu;
+    formaPrincipal() = &menu;
     menu.Llena_empresas();
     selSERIE_PV f;
     f.show();
@@ -131,7 +132,7 @@ TEST_F(SeriePV, SerieConRangosDeAltaABaja)
 TEST_F(SeriePV, TicketYManual)
 {
     frmMenu_PV menu;
-    sesion().formaPrincipal = &menu;
+    formaPrincipal() = &menu;
     menu.Llena_empresas();
     selSERIE_PV f;
     f.show();
@@ -160,7 +161,7 @@ TEST_F(SeriePV, RangoBorradoOCerradoMientrasSeEdita)
                          " ('E01', 'S01', 'N', 2, 101, 200, 5, 'AUT-2 del: 01/02/2024'),"
                          " ('E01', 'S01', 'N', 3, 201, 300, 5, 'AUT-3 del: 01/02/2024')"));
     frmMenu_PV menu;
-    sesion().formaPrincipal = &menu;
+    formaPrincipal() = &menu;
     menu.Llena_empresas();
     selSERIE_PV f;
     f.show();

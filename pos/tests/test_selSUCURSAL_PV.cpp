@@ -13,6 +13,7 @@
 #include "Prueba_PV.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_PV.h"
 #include "selSUCURSAL_PV.h"
 
@@ -54,7 +55,7 @@ protected:
 TEST_F(SucursalPV, PuntosYGavetas)
 {
     frmMenu_PV menu;
-    sesion().formaPrincipal = &menu;
+    formaPrincipal() = &menu;
     menu.Llena_empresas();
     selSUCURSAL_PV f;
     f.show();
@@ -118,7 +119,7 @@ TEST_F(SucursalPV, SinMonedaBaseNoAbre)
 {
     Datos(QStringLiteral("UPDATE PV_PARAMETRO SET MONEDA_BASE = NULL"));
     frmMenu_PV menu;
-    sesion().formaPrincipal = &menu;
+    formaPrincipal() = &menu;
     menu.Llena_empresas();
     auto* f = new selSUCURSAL_PV;
     f->show();

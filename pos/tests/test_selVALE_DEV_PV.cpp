@@ -24,6 +24,7 @@
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "Viajes_prueba.h"
 #include "frmMenu_PV.h"
 #include "lisVALE_DEV_PV.h"
@@ -66,7 +67,7 @@ protected:
 
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaRecorrido::TearDown();
     }
 

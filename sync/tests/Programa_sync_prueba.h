@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -14,10 +15,19 @@
 #include "Ejecucion_sync.h"
 #include "Programa.h"
 
+// How the program is started: its executable of build/debug/bin, its arguments (none: the context's
+// mode and --consola) and Qt's platform.
+struct Arranque_sync {
+    QString programa = QStringLiteral("QEV_SYNC");
+    QStringList argumentos;
+    QString plataforma = QStringLiteral("offscreen");
+};
+
 // The program itself, as a till's end of day or the centre's timer starts it ("QEV_SYNC <mode>
 // --consola"): the context's parameters in its own settings folder `ajustes`, the machine's name,
 // the login handed over in QEV_LOGIN, the FTP password in the .netrc of `casa`, the log off.
-inline std::unique_ptr<QProcess> Lanza_programa(const Contexto_sync& c, const QString& ajustes, const QString& casa)
+inline std::unique_ptr<QProcess> Lanza_programa(const Contexto_sync& c, const QString& ajustes, const QString& casa,
+                                                const Arranque_sync& arranque = {})
 {
     const QString titulo = Titulo_programa(), descripcion = Descripcion_programa();
     const QByteArray antes = qgetenv("XDG_CONFIG_HOME");
@@ -34,11 +44,12 @@ inline std::unique_ptr<QProcess> Lanza_programa(const Contexto_sync& c, const QS
     entorno.insert(QStringLiteral("HOME"), casa);
     entorno.insert(QStringLiteral("QEV_NOMBRE_PC"), c.maquina.isEmpty() ? QStringLiteral("CENTRAL") : c.maquina);
     entorno.insert(QStringLiteral("QEV_LOGIN"), c.par.usr_name + QLatin1Char('/') + c.contrasena);
-    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), arranque.plataforma);
     p->setProcessEnvironment(entorno);
     p->setStandardOutputFile(QProcess::nullDevice());
-    p->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/QEV_SYNC"),
-             {QString::number(c.modo), QStringLiteral("--consola")});
+    p->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") + arranque.programa,
+             arranque.argumentos.isEmpty() ? QStringList{QString::number(c.modo), QStringLiteral("--consola")}
+                                           : arranque.argumentos);
     return p;
 }
 

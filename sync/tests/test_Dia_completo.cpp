@@ -47,6 +47,7 @@
 #include "Servidor_FTP_prueba.h"
 #include "Sesion.h"
 #include "Tablas_fin_dia.h"
+#include "Ventanas_programa.h"
 #include "frmMenu_PV.h"
 #include "parCUADRE_PV.h"
 #include "selPV_FACTURA.h"
@@ -168,7 +169,7 @@ protected:
 
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         sesion().cierraConexion();
         qputenv("PGSERVICEFILE", servicios_antes);
         qunsetenv("QEV_NOMBRE_PC");
@@ -612,7 +613,7 @@ TEST_F(DiaCompleto, UnDiaDeDosCajasSinLaCentralLlegaEntero)
             ASSERT_FALSE(HasFatalFailure());
         }
         Cuadra(menu, c);
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         EXPECT_EQ(En_caja(c, QStringLiteral("SELECT count(*) FILTER (WHERE ESTADO_FACTURA = 'F') || '/'"
                                             " || count(*) FILTER (WHERE ESTADO_FACTURA = 'X') FROM PV_FACTURA_ENC")),
                   QStringLiteral("21/1"));
@@ -658,7 +659,7 @@ TEST_F(DiaCompleto, UnDiaDeDosCajasSinLaCentralLlegaEntero)
         Vende(f, {Pago::Efectivo, {qMakePair(QStringLiteral("AGU001"), 2)}});
         Vende(f, {Pago::Tarjeta, {qMakePair(QStringLiteral("FRI001"), 1)}});
         Cuadra(menu, c);
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         sesion().cierraConexion();
         ASSERT_EQ(Corre(3, &c), 0) << salida.toStdString();
     }

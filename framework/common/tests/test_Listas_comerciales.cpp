@@ -12,6 +12,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "lisCONDICION_PAGO.h"
 #include "lisMONEDA.h"
 #include "lisNIVEL_PRECIO.h"
@@ -102,7 +103,7 @@ INSERT INTO GN_MOTIVO VALUES ('E2', 'ANFAC', 'AJE', 'De otra empresa', 'A');
     {
         PruebaBD::SetUp();
         ventana.empresa = QStringLiteral("E1");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "ServiciosPrueba.h"
+#include "Ventanas_programa.h"
 #include "lisCLIENTE.h"
 #include "lisPRODUCTO.h"
 #include "lisPROVEEDOR.h"
@@ -147,7 +148,7 @@ VALUES ('E1', 'DEV', 'Devolución', 'A'), ('E1', 'COM', 'Compra', 'A'), ('E1', '
     {
         PruebaBD::SetUp();
         ventana.empresa = QStringLiteral("E1");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
 };
 

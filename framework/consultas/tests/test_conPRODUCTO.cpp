@@ -36,6 +36,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "conIN_MOVIMIENTO.h"
 #include "conPRODUCTO.h"
 #include "frmMenu.h"
@@ -57,7 +58,7 @@ protected:
         PruebaBD::SetUp();
         ventana.empresa = QStringLiteral("E1");
         ventana.sucursal = QStringLiteral("S1");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         Datos(QStringLiteral(
             "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
             "SET session_replication_role = replica;"
@@ -102,7 +103,7 @@ protected:
     }
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaBD::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include "BaseDatosPrueba.h"
 #include "Servicios.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 
 namespace prueba_Servicios {
 
@@ -14,7 +15,7 @@ using ServiciosSinVentana = PruebaSesion;
 
 TEST_F(ServiciosSinVentana, SustitutoVacio)
 {
-    sesion().formaPrincipal = nullptr;
+    formaPrincipal() = nullptr;
     Servicios& s = servicios();
     EXPECT_EQ(s.ID_EMPRESA(), QString());
     EXPECT_EQ(s.ID_SUCURSAL(), QString());
@@ -34,7 +35,7 @@ TEST_F(ServiciosSinVentana, SustitutoVacio)
 
     // A main window that is no template (a program not yet built on it) gives the stand-in too.
     QWidget principal;
-    sesion().formaPrincipal = &principal;
+    formaPrincipal() = &principal;
     EXPECT_EQ(&servicios(), &s);
 }
 

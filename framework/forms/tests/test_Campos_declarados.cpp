@@ -17,6 +17,7 @@
 #include "Pila_valores.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 
 namespace prueba_Campos_declarados {
 
@@ -61,7 +62,7 @@ INSERT INTO prueba_sub VALUES ('E1', 'F1', 'S1', 'Sub uno'), ('E1', 'F2', 'S1', 
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         campos.construye(capa);
         campos.habilita(MODO_MODIFICAR);
         campos.ponGuardia(QStringLiteral("SUB"), [this] { return confirma; });

@@ -20,6 +20,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 
 namespace prueba_Campos_forma {
 
@@ -84,7 +85,7 @@ INSERT INTO prueba_vendedor VALUES ('E1', 'V1', 'Vendedor uno'), ('E2', 'V2', 'D
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
         campos.construye(capa);
     }

@@ -13,6 +13,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 
 namespace prueba_Catalogo_ejemplo {
 
@@ -76,7 +77,7 @@ CALL qev_registra_abc('PRUEBA_BODEGA',
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
         BaseDatosPrueba::instancia().superusuario(QStringLiteral(R"SQL(
 DELETE FROM prueba_bodega;

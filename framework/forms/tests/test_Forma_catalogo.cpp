@@ -32,6 +32,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmBusqueda.h"
 
 namespace prueba_Forma_catalogo {
@@ -230,7 +231,7 @@ CREATE TABLE prueba_banco_cuenta (
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         BaseDatosPrueba::instancia().superusuario(QStringLiteral(R"SQL(
 DELETE FROM prueba_banco_cuenta; DELETE FROM prueba_banco; DELETE FROM prueba_moneda;
 UPDATE GN_USUARIO SET PERMITE_ADM = 1;
@@ -948,7 +949,7 @@ TEST_F(FormaCatalogo, ElRefrescoDeOtraFormaNoCambiaElModo)
 {
     BaseDatosPrueba::instancia().superusuario(QStringLiteral("DELETE FROM prueba_banco_cuenta; DELETE FROM prueba_banco"));
     VentanaQueRefresca principal;
-    sesion().formaPrincipal = &principal;
+    formaPrincipal() = &principal;
     selPRUEBA_BANCO otra;                                     // open on a company without banks
     otra.Carga();
     principal.otra = &otra;
@@ -968,7 +969,7 @@ TEST_F(FormaCatalogo, ElRefrescoDeOtraFormaNoCambiaElModo)
     EXPECT_EQ(otra.modo(), MODO_CONSULTAR);
     otra.Form_Activate();                                     // the other one keeps its own
     EXPECT_EQ(otra.modo(), MODO_CONSULTAR);
-    sesion().formaPrincipal = &ventana;
+    formaPrincipal() = &ventana;
 }
 
 TEST_F(FormaCatalogo, RefrescarAntesDeMostrarNoHaceNada)

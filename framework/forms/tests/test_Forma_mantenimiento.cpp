@@ -27,6 +27,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 
 namespace prueba_Forma_mantenimiento {
 
@@ -98,7 +99,7 @@ CREATE TABLE prueba_param_c (codigo_empresa char(5) PRIMARY KEY, mes smallint);
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         BaseDatosPrueba::instancia().superusuario(QStringLiteral(R"SQL(
 DELETE FROM prueba_param_a; DELETE FROM prueba_param_b; DELETE FROM prueba_param_c;
 INSERT INTO prueba_param_a VALUES ('E1', 'D', 'Uno');

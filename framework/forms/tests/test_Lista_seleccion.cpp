@@ -21,6 +21,7 @@
 #include "ServiciosPrueba.h"
 #include "Servicios.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "frmBusqueda.h"
 
 #include <QLineEdit>
@@ -120,7 +121,7 @@ INSERT INTO prueba_lista VALUES
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
     }
 };
 

@@ -29,6 +29,7 @@
 #include "Programa.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "Version_programa.h"
 #include "frmMenu.h"
 
@@ -162,7 +163,7 @@ protected:
     // Shows the window and lets its first activation fill the selectors.
     static void Abre(frmMenu& menu)
     {
-        sesion().formaPrincipal = &menu;
+        formaPrincipal() = &menu;
         menu.show();
         QApplication::setActiveWindow(&menu);
         QApplication::processEvents();

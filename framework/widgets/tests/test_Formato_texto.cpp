@@ -5,7 +5,7 @@
 
 #include "BaseDatosPrueba.h"
 #include "Formato_texto.h"
-#include "RespuestasGuionadas.h"
+#include "RespuestasVentanas.h"
 
 namespace prueba_Formato_texto {
 
@@ -20,7 +20,7 @@ TEST_F(FormatoTexto, AplicaFuenteColorYAlineacion)
     caja.selectAll();
     QFont negrita(QStringLiteral("DejaVu Sans"), 14);
     negrita.setBold(true);
-    guion().fuentes.append({negrita, QColor(Qt::red)});
+    guion_ventanas().fuentes.append({negrita, QColor(Qt::red)});
     guion().entradas << QStringLiteral("5") << QStringLiteral("2");  // asked again until 0, 1 or 2
     Formato_texto(&caja, true);
     const QTextCharFormat formato = caja.textCursor().charFormat();

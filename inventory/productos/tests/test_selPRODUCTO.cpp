@@ -18,6 +18,7 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 #include "selPRODUCTO.h"
 
 namespace prueba_selPRODUCTO {
@@ -29,7 +30,7 @@ protected:
     {
         PruebaBD::SetUp();
         ventana.empresa = QStringLiteral("E1");
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         Datos(QStringLiteral(
             "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1');"
@@ -57,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaBD::TearDown();
     }
     static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }

@@ -22,6 +22,7 @@
 #include "Estadisticas_FA.h"
 #include "Grid.h"
 #include "Manejo_Grid.h"
+#include "Ventanas_programa.h"
 #include "pcrRESUMEN_VTA.h"
 #include "Manejo_Reportes.h"
 #include "RespuestasGuionadas.h"
@@ -83,7 +84,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
+        formaPrincipal() = &ventana;
         sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         Almacen_usuario()->clear();
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
@@ -97,7 +98,7 @@ protected:
     }
     void TearDown() override
     {
-        sesion().formaPrincipal = nullptr;
+        formaPrincipal() = nullptr;
         PruebaBD::TearDown();
     }
     static void Costos(bool con)

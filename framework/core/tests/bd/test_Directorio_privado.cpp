@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "BaseDatosPrueba.h"
-#include "Inicio_sistema.h"
+#include "Programa.h"
 #include "RespuestasGuionadas.h"
 #include "Impresion_prueba.h"
 

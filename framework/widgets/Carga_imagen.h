@@ -6,10 +6,10 @@
 #include <QPair>
 #include <QString>
 
+#include "Manejo_imagen.h"
+
 class QLabel;
 class QWidget;
-
-inline constexpr int PIEZA_IMAGEN = 204800;
 
 // Key column and its value, compared with "=" (the value is bound, never pasted into the SQL).
 using LlavesImagen = QList<QPair<QString, QString>>;

@@ -1,13 +1,14 @@
 #pragma once
 // The scripted responder: every message, question, input box, modal dialog and the end of the
-// program go through it in tests, which read what the user would have been shown.
+// program go through it in tests, which read what the user would have been shown. This class is the
+// database fixture's (no Qt Gui nor Widgets: a modal dialog is declined, a font not chosen, nothing
+// printed); the forms fixture's RespuestasVentanas plays dialogs, fonts, message boxes and printers,
+// and its test main installs it (Instala_guion).
 #include <QColor>
 #include <QList>
 #include <QStringList>
 #include <functional>
 #include <memory>
-
-class QTemporaryDir;
 
 #include "Interaccion.h"
 
@@ -28,7 +29,6 @@ public:
     QList<std::function<void(QDialog&)>> modales;
     QStringList archivos;          // answers of the file choosers ("" cancels)
     QList<QColor> colores;
-    QList<std::pair<QFont, QColor>> fuentes;
     QStringList documentosAbiertos;
     int terminaciones = 0;         // times the program would have ended
     // Each message also shown in a real modal box, which takes the focus as the program's does and
@@ -47,7 +47,8 @@ public:
     std::shared_ptr<const DocumentoImpreso> ultimaVista;
     QStringList propuestas;
 
-    void limpia();
+    virtual ~RespuestasGuionadas() = default;
+    virtual void limpia();
     QStringList textos() const;
     QStringList textos(TipoMensaje tipo) const;
 
@@ -64,13 +65,11 @@ public:
     bool imprime(const DocumentoImpreso& documento) override;
     void muestraVistaPrevia(std::shared_ptr<const DocumentoImpreso> documento) override;
 
-private:
-    QString archivoPDF();
-    std::shared_ptr<QTemporaryDir> carpetaPDF_;
-    int pdfs_ = 0;
 };
 
+// The responder installed, else the database fixture's own.
 RespuestasGuionadas& guion();
+void Instala_guion(RespuestasGuionadas* respuestas);
 
 // The text of a PDF the responder wrote (pdftotext, layout kept); empty when it could not be read.
 QString Texto_pdf(const QString& archivo);

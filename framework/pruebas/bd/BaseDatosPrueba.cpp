@@ -11,7 +11,7 @@
 #include <libpq-fe.h>
 #include <unistd.h>
 
-#include "Inicio_sistema.h"
+#include "Conexion.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
