@@ -171,7 +171,7 @@ void Forma_venta::Antes_de_columnas()
     ivaEmpresa_ = SIN_IVA;
     Resultado rs;
     // The working period: its month's first day less the slack to its last day plus it.
-    if (Consulta_propia(v_.catalogos.parametros, {empresa}, rs)
+    if (Sentencia_ligada({v_.catalogos.parametros, {empresa}, &rs}).ejecuta()
         && !rs.eof()) {
         ivaEmpresa_ = Porcentaje_iva(rs.texto(1));
         desde_ = QDate::fromString(rs.texto(2), Qt::ISODate);
@@ -190,7 +190,7 @@ void Forma_venta::Antes_de_columnas()
     etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
     Resultado dolar;
     monedaDolar_.clear();
-    if (Consulta_propia(v_.catalogos.dolar, {empresa}, dolar)
+    if (Sentencia_ligada({v_.catalogos.dolar, {empresa}, &dolar}).ejecuta()
         && !dolar.eof())
         monedaDolar_ = dolar.texto(1).trimmed();
 }
@@ -212,9 +212,8 @@ void Forma_venta::Define_propios()
     llena(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), v_.catalogos.niveles);
     Resultado rs;
     QStringList monedas;
-    if (Consulta_propia(QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO From ") + v_.catalogos.moneda
-                            + QStringLiteral(" Where CODIGO_EMPRESA = $1 Order By CODIGO_MONEDA"),
-                        {servicios().ID_EMPRESA()}, rs))
+    if (Sentencia_ligada({QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO From ") + v_.catalogos.moneda
+                            + QStringLiteral(" Where CODIGO_EMPRESA = $1 Order By CODIGO_MONEDA"), {servicios().ID_EMPRESA()}, &rs}).ejecuta())
         for (; !rs.eof(); rs.siguiente())
             monedas << rs.texto(1).trimmed().leftJustified(5, QLatin1Char(' ')) + QStringLiteral(": ") + rs.texto(2).trimmed()
                     + QStringLiteral(" (") + rs.texto(3).trimmed() + QLatin1Char(')');
@@ -347,7 +346,7 @@ bool Forma_venta::Permite_cambio(bool elimina)
 
 void Forma_venta::Aplica_derechos(const QString& estado, const QString& creador)
 {
-    const QString usuario = Lee_valor(QStringLiteral("Select suser_sname()")).trimmed().toUpper();
+    const QString usuario = Sentencia_ligada{QStringLiteral("Select suser_sname()")}.valor_unico().trimmed().toUpper();
     const Derechos_venta d = Derechos_venta::de(estado, Permiso_usuario(QStringLiteral("AUT")),
                                                 Permiso_usuario(QStringLiteral("OPE")),
                                                 !usuario.isEmpty() && usuario == creador.trimmed().toUpper());

@@ -310,8 +310,8 @@ protected:
     // The six totals given (gross, product and customer discounts, net, IVA, total) shown, and
     // converted at the rates shown.
     void Pon_montos(const QStringList& montos);
-    // The document key and number as bound values of "<alias>CODIGO_EMPRESA = $n And ...".
-    QString Donde_documento(QList<QVariant>& valores, const QString& alias = QString()) const;
+    // " Where <alias>CODIGO_EMPRESA = $n And ..." of the document key and number, bound in the statement.
+    QString Donde_documento(Sentencia_ligada& sentencia, const QString& alias = QString()) const;
     QString codigoSerie() const { return codigo(QStringLiteral("SERIE")); }
     // The central catalogue's associated products (a composed product brings none).
     static Lineas_venta::Fuente Asociaciones_centrales();

@@ -75,7 +75,7 @@ void Forma_venta::Confirma_cliente()
 bool Forma_venta::Existe_registro_cliente(const QString& codigo) const
 {
     Resultado rs;
-    return Consulta_propia(v_.catalogos.clienteExiste, {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, rs)
+    return Sentencia_ligada({v_.catalogos.clienteExiste, {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, &rs}).ejecuta()
         && !rs.eof();
 }
 
@@ -85,7 +85,7 @@ bool Forma_venta::Asigna_CLIENTE(const QString& codigo)
     clienteMostrado_ = codigo;
     campo(QStringLiteral("CODIGO_CLIENTE"))->setText(codigo);
     Resultado rs;
-    if (!Consulta_propia(v_.catalogos.cliente, {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, rs)
+    if (!Sentencia_ligada({v_.catalogos.cliente, {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, &rs}).ejecuta()
         || rs.eof())
         return false;
     // Every value first: the selections below run their own reads.
@@ -108,7 +108,7 @@ bool Forma_venta::Asigna_CLIENTE(const QString& codigo)
     if (modo() == MODO_AGREGAR) {
         Resultado nits;
         if (!v_.catalogos.clienteNits.isEmpty()
-            && Consulta_propia(v_.catalogos.clienteNits, {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, nits)
+            && Sentencia_ligada({v_.catalogos.clienteNits, {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, &nits}).ejecuta()
             && nits.filas() == 1) {
             campo(QStringLiteral("NIT_CLIENTE"))->setText(nits.texto(1));
             Confirma_nit();
@@ -117,7 +117,7 @@ bool Forma_venta::Asigna_CLIENTE(const QString& codigo)
     // A customer with one salesperson of its own brings it.
     Resultado vendedores;
     if (!v_.catalogos.clienteVendedores.isEmpty()
-        && Consulta_propia(v_.catalogos.clienteVendedores, {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, vendedores)
+        && Sentencia_ligada({v_.catalogos.clienteVendedores, {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, &vendedores}).ejecuta()
         && vendedores.filas() == 1) {
         campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(vendedores.texto(1));
         Vendedor_cambio();
@@ -146,7 +146,7 @@ void Forma_venta::Confirma_nit()
     }
     Resultado rs;
     // A tax number the customers do not list is kept as typed, with the name and address typed by hand.
-    if (!Consulta_propia(sql, valores, rs) || rs.eof())
+    if (!Sentencia_ligada({sql, valores, &rs}).ejecuta() || rs.eof())
         return;
     const QString dueno = rs.texto(1).trimmed(), nombre = rs.texto(2), direccion = rs.texto(3);
     // A fourth column is the telephone, for a form with its box.
@@ -218,9 +218,8 @@ void Forma_venta::Confirma_descuento()
     Descuentos_suma();
     Resultado rs;
     if (id.isEmpty()
-        || !Consulta_propia(QStringLiteral("Select 1 From ") + v_.catalogos.descuentos
-                                + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_DESCUENTO = $2"),
-                            {servicios().ID_EMPRESA(), id}, rs)
+        || !Sentencia_ligada({QStringLiteral("Select 1 From ") + v_.catalogos.descuentos
+                                + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_DESCUENTO = $2"), {servicios().ID_EMPRESA(), id}, &rs}).ejecuta()
         || rs.eof())
         return;
     if (modo() == MODO_MODIFICAR && descuento_.difiere(id)) {
@@ -237,10 +236,9 @@ void Forma_venta::Confirma_descuento()
 bool Forma_venta::Asigna_DESCUENTO(const QString& codigo)
 {
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select ") + v_.catalogos.estadoDescuento
+    if (!Sentencia_ligada({QStringLiteral("Select ") + v_.catalogos.estadoDescuento
                              + QStringLiteral(", DESCUENTO_CLIENTE, CODIGO_CLIENTE From ") + v_.catalogos.descuentos
-                             + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_DESCUENTO = $2"),
-                         {servicios().ID_EMPRESA(), codigo}, rs)
+                             + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_DESCUENTO = $2"), {servicios().ID_EMPRESA(), codigo}, &rs}).ejecuta()
         || rs.eof())
         return false;
     const bool valido = rs.texto(1).trimmed() == QLatin1String("A");
@@ -278,7 +276,7 @@ void Forma_venta::Datos_Dispositivo(const QString& identificador)
         valores << identificador;
     }
     Resultado rs;
-    if (!Consulta_propia(sql + QStringLiteral(" Order By CODIGO_DESCUENTO"), valores, rs) || rs.eof())
+    if (!Sentencia_ligada({sql + QStringLiteral(" Order By CODIGO_DESCUENTO"), valores, &rs}).ejecuta() || rs.eof())
         return;
     const bool tarjeta = rs.texto(1).trimmed() == QLatin1String("B");
     etiqueta(QStringLiteral("DESCRIPCION_0"))
@@ -306,9 +304,8 @@ void Forma_venta::Vendedor_cambio()
     const QString codigo = campo(QStringLiteral("CODIGO_VENDEDOR"))->text().trimmed();
     Resultado rs;
     const bool hay = !codigo.isEmpty()
-        && Consulta_propia(QStringLiteral("Select NOMBRE_VENDEDOR From ") + v_.catalogos.vendedores
-                               + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_VENDEDOR = $2"),
-                           {servicios().ID_EMPRESA(), codigo}, rs)
+        && Sentencia_ligada({QStringLiteral("Select NOMBRE_VENDEDOR From ") + v_.catalogos.vendedores
+                               + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_VENDEDOR = $2"), {servicios().ID_EMPRESA(), codigo}, &rs}).ejecuta()
         && !rs.eof();
     etiqueta(QStringLiteral("desVENDEDOR"))->setText(hay ? rs.texto(1).trimmed() : QString());
 }
@@ -344,7 +341,7 @@ void Forma_venta::Lista_propia(int indice)
         QList<QVariant> propios;
         Resultado rs;
         if (!cliente.isEmpty() && !v_.catalogos.clienteVendedores.isEmpty()
-            && Consulta_propia(v_.catalogos.clienteVendedores, {servicios().ID_EMPRESA(), Numero_o_nulo(cliente)}, rs))
+            && Sentencia_ligada({v_.catalogos.clienteVendedores, {servicios().ID_EMPRESA(), Numero_o_nulo(cliente)}, &rs}).ejecuta())
             for (; !rs.eof(); rs.siguiente())
                 propios << rs.texto(1);
         if (propios.isEmpty()) {

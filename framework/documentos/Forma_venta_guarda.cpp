@@ -31,7 +31,7 @@ void Forma_venta::Serie_elegida()
     tipoSerie_.clear();
     Resultado rs;
     if (!codigoSerie().isEmpty() && !v_.catalogos.tipoSerie.isEmpty()
-        && Consulta_propia(v_.catalogos.tipoSerie, {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs)
+        && Sentencia_ligada({v_.catalogos.tipoSerie, {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, &rs}).ejecuta()
         && !rs.eof())
         tipoSerie_ = rs.texto(1).trimmed();
     // The series is remembered per branch as soon as it is chosen.
@@ -50,19 +50,17 @@ Lineas_venta::Fuente Forma_venta::Asociaciones_centrales()
     return {.compuesto =
                 [](const QString& producto) {
                     Resultado rs;
-                    return Consulta_propia(QStringLiteral("Select PRODUCTO_COMPUESTO From IN_PRODUCTO"
-                                                          " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
-                                           {servicios().ID_EMPRESA(), producto}, rs)
+                    return Sentencia_ligada({QStringLiteral("Select PRODUCTO_COMPUESTO From IN_PRODUCTO"
+                                                          " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"), {servicios().ID_EMPRESA(), producto}, &rs}).ejecuta()
                         && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
                 },
             .asociados =
                 [](const QString& producto) {
                     QList<Lineas_venta::Asociado> l;
                     Resultado rs;
-                    if (Consulta_propia(QStringLiteral("Select rtrim(PRODUCTO_ASOCIADO), rtrim(CODIGO_UM), CANTIDAD_ASOCIADA"
+                    if (Sentencia_ligada({QStringLiteral("Select rtrim(PRODUCTO_ASOCIADO), rtrim(CODIGO_UM), CANTIDAD_ASOCIADA"
                                                        " From IN_PRODUCTO_ASOCIADO Where CODIGO_EMPRESA = $1"
-                                                       " And CODIGO_PRODUCTO = $2 Order By PRODUCTO_ASOCIADO"),
-                                        {servicios().ID_EMPRESA(), producto}, rs))
+                                                       " And CODIGO_PRODUCTO = $2 Order By PRODUCTO_ASOCIADO"), {servicios().ID_EMPRESA(), producto}, &rs}).ejecuta())
                         for (; !rs.eof(); rs.siguiente())
                             l << Lineas_venta::Asociado{rs.texto(1), rs.texto(2), rs.texto(3)};
                     return l;
@@ -153,8 +151,7 @@ QString Forma_venta::Vista_numero()
     if (tipoSerie_ != QLatin1String("A") && tipoSerie_ != QLatin1String("T"))
         return QString();
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select gn_serie_siguiente($1, $2, $3)"),
-                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs)
+    if (!Sentencia_ligada({QStringLiteral("Select gn_serie_siguiente($1, $2, $3)"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, &rs}).ejecuta()
         || rs.eof())
         return QString();
     return rs.texto(1).trimmed();
@@ -176,9 +173,8 @@ bool Forma_venta::Numera()
         }
         Resultado rs;
         if (!Nombres_validos({v_.catalogos.secuencia})
-            || !Consulta_propia(QStringLiteral("Select ") + v_.catalogos.secuencia + QLatin1Char('(') + marcas.join(QStringLiteral(", "))
-                                    + QLatin1Char(')'),
-                                valores, rs)
+            || !Sentencia_ligada({QStringLiteral("Select ") + v_.catalogos.secuencia + QLatin1Char('(') + marcas.join(QStringLiteral(", "))
+                                    + QLatin1Char(')'), valores, &rs}).ejecuta()
             || rs.eof())
             return false;
         ponNumero(rs.texto(1).trimmed());
@@ -229,15 +225,13 @@ bool Forma_venta::Guarda_encabezado()
     Encabezado_venta(valores);
     if (!Nombres_validos({v_.catalogos.procedimiento}))
         return false;
-    QString llamada = QStringLiteral("CALL ") + v_.catalogos.procedimiento + QStringLiteral("(modo_abc => ") + Valor_SQL(modo());
-    for (const auto& [nombre, valor] : std::as_const(valores))
-        llamada += QStringLiteral(", ") + nombre + QStringLiteral(" => ") + Valor_SQL(valor);
+    valores.prepend(qMakePair(QStringLiteral("modo_abc"), QVariant(modo())));
+    const Sentencia_ligada llamada = Llamada_nombrada(QStringLiteral("CALL ") + v_.catalogos.procedimiento, valores);
     // A document numbered before its header keeps that number: the procedure hands nothing back.
     if (!v_.catalogos.secuencia.isEmpty())
-        return Ejecuta_SQL(llamada + QLatin1Char(')'));
-    Agrega_SQL(llamada + QLatin1Char(')'));
+        return llamada.ejecuta();
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (llamada.lee(rs) != Lectura::Filas)
         return false;
     const QString devuelto = rs.texto(descripcion().columnaNumero.toLower().toLatin1().constData()).trimmed();
     if (!devuelto.isEmpty())
@@ -272,23 +266,25 @@ bool Forma_venta::Graba_DET()
     // cantidad_um => ...), the marked lines in the grid's order, every value bound.
     const QStringList nombres{QStringLiteral("codigo_producto"), QStringLiteral("codigo_um"), QStringLiteral("cantidad_um")};
     QList<QStringList> arreglos(nombres.size());
+    Sentencia_ligada sql;
     for (int fila : filas) {
         QList<QPair<QString, QVariant>> linea;
         Linea_venta(fila, linea);
         for (const auto& [nombre, valor] : std::as_const(linea))
             if (const qsizetype k = nombres.indexOf(nombre); k >= 0)
-                arreglos[k] << Valor_SQL(valor);
+                arreglos[k] << sql.valor(valor);
     }
     QString llamada = QStringLiteral("CALL ") + v_.grabaLineas + QLatin1Char('(');
     for (const auto& [columna, valor] : Llave())
-        llamada += columna.toLower() + QStringLiteral(" => ") + Valor_SQL(valor) + QStringLiteral(", ");
-    llamada += descripcion().columnaNumero.toLower() + QStringLiteral(" => ") + Valor_SQL(QVariant(numeroDocumento()));
+        llamada += columna.toLower() + QStringLiteral(" => ") + sql.valor(valor) + QStringLiteral(", ");
+    llamada += descripcion().columnaNumero.toLower() + QStringLiteral(" => ") + sql.valor(QVariant(numeroDocumento()));
     const QStringList tipos{QStringLiteral("bpchar[]"), QStringLiteral("bpchar[]"), QStringLiteral("numeric[]")};
     for (qsizetype k = 0; k < nombres.size(); ++k)
         llamada += QStringLiteral(", ") + nombres.at(k) + QStringLiteral(" => ARRAY[") + arreglos.at(k).join(QStringLiteral(", "))
                    + QStringLiteral("]::") + tipos.at(k);
     Olvida_detalle_error();
-    if (Ejecuta_SQL(llamada + QLatin1Char(')')))
+    sql.texto = llamada + QLatin1Char(')');
+    if (sql.ejecuta())
         return true;
     // A refusal names its line ("línea <n>", from 1 in the order sent): the cursor goes there.
     static const QRegularExpression linea(QStringLiteral("^línea (\\d+)$"));
@@ -338,12 +334,13 @@ bool Forma_venta::Tras_lineas()
     const auto escribe = [&](const QString& tabla, const QList<QPair<QString, QVariant>>& propios) {
         ParametrosABC v = llave;
         v << propios;
-        return Agrega_upsert(tabla, columnasLlave, v) && Ejecuta_SQL();
+        Sentencia_ligada sql;
+        return sql.agrega_upsert(tabla, columnasLlave, v) && sql.ejecuta();
     };
     const auto borra = [&](const QString& tabla) {
-        QList<QVariant> valores;
-        Agrega_SQL(QStringLiteral("Delete From ") + tabla);
-        return Ejecuta_SQL(Donde_documento(valores));
+        Sentencia_ligada sql;
+        sql.texto = QStringLiteral("Delete From ") + tabla + Donde_documento(sql);
+        return sql.ejecuta();
     };
     if (leida(FACTURACION) && !v_.tablaNit.isEmpty()
         && !escribe(v_.tablaNit, {{QStringLiteral("NIT_CLIENTE"), QVariant(campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed())},
@@ -373,12 +370,14 @@ bool Forma_venta::Tras_lineas()
 
 bool Forma_venta::Borra_linea(int fila)
 {
+    Sentencia_ligada sql;
     QStringList marcas;
     for (const auto& [columna, valor] : Llave())
-        marcas << Valor_SQL(valor);
-    marcas << Valor_SQL(numeroDocumento()) << Valor_SQL(Codigo_celda(grid(), 3, fila).trimmed())
-           << Valor_SQL(Codigo_celda(grid(), 2, fila).trimmed());
-    if (!Ejecuta_SQL(QStringLiteral("CALL ") + v_.eliminaLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')))
+        marcas << sql.valor(valor);
+    marcas << sql.valor(numeroDocumento()) << sql.valor(Codigo_celda(grid(), 3, fila).trimmed())
+           << sql.valor(Codigo_celda(grid(), 2, fila).trimmed());
+    sql.texto = QStringLiteral("CALL ") + v_.eliminaLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (!sql.ejecuta())
         return false;
     Lee_montos();
     return true;

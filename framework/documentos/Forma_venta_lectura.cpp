@@ -25,16 +25,14 @@
 
 using namespace Forma_venta_interno;
 
-QString Forma_venta::Donde_documento(QList<QVariant>& valores, const QString& alias) const
+QString Forma_venta::Donde_documento(Sentencia_ligada& sentencia, const QString& alias) const
 {
     const QString prefijo = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
     QStringList condiciones;
     auto llave = Llave();
     llave << qMakePair(descripcion().columnaNumero, QVariant(numeroDocumento()));
-    for (const auto& [columna, valor] : std::as_const(llave)) {
-        valores << valor;
-        condiciones << prefijo + columna + QStringLiteral(" = ") + Valor_SQL(valor);
-    }
+    for (const auto& [columna, valor] : std::as_const(llave))
+        condiciones << prefijo + columna + QStringLiteral(" = ") + sentencia.valor(valor);
     return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
 }
 
@@ -73,43 +71,36 @@ void Forma_venta::LeerDatos()
     // A stored document shown on its lines' tab has them read in the same round trip (Lee_detalles
     // takes them).
     const bool conLineas = orden_.value(FAC_FACTURA->currentIndex(), MERCADERIA) == MERCADERIA && modo() != MODO_AGREGAR
-                           && !numeroDocumento().isEmpty() && sesion().bufferSQL.isEmpty() && sesion().valoresSQL.isEmpty();
+                           && !numeroDocumento().isEmpty();
     bool leido = false;
     if (conLineas) {
-        QList<QVariant> valores, valoresLineas;
-        // Each condition numbers its own values from $1 (the buffer's values are not used).
-        const QString donde = Donde_documento(valores, QStringLiteral("E"));
-        sesion().valoresSQL.clear();
-        const QString dondeLineas = Donde_documento(valoresLineas, QStringLiteral("M"));
-        sesion().valoresSQL.clear();
+        // Each statement numbers its own values from $1.
+        Sentencia_ligada encabezado, detalle, tasas;
+        encabezado.texto = lectura + Donde_documento(encabezado, QStringLiteral("E"));
+        detalle.texto = v_.catalogos.lineas + Donde_documento(detalle, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO");
         // Then the rates of the header's currency, as Moneda_cambio reads them for the boxes.
         const QString cliente = lista_(QStringLiteral("MON_CLIENTE"))->currentText().left(5).trimmed();
         const QString dolar = lista_(QStringLiteral("MON_DOLAR"))->currentText().left(5).trimmed();
-        QList<QVariant> valoresTasas;
-        const QString dondeTasas = Donde_documento(valoresTasas, QStringLiteral("E"));
-        sesion().valoresSQL.clear();
-        const int n = int(valoresTasas.size());
-        valoresTasas << cliente << dolar;
-        Resultado lineas, tasas;
-        leido = Consultas_propias({{lectura + donde, valores, &rs},
-                                   {v_.catalogos.lineas + dondeLineas + QStringLiteral(" Order By M.CORR_INGRESO"), valoresLineas,
-                                    &lineas},
-                                   {Lectura_tasas(QStringLiteral("$%1").arg(n + 1), QStringLiteral("$%1").arg(n + 2))
-                                        + QStringLiteral(" Join ") + v_.catalogos.encabezado
-                                        + QStringLiteral(" E On E.CODIGO_EMPRESA = D.CODIGO_EMPRESA And E.CODIGO_MONEDA = D.CODIGO_MONEDA")
-                                        + dondeTasas,
-                                    valoresTasas, &tasas}})
-                && !rs.eof();
+        const QString dondeTasas = Donde_documento(tasas, QStringLiteral("E"));
+        const QString marcaCliente = tasas.valor(cliente), marcaDolar = tasas.valor(dolar);
+        tasas.texto = Lectura_tasas(marcaCliente, marcaDolar) + QStringLiteral(" Join ") + v_.catalogos.encabezado
+                      + QStringLiteral(" E On E.CODIGO_EMPRESA = D.CODIGO_EMPRESA And E.CODIGO_MONEDA = D.CODIGO_MONEDA") + dondeTasas;
+        Resultado lineas, filaTasas;
+        encabezado.destino = &rs;
+        detalle.destino = &lineas;
+        tasas.destino = &filaTasas;
+        leido = Consultas_propias({encabezado, detalle, tasas}) && !rs.eof();
         if (leido) {
             lineasLeidas_ = std::move(lineas);
             // No row (a currency the table lacks): the boxes' own read, as before.
-            if (!tasas.eof())
-                tasasLeidas_ = Tasas_leidas{tasas.texto(4).trimmed(), cliente, dolar, tasas.texto(1), tasas.texto(2), tasas.texto(3)};
+            if (!filaTasas.eof())
+                tasasLeidas_ = Tasas_leidas{filaTasas.texto(4).trimmed(), cliente, dolar, filaTasas.texto(1), filaTasas.texto(2),
+                                            filaTasas.texto(3)};
         }
     } else {
-        QList<QVariant> valores;
-        Agrega_SQL(lectura);
-        leido = Lee_consulta(rs, Donde_documento(valores, QStringLiteral("E"))) == Lectura::Filas;
+        Sentencia_ligada encabezado;
+        encabezado.texto = lectura + Donde_documento(encabezado, QStringLiteral("E"));
+        leido = encabezado.lee(rs) == Lectura::Filas;
     }
     if (!leido) {
         lineasLeidas_.reset();
@@ -223,10 +214,9 @@ void Forma_venta::Lee_detalles()
         if (rs.eof())
             return;
     } else {
-        QList<QVariant> valores;
-        Agrega_SQL(v_.catalogos.lineas);
-        if (Lee_consulta(rs, Donde_documento(valores, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO"))
-            != Lectura::Filas)
+        Sentencia_ligada detalle;
+        detalle.texto = v_.catalogos.lineas + Donde_documento(detalle, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO");
+        if (detalle.lee(rs) != Lectura::Filas)
             return;
     }
     Grid* g = grid();
@@ -257,12 +247,12 @@ void Forma_venta::Lee_nit()
         campo(QString::fromLatin1(n))->clear();
     nit_.olvida();
     nitMostrado_.clear();
-    QList<QVariant> valores;
     // Without a table of its own the billing data are the header's.
-    Agrega_SQL(QStringLiteral("Select rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From ")
-               + (v_.tablaNit.isEmpty() ? v_.catalogos.encabezado : v_.tablaNit));
+    Sentencia_ligada sql;
+    sql.texto = QStringLiteral("Select rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From ")
+                + (v_.tablaNit.isEmpty() ? v_.catalogos.encabezado : v_.tablaNit) + Donde_documento(sql);
     Resultado rs;
-    if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
+    if (sql.lee(rs) != Lectura::Filas)
         return;
     nit_.recuerda(rs.texto(1));
     nitMostrado_ = rs.texto(1);
@@ -276,10 +266,10 @@ void Forma_venta::Lee_descuento()
     campo(QStringLiteral("CODIGO_DESCUENTO"))->clear();
     descuento_.olvida();
     descuentoMostrado_.clear();
-    QList<QVariant> valores;
-    Agrega_SQL(QStringLiteral("Select rtrim(CODIGO_DESCUENTO) From ") + v_.tablaDescuento);
+    Sentencia_ligada sql;
+    sql.texto = QStringLiteral("Select rtrim(CODIGO_DESCUENTO) From ") + v_.tablaDescuento + Donde_documento(sql);
     Resultado rs;
-    if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
+    if (sql.lee(rs) != Lectura::Filas)
         return;
     const QString id = rs.texto(1).trimmed();
     descuento_.recuerda(id);
@@ -291,12 +281,12 @@ void Forma_venta::Lee_descuento()
 void Forma_venta::Lee_observacion()
 {
     OBSERVACION_FACTURA->clear();
-    QList<QVariant> valores;
     if (!Nombres_validos({v_.columnaObservacion}))
         return;
-    Agrega_SQL(QStringLiteral("Select ") + v_.columnaObservacion + QStringLiteral(" From ") + v_.tablaObservacion);
+    Sentencia_ligada sql;
+    sql.texto = QStringLiteral("Select ") + v_.columnaObservacion + QStringLiteral(" From ") + v_.tablaObservacion + Donde_documento(sql);
     Resultado rs;
-    if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
+    if (sql.lee(rs) != Lectura::Filas)
         return;
     const QString texto = rs.texto(1);
     if (Qt::mightBeRichText(texto))
@@ -339,9 +329,8 @@ void Forma_venta::Limpiar()
     if (modo() == MODO_AGREGAR) {
         Resultado rs;
         if (!Limpia_para_mostrar()
-            && Consulta_propia(QStringLiteral("Select CODIGO_VENDEDOR From ") + v_.catalogos.vendedores
-                                + QStringLiteral(" Where USUARIO = suser_sname() And CODIGO_EMPRESA = $1 Order By CODIGO_VENDEDOR"),
-                            {servicios().ID_EMPRESA()}, rs)
+            && Sentencia_ligada({QStringLiteral("Select CODIGO_VENDEDOR From ") + v_.catalogos.vendedores
+                                + QStringLiteral(" Where USUARIO = suser_sname() And CODIGO_EMPRESA = $1 Order By CODIGO_VENDEDOR"), {servicios().ID_EMPRESA()}, &rs}).ejecuta()
             && !rs.eof())
             vendedor = rs.texto(1).trimmed();
         // A new document takes the company's IVA %, not the one of the document shown before.

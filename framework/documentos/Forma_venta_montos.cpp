@@ -69,10 +69,8 @@ void Forma_venta::Moneda_cambio()
         cliente = leidas->tasaCliente;
         dolar = leidas->tasaDolar;
     } else if (!codigo("CODIGO_MONEDA").isEmpty()
-               && Consulta_propia(Lectura_tasas(QStringLiteral("$3"), QStringLiteral("$4"))
-                                      + QStringLiteral(" Where D.CODIGO_EMPRESA = $1 And D.CODIGO_MONEDA = $2"),
-                                  {servicios().ID_EMPRESA(), codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"), codigo("MON_DOLAR")}, rs,
-                                  false)
+               && Sentencia_ligada({Lectura_tasas(QStringLiteral("$3"), QStringLiteral("$4"))
+                                      + QStringLiteral(" Where D.CODIGO_EMPRESA = $1 And D.CODIGO_MONEDA = $2"), {servicios().ID_EMPRESA(), codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"), codigo("MON_DOLAR")}, &rs}).ejecuta(false)
                && !rs.eof()) {
         base = rs.texto(1);
         cliente = rs.texto(2);
@@ -124,11 +122,11 @@ void Forma_venta::Convierte_montos()
 QString Forma_venta::Lee_montos()
 {
     // The totals as the database now holds them, converted at the rates shown.
-    QList<QVariant> valores;
-    Agrega_SQL(QStringLiteral("Select MONTO_BRUTO, MONTO_DESCUENTO_P, MONTO_DESCUENTO_C, MONTO_NETO, MONTO_IVA, MONTO_TOTAL From ")
-               + v_.catalogos.encabezado);
+    Sentencia_ligada sql;
+    sql.texto = QStringLiteral("Select MONTO_BRUTO, MONTO_DESCUENTO_P, MONTO_DESCUENTO_C, MONTO_NETO, MONTO_IVA, MONTO_TOTAL From ")
+                + v_.catalogos.encabezado + Donde_documento(sql);
     Resultado rs;
-    if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
+    if (sql.lee(rs) != Lectura::Filas)
         return QString();
     QStringList montos;
     for (int i = 1; i <= 6; ++i)

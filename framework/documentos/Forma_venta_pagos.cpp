@@ -52,7 +52,7 @@ bool Forma_venta::Es_contado(const QString& condicion) const
     if (v_.catalogos.condiciones.isEmpty())
         return true;
     Resultado rs;
-    return !condicion.isEmpty() && Consulta_propia(v_.catalogos.plazo, {servicios().ID_EMPRESA(), condicion}, rs) && !rs.eof()
+    return !condicion.isEmpty() && Sentencia_ligada({v_.catalogos.plazo, {servicios().ID_EMPRESA(), condicion}, &rs}).ejecuta() && !rs.eof()
         && rs.texto(1).trimmed() == QLatin1String("0");
 }
 
@@ -80,7 +80,7 @@ bool Forma_venta::Pagos_en_espera(bool* fallo)
     valores << QVariant(numeroDocumento());
     Resultado rs;
     // A failed read keeps the gate closed (its error already shown).
-    if (!Consulta_propia(v_.puertaPagos, valores, rs)) {
+    if (!Sentencia_ligada({v_.puertaPagos, valores, &rs}).ejecuta()) {
         if (fallo)
             *fallo = true;
         return true;
