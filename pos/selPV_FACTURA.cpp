@@ -529,7 +529,7 @@ bool selPV_FACTURA::Actualiza_lineas()
     // The totals after the last line saved are the order's.
     const QStringList montos = lineasGuardadas_.value(marcadas.last()).mid(graba + 1);
     const QString total = montos.last();
-    Pon_montos(montos);
+    Forma_venta::montos().pon(montos);
     const Forma_venta::Catalogos& c = venta().catalogos;
     for (auto l = lineasGuardadas_.cbegin(); l != lineasGuardadas_.cend(); ++l) {
         const int fila = l.key();

@@ -47,7 +47,49 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                           return std::move(descripcion);
                       }(),
                       padre),
-      v_(std::move(venta))
+      v_(std::move(venta)),
+      montos_({.cuadros = cuadros_,
+               .monedas = v_.catalogos.moneda,
+               .dolar = v_.catalogos.dolar,
+               .encabezado = v_.catalogos.encabezado,
+               .donde = [this](Sentencia_ligada& s) { return Donde_documento(s); },
+               .mostrados =
+                   [this] {
+                       // The payments' difference is against the total just shown.
+                       if (pagos())
+                           pagos()->Calcula_Pagos();
+                   },
+               .elegida = [this](QComboBox* c) { Sensible_lista(c, moneda_, 5); }}),
+      cobros_({.cuadros = cuadros_,
+               .encabezado = v_.catalogos.encabezado,
+               .cheques = v_.tablaCheques,
+               .tarjetas = v_.tablaTarjetas,
+               .otros = v_.tablaOtros,
+               .opciones = v_.pagos,
+               .conCondiciones = !v_.catalogos.condiciones.isEmpty(),
+               .plazo = v_.catalogos.plazo,
+               .puerta = v_.puertaPagos,
+               .aviso = v_.avisoPagos,
+               .llave =
+                   [this] {
+                       auto llave = Llave();
+                       llave << qMakePair(this->descripcion().columnaNumero, QVariant(numeroDocumento()));
+                       return llave;
+                   },
+               .modo = [this] { return modo(); },
+               .leyendo = [this] { return leyendo_; },
+               .guarda =
+                   [this] {
+                       guardado_ = false;
+                       Aceptar();
+                       return guardado_;
+                   },
+               .como_lectura =
+                   [this](const std::function<void()>& hace) {
+                       const QScopedValueRollback<bool> leyendo(leyendo_, true);
+                       hace();
+                   },
+               .habilita = [this] { Habilita_pagos(modo()); }})
 {
 }
 
@@ -88,7 +130,7 @@ void Forma_venta::Diseno()
         auto* c = new QCheckBox(casilla.nombre, izquierda);
         c->setObjectName(casilla.nombre);
         connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
-        campos_.insert(c->objectName(), c);
+        cuadros_.pon(c);
         estados->addWidget(c);
     }
     estados->addStretch(1);
@@ -100,7 +142,7 @@ void Forma_venta::Diseno()
         f->setObjectName(QString::fromLatin1(n));
         f->setCalendarPopup(true);
         f->setDisplayFormat(formato);
-        campos_.insert(f->objectName(), f);
+        cuadros_.pon(f);
         connect(f, &QDateEdit::dateChanged, this, [this] {
             if (!leyendo_)
                 ActualizaLista();
@@ -113,27 +155,6 @@ void Forma_venta::Diseno()
     const int i = capa->indexOf(Registros);
     capa->insertLayout(i, fechas);
     capa->insertLayout(i, estados);
-}
-
-QLineEdit* Forma_venta::campo(const QString& nombre) const
-{
-    if (QWidget* w = campos_.value(nombre))
-        return qobject_cast<QLineEdit*>(w);
-    // A member's own box is found by its name, once (a save reads some for every line).
-    QPointer<QLineEdit>& propio = propios_[nombre];
-    if (!propio)
-        propio = findChild<QLineEdit*>(nombre);
-    return propio;
-}
-
-QComboBox* Forma_venta::lista_(const QString& nombre) const
-{
-    return qobject_cast<QComboBox*>(campos_.value(nombre));
-}
-
-QLabel* Forma_venta::etiqueta(const QString& nombre) const
-{
-    return qobject_cast<QLabel*>(campos_.value(nombre));
 }
 
 const Valor_recordado& Forma_venta::recordado(const QString& nombre) const
@@ -184,15 +205,11 @@ void Forma_venta::Antes_de_columnas()
     }
     {
         const QScopedValueRollback<bool> leyendo(leyendo_, true);
-        qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_I")))->setDate(desde_);
-        qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_F")))->setDate(hasta_);
+        qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_I")))->setDate(desde_);
+        qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_F")))->setDate(hasta_);
     }
     etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
-    Resultado dolar;
-    monedaDolar_.clear();
-    if (Sentencia_ligada({v_.catalogos.dolar, {empresa}, &dolar}).ejecuta()
-        && !dolar.eof())
-        monedaDolar_ = dolar.texto(1).trimmed();
+    montos_.lee_dolar();
 }
 
 void Forma_venta::Define_propios()
@@ -201,7 +218,7 @@ void Forma_venta::Define_propios()
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
     pendiente()->setChecked(Configuracion(v_.clavePendiente, QStringLiteral("1")) == QLatin1String("1"));
     for (const Casilla& c : std::as_const(v_.casillas))
-        qobject_cast<QCheckBox*>(campos_.value(c.nombre))->setChecked(Configuracion(c.clave, QStringLiteral("0")) == QLatin1String("1"));
+        qobject_cast<QCheckBox*>(cuadros_.cuadro(c.nombre))->setChecked(Configuracion(c.clave, QStringLiteral("0")) == QLatin1String("1"));
     const auto llena = [](QComboBox* c, const QString& consulta) {
         const QSignalBlocker bloqueo(c);
         Llena_combo(c, consulta, QString());
@@ -210,23 +227,9 @@ void Forma_venta::Define_propios()
     if (!v_.catalogos.condiciones.isEmpty())
         llena(lista_(QStringLiteral("CODIGO_CONDICION")), v_.catalogos.condiciones);
     llena(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), v_.catalogos.niveles);
-    Resultado rs;
-    QStringList monedas;
-    if (Sentencia_ligada({QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO From ") + v_.catalogos.moneda
-                            + QStringLiteral(" Where CODIGO_EMPRESA = $1 Order By CODIGO_MONEDA"), {servicios().ID_EMPRESA()}, &rs}).ejecuta())
-        for (; !rs.eof(); rs.siguiente())
-            monedas << rs.texto(1).trimmed().leftJustified(5, QLatin1Char(' ')) + QStringLiteral(": ") + rs.texto(2).trimmed()
-                    + QStringLiteral(" (") + rs.texto(3).trimmed() + QLatin1Char(')');
-    for (const char* n : {"CODIGO_MONEDA", "MON_CLIENTE", "MON_DOLAR"}) {
-        QComboBox* c = lista_(QString::fromLatin1(n));
-        const QSignalBlocker bloqueo(c);
-        c->clear();
-        c->addItems(monedas);
-        c->setCurrentIndex(-1);
-    }
-    Busca_combo(lista_(QStringLiteral("MON_DOLAR")), monedaDolar_.leftJustified(5, QLatin1Char(' ')), true);
-    if (pagos_)
-        pagos_->Configura_OtrosPagos();
+    montos_.llena_monedas();
+    if (pagos())
+        pagos()->Configura_OtrosPagos();
     Serie_elegida();
 }
 
@@ -262,9 +265,9 @@ Condicion Forma_venta::Cond_seleccion()
     if (pendiente()->isChecked())
         estados << v_.pendientes;
     for (const Casilla& c : std::as_const(v_.casillas))
-        if (qobject_cast<QCheckBox*>(campos_.value(c.nombre))->isChecked())
+        if (qobject_cast<QCheckBox*>(cuadros_.cuadro(c.nombre))->isChecked())
             estados << c.estados;
-    const auto fecha = [this](const char* n) { return qobject_cast<QDateEdit*>(campos_.value(QString::fromLatin1(n)))->date(); };
+    const auto fecha = [this](const char* n) { return qobject_cast<QDateEdit*>(cuadros_.cuadro(QString::fromLatin1(n)))->date(); };
     return Condicion_ventas{.tabla = v_.catalogos.encabezado,
                             .columnaEstado = descripcion().columnaEstado,
                             .columnaFecha = descripcion().columnaFecha,
@@ -281,7 +284,7 @@ void Forma_venta::Descarga_propia()
     const auto marca = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
     Guarda_configuracion(v_.clavePendiente, marca(pendiente()));
     for (const Casilla& c : std::as_const(v_.casillas))
-        Guarda_configuracion(c.clave, marca(qobject_cast<QCheckBox*>(campos_.value(c.nombre))));
+        Guarda_configuracion(c.clave, marca(qobject_cast<QCheckBox*>(cuadros_.cuadro(c.nombre))));
 }
 
 void Forma_venta::Derechos()
@@ -302,13 +305,13 @@ void Forma_venta::Aplica_modo(int modo)
     campo(QStringLiteral("NUMERO_FACTURA"))->setEnabled(modo == MODO_AGREGAR && numeraSerie() && tipoSerie_ == QLatin1String("M"));
     for (const char* n : {"CODIGO_CLIENTE", "CODIGO_VENDEDOR", "NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA",
                           "CODIGO_DESCUENTO", "EXPORTACION", "CODIGO_CONDICION", "CODIGO_MONEDA", "CODIGO_NIVEL_PRECIO"})
-        campos_.value(QString::fromLatin1(n))->setEnabled(edita);
+        cuadros_.cuadro(QString::fromLatin1(n))->setEnabled(edita);
     for (const char* n : {"CONLIS_2", "CONLIS_3", "CONLIS_4"})
-        campos_.value(QString::fromLatin1(n))->setVisible(edita);
+        cuadros_.cuadro(QString::fromLatin1(n))->setVisible(edita);
     OBSERVACION_FACTURA->setReadOnly(!edita);
     estado()->setEnabled(false);
-    if (pagos_)
-        pagos_->Habilita(modo);
+    if (pagos())
+        pagos()->Habilita(modo);
     Habilita_pagos(modo);
 }
 

@@ -30,9 +30,12 @@
 #include <optional>
 
 #include "Cambio_sensitivo.h"
+#include "Cuadros_venta.h"
 #include "Forma_documento.h"
 #include "Lineas_venta.h"
+#include "Montos_venta.h"
 #include "Pagos_documento.h"
+#include "Pagos_venta.h"
 #include "Resultado.h"
 
 class QGroupBox;
@@ -228,13 +231,6 @@ public:
     // Whether a tab's rows were read for the document shown (lines, billing data, device, remarks,
     // reservation).
     bool leida(Pestana p) const { return leidas_.value(p, false); }
-    // Whether the payments gate lets the shown document's payments be entered (else its notice).
-    bool Puerta_pagos();
-    // Whether the gate's query finds a row for the shown document (no notice); a failed read
-    // (its error shown, `fallo` set) keeps it closed too.
-    bool Pagos_en_espera(bool* fallo = nullptr);
-    // Whether the condition on screen is a cash one (no days of credit).
-    bool Contado() const;
 
     // The customer, tax number and device committed as if the user left their box; a customer and
     // tax number picked together (the customer pick list).
@@ -247,11 +243,15 @@ public:
 
     // Controls, for the main window and tests.
     QTabWidget* pestanas() const { return FAC_FACTURA; }
-    QLineEdit* campo(const QString& nombre) const;
-    QComboBox* lista_(const QString& nombre) const;
-    QLabel* etiqueta(const QString& nombre) const;
+    QLineEdit* campo(const QString& nombre) const { return cuadros_.campo(nombre); }
+    QComboBox* lista_(const QString& nombre) const { return cuadros_.lista(nombre); }
+    QLabel* etiqueta(const QString& nombre) const { return cuadros_.etiqueta(nombre); }
     QTextEdit* observacionFactura() const { return OBSERVACION_FACTURA; }
-    Pagos_documento* pagos() const { return pagos_; }
+    Pagos_documento* pagos() const { return cobros_.pagos(); }
+    // The collaborators: the payments (their tab, the cash condition, the gate) and the currencies,
+    // rates and totals.
+    Pagos_venta& cobros() { return cobros_; }
+    Montos_venta& montos() { return montos_; }
     QString tipoSerie() const { return tipoSerie_; }
     // The remembered (stored) values of the sensitive fields.
     const Valor_recordado& recordado(const QString& campo) const;
@@ -304,12 +304,6 @@ protected:
     virtual void Linea_venta(int fila, QList<QPair<QString, QVariant>>& valores);
 
     const Venta& venta() const { return v_; }
-    // The shown document's totals read again and shown at the rates shown (no rate read); the
-    // total, empty when the header is gone.
-    QString Lee_montos();
-    // The six totals given (gross, product and customer discounts, net, IVA, total) shown, and
-    // converted at the rates shown.
-    void Pon_montos(const QStringList& montos);
     // " Where <alias>CODIGO_EMPRESA = $n And ..." of the document key and number, bound in the statement.
     QString Donde_documento(Sentencia_ligada& sentencia, const QString& alias = QString()) const;
     QString codigoSerie() const { return codigo(QStringLiteral("SERIE")); }
@@ -331,22 +325,14 @@ private:
     QWidget* Pestana_facturacion();
     QWidget* Pestana_descuentos();
     QWidget* Pestana_auditoria();
-    QWidget* Pestana_totales();
     QWidget* Pestana_observaciones();
-    QWidget* Pestana_pagos();
-    QWidget* Proximamente();
-    // Whether a payment condition is a cash one (no days of credit).
-    bool Es_contado(const QString& condicion) const;
     void Habilita_pagos(int modo);
-    void Condicion_cambio();
     void Serie_elegida();
     void Lee_pestana(int indice);
     void Lee_detalles();
     void Lee_nit();
     void Lee_descuento();
     void Lee_observacion();
-    void Lee_totales(const QHash<QString, QString>& encabezado);
-    void Limpia_totales();
     void Limpia_cliente();
     bool Existe_registro_cliente(const QString& codigo) const;
     // Reads the customer row and copies it into the header; False when there is none.
@@ -356,10 +342,6 @@ private:
     void Datos_Dispositivo(const QString& identificador);
     void Vendedor_cambio();
     void Descuentos_suma();
-    void Moneda_cambio();
-    QString Lectura_tasas(const QString& cliente, const QString& dolar) const;
-    // The totals in the customer's and the dollar's currency, at the rates shown.
-    void Convierte_montos();
     void Sensible_lista(QComboBox* combo, Valor_recordado& recordado, int largoCodigo);
     // The sensitive change's question and save; True when the change stands.
     bool Cambio(const std::function<void()>& asigna);
@@ -369,40 +351,23 @@ private:
     bool Linea_pendiente_venta();
 
     Venta v_;
+    Cuadros_venta cuadros_{this};
+    Montos_venta montos_;
+    Pagos_venta cobros_;
     QTabWidget* FAC_FACTURA = nullptr;
     QTextEdit* OBSERVACION_FACTURA = nullptr;
-    Pagos_documento* pagos_ = nullptr;
-    QHash<QString, QWidget*> campos_;
-    mutable QHash<QString, QPointer<QLineEdit>> propios_;   // the member's own boxes found by name (campo)
     std::optional<Resultado> lineasLeidas_;                  // the lines read with the header (LeerDatos)
-    // The rates of the header's currency read with it, for the customer's and the dollar's currency
-    // then chosen (LeerDatos; Moneda_cambio takes them once when the boxes still say so).
-    struct Tasas_leidas {
-        QString moneda, cliente, dolar;
-        QString base, tasaCliente, tasaDolar;
-    };
-    std::optional<Tasas_leidas> tasasLeidas_;
-    // The totals' labels and their converted ones, found once (every line saved shows them again).
-    std::array<QLabel*, 26> montos_{};
-    QLabel* monto(int i);
     QHash<int, bool> leidas_;
     QList<Pestana> orden_;         // the tabs' order
-    Valor_recordado cliente_, nit_, descuento_, moneda_, exportacion_, condicion_;
+    Valor_recordado cliente_, nit_, descuento_, moneda_, exportacion_;
     QString mostrado_;             // the number of the document last shown
     QString clienteMostrado_;      // the customer the header was last filled from
     QString nitMostrado_;
     QString descuentoMostrado_;
     QString tipoSerie_;            // 'A', 'T' automatic, 'M' manual
     QString ivaEmpresa_;           // the company's IVA %, "___" without one
-    QString monedaDolar_;
     QDate desde_, hasta_;          // the list's date range
     bool leyendo_ = false;         // a stored document is being read into the form
-    bool difiereMoneda_ = false;   // LeerDatos: a currency box changed reads the rates once, at its end
-    bool monedaPendiente_ = false; // a currency box changed since the rates were last read
-    // The Totales tab's frames of the customer's currency and of the dollar: each shown only when
-    // its currency is not the document's.
-    QGroupBox* marcoCliente_ = nullptr;
-    QGroupBox* marcoDolar_ = nullptr;
     bool guardado_ = false;        // the last Aceptar saved
     int sensibles_ = 0;            // sensitive changes handled (asked) so far
 };

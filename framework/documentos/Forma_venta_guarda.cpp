@@ -210,7 +210,7 @@ void Forma_venta::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
       << qMakePair(QStringLiteral("tasa_cliente"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_CLIENTE"))->text()))
       << qMakePair(QStringLiteral("tasa_moneda_base"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text()))
       << qMakePair(QStringLiteral("tasa_dolar"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_DOLAR"))->text()))
-      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(pagos_ ? pagos_->efectivo() : QStringLiteral("0")));
+      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(pagos() ? pagos()->efectivo() : QStringLiteral("0")));
 }
 
 bool Forma_venta::Guarda_encabezado()
@@ -357,7 +357,7 @@ bool Forma_venta::Tras_lineas()
     }
     // A credit document keeps no payments: a switch to credit deletes them with the save.
     const QString condicion = Codigo(lista_(QStringLiteral("CODIGO_CONDICION")));
-    if (pagos_ && modo() == MODO_MODIFICAR && condicion_.difiere(condicion) && !Es_contado(condicion) && !pagos_->Borra_todos())
+    if (pagos() && modo() == MODO_MODIFICAR && cobros_.condicion().difiere(condicion) && !cobros_.contado(condicion) && !pagos()->Borra_todos())
         return false;
     if (leida(OBSERVACIONES)) {
         const bool vacia = OBSERVACION_FACTURA->toPlainText().trimmed().isEmpty();
@@ -379,7 +379,7 @@ bool Forma_venta::Borra_linea(int fila)
     sql.texto = QStringLiteral("CALL ") + v_.eliminaLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
     if (!sql.ejecuta())
         return false;
-    Lee_montos();
+    montos_.lee();
     return true;
 }
 
@@ -388,8 +388,8 @@ void Forma_venta::Tras_guardar(const QString& guardado)
     guardado_ = true;
     mostrado_ = guardado;
     // The saved document stays inside the list's dates.
-    auto* desde = qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_I")));
-    auto* hasta = qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_F")));
+    auto* desde = qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_I")));
+    auto* hasta = qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_F")));
     {
         const QScopedValueRollback<bool> leyendo(leyendo_, true);
         if (fecha()->date() < desde->date())
@@ -403,11 +403,9 @@ void Forma_venta::Tras_guardar(const QString& guardado)
     {
         // The form is cleared and then shows the document read again: its currency boxes read their
         // rates once, for what is shown at the end.
-        const QScopedValueRollback<bool> difiere(difiereMoneda_, true);
+        const Montos_venta::Diferidas diferidas(montos_);
         Forma_documento::Tras_guardar(guardado);
     }
-    if (monedaPendiente_)
-        Moneda_cambio();
     FAC_FACTURA->setCurrentIndex(MERCADERIA);
     producto()->setFocus();
 }

@@ -39,13 +39,9 @@ QString Forma_venta::Donde_documento(Sentencia_ligada& sentencia, const QString&
 void Forma_venta::LeerDatos()
 {
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
-    // The currency boxes the read sets have their rates read once: with the totals (Lee_totales),
-    // or at the end when a box changed after them.
-    const QScopedValueRollback<bool> difiere(difiereMoneda_, true);
-    const auto tasas = qScopeGuard([this] {
-        if (monedaPendiente_)
-            Moneda_cambio();
-    });
+    // The currency boxes the read sets have their rates read once: with the totals, or at the end
+    // when a box changed after them.
+    const Montos_venta::Diferidas diferidas(montos_);
     leidas_.clear();
     Vacia_lineas();
     // The date and the state first, under the declaration's names.
@@ -67,7 +63,7 @@ void Forma_venta::LeerDatos()
     const QString lectura = QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + v_.catalogos.lectura;
     Resultado rs;
     lineasLeidas_.reset();
-    tasasLeidas_.reset();
+    montos_.olvida_tasas();
     // A stored document shown on its lines' tab has them read in the same round trip (Lee_detalles
     // takes them).
     const bool conLineas = orden_.value(FAC_FACTURA->currentIndex(), MERCADERIA) == MERCADERIA && modo() != MODO_AGREGAR
@@ -83,7 +79,7 @@ void Forma_venta::LeerDatos()
         const QString dolar = lista_(QStringLiteral("MON_DOLAR"))->currentText().left(5).trimmed();
         const QString dondeTasas = Donde_documento(tasas, QStringLiteral("E"));
         const QString marcaCliente = tasas.valor(cliente), marcaDolar = tasas.valor(dolar);
-        tasas.texto = Lectura_tasas(marcaCliente, marcaDolar) + QStringLiteral(" Join ") + v_.catalogos.encabezado
+        tasas.texto = montos_.lectura_tasas(marcaCliente, marcaDolar) + QStringLiteral(" Join ") + v_.catalogos.encabezado
                       + QStringLiteral(" E On E.CODIGO_EMPRESA = D.CODIGO_EMPRESA And E.CODIGO_MONEDA = D.CODIGO_MONEDA") + dondeTasas;
         Resultado lineas, filaTasas;
         encabezado.destino = &rs;
@@ -94,8 +90,8 @@ void Forma_venta::LeerDatos()
             lineasLeidas_ = std::move(lineas);
             // No row (a currency the table lacks): the boxes' own read, as before.
             if (!filaTasas.eof())
-                tasasLeidas_ = Tasas_leidas{filaTasas.texto(4).trimmed(), cliente, dolar, filaTasas.texto(1), filaTasas.texto(2),
-                                            filaTasas.texto(3)};
+                montos_.toma_tasas({filaTasas.texto(4).trimmed(), cliente, dolar, filaTasas.texto(1), filaTasas.texto(2),
+                                    filaTasas.texto(3)});
         }
     } else {
         Sentencia_ligada encabezado;
@@ -130,7 +126,7 @@ void Forma_venta::LeerDatos()
     exportacion_.recuerda(e.value("EXPORTACION").trimmed());
     Busca_combo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), e.value("CODIGO_NIVEL_PRECIO").trimmed() + QLatin1Char(':'), true);
     Busca_combo(lista_(QStringLiteral("CODIGO_CONDICION")), e.value("CODIGO_CONDICION").trimmed() + QLatin1Char(':'), true);
-    condicion_.recuerda(e.value("CODIGO_CONDICION").trimmed());
+    cobros_.condicion().recuerda(e.value("CODIGO_CONDICION").trimmed());
     for (const char* n : {"DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION"})
         campo(QString::fromLatin1(n))->setText(Porcentaje(e.value(QString::fromLatin1(n))));
     const QString moneda = e.value("CODIGO_MONEDA").trimmed();
@@ -145,7 +141,7 @@ void Forma_venta::LeerDatos()
             a->setText(e.value(audit.at(i)).trimmed());
     for (const char* n : {"FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         etiqueta(QString::fromLatin1(n))->setText(e.value(QString::fromLatin1(n)).trimmed());
-    Lee_totales(e);
+    montos_.muestra(e);
     if (nitEnEncabezado) {
         const QString nit = e.value("NIT_CLIENTE").trimmed();
         nit_.recuerda(nit);
@@ -155,14 +151,14 @@ void Forma_venta::LeerDatos()
         campo(QStringLiteral("DIRECCION_FACTURA"))->setText(e.value("DIRECCION_FACTURA"));
         leidas_.insert(FACTURACION, true);
     }
-    if (pagos_)
-        pagos_->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"), e.value("MONTO_OTROS"),
+    if (pagos())
+        pagos()->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"), e.value("MONTO_OTROS"),
                            e.value("MONTO_DEVOLUCION"));
     Habilita_pagos(modo());
     Aplica_derechos(letra, e.value("USUARIO_CREACION"));
     Muestra_pestana(FAC_FACTURA->currentIndex());
     lineasLeidas_.reset();
-    tasasLeidas_.reset();
+    montos_.olvida_tasas();
 }
 
 void Forma_venta::Lee_pestana(int indice)
@@ -314,9 +310,9 @@ void Forma_venta::Limpiar()
     descuentoMostrado_.clear();
     moneda_.olvida();
     exportacion_.olvida();
-    condicion_.olvida();
-    if (pagos_)
-        pagos_->Limpia();
+    cobros_.condicion().olvida();
+    if (pagos())
+        pagos()->Limpia();
     for (const char* n : {"NUMERO_PEDIDO", "CORR_RESERVA", "FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         etiqueta(QString::fromLatin1(n))->clear();
     OBSERVACION_FACTURA->clear();
@@ -338,5 +334,5 @@ void Forma_venta::Limpiar()
     }
     campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(vendedor);
     Vendedor_cambio();
-    Limpia_totales();
+    montos_.limpia();
 }

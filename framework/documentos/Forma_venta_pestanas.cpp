@@ -73,7 +73,7 @@ void Forma_venta::Diseno_encabezado_venta()
     NUMERO_FACTURA->setFont(numero()->font());
     Caja_numero(NUMERO_FACTURA, {.decimales = 0, .esLong = true});
     Caja_selecciona(NUMERO_FACTURA);
-    campos_.insert(QStringLiteral("NUMERO_FACTURA"), NUMERO_FACTURA);
+    cuadros_.pon(QStringLiteral("NUMERO_FACTURA"), NUMERO_FACTURA);
     int fila = 0, col = 0, filas = 0, cols = 0;
     capa->getItemPosition(capa->indexOf(numero()), &fila, &col, &filas, &cols);
     capa->addWidget(NUMERO_FACTURA, fila, col);
@@ -104,9 +104,9 @@ void Forma_venta::Diseno_encabezado_venta()
         h->addWidget(e, 1);
         capa->addLayout(h, f, 1);
         capa->addWidget(des, f, 2, 1, 4);
-        campos_.insert(n, e);
-        campos_.insert(des->objectName(), des);
-        campos_.insert(icono->objectName(), icono);
+        cuadros_.pon(n, e);
+        cuadros_.pon(des);
+        cuadros_.pon(icono);
         return e;
     };
     QLineEdit* cliente = caja("CODIGO_CLIENTE", "Cliente :", 10, 2);
@@ -146,7 +146,7 @@ void Forma_venta::Diseno_encabezado_venta()
     capa->getItemPosition(capa->indexOf(estado()), &fila, &col, &filas, &cols);
     capa->addWidget(lblTotal, fila, 2);
     capa->addWidget(total, fila, 3, 1, 2);
-    campos_.insert(total->objectName(), total);
+    cuadros_.pon(total);
 }
 
 void Forma_venta::Diseno_pestanas()
@@ -163,7 +163,7 @@ void Forma_venta::Diseno_pestanas()
     FAC_FACTURA->addTab(Pestana_facturacion(), QStringLiteral("(F6) Facturación"));
     FAC_FACTURA->addTab(Pestana_descuentos(), QStringLiteral("(F7) Descuentos"));
     FAC_FACTURA->addTab(Pestana_auditoria(), QStringLiteral("(F8) Auditoría"));
-    FAC_FACTURA->addTab(Pestana_totales(), QStringLiteral("(F9) Totales"));
+    FAC_FACTURA->addTab(montos_.pestana(), QStringLiteral("(F9) Totales"));
     FAC_FACTURA->addTab(Pestana_observaciones(), QStringLiteral("(F10) Observaciones"));
     orden_ = {MERCADERIA, FACTURACION, DESCUENTOS, AUDITORIA, TOTALES, OBSERVACIONES};
     if (v_.reserva) {
@@ -171,7 +171,7 @@ void Forma_venta::Diseno_pestanas()
         orden_ << RESERVA;
     }
     if (v_.conPagos) {
-        FAC_FACTURA->addTab(Pestana_pagos(), v_.reserva ? QStringLiteral("(F12) Pagos") : QStringLiteral("(F11) Pagos"));
+        FAC_FACTURA->addTab(cobros_.pestana(objectName()), v_.reserva ? QStringLiteral("(F12) Pagos") : QStringLiteral("(F11) Pagos"));
         orden_ << PAGOS;
     }
     if (!v_.devolucion.isEmpty()) {
@@ -180,7 +180,7 @@ void Forma_venta::Diseno_pestanas()
     }
     FAC_FACTURA->setTabEnabled(indice(PAGOS), false);
     connect(FAC_FACTURA, &QTabWidget::currentChanged, this, [this](int i) { Muestra_pestana(i); });
-    connect(lista_(QStringLiteral("CODIGO_CONDICION")), &QComboBox::activated, this, [this] { Condicion_cambio(); });
+    connect(lista_(QStringLiteral("CODIGO_CONDICION")), &QComboBox::activated, this, [this] { cobros_.condicion_cambio(); });
     // What a document without payment conditions or destination does not show.
     QStringList ocultos;
     if (v_.catalogos.condiciones.isEmpty())
@@ -188,7 +188,7 @@ void Forma_venta::Diseno_pestanas()
     if (!v_.destino)
         ocultos << QStringLiteral("EXPORTACION") << QStringLiteral("NUMERO_PEDIDO") << QStringLiteral("CORR_RESERVA");
     for (const QString& n : std::as_const(ocultos)) {
-        campos_.value(n)->hide();
+        cuadros_.cuadro(n)->hide();
         if (auto* lbl = m->findChild<QLabel*>(QStringLiteral("lbl") + n))
             lbl->hide();
     }
@@ -220,8 +220,8 @@ QWidget* Forma_venta::Pestana_facturacion()
     icono->setObjectName(QStringLiteral("CONLIS_3"));
     Caja_lista(nit, {lblNIT, icono}, [this] { Lista_propia(3); });
     connect(nit, &QLineEdit::editingFinished, this, [this] { Confirma_nit(); });
-    campos_.insert(nit->objectName(), nit);
-    campos_.insert(icono->objectName(), icono);
+    cuadros_.pon(nit);
+    cuadros_.pon(icono);
     capa->addWidget(lblNIT, 0, 0);
     auto* h = new QHBoxLayout;
     h->addWidget(icono);
@@ -234,7 +234,7 @@ QWidget* Forma_venta::Pestana_facturacion()
         e->setObjectName(QString::fromLatin1(nombre));
         e->setMaxLength(80);
         Caja_selecciona(e);
-        campos_.insert(e->objectName(), e);
+        cuadros_.pon(e);
         capa->addWidget(Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + e->objectName(), w), fila, 0);
         capa->addWidget(e, fila++, 1, 1, 3);
     }
@@ -245,7 +245,7 @@ QWidget* Forma_venta::Pestana_facturacion()
         c->setObjectName(QString::fromLatin1(nombre));
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(16);
-        campos_.insert(c->objectName(), c);
+        cuadros_.pon(c);
         capa->addWidget(Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + c->objectName(), w), fila, 0);
         capa->addWidget(c, fila++, 1);
     }
@@ -256,7 +256,7 @@ QWidget* Forma_venta::Pestana_facturacion()
     for (const auto& [nombre, titulo] : {std::pair{QStringLiteral("NUMERO_PEDIDO"), v_.tituloOrigen},
                                          std::pair{QStringLiteral("CORR_RESERVA"), QStringLiteral("Corr. Reserva :")}}) {
         auto* l = Etiqueta_documento(QString(), nombre, w);
-        campos_.insert(l->objectName(), l);
+        cuadros_.pon(l);
         capa->addWidget(Etiqueta_documento(titulo, QStringLiteral("lbl") + l->objectName(), w), fila, 0);
         capa->addWidget(l, fila++, 1);
     }
@@ -280,7 +280,7 @@ QWidget* Forma_venta::Pestana_descuentos()
         e->setAlignment(Qt::AlignRight);
         e->setMaxLength(7);
         e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")));
-        campos_.insert(e->objectName(), e);
+        cuadros_.pon(e);
         capa->addWidget(Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + e->objectName(), w), fila, 0);
         capa->addWidget(e, fila++, 1);
     }
@@ -289,16 +289,16 @@ QWidget* Forma_venta::Pestana_descuentos()
     id->setMaxLength(30);
     id->setEchoMode(QLineEdit::Password);
     connect(id, &QLineEdit::editingFinished, this, [this] { Confirma_descuento(); });
-    campos_.insert(id->objectName(), id);
+    cuadros_.pon(id);
     capa->addWidget(Etiqueta_documento(QStringLiteral("Identificador del descuento :"), QStringLiteral("lblCODIGO_DESCUENTO"), w), fila, 0);
     capa->addWidget(id, fila, 1, 1, 2);
     auto* estadoDisp = Etiqueta_documento(QString(), QStringLiteral("ESTADO_DISP"), w);
-    campos_.insert(estadoDisp->objectName(), estadoDisp);
+    cuadros_.pon(estadoDisp);
     capa->addWidget(Etiqueta_documento(QStringLiteral("Estado :"), QStringLiteral("lblESTADO_DISP"), w), fila, 3);
     capa->addWidget(estadoDisp, fila++, 4);
     for (int i = 0; i < 3; ++i) {
         auto* d = Etiqueta_documento(QString(), QStringLiteral("DESCRIPCION_%1").arg(i), w);
-        campos_.insert(d->objectName(), d);
+        cuadros_.pon(d);
         capa->addWidget(d, fila++, 0, 1, 5);
     }
     capa->setColumnStretch(5, 1);
@@ -325,73 +325,13 @@ QWidget* Forma_venta::Pestana_auditoria()
                                          std::pair{"VALOR_MOTIVO", "Motivo de cancelación :"},
                                          std::pair{"OBS_CANCELACION", "Observaciones en cancelación :"}}) {
         auto* l = Etiqueta_documento(QString(), QString::fromLatin1(nombre), frmCANCELA);
-        campos_.insert(l->objectName(), l);
+        cuadros_.pon(l);
         c->addWidget(new QLabel(QString::fromUtf8(titulo), frmCANCELA), fila, 0);
         c->addWidget(l, fila++, 1);
     }
     capa->addWidget(frmCANCELA, 1, 0, 1, 2);
     capa->setRowStretch(2, 1);
     capa->setColumnStretch(1, 1);
-    return w;
-}
-
-QWidget* Forma_venta::Pestana_totales()
-{
-    auto* w = new QWidget;
-    auto* capa = new QHBoxLayout(w);
-    const auto marco = [&](const char* titulo, const char* moneda, const char* tasa, const char* tituloTasa,
-                           QStringList montos) {
-        auto* g = new QGroupBox(QString::fromUtf8(titulo), w);
-        g->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(moneda));
-        auto* c = new QGridLayout(g);
-        auto* combo = new QComboBox(g);
-        combo->setObjectName(QString::fromLatin1(moneda));
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(10);
-        campos_.insert(combo->objectName(), combo);
-        c->addWidget(combo, 0, 0, 1, 2);
-        auto* t = Etiqueta_documento(Tasa(QStringLiteral("1")), QString::fromLatin1(tasa), g);
-        t->setAlignment(Qt::AlignRight);
-        campos_.insert(t->objectName(), t);
-        c->addWidget(new QLabel(QString::fromUtf8(tituloTasa), g), 1, 0);
-        c->addWidget(t, 1, 1);
-        const QStringList titulos{QStringLiteral("Valor bruto :"), QStringLiteral("Desc. producto :"),
-                                  QStringLiteral("Desc. cliente :"), QStringLiteral("Sub-total :"), QStringLiteral("IVA :"),
-                                  QStringLiteral("Total :")};
-        for (int i = 0; i < montos.size(); ++i) {
-            auto* l = Etiqueta_documento(QStringLiteral("0.00"), montos.at(i), g);
-            l->setAlignment(Qt::AlignRight);
-            campos_.insert(l->objectName(), l);
-            c->addWidget(new QLabel(titulos.at(i), g), 2 + i, 0);
-            c->addWidget(l, 2 + i, 1);
-        }
-        c->setRowStretch(2 + int(montos.size()), 1);
-        capa->addWidget(g, 1);
-        return combo;
-    };
-    QComboBox* doc = marco("Valores en moneda de documento :", "CODIGO_MONEDA", "TASA_MONEDA_BASE", "Tasa base :",
-                           {"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "TOTAL_DOC"});
-    marcoCliente_ = qobject_cast<QGroupBox*>(marco("Valores en moneda de cliente :", "MON_CLIENTE", "TASA_CLIENTE", "Doc. <--> Cliente :",
-                                                   {"BRUTO_MC", "DESC_MC_P", "DESC_MC_C", "NETO_MC", "IVA_MC", "TOTAL_MC"})
-                                                 ->parentWidget());
-    marcoDolar_ = qobject_cast<QGroupBox*>(marco("Valores en moneda dólar :", "MON_DOLAR", "TASA_DOLAR", "Doc. <--> Dólar :",
-                                                 {"BRUTO_MD", "DESC_MD_P", "DESC_MD_C", "NETO_MD", "IVA_MD", "TOTAL_MD"})
-                                               ->parentWidget());
-    auto* iva = Etiqueta_documento(SIN_IVA, QStringLiteral("PORCENTAJE_IVA"), w);
-    campos_.insert(iva->objectName(), iva);
-    auto* capaIva = new QVBoxLayout;
-    capaIva->addWidget(new QLabel(QStringLiteral("% IVA :"), w));
-    capaIva->addWidget(iva);
-    capaIva->addStretch(1);
-    capa->addLayout(capaIva);
-    connect(doc, &QComboBox::activated, this, [this, doc] { Sensible_lista(doc, moneda_, 5); });
-    for (const char* n : {"CODIGO_MONEDA", "MON_CLIENTE", "MON_DOLAR"})
-        connect(lista_(QString::fromLatin1(n)), &QComboBox::currentIndexChanged, this, [this] {
-            if (difiereMoneda_)
-                monedaPendiente_ = true;
-            else
-                Moneda_cambio();
-        });
     return w;
 }
 
@@ -407,7 +347,7 @@ QWidget* Forma_venta::Pestana_observaciones()
     return w;
 }
 
-QWidget* Forma_venta::Proximamente()
+QWidget* Forma_venta_interno::Proximamente()
 {
     auto* w = new QLabel(QStringLiteral("Disponible próximamente"));
     w->setObjectName(QStringLiteral("PROXIMAMENTE"));
@@ -425,13 +365,13 @@ void Forma_venta::Muestra_pestana(int indice)
     }
     const Pestana p = orden_.value(indice, MERCADERIA);
     // The payments of a document whose lines are not wholly reserved wait: back to its lines.
-    if (p == PAGOS && !leyendo_ && !Puerta_pagos()) {
+    if (p == PAGOS && !leyendo_ && !cobros_.puerta()) {
         FAC_FACTURA->setCurrentIndex(this->indice(MERCADERIA));
         return;
     }
     Lee_pestana(indice);
-    if (pagos_)
-        pagos_->Muestra(p == PAGOS && FAC_FACTURA->isTabEnabled(indice));
+    if (pagos())
+        pagos()->Muestra(p == PAGOS && FAC_FACTURA->isTabEnabled(indice));
     if (leyendo_ || p == PAGOS)
         return;
     QWidget* foco = nullptr;
@@ -447,3 +387,16 @@ void Forma_venta::Muestra_pestana(int indice)
     if (foco && foco->isEnabled() && isVisible())
         foco->setFocus();
 }
+
+void Forma_venta::Habilita_pagos(int modo)
+{
+    // A stored document of a cash condition; never while it is being added. The reservation goes
+    // with it: a new document is saved before it is reserved.
+    const bool guardado = modo != MODO_AGREGAR && !numeroDocumento().isEmpty();
+    FAC_FACTURA->setTabEnabled(indice(PAGOS), guardado && cobros_.contado());
+    if (indice(RESERVA) >= 0)
+        FAC_FACTURA->setTabEnabled(indice(RESERVA), guardado);
+    if (indice(DEVOLUCION) >= 0 && v_.devolucionContenido)
+        FAC_FACTURA->setTabEnabled(indice(DEVOLUCION), guardado);
+}
+
