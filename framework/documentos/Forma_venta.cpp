@@ -59,7 +59,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                        if (pagos())
                            pagos()->Calcula_Pagos();
                    },
-               .elegida = [this](QComboBox* c) { Sensible_lista(c, moneda_, 5); }}),
+               .elegida = [this](QComboBox* c) { cliente_.Sensible_lista(c, QStringLiteral("CODIGO_MONEDA"), 5); }}),
       cobros_({.cuadros = cuadros_,
                .encabezado = v_.catalogos.encabezado,
                .cheques = v_.tablaCheques,
@@ -78,19 +78,38 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                    },
                .modo = [this] { return modo(); },
                .leyendo = [this] { return leyendo_; },
-               .guarda =
-                   [this] {
-                       guardado_ = false;
-                       Aceptar();
-                       return guardado_;
-                   },
+               .guarda = [this] { return Guarda_cambio(); },
                .como_lectura =
                    [this](const std::function<void()>& hace) {
                        const QScopedValueRollback<bool> leyendo(leyendo_, true);
                        hace();
                    },
-               .habilita = [this] { Habilita_pagos(modo()); }})
+               .habilita = [this] { Habilita_pagos(modo()); }}),
+      cliente_({.cuadros = cuadros_,
+                .catalogo = {.existe = v_.catalogos.clienteExiste,
+                             .cliente = v_.catalogos.cliente,
+                             .nits = v_.catalogos.clienteNits,
+                             .vendedores = v_.catalogos.clienteVendedores,
+                             .nit = v_.catalogos.nit,
+                             .nitCliente = v_.catalogos.nitCliente,
+                             .nitOrden = v_.catalogos.nitOrden,
+                             .descuentos = v_.catalogos.descuentos,
+                             .estadoDescuento = v_.catalogos.estadoDescuento,
+                             .vendedoresTabla = v_.catalogos.vendedores,
+                             .listaClientes = v_.catalogos.listaClientes,
+                             .listaVendedores = v_.catalogos.listaVendedores},
+                .modo = [this] { return modo(); },
+                .leyendo = [this] { return leyendo_; },
+                .guarda = [this] { return Guarda_cambio(); },
+                .activa = [this] { Form_Activate(true); }})
 {
+}
+
+bool Forma_venta::Guarda_cambio()
+{
+    guardado_ = false;
+    Aceptar();
+    return guardado_;
 }
 
 // --- Design -------------------------------------------------------------------------------------
@@ -155,19 +174,6 @@ void Forma_venta::Diseno()
     const int i = capa->indexOf(Registros);
     capa->insertLayout(i, fechas);
     capa->insertLayout(i, estados);
-}
-
-const Valor_recordado& Forma_venta::recordado(const QString& nombre) const
-{
-    if (nombre == QLatin1String("NIT_CLIENTE"))
-        return nit_;
-    if (nombre == QLatin1String("CODIGO_DESCUENTO"))
-        return descuento_;
-    if (nombre == QLatin1String("CODIGO_MONEDA"))
-        return moneda_;
-    if (nombre == QLatin1String("EXPORTACION"))
-        return exportacion_;
-    return cliente_;
 }
 
 void Forma_venta::Tras_diseno()

@@ -30,6 +30,7 @@
 #include <optional>
 
 #include "Cambio_sensitivo.h"
+#include "Cliente_venta.h"
 #include "Cuadros_venta.h"
 #include "Forma_documento.h"
 #include "Lineas_venta.h"
@@ -232,14 +233,6 @@ public:
     // reservation).
     bool leida(Pestana p) const { return leidas_.value(p, false); }
 
-    // The customer, tax number and device committed as if the user left their box; a customer and
-    // tax number picked together (the customer pick list).
-    void Confirma_cliente();
-    void Confirma_nit();
-    void Confirma_descuento();
-    void Elige_cliente(const QString& cliente, const QString& nit);
-    // The header's pick lists: 2 customers, 3 the customer's tax numbers, 4 salespeople.
-    void Lista_propia(int indice);
 
     // Controls, for the main window and tests.
     QTabWidget* pestanas() const { return FAC_FACTURA; }
@@ -252,9 +245,9 @@ public:
     // rates and totals.
     Pagos_venta& cobros() { return cobros_; }
     Montos_venta& montos() { return montos_; }
+    // The customer, tax number, device and salesperson, and the sensitive fields' stored values.
+    Cliente_venta& cliente() { return cliente_; }
     QString tipoSerie() const { return tipoSerie_; }
-    // The remembered (stored) values of the sensitive fields.
-    const Valor_recordado& recordado(const QString& campo) const;
 
 protected:
     // --- The template's hooks ---
@@ -328,23 +321,13 @@ private:
     QWidget* Pestana_observaciones();
     void Habilita_pagos(int modo);
     void Serie_elegida();
+    // The form's save after a sensitive change; whether it saved.
+    bool Guarda_cambio();
     void Lee_pestana(int indice);
     void Lee_detalles();
     void Lee_nit();
     void Lee_descuento();
     void Lee_observacion();
-    void Limpia_cliente();
-    bool Existe_registro_cliente(const QString& codigo) const;
-    // Reads the customer row and copies it into the header; False when there is none.
-    bool Asigna_CLIENTE(const QString& codigo);
-    void Asigna_NIT(const QString& nit, const QString& cliente, const QString& nombre, const QString& direccion);
-    bool Asigna_DESCUENTO(const QString& codigo);
-    void Datos_Dispositivo(const QString& identificador);
-    void Vendedor_cambio();
-    void Descuentos_suma();
-    void Sensible_lista(QComboBox* combo, Valor_recordado& recordado, int largoCodigo);
-    // The sensitive change's question and save; True when the change stands.
-    bool Cambio(const std::function<void()>& asigna);
 
     Lineas_venta lineas();
     void Linea_entrada(bool reemplaza);
@@ -354,20 +337,16 @@ private:
     Cuadros_venta cuadros_{this};
     Montos_venta montos_;
     Pagos_venta cobros_;
+    Cliente_venta cliente_;
     QTabWidget* FAC_FACTURA = nullptr;
     QTextEdit* OBSERVACION_FACTURA = nullptr;
     std::optional<Resultado> lineasLeidas_;                  // the lines read with the header (LeerDatos)
     QHash<int, bool> leidas_;
     QList<Pestana> orden_;         // the tabs' order
-    Valor_recordado cliente_, nit_, descuento_, moneda_, exportacion_;
     QString mostrado_;             // the number of the document last shown
-    QString clienteMostrado_;      // the customer the header was last filled from
-    QString nitMostrado_;
-    QString descuentoMostrado_;
     QString tipoSerie_;            // 'A', 'T' automatic, 'M' manual
     QString ivaEmpresa_;           // the company's IVA %, "___" without one
     QDate desde_, hasta_;          // the list's date range
     bool leyendo_ = false;         // a stored document is being read into the form
     bool guardado_ = false;        // the last Aceptar saved
-    int sensibles_ = 0;            // sensitive changes handled (asked) so far
 };

@@ -111,11 +111,11 @@ bool Forma_venta::Linea_pendiente_venta()
 bool Forma_venta::Valida_encabezado()
 {
     // A box typed in and accepted with Enter is committed first; a sensitive change saves by itself.
-    const int antes = sensibles_;
-    Confirma_cliente();
-    Confirma_nit();
-    Confirma_descuento();
-    if (sensibles_ != antes)
+    const int antes = cliente_.sensibles();
+    cliente_.Confirma_cliente();
+    cliente_.Confirma_nit();
+    cliente_.Confirma_descuento();
+    if (cliente_.sensibles() != antes)
         return false;
     if (etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text() == SIN_IVA) {
         Mensaje_error(QStringLiteral("Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar "

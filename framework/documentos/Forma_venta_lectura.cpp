@@ -114,8 +114,7 @@ void Forma_venta::LeerDatos()
     fecha()->setDate(QDate::fromString(e.value(descripcion().columnaFecha), Formato_fecha(patron)));
     Busca_combo(estado(), letra, false);
     const QString cliente = e.value("CODIGO_CLIENTE").trimmed().remove(QLatin1Char(','));
-    cliente_.recuerda(cliente);
-    clienteMostrado_ = cliente;
+    cliente_.toma(QStringLiteral("CODIGO_CLIENTE"), cliente);
     campo(QStringLiteral("CODIGO_CLIENTE"))->setText(cliente);
     etiqueta(QStringLiteral("desCLIENTE"))->setText(rs.texto(extra + 1).trimmed());
     lista_(QStringLiteral("EXPORTACION"))->setEnabled(rs.texto(extra + 2).trimmed() != QLatin1String("L"));
@@ -123,14 +122,14 @@ void Forma_venta::LeerDatos()
     etiqueta(QStringLiteral("desVENDEDOR"))->setText(rs.texto(extra + 3).trimmed());
     etiqueta(QStringLiteral("NUMERO_PEDIDO"))->setText(rs.texto(extra + 4).trimmed());
     Busca_combo(lista_(QStringLiteral("EXPORTACION")), e.value("EXPORTACION").trimmed(), true);
-    exportacion_.recuerda(e.value("EXPORTACION").trimmed());
+    cliente_.toma(QStringLiteral("EXPORTACION"), e.value("EXPORTACION").trimmed());
     Busca_combo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), e.value("CODIGO_NIVEL_PRECIO").trimmed() + QLatin1Char(':'), true);
     Busca_combo(lista_(QStringLiteral("CODIGO_CONDICION")), e.value("CODIGO_CONDICION").trimmed() + QLatin1Char(':'), true);
     cobros_.condicion().recuerda(e.value("CODIGO_CONDICION").trimmed());
     for (const char* n : {"DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION"})
         campo(QString::fromLatin1(n))->setText(Porcentaje(e.value(QString::fromLatin1(n))));
     const QString moneda = e.value("CODIGO_MONEDA").trimmed();
-    moneda_.recuerda(moneda);
+    cliente_.toma(QStringLiteral("CODIGO_MONEDA"), moneda);
     Busca_combo(lista_(QStringLiteral("CODIGO_MONEDA")), moneda.leftJustified(5, QLatin1Char(' ')), true);
     etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(Porcentaje_iva(e.value("PORCENTAJE_IVA")));
     etiqueta(QStringLiteral("CORR_RESERVA"))->setText(e.value("CORR_RESERVA").trimmed());
@@ -144,8 +143,7 @@ void Forma_venta::LeerDatos()
     montos_.muestra(e);
     if (nitEnEncabezado) {
         const QString nit = e.value("NIT_CLIENTE").trimmed();
-        nit_.recuerda(nit);
-        nitMostrado_ = nit;
+        cliente_.toma(QStringLiteral("NIT_CLIENTE"), nit);
         campo(QStringLiteral("NIT_CLIENTE"))->setText(nit);
         campo(QStringLiteral("NOMBRE_FACTURA"))->setText(e.value("NOMBRE_FACTURA"));
         campo(QStringLiteral("DIRECCION_FACTURA"))->setText(e.value("DIRECCION_FACTURA"));
@@ -241,8 +239,7 @@ void Forma_venta::Lee_nit()
     // An invoice without billing data shows none, not the one shown before it.
     for (const char* n : {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA"})
         campo(QString::fromLatin1(n))->clear();
-    nit_.olvida();
-    nitMostrado_.clear();
+    cliente_.olvida(QStringLiteral("NIT_CLIENTE"));
     // Without a table of its own the billing data are the header's.
     Sentencia_ligada sql;
     sql.texto = QStringLiteral("Select rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From ")
@@ -250,8 +247,7 @@ void Forma_venta::Lee_nit()
     Resultado rs;
     if (sql.lee(rs) != Lectura::Filas)
         return;
-    nit_.recuerda(rs.texto(1));
-    nitMostrado_ = rs.texto(1);
+    cliente_.toma(QStringLiteral("NIT_CLIENTE"), rs.texto(1));
     campo(QStringLiteral("NIT_CLIENTE"))->setText(rs.texto(1));
     campo(QStringLiteral("NOMBRE_FACTURA"))->setText(rs.texto(2));
     campo(QStringLiteral("DIRECCION_FACTURA"))->setText(rs.texto(3));
@@ -260,18 +256,13 @@ void Forma_venta::Lee_nit()
 void Forma_venta::Lee_descuento()
 {
     campo(QStringLiteral("CODIGO_DESCUENTO"))->clear();
-    descuento_.olvida();
-    descuentoMostrado_.clear();
+    cliente_.olvida(QStringLiteral("CODIGO_DESCUENTO"));
     Sentencia_ligada sql;
     sql.texto = QStringLiteral("Select rtrim(CODIGO_DESCUENTO) From ") + v_.tablaDescuento + Donde_documento(sql);
     Resultado rs;
     if (sql.lee(rs) != Lectura::Filas)
         return;
-    const QString id = rs.texto(1).trimmed();
-    descuento_.recuerda(id);
-    descuentoMostrado_ = id;
-    campo(QStringLiteral("CODIGO_DESCUENTO"))->setText(id);
-    Datos_Dispositivo(id);
+    cliente_.toma(QStringLiteral("CODIGO_DESCUENTO"), rs.texto(1).trimmed());
 }
 
 void Forma_venta::Lee_observacion()
@@ -298,18 +289,11 @@ void Forma_venta::Limpiar()
     if (!FAC_FACTURA)
         return;
     campo(QStringLiteral("NUMERO_FACTURA"))->setText(numeroDocumento());
-    Limpia_cliente();
+    cliente_.Limpia();
     cliente_.olvida();
-    clienteMostrado_.clear();
     campo(QStringLiteral("CODIGO_CLIENTE"))->clear();
     for (const char* n : {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA", "CODIGO_DESCUENTO"})
         campo(QString::fromLatin1(n))->clear();
-    nit_.olvida();
-    nitMostrado_.clear();
-    descuento_.olvida();
-    descuentoMostrado_.clear();
-    moneda_.olvida();
-    exportacion_.olvida();
     cobros_.condicion().olvida();
     if (pagos())
         pagos()->Limpia();
@@ -333,6 +317,6 @@ void Forma_venta::Limpiar()
         etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
     }
     campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(vendedor);
-    Vendedor_cambio();
+    cliente_.Vendedor_cambio();
     montos_.limpia();
 }

@@ -96,7 +96,7 @@ void Forma_venta::Diseno_encabezado_venta()
         auto* icono = Icono_lista(m);
         icono->setObjectName(QStringLiteral("CONLIS_") + QString::number(indice));
         Caja_selecciona(e);
-        Caja_lista(e, {lbl, des, icono}, [this, indice] { Lista_propia(indice); });
+        Caja_lista(e, {lbl, des, icono}, [this, indice] { cliente_.Lista_propia(indice); });
         const int f = capa->rowCount();
         capa->addWidget(lbl, f, 0);
         auto* h = new QHBoxLayout;
@@ -112,7 +112,7 @@ void Forma_venta::Diseno_encabezado_venta()
     QLineEdit* cliente = caja("CODIGO_CLIENTE", "Cliente :", 10, 2);
     cliente->setAlignment(Qt::AlignRight);
     Caja_numero(cliente, {.decimales = 0, .esLong = true});
-    connect(cliente, &QLineEdit::editingFinished, this, [this] { Confirma_cliente(); });
+    connect(cliente, &QLineEdit::editingFinished, this, [this] { cliente_.Confirma_cliente(); });
     // Any key typed in the customer empties the tax number: it belongs to the customer being typed.
     // A new document empties the name and address printed with it too (a stored one keeps them
     // until its change is answered and saved).
@@ -121,14 +121,14 @@ void Forma_venta::Diseno_encabezado_venta()
             nit->clear();
         if (modo() != MODO_AGREGAR)
             return;
-        nitMostrado_.clear();
+        cliente_.nit_editado();
         for (const char* n : {"NOMBRE_FACTURA", "DIRECCION_FACTURA", "TELEFONO_CLIENTE"})
             if (auto* caja = findChild<QLineEdit*>(QString::fromLatin1(n)))
                 caja->clear();
     });
     QLineEdit* vendedor = caja("CODIGO_VENDEDOR", "Vendedor :", 5, 4);
     Caja_mayusculas(vendedor);
-    connect(vendedor, &QLineEdit::editingFinished, this, [this] { Vendedor_cambio(); });
+    connect(vendedor, &QLineEdit::editingFinished, this, [this] { cliente_.Vendedor_cambio(); });
 
     // The document's total, large, beside the state.
     auto* lblTotal = Etiqueta_documento(QStringLiteral("TOTAL Documento :"), QStringLiteral("lblMONTO_TOTAL"), m);
@@ -218,8 +218,8 @@ QWidget* Forma_venta::Pestana_facturacion()
     Caja_selecciona(nit);
     auto* icono = Icono_lista(w);
     icono->setObjectName(QStringLiteral("CONLIS_3"));
-    Caja_lista(nit, {lblNIT, icono}, [this] { Lista_propia(3); });
-    connect(nit, &QLineEdit::editingFinished, this, [this] { Confirma_nit(); });
+    Caja_lista(nit, {lblNIT, icono}, [this] { cliente_.Lista_propia(3); });
+    connect(nit, &QLineEdit::editingFinished, this, [this] { cliente_.Confirma_nit(); });
     cuadros_.pon(nit);
     cuadros_.pon(icono);
     capa->addWidget(lblNIT, 0, 0);
@@ -251,7 +251,7 @@ QWidget* Forma_venta::Pestana_facturacion()
     }
     lista_(QStringLiteral("EXPORTACION"))->addItems({QStringLiteral("N: Nacional"), QStringLiteral("S: Exportación")});
     connect(lista_(QStringLiteral("EXPORTACION")), &QComboBox::activated, this,
-            [this] { Sensible_lista(lista_(QStringLiteral("EXPORTACION")), exportacion_, 1); });
+            [this] { cliente_.Sensible_lista(lista_(QStringLiteral("EXPORTACION")), QStringLiteral("EXPORTACION"), 1); });
     // The origin's label keeps its name whatever its caption says.
     for (const auto& [nombre, titulo] : {std::pair{QStringLiteral("NUMERO_PEDIDO"), v_.tituloOrigen},
                                          std::pair{QStringLiteral("CORR_RESERVA"), QStringLiteral("Corr. Reserva :")}}) {
@@ -288,7 +288,7 @@ QWidget* Forma_venta::Pestana_descuentos()
     id->setObjectName(QStringLiteral("CODIGO_DESCUENTO"));
     id->setMaxLength(30);
     id->setEchoMode(QLineEdit::Password);
-    connect(id, &QLineEdit::editingFinished, this, [this] { Confirma_descuento(); });
+    connect(id, &QLineEdit::editingFinished, this, [this] { cliente_.Confirma_descuento(); });
     cuadros_.pon(id);
     capa->addWidget(Etiqueta_documento(QStringLiteral("Identificador del descuento :"), QStringLiteral("lblCODIGO_DESCUENTO"), w), fila, 0);
     capa->addWidget(id, fila, 1, 1, 2);
