@@ -84,7 +84,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                        const QScopedValueRollback<bool> leyendo(leyendo_, true);
                        hace();
                    },
-               .habilita = [this] { Habilita_pagos(modo()); }}),
+               .habilita = [this] { pestanas_.habilita(modo()); }}),
       cliente_({.cuadros = cuadros_,
                 .catalogo = {.existe = v_.catalogos.clienteExiste,
                              .cliente = v_.catalogos.cliente,
@@ -101,7 +101,37 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                 .modo = [this] { return modo(); },
                 .leyendo = [this] { return leyendo_; },
                 .guarda = [this] { return Guarda_cambio(); },
-                .activa = [this] { Form_Activate(true); }})
+                .activa = [this] { Form_Activate(true); }}),
+      pestanas_({.cuadros = cuadros_,
+                 .cliente = cliente_,
+                 .cobros = cobros_,
+                 .montos = montos_,
+                 .encabezado = v_.catalogos.encabezado,
+                 .tablaNit = v_.tablaNit,
+                 .tablaDescuento = v_.tablaDescuento,
+                 .tablaObservacion = v_.tablaObservacion,
+                 .columnaObservacion = v_.columnaObservacion,
+                 .tituloOrigen = v_.tituloOrigen,
+                 .devolucion = v_.devolucion,
+                 .conPagos = v_.conPagos,
+                 .reserva = v_.reserva,
+                 .devolucionContenido = v_.devolucionContenido,
+                 .focoReserva = v_.focoReserva,
+                 .leeReserva = v_.leeReserva,
+                 .leeDevolucion = v_.leeDevolucion,
+                 .donde = [this](Sentencia_ligada& s) { return Donde_documento(s); },
+                 .numerado = [this] { return !numeroDocumento().isEmpty(); },
+                 .modo = [this] { return modo(); },
+                 .leyendo = [this] { return leyendo_; },
+                 .como_lectura =
+                     [this](const std::function<void()>& hace) {
+                         const QScopedValueRollback<bool> leyendo(leyendo_, true);
+                         hace();
+                     },
+                 .leeLineas = [this] { Lee_detalles(); },
+                 .focoLineas = [this] { return static_cast<QWidget*>(producto()); },
+                 .visible = [this] { return isVisible(); },
+                 .nombre = [this] { return objectName(); }})
 {
 }
 
@@ -314,11 +344,11 @@ void Forma_venta::Aplica_modo(int modo)
         cuadros_.cuadro(QString::fromLatin1(n))->setEnabled(edita);
     for (const char* n : {"CONLIS_2", "CONLIS_3", "CONLIS_4"})
         cuadros_.cuadro(QString::fromLatin1(n))->setVisible(edita);
-    OBSERVACION_FACTURA->setReadOnly(!edita);
+    pestanas_.observacion()->setReadOnly(!edita);
     estado()->setEnabled(false);
     if (pagos())
         pagos()->Habilita(modo);
-    Habilita_pagos(modo);
+    pestanas_.habilita(modo);
 }
 
 void Forma_venta::Enfoca(int modo)
@@ -327,15 +357,15 @@ void Forma_venta::Enfoca(int modo)
     if (modo == MODO_AGREGAR) {
         ponNumero(campo(QStringLiteral("NUMERO_FACTURA"))->text());
         // A new document: nothing of its tabs read yet, but nothing stored to read either.
-        leidas_.clear();
-        if (FAC_FACTURA->currentIndex() == FACTURACION)
-            Muestra_pestana(FACTURACION);
+        pestanas_.olvida();
+        if (pestanas_.tabs()->currentIndex() == FACTURACION)
+            pestanas_.muestra(FACTURACION);
         else
-            FAC_FACTURA->setCurrentIndex(FACTURACION);
+            pestanas_.tabs()->setCurrentIndex(FACTURACION);
         (numeraSerie() && tipoSerie_ == QLatin1String("M") ? campo(QStringLiteral("NUMERO_FACTURA")) : campo(QStringLiteral("CODIGO_CLIENTE")))
             ->setFocus();
     } else if (modo == MODO_MODIFICAR) {
-        FAC_FACTURA->setCurrentIndex(MERCADERIA);
+        pestanas_.tabs()->setCurrentIndex(MERCADERIA);
         producto()->setFocus();
     }
 }
@@ -442,17 +472,17 @@ void Forma_venta::Refresca(const QString& numero, const QString& casilla)
 
 bool Forma_venta::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::KeyPress && FAC_FACTURA && cargada() && objeto->isWidgetType()
+    if (evento->type() == QEvent::KeyPress && pestanas_.tabs() && cargada() && objeto->isWidgetType()
         && (objeto == this || isAncestorOf(static_cast<QWidget*>(objeto)))) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const int k = tecla->key();
         // F5 to F12 show the tabs, the list having the focus too.
         if (k >= Qt::Key_F5 && k <= Qt::Key_F12 && !(tecla->modifiers() & Qt::ShiftModifier)) {
             const int i = k - Qt::Key_F5;
-            if (i >= FAC_FACTURA->count())
+            if (i >= pestanas_.tabs()->count())
                 return Forma_documento::eventFilter(objeto, evento);
-            if (FAC_FACTURA->isTabEnabled(i))
-                FAC_FACTURA->setCurrentIndex(i);
+            if (pestanas_.tabs()->isTabEnabled(i))
+                pestanas_.tabs()->setCurrentIndex(i);
             return true;
         }
     }

@@ -37,6 +37,7 @@
 #include "Montos_venta.h"
 #include "Pagos_documento.h"
 #include "Pagos_venta.h"
+#include "Pestanas_venta.h"
 #include "Resultado.h"
 
 class QGroupBox;
@@ -220,26 +221,24 @@ public:
         bool conPagos = true;
     };
 
-    // The tabs; F5 selects the first shown, F12 the eighth. A member's tabs are inserted where
-    // their option says, so a tab's place is `indice(pestana)`.
-    enum Pestana { MERCADERIA, FACTURACION, DESCUENTOS, AUDITORIA, TOTALES, OBSERVACIONES, PAGOS, RESERVA, DEVOLUCION };
-    int indice(Pestana p) const { return int(orden_.indexOf(p)); }
+    // The tabs (Pestanas_venta); F5 selects the first shown, F12 the eighth.
+    using Pestana = Pestanas_venta::Pestana;
+    using enum Pestanas_venta::Pestana;
+    int indice(Pestana p) const { return pestanas_.indice(p); }
 
     Forma_venta(const QString& nombre, Descripcion descripcion, Venta venta, QWidget* padre = nullptr);
 
-    // The tab shown, its rows read when not read yet for the document.
-    void Muestra_pestana(int indice);
     // Whether a tab's rows were read for the document shown (lines, billing data, device, remarks,
     // reservation).
-    bool leida(Pestana p) const { return leidas_.value(p, false); }
+    bool leida(Pestana p) const { return pestanas_.leida(p); }
 
 
     // Controls, for the main window and tests.
-    QTabWidget* pestanas() const { return FAC_FACTURA; }
+    QTabWidget* pestanas() const { return pestanas_.tabs(); }
+    QTextEdit* observacionFactura() const { return pestanas_.observacion(); }
     QLineEdit* campo(const QString& nombre) const { return cuadros_.campo(nombre); }
     QComboBox* lista_(const QString& nombre) const { return cuadros_.lista(nombre); }
     QLabel* etiqueta(const QString& nombre) const { return cuadros_.etiqueta(nombre); }
-    QTextEdit* observacionFactura() const { return OBSERVACION_FACTURA; }
     Pagos_documento* pagos() const { return cobros_.pagos(); }
     // The collaborators: the payments (their tab, the cash condition, the gate) and the currencies,
     // rates and totals.
@@ -315,19 +314,10 @@ protected:
 private:
     void Diseno_encabezado_venta();
     void Diseno_pestanas();
-    QWidget* Pestana_facturacion();
-    QWidget* Pestana_descuentos();
-    QWidget* Pestana_auditoria();
-    QWidget* Pestana_observaciones();
-    void Habilita_pagos(int modo);
     void Serie_elegida();
     // The form's save after a sensitive change; whether it saved.
     bool Guarda_cambio();
-    void Lee_pestana(int indice);
     void Lee_detalles();
-    void Lee_nit();
-    void Lee_descuento();
-    void Lee_observacion();
 
     Lineas_venta lineas();
     void Linea_entrada(bool reemplaza);
@@ -338,11 +328,8 @@ private:
     Montos_venta montos_;
     Pagos_venta cobros_;
     Cliente_venta cliente_;
-    QTabWidget* FAC_FACTURA = nullptr;
-    QTextEdit* OBSERVACION_FACTURA = nullptr;
+    Pestanas_venta pestanas_;
     std::optional<Resultado> lineasLeidas_;                  // the lines read with the header (LeerDatos)
-    QHash<int, bool> leidas_;
-    QList<Pestana> orden_;         // the tabs' order
     QString mostrado_;             // the number of the document last shown
     QString tipoSerie_;            // 'A', 'T' automatic, 'M' manual
     QString ivaEmpresa_;           // the company's IVA %, "___" without one

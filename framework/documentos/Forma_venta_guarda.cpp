@@ -83,11 +83,11 @@ bool Forma_venta::Linea_pendiente_venta()
     if (!producto()->text().trimmed().isEmpty()) {
         PRODUCTO_LostFocus();
         if (entrada()->productoActual.isEmpty()) {
-            FAC_FACTURA->setCurrentIndex(MERCADERIA);
+            pestanas_.tabs()->setCurrentIndex(MERCADERIA);
             entrada()->enfoca_producto();
             return false;
         }
-        if (Valida_requerido(unidad(), FAC_FACTURA, MERCADERIA))
+        if (Valida_requerido(unidad(), pestanas_.tabs(), MERCADERIA))
             return false;
         entrada()->linea = {.producto = entrada()->productoActual, .unidad = unidad()->text().trimmed()};
         lineas().pon(entrada()->linea.producto, entrada()->linea.unidad, descripcionProducto()->text(), cantidad()->text(),
@@ -96,7 +96,7 @@ bool Forma_venta::Linea_pendiente_venta()
     } else if (!cantidad()->text().trimmed().isEmpty()) {
         if (entrada()->linea.producto.isEmpty()) {
             Mensaje_error(QStringLiteral("Indique el producto a trabajar"));
-            FAC_FACTURA->setCurrentIndex(MERCADERIA);
+            pestanas_.tabs()->setCurrentIndex(MERCADERIA);
             producto()->setFocus();
             return false;
         }
@@ -128,15 +128,15 @@ bool Forma_venta::Valida_encabezado()
         return false;
     }
     if (modo() == MODO_AGREGAR && numeraSerie() && tipoSerie_ == QLatin1String("M")
-        && Valida_requerido(campo(QStringLiteral("NUMERO_FACTURA")), FAC_FACTURA, FACTURACION))
+        && Valida_requerido(campo(QStringLiteral("NUMERO_FACTURA")), pestanas_.tabs(), FACTURACION))
         return false;
     if (Valida_requerido(campo(QStringLiteral("CODIGO_VENDEDOR"))))
         return false;
-    if (leida(FACTURACION) && Valida_requerido(campo(QStringLiteral("NIT_CLIENTE")), FAC_FACTURA, FACTURACION))
+    if (leida(FACTURACION) && Valida_requerido(campo(QStringLiteral("NIT_CLIENTE")), pestanas_.tabs(), FACTURACION))
         return false;
     if (v_.clienteRequerido && Valida_requerido(campo(QStringLiteral("CODIGO_CLIENTE"))))
         return false;
-    if (Valida_requerido(lista_(QStringLiteral("CODIGO_MONEDA")), FAC_FACTURA, TOTALES))
+    if (Valida_requerido(lista_(QStringLiteral("CODIGO_MONEDA")), pestanas_.tabs(), TOTALES))
         return false;
     return Linea_pendiente_venta();
 }
@@ -328,43 +328,13 @@ bool Forma_venta::Tras_lineas()
     for (const auto& [columna, valor] : Llave())
         llave << qMakePair(columna, valor);
     llave << qMakePair(descripcion().columnaNumero, QVariant(numeroDocumento()));
-    QStringList columnasLlave;
-    for (const auto& l : std::as_const(llave))
-        columnasLlave << l.first;
-    const auto escribe = [&](const QString& tabla, const QList<QPair<QString, QVariant>>& propios) {
-        ParametrosABC v = llave;
-        v << propios;
-        Sentencia_ligada sql;
-        return sql.agrega_upsert(tabla, columnasLlave, v) && sql.ejecuta();
-    };
-    const auto borra = [&](const QString& tabla) {
-        Sentencia_ligada sql;
-        sql.texto = QStringLiteral("Delete From ") + tabla + Donde_documento(sql);
-        return sql.ejecuta();
-    };
-    if (leida(FACTURACION) && !v_.tablaNit.isEmpty()
-        && !escribe(v_.tablaNit, {{QStringLiteral("NIT_CLIENTE"), QVariant(campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed())},
-                                  {QStringLiteral("NOMBRE_FACTURA"), Texto_o_nulo(campo(QStringLiteral("NOMBRE_FACTURA"))->text())},
-                                  {QStringLiteral("DIRECCION_FACTURA"), Texto_o_nulo(campo(QStringLiteral("DIRECCION_FACTURA"))->text())}}))
+    if (!pestanas_.guarda(llave))
         return false;
-    if (leida(DESCUENTOS)) {
-        // A device that gives no discount is not stored.
-        if (Compara_decimal(Linea_Grid::Numero(campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text()), QStringLiteral("0")) == 0)
-            campo(QStringLiteral("CODIGO_DESCUENTO"))->clear();
-        const QString id = campo(QStringLiteral("CODIGO_DESCUENTO"))->text().trimmed();
-        if (!(id.isEmpty() ? borra(v_.tablaDescuento) : escribe(v_.tablaDescuento, {{QStringLiteral("CODIGO_DESCUENTO"), QVariant(id)}})))
-            return false;
-    }
     // A credit document keeps no payments: a switch to credit deletes them with the save.
     const QString condicion = Codigo(lista_(QStringLiteral("CODIGO_CONDICION")));
-    if (pagos() && modo() == MODO_MODIFICAR && cobros_.condicion().difiere(condicion) && !cobros_.contado(condicion) && !pagos()->Borra_todos())
+    if (pagos() && modo() == MODO_MODIFICAR && cobros_.condicion().difiere(condicion) && !cobros_.contado(condicion)
+        && !pagos()->Borra_todos())
         return false;
-    if (leida(OBSERVACIONES)) {
-        const bool vacia = OBSERVACION_FACTURA->toPlainText().trimmed().isEmpty();
-        if (!(vacia ? borra(v_.tablaObservacion)
-                    : escribe(v_.tablaObservacion, {{v_.columnaObservacion, QVariant(OBSERVACION_FACTURA->toHtml())}})))
-            return false;
-    }
     return true;
 }
 
@@ -399,13 +369,13 @@ void Forma_venta::Tras_guardar(const QString& guardado)
     }
     // The saved document is shown on its lines' tab: on it before it is read again, the read takes
     // the lines with the header and reads no other tab (a save from the payments left them there).
-    FAC_FACTURA->setCurrentIndex(MERCADERIA);
+    pestanas_.tabs()->setCurrentIndex(MERCADERIA);
     {
         // The form is cleared and then shows the document read again: its currency boxes read their
         // rates once, for what is shown at the end.
         const Montos_venta::Diferidas diferidas(montos_);
         Forma_documento::Tras_guardar(guardado);
     }
-    FAC_FACTURA->setCurrentIndex(MERCADERIA);
+    pestanas_.tabs()->setCurrentIndex(MERCADERIA);
     producto()->setFocus();
 }

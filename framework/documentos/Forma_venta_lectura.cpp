@@ -42,7 +42,7 @@ void Forma_venta::LeerDatos()
     // The currency boxes the read sets have their rates read once: with the totals, or at the end
     // when a box changed after them.
     const Montos_venta::Diferidas diferidas(montos_);
-    leidas_.clear();
+    pestanas_.olvida();
     Vacia_lineas();
     // The date and the state first, under the declaration's names.
     QStringList columnas{
@@ -66,7 +66,7 @@ void Forma_venta::LeerDatos()
     montos_.olvida_tasas();
     // A stored document shown on its lines' tab has them read in the same round trip (Lee_detalles
     // takes them).
-    const bool conLineas = orden_.value(FAC_FACTURA->currentIndex(), MERCADERIA) == MERCADERIA && modo() != MODO_AGREGAR
+    const bool conLineas = pestanas_.actual() == MERCADERIA && modo() != MODO_AGREGAR
                            && !numeroDocumento().isEmpty();
     bool leido = false;
     if (conLineas) {
@@ -101,7 +101,7 @@ void Forma_venta::LeerDatos()
     if (!leido) {
         lineasLeidas_.reset();
         Aplica_derechos(QString(), QString());
-        Muestra_pestana(FAC_FACTURA->currentIndex());
+        pestanas_.muestra(pestanas_.tabs()->currentIndex());
         return;
     }
     const QString patron = sesion().patronFecha;
@@ -147,55 +147,16 @@ void Forma_venta::LeerDatos()
         campo(QStringLiteral("NIT_CLIENTE"))->setText(nit);
         campo(QStringLiteral("NOMBRE_FACTURA"))->setText(e.value("NOMBRE_FACTURA"));
         campo(QStringLiteral("DIRECCION_FACTURA"))->setText(e.value("DIRECCION_FACTURA"));
-        leidas_.insert(FACTURACION, true);
+        pestanas_.marca(FACTURACION);
     }
     if (pagos())
         pagos()->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"), e.value("MONTO_OTROS"),
                            e.value("MONTO_DEVOLUCION"));
-    Habilita_pagos(modo());
+    pestanas_.habilita(modo());
     Aplica_derechos(letra, e.value("USUARIO_CREACION"));
-    Muestra_pestana(FAC_FACTURA->currentIndex());
+    pestanas_.muestra(pestanas_.tabs()->currentIndex());
     lineasLeidas_.reset();
     montos_.olvida_tasas();
-}
-
-void Forma_venta::Lee_pestana(int indice)
-{
-    const Pestana p = orden_.value(indice, MERCADERIA);
-    if (leidas_.value(p, false))
-        return;
-    // A document being added has nothing stored: its tabs count as read, so its first save writes them.
-    const bool guardado = modo() != MODO_AGREGAR && !numeroDocumento().isEmpty();
-    const QScopedValueRollback<bool> leyendo(leyendo_, true);
-    switch (p) {
-    case MERCADERIA:
-        if (guardado)
-            Lee_detalles();
-        break;
-    case RESERVA:
-        if (guardado && v_.leeReserva)
-            v_.leeReserva();
-        break;
-    case DEVOLUCION:
-        if (guardado && v_.leeDevolucion)
-            v_.leeDevolucion();
-        break;
-    case FACTURACION:
-        if (guardado)
-            Lee_nit();
-        break;
-    case DESCUENTOS:
-        if (guardado)
-            Lee_descuento();
-        break;
-    case OBSERVACIONES:
-        if (guardado)
-            Lee_observacion();
-        break;
-    default:
-        return;
-    }
-    leidas_.insert(p, true);
 }
 
 void Forma_venta::Lee_detalles()
@@ -234,59 +195,11 @@ void Forma_venta::Lee_detalles()
     Bloquea_lineas();
 }
 
-void Forma_venta::Lee_nit()
-{
-    // An invoice without billing data shows none, not the one shown before it.
-    for (const char* n : {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA"})
-        campo(QString::fromLatin1(n))->clear();
-    cliente_.olvida(QStringLiteral("NIT_CLIENTE"));
-    // Without a table of its own the billing data are the header's.
-    Sentencia_ligada sql;
-    sql.texto = QStringLiteral("Select rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From ")
-                + (v_.tablaNit.isEmpty() ? v_.catalogos.encabezado : v_.tablaNit) + Donde_documento(sql);
-    Resultado rs;
-    if (sql.lee(rs) != Lectura::Filas)
-        return;
-    cliente_.toma(QStringLiteral("NIT_CLIENTE"), rs.texto(1));
-    campo(QStringLiteral("NIT_CLIENTE"))->setText(rs.texto(1));
-    campo(QStringLiteral("NOMBRE_FACTURA"))->setText(rs.texto(2));
-    campo(QStringLiteral("DIRECCION_FACTURA"))->setText(rs.texto(3));
-}
-
-void Forma_venta::Lee_descuento()
-{
-    campo(QStringLiteral("CODIGO_DESCUENTO"))->clear();
-    cliente_.olvida(QStringLiteral("CODIGO_DESCUENTO"));
-    Sentencia_ligada sql;
-    sql.texto = QStringLiteral("Select rtrim(CODIGO_DESCUENTO) From ") + v_.tablaDescuento + Donde_documento(sql);
-    Resultado rs;
-    if (sql.lee(rs) != Lectura::Filas)
-        return;
-    cliente_.toma(QStringLiteral("CODIGO_DESCUENTO"), rs.texto(1).trimmed());
-}
-
-void Forma_venta::Lee_observacion()
-{
-    OBSERVACION_FACTURA->clear();
-    if (!Nombres_validos({v_.columnaObservacion}))
-        return;
-    Sentencia_ligada sql;
-    sql.texto = QStringLiteral("Select ") + v_.columnaObservacion + QStringLiteral(" From ") + v_.tablaObservacion + Donde_documento(sql);
-    Resultado rs;
-    if (sql.lee(rs) != Lectura::Filas)
-        return;
-    const QString texto = rs.texto(1);
-    if (Qt::mightBeRichText(texto))
-        OBSERVACION_FACTURA->setHtml(texto);
-    else
-        OBSERVACION_FACTURA->setPlainText(texto);
-}
-
 void Forma_venta::Limpiar()
 {
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
     Forma_documento::Limpiar();
-    if (!FAC_FACTURA)
+    if (!pestanas_.tabs())
         return;
     campo(QStringLiteral("NUMERO_FACTURA"))->setText(numeroDocumento());
     cliente_.Limpia();
@@ -299,7 +212,7 @@ void Forma_venta::Limpiar()
         pagos()->Limpia();
     for (const char* n : {"NUMERO_PEDIDO", "CORR_RESERVA", "FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         etiqueta(QString::fromLatin1(n))->clear();
-    OBSERVACION_FACTURA->clear();
+    pestanas_.observacion()->clear();
     for (int i : {2, 3})
         if (QLabel* a = auditoria(i))
             a->clear();
