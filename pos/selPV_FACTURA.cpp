@@ -494,7 +494,7 @@ bool selPV_FACTURA::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
         valores << qMakePair(columna.toLower(), valor);
     valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(numeroDocumento()));
     Linea_venta(fila, valores);
-    sentencia = Llamada_nombrada(QStringLiteral("Select * From pv_factura_det_graba"), valores);
+    sentencia = Cabecera_venta::llamada(QStringLiteral("Select * From pv_factura_det_graba"), valores);
     return true;
 }
 

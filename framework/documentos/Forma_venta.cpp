@@ -39,6 +39,19 @@
 
 using namespace Forma_venta_interno;
 
+namespace {
+
+// What is given run as the form's own reading runs: the boxes' reactions held while `leyendo`.
+std::function<void(const std::function<void()>&)> Como_lectura(bool& leyendo)
+{
+    return [&leyendo](const std::function<void()>& hace) {
+        const QScopedValueRollback<bool> marca(leyendo, true);
+        hace();
+    };
+}
+
+} // namespace
+
 Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta venta, QWidget* padre)
     : Forma_documento(nombre,
                       [&] {
@@ -52,7 +65,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                .monedas = v_.catalogos.moneda,
                .dolar = v_.catalogos.dolar,
                .encabezado = v_.catalogos.encabezado,
-               .donde = [this](Sentencia_ligada& s) { return Donde_documento(s); },
+               .donde = [this](Sentencia_ligada& s) { return cabecera_.donde(s); },
                .mostrados =
                    [this] {
                        // The payments' difference is against the total just shown.
@@ -79,11 +92,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                .modo = [this] { return modo(); },
                .leyendo = [this] { return leyendo_; },
                .guarda = [this] { return Guarda_cambio(); },
-               .como_lectura =
-                   [this](const std::function<void()>& hace) {
-                       const QScopedValueRollback<bool> leyendo(leyendo_, true);
-                       hace();
-                   },
+               .como_lectura = Como_lectura(leyendo_),
                .habilita = [this] { pestanas_.habilita(modo()); }}),
       cliente_({.cuadros = cuadros_,
                 .catalogo = {.existe = v_.catalogos.clienteExiste,
@@ -119,19 +128,29 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                  .focoReserva = v_.focoReserva,
                  .leeReserva = v_.leeReserva,
                  .leeDevolucion = v_.leeDevolucion,
-                 .donde = [this](Sentencia_ligada& s) { return Donde_documento(s); },
+                 .donde = [this](Sentencia_ligada& s) { return cabecera_.donde(s); },
                  .numerado = [this] { return !numeroDocumento().isEmpty(); },
                  .modo = [this] { return modo(); },
                  .leyendo = [this] { return leyendo_; },
-                 .como_lectura =
-                     [this](const std::function<void()>& hace) {
-                         const QScopedValueRollback<bool> leyendo(leyendo_, true);
-                         hace();
-                     },
+                 .como_lectura = Como_lectura(leyendo_),
                  .leeLineas = [this] { Lee_detalles(); },
                  .focoLineas = [this] { return static_cast<QWidget*>(producto()); },
                  .visible = [this] { return isVisible(); },
-                 .nombre = [this] { return objectName(); }})
+                 .nombre = [this] { return objectName(); }}),
+      cabecera_({.cuadros = cuadros_,
+                 .montos = montos_,
+                 .encabezado = v_.catalogos.encabezado,
+                 .procedimiento = v_.catalogos.procedimiento,
+                 .lectura = v_.catalogos.lectura,
+                 .lineas = v_.catalogos.lineas,
+                 .sinColumnas = v_.catalogos.sinColumnas,
+                 .columnaFecha = this->descripcion().columnaFecha,
+                 .columnaEstado = this->descripcion().columnaEstado,
+                 .columnaNumero = this->descripcion().columnaNumero,
+                 .nitEnEncabezado = v_.tablaNit.isEmpty(),
+                 .numeradoAntes = !v_.catalogos.secuencia.isEmpty(),
+                 .llave = [this] { return Llave(); },
+                 .numero = [this] { return numeroDocumento(); }})
 {
 }
 

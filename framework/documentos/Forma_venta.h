@@ -29,6 +29,7 @@
 #include <array>
 #include <optional>
 
+#include "Cabecera_venta.h"
 #include "Cambio_sensitivo.h"
 #include "Cliente_venta.h"
 #include "Cuadros_venta.h"
@@ -275,8 +276,6 @@ protected:
     bool Graba_DET() override;
     void Define_Grid() override;
     bool Sentencia_linea(int fila, Sentencia_ligada& sentencia) override;
-    // "<inicio>(name => $1, ...)" with the values bound, in their order.
-    static Sentencia_ligada Llamada_nombrada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores);
     bool Tras_lineas() override;
     bool Borra_linea(int fila) override;
     void Tras_guardar(const QString& guardado) override;
@@ -296,8 +295,8 @@ protected:
     virtual void Linea_venta(int fila, QList<QPair<QString, QVariant>>& valores);
 
     const Venta& venta() const { return v_; }
-    // " Where <alias>CODIGO_EMPRESA = $n And ..." of the document key and number, bound in the statement.
-    QString Donde_documento(Sentencia_ligada& sentencia, const QString& alias = QString()) const;
+    // The header's read and save, and the document's condition (Cabecera_venta::donde).
+    const Cabecera_venta& cabecera() const { return cabecera_; }
     QString codigoSerie() const { return codigo(QStringLiteral("SERIE")); }
     // The central catalogue's associated products (a composed product brings none).
     static Lineas_venta::Fuente Asociaciones_centrales();
@@ -329,7 +328,7 @@ private:
     Pagos_venta cobros_;
     Cliente_venta cliente_;
     Pestanas_venta pestanas_;
-    std::optional<Resultado> lineasLeidas_;                  // the lines read with the header (LeerDatos)
+    Cabecera_venta cabecera_;
     QString mostrado_;             // the number of the document last shown
     QString tipoSerie_;            // 'A', 'T' automatic, 'M' manual
     QString ivaEmpresa_;           // the company's IVA %, "___" without one

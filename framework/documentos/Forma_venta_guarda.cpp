@@ -215,25 +215,20 @@ void Forma_venta::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
 
 bool Forma_venta::Guarda_encabezado()
 {
-    // CALL abc_<tabla>(modo_abc => mode, ..., numero => ..., ...), every value bound; the number
-    // comes back (an automatic series' first save takes it here).
+    // The header's procedure with the key, the number and the values; an automatic series' first
+    // save takes its number there.
     QList<QPair<QString, QVariant>> valores;
     for (const auto& [columna, valor] : Llave())
         valores << qMakePair(columna.toLower(), valor);
     const QString numero = numeroDocumento();
     valores << qMakePair(descripcion().columnaNumero.toLower(), numero.isEmpty() ? QVariant() : QVariant(numero));
     Encabezado_venta(valores);
-    if (!Nombres_validos({v_.catalogos.procedimiento}))
+    QString devuelto;
+    if (!cabecera_.guarda(modo(), valores, devuelto))
         return false;
-    valores.prepend(qMakePair(QStringLiteral("modo_abc"), QVariant(modo())));
-    const Sentencia_ligada llamada = Llamada_nombrada(QStringLiteral("CALL ") + v_.catalogos.procedimiento, valores);
-    // A document numbered before its header keeps that number: the procedure hands nothing back.
+    // A document numbered before its header keeps that number.
     if (!v_.catalogos.secuencia.isEmpty())
-        return llamada.ejecuta();
-    Resultado rs;
-    if (llamada.lee(rs) != Lectura::Filas)
-        return false;
-    const QString devuelto = rs.texto(descripcion().columnaNumero.toLower().toLatin1().constData()).trimmed();
+        return true;
     if (!devuelto.isEmpty())
         ponNumero(devuelto);
     return !numeroDocumento().isEmpty();
@@ -302,20 +297,8 @@ bool Forma_venta::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
         valores << qMakePair(columna.toLower(), valor);
     valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(numeroDocumento()));
     Linea_venta(fila, valores);
-    sentencia = Llamada_nombrada(QStringLiteral("CALL ") + descripcion().procedimientoLinea, valores);
+    sentencia = Cabecera_venta::llamada(QStringLiteral("CALL ") + descripcion().procedimientoLinea, valores);
     return true;
-}
-
-Sentencia_ligada Forma_venta::Llamada_nombrada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores)
-{
-    Sentencia_ligada sentencia;
-    QStringList argumentos;
-    for (const auto& [nombre, valor] : valores) {
-        sentencia.valores << valor;
-        argumentos << nombre + QStringLiteral(" => $") + QString::number(sentencia.valores.size());
-    }
-    sentencia.texto = inicio + QLatin1Char('(') + argumentos.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return sentencia;
 }
 
 bool Forma_venta::Tras_lineas()

@@ -25,17 +25,6 @@
 
 using namespace Forma_venta_interno;
 
-QString Forma_venta::Donde_documento(Sentencia_ligada& sentencia, const QString& alias) const
-{
-    const QString prefijo = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
-    QStringList condiciones;
-    auto llave = Llave();
-    llave << qMakePair(descripcion().columnaNumero, QVariant(numeroDocumento()));
-    for (const auto& [columna, valor] : std::as_const(llave))
-        condiciones << prefijo + columna + QStringLiteral(" = ") + sentencia.valor(valor);
-    return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
-}
-
 void Forma_venta::LeerDatos()
 {
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
@@ -45,61 +34,15 @@ void Forma_venta::LeerDatos()
     pestanas_.olvida();
     Vacia_lineas();
     // The date and the state first, under the declaration's names.
-    QStringList columnas{
-        descripcion().columnaFecha, descripcion().columnaEstado, "CODIGO_CLIENTE", "CODIGO_VENDEDOR", "EXPORTACION", "CODIGO_CONDICION",
-        "CODIGO_NIVEL_PRECIO", "DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION", "CODIGO_MONEDA",
-        "TASA_MONEDA_BASE", "TASA_CLIENTE", "TASA_DOLAR", "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C",
-        "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL", "PORCENTAJE_IVA", "CORR_RESERVA", "FECHA_CREACION",
-        "USUARIO_CREACION", "FECHA_AUTORIZACION", "USUARIO_AUTORIZACION", "FECHA_CANCELO", "USUARIO_CANCELO",
-        "VALOR_MOTIVO", "OBS_CANCELACION", "MONTO_EFECTIVO", "MONTO_CHEQUE", "MONTO_TC", "MONTO_OTROS", "MONTO_DEVOLUCION"};
-    // Billing data kept in the header are read with it: every save sends them back.
+    const QStringList columnas = cabecera_.columnas();
     const bool nitEnEncabezado = v_.tablaNit.isEmpty();
-    if (nitEnEncabezado)
-        columnas << QStringLiteral("NIT_CLIENTE") << QStringLiteral("NOMBRE_FACTURA") << QStringLiteral("DIRECCION_FACTURA");
-    QStringList seleccion;
-    for (const QString& c : columnas)
-        seleccion << (v_.catalogos.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
-    // Then the names of the customer and salesperson, the customer's location, the order it came from.
-    const QString lectura = QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + v_.catalogos.lectura;
     Resultado rs;
-    lineasLeidas_.reset();
-    montos_.olvida_tasas();
     // A stored document shown on its lines' tab has them read in the same round trip (Lee_detalles
     // takes them).
-    const bool conLineas = pestanas_.actual() == MERCADERIA && modo() != MODO_AGREGAR
-                           && !numeroDocumento().isEmpty();
-    bool leido = false;
-    if (conLineas) {
-        // Each statement numbers its own values from $1.
-        Sentencia_ligada encabezado, detalle, tasas;
-        encabezado.texto = lectura + Donde_documento(encabezado, QStringLiteral("E"));
-        detalle.texto = v_.catalogos.lineas + Donde_documento(detalle, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO");
-        // Then the rates of the header's currency, as Moneda_cambio reads them for the boxes.
-        const QString cliente = lista_(QStringLiteral("MON_CLIENTE"))->currentText().left(5).trimmed();
-        const QString dolar = lista_(QStringLiteral("MON_DOLAR"))->currentText().left(5).trimmed();
-        const QString dondeTasas = Donde_documento(tasas, QStringLiteral("E"));
-        const QString marcaCliente = tasas.valor(cliente), marcaDolar = tasas.valor(dolar);
-        tasas.texto = montos_.lectura_tasas(marcaCliente, marcaDolar) + QStringLiteral(" Join ") + v_.catalogos.encabezado
-                      + QStringLiteral(" E On E.CODIGO_EMPRESA = D.CODIGO_EMPRESA And E.CODIGO_MONEDA = D.CODIGO_MONEDA") + dondeTasas;
-        Resultado lineas, filaTasas;
-        encabezado.destino = &rs;
-        detalle.destino = &lineas;
-        tasas.destino = &filaTasas;
-        leido = Consultas_propias({encabezado, detalle, tasas}) && !rs.eof();
-        if (leido) {
-            lineasLeidas_ = std::move(lineas);
-            // No row (a currency the table lacks): the boxes' own read, as before.
-            if (!filaTasas.eof())
-                montos_.toma_tasas({filaTasas.texto(4).trimmed(), cliente, dolar, filaTasas.texto(1), filaTasas.texto(2),
-                                    filaTasas.texto(3)});
-        }
-    } else {
-        Sentencia_ligada encabezado;
-        encabezado.texto = lectura + Donde_documento(encabezado, QStringLiteral("E"));
-        leido = encabezado.lee(rs) == Lectura::Filas;
-    }
+    const bool conLineas = pestanas_.actual() == MERCADERIA && modo() != MODO_AGREGAR && !numeroDocumento().isEmpty();
+    const bool leido = cabecera_.lee(rs, conLineas);
     if (!leido) {
-        lineasLeidas_.reset();
+        cabecera_.olvida_lineas();
         Aplica_derechos(QString(), QString());
         pestanas_.muestra(pestanas_.tabs()->currentIndex());
         return;
@@ -155,7 +98,7 @@ void Forma_venta::LeerDatos()
     pestanas_.habilita(modo());
     Aplica_derechos(letra, e.value("USUARIO_CREACION"));
     pestanas_.muestra(pestanas_.tabs()->currentIndex());
-    lineasLeidas_.reset();
+    cabecera_.olvida_lineas();
     montos_.olvida_tasas();
 }
 
@@ -163,17 +106,8 @@ void Forma_venta::Lee_detalles()
 {
     Vacia_lineas();
     Resultado rs;
-    if (lineasLeidas_) {
-        rs = std::move(*lineasLeidas_);
-        lineasLeidas_.reset();
-        if (rs.eof())
-            return;
-    } else {
-        Sentencia_ligada detalle;
-        detalle.texto = v_.catalogos.lineas + Donde_documento(detalle, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO");
-        if (detalle.lee(rs) != Lectura::Filas)
-            return;
-    }
+    if (!cabecera_.lee_lineas(rs))
+        return;
     Grid* g = grid();
     const int ultima = descripcion().columnas.graba - 1;
     const ColumnasLinea& k = descripcion().columnas;
