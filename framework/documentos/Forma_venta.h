@@ -18,8 +18,11 @@
 // list's own columns, the origin shown on the billing tab, and a numbering of its own (secuencia
 // with its arguments) instead of the series'. Every default is the invoice's.
 //
-// Its members are defined in files by job: Forma_venta.cpp and Forma_venta_<job>.cpp (the tabs,
-// the reading, the customer look-ups, the totals, the payments, the save).
+// Its jobs are collaborators held as members, each seeing only the boxes (Cuadros_venta) and what
+// its Forma gives: Montos_venta (currencies, rates, totals), Pagos_venta (payments), Cliente_venta
+// (customer, tax number, device, salesperson, sensitive values), Pestanas_venta (the tabs) and
+// Cabecera_venta (the header's read and save). The hooks are in Forma_venta.cpp and
+// Forma_venta_<job>.cpp (the header's boxes, the values shown, the save).
 #include <QDate>
 #include <QHash>
 #include <QPointer>
@@ -29,6 +32,7 @@
 #include <array>
 #include <optional>
 
+#include "Asociaciones_venta.h"
 #include "Cabecera_venta.h"
 #include "Cambio_sensitivo.h"
 #include "Cliente_venta.h"
@@ -298,8 +302,6 @@ protected:
     // The header's read and save, and the document's condition (Cabecera_venta::donde).
     const Cabecera_venta& cabecera() const { return cabecera_; }
     QString codigoSerie() const { return codigo(QStringLiteral("SERIE")); }
-    // The central catalogue's associated products (a composed product brings none).
-    static Lineas_venta::Fuente Asociaciones_centrales();
     // The cancellation asked ("Está seguro de anular …") and its reason of the type chosen with
     // its remark (parMOTIVO); False when the user gave up.
     bool Pide_anulacion(const QString& numero, const QString& tipoMotivo, bool conservaApostrofes, QString& motivo,
@@ -319,7 +321,6 @@ private:
     void Lee_detalles();
 
     Lineas_venta lineas();
-    void Linea_entrada(bool reemplaza);
     bool Linea_pendiente_venta();
 
     Venta v_;
