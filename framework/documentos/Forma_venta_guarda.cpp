@@ -215,10 +215,11 @@ bool Forma_venta::Guarda_encabezado()
 void Forma_venta::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v)
 {
     Grid* g = grid();
+    const ColumnasLinea& k = descripcion().columnas;
     const auto celda = [g](int c, int f) { return Codigo_celda(g, c, f).trimmed(); };
-    v << qMakePair(QStringLiteral("codigo_producto"), QVariant(celda(3, fila)))
-      << qMakePair(QStringLiteral("codigo_um"), QVariant(celda(2, fila)))
-      << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(1, fila))))
+    v << qMakePair(QStringLiteral("codigo_producto"), QVariant(celda(k.producto, fila)))
+      << qMakePair(QStringLiteral("codigo_um"), QVariant(celda(k.unidad, fila)))
+      << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(k.cantidad, fila))))
       << qMakePair(QStringLiteral("corr_ingreso"), Numero_o_nulo(g->texto(v_.catalogos.correlativo, fila)));
 }
 
@@ -264,7 +265,7 @@ bool Forma_venta::Graba_DET()
     const QRegularExpressionMatch m = linea.match(Detalle_ultimo_error());
     const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
     if (n >= 1 && n <= filas.size())
-        Ubica_celda(grid(), filas.at(n - 1), 1);
+        Ubica_celda(grid(), filas.at(n - 1), descripcion().columnas.cantidad);
     return false;
 }
 
@@ -305,8 +306,9 @@ bool Forma_venta::Borra_linea(int fila)
     QStringList marcas;
     for (const auto& [columna, valor] : Llave())
         marcas << sql.valor(valor);
-    marcas << sql.valor(numeroDocumento()) << sql.valor(Codigo_celda(grid(), 3, fila).trimmed())
-           << sql.valor(Codigo_celda(grid(), 2, fila).trimmed());
+    const ColumnasLinea& k = descripcion().columnas;
+    marcas << sql.valor(numeroDocumento()) << sql.valor(Codigo_celda(grid(), k.producto, fila).trimmed())
+           << sql.valor(Codigo_celda(grid(), k.unidad, fila).trimmed());
     sql.texto = QStringLiteral("CALL ") + v_.eliminaLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
     if (!sql.ejecuta())
         return false;
