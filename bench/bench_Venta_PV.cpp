@@ -341,7 +341,7 @@ int main(int argc, char** argv)
         vendedor->setText(QStringLiteral("V01"));
         emit vendedor->editingFinished();
         forma.campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
-        forma.Confirma_nit();
+        forma.cliente().Confirma_nit();
         reloj.start();
         for (int i = 1; i <= LINEAS; ++i) {
             forma.producto()->setText(QStringLiteral("BEN%1").arg(i, 3, 10, QLatin1Char('0')));

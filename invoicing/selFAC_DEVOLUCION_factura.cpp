@@ -99,7 +99,7 @@ void selFAC_DEVOLUCION::Factura_elegida()
                   codigoVendedor = rs.texto(5), exportacion = rs.texto(6), moneda = rs.texto(7);
     // The customer as when it is typed, then the invoice's terms over the customer's.
     cliente->setText(codigoCliente);
-    Confirma_cliente();
+    Forma_venta::cliente().Confirma_cliente();
     vendedor->setText(codigoVendedor);
     etiqueta(QStringLiteral("desVENDEDOR"))
         ->setText(Sentencia_ligada{QStringLiteral("Select NOMBRE_VENDEDOR From GN_VENDEDOR Where CODIGO_EMPRESA = $1"

@@ -59,7 +59,7 @@ bool selFAC_DEVOLUCION::Numera()
 bool selFAC_DEVOLUCION::Valida_encabezado()
 {
     // A customer typed and accepted with Enter is committed first.
-    Confirma_cliente();
+    Forma_venta::cliente().Confirma_cliente();
     if (etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text() == QLatin1String("___")) {
         Mensaje_error(QStringLiteral("Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar "
                                      "hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION"));

@@ -338,7 +338,7 @@ void selFAC_PEDIDO::Genera_Factura()
         return;
     }
     // A cash order is converted only wholly reserved (the database asks again under its lock).
-    if (Contado() && Pagos_en_espera()) {
+    if (cobros().contado() && cobros().en_espera()) {
         Mensaje_error(QStringLiteral("Para los documentos con PAGO DE CONTADO, no se permite dejar productos reservados parcialmente. "
                                      "POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA"));
         return;

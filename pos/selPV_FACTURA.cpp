@@ -495,7 +495,7 @@ bool selPV_FACTURA::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
         valores << qMakePair(columna.toLower(), valor);
     valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(numeroDocumento()));
     Linea_venta(fila, valores);
-    sentencia = Llamada_nombrada(QStringLiteral("Select * From pv_factura_det_graba"), valores);
+    sentencia = Cabecera_venta::llamada(QStringLiteral("Select * From pv_factura_det_graba"), valores);
     return true;
 }
 
@@ -530,7 +530,7 @@ bool selPV_FACTURA::Actualiza_lineas()
     // The totals after the last line saved are the order's.
     const QStringList montos = lineasGuardadas_.value(marcadas.last()).mid(graba + 1);
     const QString total = montos.last();
-    Pon_montos(montos);
+    Forma_venta::montos().pon(montos);
     const Forma_venta::Catalogos& c = venta().catalogos;
     for (auto l = lineasGuardadas_.cbegin(); l != lineasGuardadas_.cend(); ++l) {
         const int fila = l.key();

@@ -39,6 +39,19 @@
 
 using namespace Forma_venta_interno;
 
+namespace {
+
+// What is given run as the form's own reading runs: the boxes' reactions held while `leyendo`.
+std::function<void(const std::function<void()>&)> Como_lectura(bool& leyendo)
+{
+    return [&leyendo](const std::function<void()>& hace) {
+        const QScopedValueRollback<bool> marca(leyendo, true);
+        hace();
+    };
+}
+
+} // namespace
+
 Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta venta, QWidget* padre)
     : Forma_documento(nombre,
                       [&] {
@@ -47,8 +60,105 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                           return std::move(descripcion);
                       }(),
                       padre),
-      v_(std::move(venta))
+      v_(std::move(venta)),
+      montos_({.cuadros = cuadros_,
+               .monedas = v_.catalogos.moneda,
+               .dolar = v_.catalogos.dolar,
+               .encabezado = v_.catalogos.encabezado,
+               .donde = [this](Sentencia_ligada& s) { return cabecera_.donde(s); },
+               .mostrados =
+                   [this] {
+                       // The payments' difference is against the total just shown.
+                       if (pagos())
+                           pagos()->Calcula_Pagos();
+                   },
+               .elegida = [this](QComboBox* c) { cliente_.Sensible_lista(c, QStringLiteral("CODIGO_MONEDA"), 5); }}),
+      cobros_({.cuadros = cuadros_,
+               .encabezado = v_.catalogos.encabezado,
+               .cheques = v_.tablaCheques,
+               .tarjetas = v_.tablaTarjetas,
+               .otros = v_.tablaOtros,
+               .opciones = v_.pagos,
+               .conCondiciones = !v_.catalogos.condiciones.isEmpty(),
+               .plazo = v_.catalogos.plazo,
+               .puerta = v_.puertaPagos,
+               .aviso = v_.avisoPagos,
+               .llave =
+                   [this] {
+                       auto llave = Llave();
+                       llave << qMakePair(this->descripcion().columnaNumero, QVariant(numeroDocumento()));
+                       return llave;
+                   },
+               .modo = [this] { return modo(); },
+               .leyendo = [this] { return leyendo_; },
+               .guarda = [this] { return Guarda_cambio(); },
+               .como_lectura = Como_lectura(leyendo_),
+               .habilita = [this] { pestanas_.habilita(modo()); }}),
+      cliente_({.cuadros = cuadros_,
+                .catalogo = {.existe = v_.catalogos.clienteExiste,
+                             .cliente = v_.catalogos.cliente,
+                             .nits = v_.catalogos.clienteNits,
+                             .vendedores = v_.catalogos.clienteVendedores,
+                             .nit = v_.catalogos.nit,
+                             .nitCliente = v_.catalogos.nitCliente,
+                             .nitOrden = v_.catalogos.nitOrden,
+                             .descuentos = v_.catalogos.descuentos,
+                             .estadoDescuento = v_.catalogos.estadoDescuento,
+                             .vendedoresTabla = v_.catalogos.vendedores,
+                             .listaClientes = v_.catalogos.listaClientes,
+                             .listaVendedores = v_.catalogos.listaVendedores},
+                .modo = [this] { return modo(); },
+                .leyendo = [this] { return leyendo_; },
+                .guarda = [this] { return Guarda_cambio(); },
+                .activa = [this] { Form_Activate(true); }}),
+      pestanas_({.cuadros = cuadros_,
+                 .cliente = cliente_,
+                 .cobros = cobros_,
+                 .montos = montos_,
+                 .encabezado = v_.catalogos.encabezado,
+                 .tablaNit = v_.tablaNit,
+                 .tablaDescuento = v_.tablaDescuento,
+                 .tablaObservacion = v_.tablaObservacion,
+                 .columnaObservacion = v_.columnaObservacion,
+                 .tituloOrigen = v_.tituloOrigen,
+                 .devolucion = v_.devolucion,
+                 .conPagos = v_.conPagos,
+                 .reserva = v_.reserva,
+                 .devolucionContenido = v_.devolucionContenido,
+                 .focoReserva = v_.focoReserva,
+                 .leeReserva = v_.leeReserva,
+                 .leeDevolucion = v_.leeDevolucion,
+                 .donde = [this](Sentencia_ligada& s) { return cabecera_.donde(s); },
+                 .numerado = [this] { return !numeroDocumento().isEmpty(); },
+                 .modo = [this] { return modo(); },
+                 .leyendo = [this] { return leyendo_; },
+                 .como_lectura = Como_lectura(leyendo_),
+                 .leeLineas = [this] { Lee_detalles(); },
+                 .focoLineas = [this] { return static_cast<QWidget*>(producto()); },
+                 .visible = [this] { return isVisible(); },
+                 .nombre = [this] { return objectName(); }}),
+      cabecera_({.cuadros = cuadros_,
+                 .montos = montos_,
+                 .encabezado = v_.catalogos.encabezado,
+                 .procedimiento = v_.catalogos.procedimiento,
+                 .lectura = v_.catalogos.lectura,
+                 .lineas = v_.catalogos.lineas,
+                 .sinColumnas = v_.catalogos.sinColumnas,
+                 .columnaFecha = this->descripcion().columnaFecha,
+                 .columnaEstado = this->descripcion().columnaEstado,
+                 .columnaNumero = this->descripcion().columnaNumero,
+                 .nitEnEncabezado = v_.tablaNit.isEmpty(),
+                 .numeradoAntes = !v_.catalogos.secuencia.isEmpty(),
+                 .llave = [this] { return Llave(); },
+                 .numero = [this] { return numeroDocumento(); }})
 {
+}
+
+bool Forma_venta::Guarda_cambio()
+{
+    guardado_ = false;
+    Aceptar();
+    return guardado_;
 }
 
 // --- Design -------------------------------------------------------------------------------------
@@ -88,7 +198,7 @@ void Forma_venta::Diseno()
         auto* c = new QCheckBox(casilla.nombre, izquierda);
         c->setObjectName(casilla.nombre);
         connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
-        campos_.insert(c->objectName(), c);
+        cuadros_.pon(c);
         estados->addWidget(c);
     }
     estados->addStretch(1);
@@ -100,7 +210,7 @@ void Forma_venta::Diseno()
         f->setObjectName(QString::fromLatin1(n));
         f->setCalendarPopup(true);
         f->setDisplayFormat(formato);
-        campos_.insert(f->objectName(), f);
+        cuadros_.pon(f);
         connect(f, &QDateEdit::dateChanged, this, [this] {
             if (!leyendo_)
                 ActualizaLista();
@@ -113,40 +223,6 @@ void Forma_venta::Diseno()
     const int i = capa->indexOf(Registros);
     capa->insertLayout(i, fechas);
     capa->insertLayout(i, estados);
-}
-
-QLineEdit* Forma_venta::campo(const QString& nombre) const
-{
-    if (QWidget* w = campos_.value(nombre))
-        return qobject_cast<QLineEdit*>(w);
-    // A member's own box is found by its name, once (a save reads some for every line).
-    QPointer<QLineEdit>& propio = propios_[nombre];
-    if (!propio)
-        propio = findChild<QLineEdit*>(nombre);
-    return propio;
-}
-
-QComboBox* Forma_venta::lista_(const QString& nombre) const
-{
-    return qobject_cast<QComboBox*>(campos_.value(nombre));
-}
-
-QLabel* Forma_venta::etiqueta(const QString& nombre) const
-{
-    return qobject_cast<QLabel*>(campos_.value(nombre));
-}
-
-const Valor_recordado& Forma_venta::recordado(const QString& nombre) const
-{
-    if (nombre == QLatin1String("NIT_CLIENTE"))
-        return nit_;
-    if (nombre == QLatin1String("CODIGO_DESCUENTO"))
-        return descuento_;
-    if (nombre == QLatin1String("CODIGO_MONEDA"))
-        return moneda_;
-    if (nombre == QLatin1String("EXPORTACION"))
-        return exportacion_;
-    return cliente_;
 }
 
 void Forma_venta::Tras_diseno()
@@ -171,7 +247,7 @@ void Forma_venta::Antes_de_columnas()
     ivaEmpresa_ = SIN_IVA;
     Resultado rs;
     // The working period: its month's first day less the slack to its last day plus it.
-    if (Consulta_propia(v_.catalogos.parametros, {empresa}, rs)
+    if (Sentencia_ligada({v_.catalogos.parametros, {empresa}, &rs}).ejecuta()
         && !rs.eof()) {
         ivaEmpresa_ = Porcentaje_iva(rs.texto(1));
         desde_ = QDate::fromString(rs.texto(2), Qt::ISODate);
@@ -184,15 +260,11 @@ void Forma_venta::Antes_de_columnas()
     }
     {
         const QScopedValueRollback<bool> leyendo(leyendo_, true);
-        qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_I")))->setDate(desde_);
-        qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_F")))->setDate(hasta_);
+        qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_I")))->setDate(desde_);
+        qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_F")))->setDate(hasta_);
     }
     etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
-    Resultado dolar;
-    monedaDolar_.clear();
-    if (Consulta_propia(v_.catalogos.dolar, {empresa}, dolar)
-        && !dolar.eof())
-        monedaDolar_ = dolar.texto(1).trimmed();
+    montos_.lee_dolar();
 }
 
 void Forma_venta::Define_propios()
@@ -201,7 +273,7 @@ void Forma_venta::Define_propios()
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
     pendiente()->setChecked(Configuracion(v_.clavePendiente, QStringLiteral("1")) == QLatin1String("1"));
     for (const Casilla& c : std::as_const(v_.casillas))
-        qobject_cast<QCheckBox*>(campos_.value(c.nombre))->setChecked(Configuracion(c.clave, QStringLiteral("0")) == QLatin1String("1"));
+        qobject_cast<QCheckBox*>(cuadros_.cuadro(c.nombre))->setChecked(Configuracion(c.clave, QStringLiteral("0")) == QLatin1String("1"));
     const auto llena = [](QComboBox* c, const QString& consulta) {
         const QSignalBlocker bloqueo(c);
         Llena_combo(c, consulta, QString());
@@ -210,24 +282,9 @@ void Forma_venta::Define_propios()
     if (!v_.catalogos.condiciones.isEmpty())
         llena(lista_(QStringLiteral("CODIGO_CONDICION")), v_.catalogos.condiciones);
     llena(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), v_.catalogos.niveles);
-    Resultado rs;
-    QStringList monedas;
-    if (Consulta_propia(QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO From ") + v_.catalogos.moneda
-                            + QStringLiteral(" Where CODIGO_EMPRESA = $1 Order By CODIGO_MONEDA"),
-                        {servicios().ID_EMPRESA()}, rs))
-        for (; !rs.eof(); rs.siguiente())
-            monedas << rs.texto(1).trimmed().leftJustified(5, QLatin1Char(' ')) + QStringLiteral(": ") + rs.texto(2).trimmed()
-                    + QStringLiteral(" (") + rs.texto(3).trimmed() + QLatin1Char(')');
-    for (const char* n : {"CODIGO_MONEDA", "MON_CLIENTE", "MON_DOLAR"}) {
-        QComboBox* c = lista_(QString::fromLatin1(n));
-        const QSignalBlocker bloqueo(c);
-        c->clear();
-        c->addItems(monedas);
-        c->setCurrentIndex(-1);
-    }
-    Busca_combo(lista_(QStringLiteral("MON_DOLAR")), monedaDolar_.leftJustified(5, QLatin1Char(' ')), true);
-    if (pagos_)
-        pagos_->Configura_OtrosPagos();
+    montos_.llena_monedas();
+    if (pagos())
+        pagos()->Configura_OtrosPagos();
     Serie_elegida();
 }
 
@@ -263,9 +320,9 @@ Condicion Forma_venta::Cond_seleccion()
     if (pendiente()->isChecked())
         estados << v_.pendientes;
     for (const Casilla& c : std::as_const(v_.casillas))
-        if (qobject_cast<QCheckBox*>(campos_.value(c.nombre))->isChecked())
+        if (qobject_cast<QCheckBox*>(cuadros_.cuadro(c.nombre))->isChecked())
             estados << c.estados;
-    const auto fecha = [this](const char* n) { return qobject_cast<QDateEdit*>(campos_.value(QString::fromLatin1(n)))->date(); };
+    const auto fecha = [this](const char* n) { return qobject_cast<QDateEdit*>(cuadros_.cuadro(QString::fromLatin1(n)))->date(); };
     return Condicion_ventas{.tabla = v_.catalogos.encabezado,
                             .columnaEstado = descripcion().columnaEstado,
                             .columnaFecha = descripcion().columnaFecha,
@@ -282,7 +339,7 @@ void Forma_venta::Descarga_propia()
     const auto marca = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
     Guarda_configuracion(v_.clavePendiente, marca(pendiente()));
     for (const Casilla& c : std::as_const(v_.casillas))
-        Guarda_configuracion(c.clave, marca(qobject_cast<QCheckBox*>(campos_.value(c.nombre))));
+        Guarda_configuracion(c.clave, marca(qobject_cast<QCheckBox*>(cuadros_.cuadro(c.nombre))));
 }
 
 void Forma_venta::Derechos()
@@ -303,14 +360,14 @@ void Forma_venta::Aplica_modo(int modo)
     campo(QStringLiteral("NUMERO_FACTURA"))->setEnabled(modo == MODO_AGREGAR && numeraSerie() && tipoSerie_ == QLatin1String("M"));
     for (const char* n : {"CODIGO_CLIENTE", "CODIGO_VENDEDOR", "NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA",
                           "CODIGO_DESCUENTO", "EXPORTACION", "CODIGO_CONDICION", "CODIGO_MONEDA", "CODIGO_NIVEL_PRECIO"})
-        campos_.value(QString::fromLatin1(n))->setEnabled(edita);
+        cuadros_.cuadro(QString::fromLatin1(n))->setEnabled(edita);
     for (const char* n : {"CONLIS_2", "CONLIS_3", "CONLIS_4"})
-        campos_.value(QString::fromLatin1(n))->setVisible(edita);
-    OBSERVACION_FACTURA->setReadOnly(!edita);
+        cuadros_.cuadro(QString::fromLatin1(n))->setVisible(edita);
+    pestanas_.observacion()->setReadOnly(!edita);
     estado()->setEnabled(false);
-    if (pagos_)
-        pagos_->Habilita(modo);
-    Habilita_pagos(modo);
+    if (pagos())
+        pagos()->Habilita(modo);
+    pestanas_.habilita(modo);
 }
 
 void Forma_venta::Enfoca(int modo)
@@ -319,15 +376,15 @@ void Forma_venta::Enfoca(int modo)
     if (modo == MODO_AGREGAR) {
         ponNumero(campo(QStringLiteral("NUMERO_FACTURA"))->text());
         // A new document: nothing of its tabs read yet, but nothing stored to read either.
-        leidas_.clear();
-        if (FAC_FACTURA->currentIndex() == FACTURACION)
-            Muestra_pestana(FACTURACION);
+        pestanas_.olvida();
+        if (pestanas_.tabs()->currentIndex() == FACTURACION)
+            pestanas_.muestra(FACTURACION);
         else
-            FAC_FACTURA->setCurrentIndex(FACTURACION);
+            pestanas_.tabs()->setCurrentIndex(FACTURACION);
         (numeraSerie() && tipoSerie_ == QLatin1String("M") ? campo(QStringLiteral("NUMERO_FACTURA")) : campo(QStringLiteral("CODIGO_CLIENTE")))
             ->setFocus();
     } else if (modo == MODO_MODIFICAR) {
-        FAC_FACTURA->setCurrentIndex(MERCADERIA);
+        pestanas_.tabs()->setCurrentIndex(MERCADERIA);
         producto()->setFocus();
     }
 }
@@ -347,7 +404,7 @@ bool Forma_venta::Permite_cambio(bool elimina)
 
 void Forma_venta::Aplica_derechos(const QString& estado, const QString& creador)
 {
-    const QString usuario = Lee_valor(QStringLiteral("Select suser_sname()")).trimmed().toUpper();
+    const QString usuario = Sentencia_ligada{QStringLiteral("Select suser_sname()")}.valor_unico().trimmed().toUpper();
     const Derechos_venta d = Derechos_venta::de(estado, Permiso_usuario(QStringLiteral("AUT")),
                                                 Permiso_usuario(QStringLiteral("OPE")),
                                                 !usuario.isEmpty() && usuario == creador.trimmed().toUpper());
@@ -434,17 +491,17 @@ void Forma_venta::Refresca(const QString& numero, const QString& casilla)
 
 bool Forma_venta::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::KeyPress && FAC_FACTURA && cargada() && objeto->isWidgetType()
+    if (evento->type() == QEvent::KeyPress && pestanas_.tabs() && cargada() && objeto->isWidgetType()
         && (objeto == this || isAncestorOf(static_cast<QWidget*>(objeto)))) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const int k = tecla->key();
         // F5 to F12 show the tabs, the list having the focus too.
         if (k >= Qt::Key_F5 && k <= Qt::Key_F12 && !(tecla->modifiers() & Qt::ShiftModifier)) {
             const int i = k - Qt::Key_F5;
-            if (i >= FAC_FACTURA->count())
+            if (i >= pestanas_.tabs()->count())
                 return Forma_documento::eventFilter(objeto, evento);
-            if (FAC_FACTURA->isTabEnabled(i))
-                FAC_FACTURA->setCurrentIndex(i);
+            if (pestanas_.tabs()->isTabEnabled(i))
+                pestanas_.tabs()->setCurrentIndex(i);
             return true;
         }
     }

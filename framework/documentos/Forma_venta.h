@@ -18,8 +18,11 @@
 // list's own columns, the origin shown on the billing tab, and a numbering of its own (secuencia
 // with its arguments) instead of the series'. Every default is the invoice's.
 //
-// Its members are defined in files by job: Forma_venta.cpp and Forma_venta_<job>.cpp (the tabs,
-// the reading, the customer look-ups, the totals, the payments, the save).
+// Its jobs are collaborators held as members, each seeing only the boxes (Cuadros_venta) and what
+// its Forma gives: Montos_venta (currencies, rates, totals), Pagos_venta (payments), Cliente_venta
+// (customer, tax number, device, salesperson, sensitive values), Pestanas_venta (the tabs) and
+// Cabecera_venta (the header's read and save). The hooks are in Forma_venta.cpp and
+// Forma_venta_<job>.cpp (the header's boxes, the values shown, the save).
 #include <QDate>
 #include <QHash>
 #include <QPointer>
@@ -29,10 +32,17 @@
 #include <array>
 #include <optional>
 
+#include "Asociaciones_venta.h"
+#include "Cabecera_venta.h"
 #include "Cambio_sensitivo.h"
+#include "Cliente_venta.h"
+#include "Cuadros_venta.h"
 #include "Forma_documento.h"
 #include "Lineas_venta.h"
+#include "Montos_venta.h"
 #include "Pagos_documento.h"
+#include "Pagos_venta.h"
+#include "Pestanas_venta.h"
 #include "Resultado.h"
 
 class QGroupBox;
@@ -216,45 +226,32 @@ public:
         bool conPagos = true;
     };
 
-    // The tabs; F5 selects the first shown, F12 the eighth. A member's tabs are inserted where
-    // their option says, so a tab's place is `indice(pestana)`.
-    enum Pestana { MERCADERIA, FACTURACION, DESCUENTOS, AUDITORIA, TOTALES, OBSERVACIONES, PAGOS, RESERVA, DEVOLUCION };
-    int indice(Pestana p) const { return int(orden_.indexOf(p)); }
+    // The tabs (Pestanas_venta); F5 selects the first shown, F12 the eighth.
+    using Pestana = Pestanas_venta::Pestana;
+    using enum Pestanas_venta::Pestana;
+    int indice(Pestana p) const { return pestanas_.indice(p); }
 
     Forma_venta(const QString& nombre, Descripcion descripcion, Venta venta, QWidget* padre = nullptr);
 
-    // The tab shown, its rows read when not read yet for the document.
-    void Muestra_pestana(int indice);
     // Whether a tab's rows were read for the document shown (lines, billing data, device, remarks,
     // reservation).
-    bool leida(Pestana p) const { return leidas_.value(p, false); }
-    // Whether the payments gate lets the shown document's payments be entered (else its notice).
-    bool Puerta_pagos();
-    // Whether the gate's query finds a row for the shown document (no notice); a failed read
-    // (its error shown, `fallo` set) keeps it closed too.
-    bool Pagos_en_espera(bool* fallo = nullptr);
-    // Whether the condition on screen is a cash one (no days of credit).
-    bool Contado() const;
+    bool leida(Pestana p) const { return pestanas_.leida(p); }
 
-    // The customer, tax number and device committed as if the user left their box; a customer and
-    // tax number picked together (the customer pick list).
-    void Confirma_cliente();
-    void Confirma_nit();
-    void Confirma_descuento();
-    void Elige_cliente(const QString& cliente, const QString& nit);
-    // The header's pick lists: 2 customers, 3 the customer's tax numbers, 4 salespeople.
-    void Lista_propia(int indice);
 
     // Controls, for the main window and tests.
-    QTabWidget* pestanas() const { return FAC_FACTURA; }
-    QLineEdit* campo(const QString& nombre) const;
-    QComboBox* lista_(const QString& nombre) const;
-    QLabel* etiqueta(const QString& nombre) const;
-    QTextEdit* observacionFactura() const { return OBSERVACION_FACTURA; }
-    Pagos_documento* pagos() const { return pagos_; }
+    QTabWidget* pestanas() const { return pestanas_.tabs(); }
+    QTextEdit* observacionFactura() const { return pestanas_.observacion(); }
+    QLineEdit* campo(const QString& nombre) const { return cuadros_.campo(nombre); }
+    QComboBox* lista_(const QString& nombre) const { return cuadros_.lista(nombre); }
+    QLabel* etiqueta(const QString& nombre) const { return cuadros_.etiqueta(nombre); }
+    Pagos_documento* pagos() const { return cobros_.pagos(); }
+    // The collaborators: the payments (their tab, the cash condition, the gate) and the currencies,
+    // rates and totals.
+    Pagos_venta& cobros() { return cobros_; }
+    Montos_venta& montos() { return montos_; }
+    // The customer, tax number, device and salesperson, and the sensitive fields' stored values.
+    Cliente_venta& cliente() { return cliente_; }
     QString tipoSerie() const { return tipoSerie_; }
-    // The remembered (stored) values of the sensitive fields.
-    const Valor_recordado& recordado(const QString& campo) const;
 
 protected:
     // --- The template's hooks ---
@@ -283,8 +280,6 @@ protected:
     bool Graba_DET() override;
     void Define_Grid() override;
     bool Sentencia_linea(int fila, Sentencia_ligada& sentencia) override;
-    // "<inicio>(name => $1, ...)" with the values bound, in their order.
-    static Sentencia_ligada Llamada_nombrada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores);
     bool Tras_lineas() override;
     bool Borra_linea(int fila) override;
     void Tras_guardar(const QString& guardado) override;
@@ -304,17 +299,9 @@ protected:
     virtual void Linea_venta(int fila, QList<QPair<QString, QVariant>>& valores);
 
     const Venta& venta() const { return v_; }
-    // The shown document's totals read again and shown at the rates shown (no rate read); the
-    // total, empty when the header is gone.
-    QString Lee_montos();
-    // The six totals given (gross, product and customer discounts, net, IVA, total) shown, and
-    // converted at the rates shown.
-    void Pon_montos(const QStringList& montos);
-    // The document key and number as bound values of "<alias>CODIGO_EMPRESA = $n And ...".
-    QString Donde_documento(QList<QVariant>& valores, const QString& alias = QString()) const;
+    // The header's read and save, and the document's condition (Cabecera_venta::donde).
+    const Cabecera_venta& cabecera() const { return cabecera_; }
     QString codigoSerie() const { return codigo(QStringLiteral("SERIE")); }
-    // The central catalogue's associated products (a composed product brings none).
-    static Lineas_venta::Fuente Asociaciones_centrales();
     // The cancellation asked ("Está seguro de anular …") and its reason of the type chosen with
     // its remark (parMOTIVO); False when the user gave up.
     bool Pide_anulacion(const QString& numero, const QString& tipoMotivo, bool conservaApostrofes, QString& motivo,
@@ -328,81 +315,25 @@ protected:
 private:
     void Diseno_encabezado_venta();
     void Diseno_pestanas();
-    QWidget* Pestana_facturacion();
-    QWidget* Pestana_descuentos();
-    QWidget* Pestana_auditoria();
-    QWidget* Pestana_totales();
-    QWidget* Pestana_observaciones();
-    QWidget* Pestana_pagos();
-    QWidget* Proximamente();
-    // Whether a payment condition is a cash one (no days of credit).
-    bool Es_contado(const QString& condicion) const;
-    void Habilita_pagos(int modo);
-    void Condicion_cambio();
     void Serie_elegida();
-    void Lee_pestana(int indice);
+    // The form's save after a sensitive change; whether it saved.
+    bool Guarda_cambio();
     void Lee_detalles();
-    void Lee_nit();
-    void Lee_descuento();
-    void Lee_observacion();
-    void Lee_totales(const QHash<QString, QString>& encabezado);
-    void Limpia_totales();
-    void Limpia_cliente();
-    bool Existe_registro_cliente(const QString& codigo) const;
-    // Reads the customer row and copies it into the header; False when there is none.
-    bool Asigna_CLIENTE(const QString& codigo);
-    void Asigna_NIT(const QString& nit, const QString& cliente, const QString& nombre, const QString& direccion);
-    bool Asigna_DESCUENTO(const QString& codigo);
-    void Datos_Dispositivo(const QString& identificador);
-    void Vendedor_cambio();
-    void Descuentos_suma();
-    void Moneda_cambio();
-    QString Lectura_tasas(const QString& cliente, const QString& dolar) const;
-    // The totals in the customer's and the dollar's currency, at the rates shown.
-    void Convierte_montos();
-    void Sensible_lista(QComboBox* combo, Valor_recordado& recordado, int largoCodigo);
-    // The sensitive change's question and save; True when the change stands.
-    bool Cambio(const std::function<void()>& asigna);
 
     Lineas_venta lineas();
-    void Linea_entrada(bool reemplaza);
     bool Linea_pendiente_venta();
 
     Venta v_;
-    QTabWidget* FAC_FACTURA = nullptr;
-    QTextEdit* OBSERVACION_FACTURA = nullptr;
-    Pagos_documento* pagos_ = nullptr;
-    QHash<QString, QWidget*> campos_;
-    mutable QHash<QString, QPointer<QLineEdit>> propios_;   // the member's own boxes found by name (campo)
-    std::optional<Resultado> lineasLeidas_;                  // the lines read with the header (LeerDatos)
-    // The rates of the header's currency read with it, for the customer's and the dollar's currency
-    // then chosen (LeerDatos; Moneda_cambio takes them once when the boxes still say so).
-    struct Tasas_leidas {
-        QString moneda, cliente, dolar;
-        QString base, tasaCliente, tasaDolar;
-    };
-    std::optional<Tasas_leidas> tasasLeidas_;
-    // The totals' labels and their converted ones, found once (every line saved shows them again).
-    std::array<QLabel*, 26> montos_{};
-    QLabel* monto(int i);
-    QHash<int, bool> leidas_;
-    QList<Pestana> orden_;         // the tabs' order
-    Valor_recordado cliente_, nit_, descuento_, moneda_, exportacion_, condicion_;
+    Cuadros_venta cuadros_{this};
+    Montos_venta montos_;
+    Pagos_venta cobros_;
+    Cliente_venta cliente_;
+    Pestanas_venta pestanas_;
+    Cabecera_venta cabecera_;
     QString mostrado_;             // the number of the document last shown
-    QString clienteMostrado_;      // the customer the header was last filled from
-    QString nitMostrado_;
-    QString descuentoMostrado_;
     QString tipoSerie_;            // 'A', 'T' automatic, 'M' manual
     QString ivaEmpresa_;           // the company's IVA %, "___" without one
-    QString monedaDolar_;
     QDate desde_, hasta_;          // the list's date range
     bool leyendo_ = false;         // a stored document is being read into the form
-    bool difiereMoneda_ = false;   // LeerDatos: a currency box changed reads the rates once, at its end
-    bool monedaPendiente_ = false; // a currency box changed since the rates were last read
-    // The Totales tab's frames of the customer's currency and of the dollar: each shown only when
-    // its currency is not the document's.
-    QGroupBox* marcoCliente_ = nullptr;
-    QGroupBox* marcoDolar_ = nullptr;
     bool guardado_ = false;        // the last Aceptar saved
-    int sensibles_ = 0;            // sensitive changes handled (asked) so far
 };

@@ -31,7 +31,7 @@ void Forma_venta::Serie_elegida()
     tipoSerie_.clear();
     Resultado rs;
     if (!codigoSerie().isEmpty() && !v_.catalogos.tipoSerie.isEmpty()
-        && Consulta_propia(v_.catalogos.tipoSerie, {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs)
+        && Sentencia_ligada({v_.catalogos.tipoSerie, {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, &rs}).ejecuta()
         && !rs.eof())
         tipoSerie_ = rs.texto(1).trimmed();
     // The series is remembered per branch as soon as it is chosen.
@@ -43,30 +43,6 @@ void Forma_venta::Serie_elegida()
         ponNumero(n->text());
         n->setEnabled(tipoSerie_ == QLatin1String("M"));
     }
-}
-
-Lineas_venta::Fuente Forma_venta::Asociaciones_centrales()
-{
-    return {.compuesto =
-                [](const QString& producto) {
-                    Resultado rs;
-                    return Consulta_propia(QStringLiteral("Select PRODUCTO_COMPUESTO From IN_PRODUCTO"
-                                                          " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
-                                           {servicios().ID_EMPRESA(), producto}, rs)
-                        && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
-                },
-            .asociados =
-                [](const QString& producto) {
-                    QList<Lineas_venta::Asociado> l;
-                    Resultado rs;
-                    if (Consulta_propia(QStringLiteral("Select rtrim(PRODUCTO_ASOCIADO), rtrim(CODIGO_UM), CANTIDAD_ASOCIADA"
-                                                       " From IN_PRODUCTO_ASOCIADO Where CODIGO_EMPRESA = $1"
-                                                       " And CODIGO_PRODUCTO = $2 Order By PRODUCTO_ASOCIADO"),
-                                        {servicios().ID_EMPRESA(), producto}, rs))
-                        for (; !rs.eof(); rs.siguiente())
-                            l << Lineas_venta::Asociado{rs.texto(1), rs.texto(2), rs.texto(3)};
-                    return l;
-                }};
 }
 
 Lineas_venta Forma_venta::lineas()
@@ -85,11 +61,11 @@ bool Forma_venta::Linea_pendiente_venta()
     if (!producto()->text().trimmed().isEmpty()) {
         PRODUCTO_LostFocus();
         if (entrada()->productoActual.isEmpty()) {
-            FAC_FACTURA->setCurrentIndex(MERCADERIA);
+            pestanas_.tabs()->setCurrentIndex(MERCADERIA);
             entrada()->enfoca_producto();
             return false;
         }
-        if (Valida_requerido(unidad(), FAC_FACTURA, MERCADERIA))
+        if (Valida_requerido(unidad(), pestanas_.tabs(), MERCADERIA))
             return false;
         entrada()->linea = {.producto = entrada()->productoActual, .unidad = unidad()->text().trimmed()};
         lineas().pon(entrada()->linea.producto, entrada()->linea.unidad, descripcionProducto()->text(), cantidad()->text(),
@@ -98,7 +74,7 @@ bool Forma_venta::Linea_pendiente_venta()
     } else if (!cantidad()->text().trimmed().isEmpty()) {
         if (entrada()->linea.producto.isEmpty()) {
             Mensaje_error(QStringLiteral("Indique el producto a trabajar"));
-            FAC_FACTURA->setCurrentIndex(MERCADERIA);
+            pestanas_.tabs()->setCurrentIndex(MERCADERIA);
             producto()->setFocus();
             return false;
         }
@@ -113,11 +89,11 @@ bool Forma_venta::Linea_pendiente_venta()
 bool Forma_venta::Valida_encabezado()
 {
     // A box typed in and accepted with Enter is committed first; a sensitive change saves by itself.
-    const int antes = sensibles_;
-    Confirma_cliente();
-    Confirma_nit();
-    Confirma_descuento();
-    if (sensibles_ != antes)
+    const int antes = cliente_.sensibles();
+    cliente_.Confirma_cliente();
+    cliente_.Confirma_nit();
+    cliente_.Confirma_descuento();
+    if (cliente_.sensibles() != antes)
         return false;
     if (etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text() == SIN_IVA) {
         Mensaje_error(QStringLiteral("Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar "
@@ -130,15 +106,15 @@ bool Forma_venta::Valida_encabezado()
         return false;
     }
     if (modo() == MODO_AGREGAR && numeraSerie() && tipoSerie_ == QLatin1String("M")
-        && Valida_requerido(campo(QStringLiteral("NUMERO_FACTURA")), FAC_FACTURA, FACTURACION))
+        && Valida_requerido(campo(QStringLiteral("NUMERO_FACTURA")), pestanas_.tabs(), FACTURACION))
         return false;
     if (Valida_requerido(campo(QStringLiteral("CODIGO_VENDEDOR"))))
         return false;
-    if (leida(FACTURACION) && Valida_requerido(campo(QStringLiteral("NIT_CLIENTE")), FAC_FACTURA, FACTURACION))
+    if (leida(FACTURACION) && Valida_requerido(campo(QStringLiteral("NIT_CLIENTE")), pestanas_.tabs(), FACTURACION))
         return false;
     if (v_.clienteRequerido && Valida_requerido(campo(QStringLiteral("CODIGO_CLIENTE"))))
         return false;
-    if (Valida_requerido(lista_(QStringLiteral("CODIGO_MONEDA")), FAC_FACTURA, TOTALES))
+    if (Valida_requerido(lista_(QStringLiteral("CODIGO_MONEDA")), pestanas_.tabs(), TOTALES))
         return false;
     return Linea_pendiente_venta();
 }
@@ -153,8 +129,7 @@ QString Forma_venta::Vista_numero()
     if (tipoSerie_ != QLatin1String("A") && tipoSerie_ != QLatin1String("T"))
         return QString();
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select gn_serie_siguiente($1, $2, $3)"),
-                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs)
+    if (!Sentencia_ligada({QStringLiteral("Select gn_serie_siguiente($1, $2, $3)"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, &rs}).ejecuta()
         || rs.eof())
         return QString();
     return rs.texto(1).trimmed();
@@ -176,9 +151,8 @@ bool Forma_venta::Numera()
         }
         Resultado rs;
         if (!Nombres_validos({v_.catalogos.secuencia})
-            || !Consulta_propia(QStringLiteral("Select ") + v_.catalogos.secuencia + QLatin1Char('(') + marcas.join(QStringLiteral(", "))
-                                    + QLatin1Char(')'),
-                                valores, rs)
+            || !Sentencia_ligada({QStringLiteral("Select ") + v_.catalogos.secuencia + QLatin1Char('(') + marcas.join(QStringLiteral(", "))
+                                    + QLatin1Char(')'), valores, &rs}).ejecuta()
             || rs.eof())
             return false;
         ponNumero(rs.texto(1).trimmed());
@@ -214,32 +188,25 @@ void Forma_venta::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
       << qMakePair(QStringLiteral("tasa_cliente"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_CLIENTE"))->text()))
       << qMakePair(QStringLiteral("tasa_moneda_base"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text()))
       << qMakePair(QStringLiteral("tasa_dolar"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_DOLAR"))->text()))
-      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(pagos_ ? pagos_->efectivo() : QStringLiteral("0")));
+      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(pagos() ? pagos()->efectivo() : QStringLiteral("0")));
 }
 
 bool Forma_venta::Guarda_encabezado()
 {
-    // CALL abc_<tabla>(modo_abc => mode, ..., numero => ..., ...), every value bound; the number
-    // comes back (an automatic series' first save takes it here).
+    // The header's procedure with the key, the number and the values; an automatic series' first
+    // save takes its number there.
     QList<QPair<QString, QVariant>> valores;
     for (const auto& [columna, valor] : Llave())
         valores << qMakePair(columna.toLower(), valor);
     const QString numero = numeroDocumento();
     valores << qMakePair(descripcion().columnaNumero.toLower(), numero.isEmpty() ? QVariant() : QVariant(numero));
     Encabezado_venta(valores);
-    if (!Nombres_validos({v_.catalogos.procedimiento}))
+    QString devuelto;
+    if (!cabecera_.guarda(modo(), valores, devuelto))
         return false;
-    QString llamada = QStringLiteral("CALL ") + v_.catalogos.procedimiento + QStringLiteral("(modo_abc => ") + Valor_SQL(modo());
-    for (const auto& [nombre, valor] : std::as_const(valores))
-        llamada += QStringLiteral(", ") + nombre + QStringLiteral(" => ") + Valor_SQL(valor);
-    // A document numbered before its header keeps that number: the procedure hands nothing back.
+    // A document numbered before its header keeps that number.
     if (!v_.catalogos.secuencia.isEmpty())
-        return Ejecuta_SQL(llamada + QLatin1Char(')'));
-    Agrega_SQL(llamada + QLatin1Char(')'));
-    Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
-        return false;
-    const QString devuelto = rs.texto(descripcion().columnaNumero.toLower().toLatin1().constData()).trimmed();
+        return true;
     if (!devuelto.isEmpty())
         ponNumero(devuelto);
     return !numeroDocumento().isEmpty();
@@ -248,10 +215,11 @@ bool Forma_venta::Guarda_encabezado()
 void Forma_venta::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v)
 {
     Grid* g = grid();
+    const ColumnasLinea& k = descripcion().columnas;
     const auto celda = [g](int c, int f) { return Codigo_celda(g, c, f).trimmed(); };
-    v << qMakePair(QStringLiteral("codigo_producto"), QVariant(celda(3, fila)))
-      << qMakePair(QStringLiteral("codigo_um"), QVariant(celda(2, fila)))
-      << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(1, fila))))
+    v << qMakePair(QStringLiteral("codigo_producto"), QVariant(celda(k.producto, fila)))
+      << qMakePair(QStringLiteral("codigo_um"), QVariant(celda(k.unidad, fila)))
+      << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(k.cantidad, fila))))
       << qMakePair(QStringLiteral("corr_ingreso"), Numero_o_nulo(g->texto(v_.catalogos.correlativo, fila)));
 }
 
@@ -272,30 +240,32 @@ bool Forma_venta::Graba_DET()
     // cantidad_um => ...), the marked lines in the grid's order, every value bound.
     const QStringList nombres{QStringLiteral("codigo_producto"), QStringLiteral("codigo_um"), QStringLiteral("cantidad_um")};
     QList<QStringList> arreglos(nombres.size());
+    Sentencia_ligada sql;
     for (int fila : filas) {
         QList<QPair<QString, QVariant>> linea;
         Linea_venta(fila, linea);
         for (const auto& [nombre, valor] : std::as_const(linea))
             if (const qsizetype k = nombres.indexOf(nombre); k >= 0)
-                arreglos[k] << Valor_SQL(valor);
+                arreglos[k] << sql.valor(valor);
     }
     QString llamada = QStringLiteral("CALL ") + v_.grabaLineas + QLatin1Char('(');
     for (const auto& [columna, valor] : Llave())
-        llamada += columna.toLower() + QStringLiteral(" => ") + Valor_SQL(valor) + QStringLiteral(", ");
-    llamada += descripcion().columnaNumero.toLower() + QStringLiteral(" => ") + Valor_SQL(QVariant(numeroDocumento()));
+        llamada += columna.toLower() + QStringLiteral(" => ") + sql.valor(valor) + QStringLiteral(", ");
+    llamada += descripcion().columnaNumero.toLower() + QStringLiteral(" => ") + sql.valor(QVariant(numeroDocumento()));
     const QStringList tipos{QStringLiteral("bpchar[]"), QStringLiteral("bpchar[]"), QStringLiteral("numeric[]")};
     for (qsizetype k = 0; k < nombres.size(); ++k)
         llamada += QStringLiteral(", ") + nombres.at(k) + QStringLiteral(" => ARRAY[") + arreglos.at(k).join(QStringLiteral(", "))
                    + QStringLiteral("]::") + tipos.at(k);
     Olvida_detalle_error();
-    if (Ejecuta_SQL(llamada + QLatin1Char(')')))
+    sql.texto = llamada + QLatin1Char(')');
+    if (sql.ejecuta())
         return true;
     // A refusal names its line ("línea <n>", from 1 in the order sent): the cursor goes there.
     static const QRegularExpression linea(QStringLiteral("^línea (\\d+)$"));
     const QRegularExpressionMatch m = linea.match(Detalle_ultimo_error());
     const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
     if (n >= 1 && n <= filas.size())
-        Ubica_celda(grid(), filas.at(n - 1), 1);
+        Ubica_celda(grid(), filas.at(n - 1), descripcion().columnas.cantidad);
     return false;
 }
 
@@ -306,20 +276,8 @@ bool Forma_venta::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
         valores << qMakePair(columna.toLower(), valor);
     valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(numeroDocumento()));
     Linea_venta(fila, valores);
-    sentencia = Llamada_nombrada(QStringLiteral("CALL ") + descripcion().procedimientoLinea, valores);
+    sentencia = Cabecera_venta::llamada(QStringLiteral("CALL ") + descripcion().procedimientoLinea, valores);
     return true;
-}
-
-Sentencia_ligada Forma_venta::Llamada_nombrada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores)
-{
-    Sentencia_ligada sentencia;
-    QStringList argumentos;
-    for (const auto& [nombre, valor] : valores) {
-        sentencia.valores << valor;
-        argumentos << nombre + QStringLiteral(" => $") + QString::number(sentencia.valores.size());
-    }
-    sentencia.texto = inicio + QLatin1Char('(') + argumentos.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return sentencia;
 }
 
 bool Forma_venta::Tras_lineas()
@@ -332,55 +290,29 @@ bool Forma_venta::Tras_lineas()
     for (const auto& [columna, valor] : Llave())
         llave << qMakePair(columna, valor);
     llave << qMakePair(descripcion().columnaNumero, QVariant(numeroDocumento()));
-    QStringList columnasLlave;
-    for (const auto& l : std::as_const(llave))
-        columnasLlave << l.first;
-    const auto escribe = [&](const QString& tabla, const QList<QPair<QString, QVariant>>& propios) {
-        ParametrosABC v = llave;
-        v << propios;
-        return Agrega_upsert(tabla, columnasLlave, v) && Ejecuta_SQL();
-    };
-    const auto borra = [&](const QString& tabla) {
-        QList<QVariant> valores;
-        Agrega_SQL(QStringLiteral("Delete From ") + tabla);
-        return Ejecuta_SQL(Donde_documento(valores));
-    };
-    if (leida(FACTURACION) && !v_.tablaNit.isEmpty()
-        && !escribe(v_.tablaNit, {{QStringLiteral("NIT_CLIENTE"), QVariant(campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed())},
-                                  {QStringLiteral("NOMBRE_FACTURA"), Texto_o_nulo(campo(QStringLiteral("NOMBRE_FACTURA"))->text())},
-                                  {QStringLiteral("DIRECCION_FACTURA"), Texto_o_nulo(campo(QStringLiteral("DIRECCION_FACTURA"))->text())}}))
+    if (!pestanas_.guarda(llave))
         return false;
-    if (leida(DESCUENTOS)) {
-        // A device that gives no discount is not stored.
-        if (Compara_decimal(Linea_Grid::Numero(campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text()), QStringLiteral("0")) == 0)
-            campo(QStringLiteral("CODIGO_DESCUENTO"))->clear();
-        const QString id = campo(QStringLiteral("CODIGO_DESCUENTO"))->text().trimmed();
-        if (!(id.isEmpty() ? borra(v_.tablaDescuento) : escribe(v_.tablaDescuento, {{QStringLiteral("CODIGO_DESCUENTO"), QVariant(id)}})))
-            return false;
-    }
     // A credit document keeps no payments: a switch to credit deletes them with the save.
     const QString condicion = Codigo(lista_(QStringLiteral("CODIGO_CONDICION")));
-    if (pagos_ && modo() == MODO_MODIFICAR && condicion_.difiere(condicion) && !Es_contado(condicion) && !pagos_->Borra_todos())
+    if (pagos() && modo() == MODO_MODIFICAR && cobros_.condicion().difiere(condicion) && !cobros_.contado(condicion)
+        && !pagos()->Borra_todos())
         return false;
-    if (leida(OBSERVACIONES)) {
-        const bool vacia = OBSERVACION_FACTURA->toPlainText().trimmed().isEmpty();
-        if (!(vacia ? borra(v_.tablaObservacion)
-                    : escribe(v_.tablaObservacion, {{v_.columnaObservacion, QVariant(OBSERVACION_FACTURA->toHtml())}})))
-            return false;
-    }
     return true;
 }
 
 bool Forma_venta::Borra_linea(int fila)
 {
+    Sentencia_ligada sql;
     QStringList marcas;
     for (const auto& [columna, valor] : Llave())
-        marcas << Valor_SQL(valor);
-    marcas << Valor_SQL(numeroDocumento()) << Valor_SQL(Codigo_celda(grid(), 3, fila).trimmed())
-           << Valor_SQL(Codigo_celda(grid(), 2, fila).trimmed());
-    if (!Ejecuta_SQL(QStringLiteral("CALL ") + v_.eliminaLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')))
+        marcas << sql.valor(valor);
+    const ColumnasLinea& k = descripcion().columnas;
+    marcas << sql.valor(numeroDocumento()) << sql.valor(Codigo_celda(grid(), k.producto, fila).trimmed())
+           << sql.valor(Codigo_celda(grid(), k.unidad, fila).trimmed());
+    sql.texto = QStringLiteral("CALL ") + v_.eliminaLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (!sql.ejecuta())
         return false;
-    Lee_montos();
+    montos_.lee();
     return true;
 }
 
@@ -389,8 +321,8 @@ void Forma_venta::Tras_guardar(const QString& guardado)
     guardado_ = true;
     mostrado_ = guardado;
     // The saved document stays inside the list's dates.
-    auto* desde = qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_I")));
-    auto* hasta = qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_F")));
+    auto* desde = qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_I")));
+    auto* hasta = qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_F")));
     {
         const QScopedValueRollback<bool> leyendo(leyendo_, true);
         if (fecha()->date() < desde->date())
@@ -400,15 +332,13 @@ void Forma_venta::Tras_guardar(const QString& guardado)
     }
     // The saved document is shown on its lines' tab: on it before it is read again, the read takes
     // the lines with the header and reads no other tab (a save from the payments left them there).
-    FAC_FACTURA->setCurrentIndex(MERCADERIA);
+    pestanas_.tabs()->setCurrentIndex(MERCADERIA);
     {
         // The form is cleared and then shows the document read again: its currency boxes read their
         // rates once, for what is shown at the end.
-        const QScopedValueRollback<bool> difiere(difiereMoneda_, true);
+        const Montos_venta::Diferidas diferidas(montos_);
         Forma_documento::Tras_guardar(guardado);
     }
-    if (monedaPendiente_)
-        Moneda_cambio();
-    FAC_FACTURA->setCurrentIndex(MERCADERIA);
+    pestanas_.tabs()->setCurrentIndex(MERCADERIA);
     producto()->setFocus();
 }

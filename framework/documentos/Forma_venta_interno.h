@@ -7,6 +7,8 @@
 #include "Lineas_documento.h"
 #include "Numeros.h"
 
+class QWidget;
+
 namespace Forma_venta_interno {
 
 inline const QString SIN_IVA = QStringLiteral("___");
@@ -50,5 +52,8 @@ inline QVariant Texto_o_nulo(const QString& texto)
 {
     return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto);
 }
+
+// The content of a tab whose job comes with a later piece: a notice.
+QWidget* Proximamente();
 
 } // namespace Forma_venta_interno

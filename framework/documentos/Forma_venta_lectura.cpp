@@ -25,96 +25,26 @@
 
 using namespace Forma_venta_interno;
 
-QString Forma_venta::Donde_documento(QList<QVariant>& valores, const QString& alias) const
-{
-    const QString prefijo = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
-    QStringList condiciones;
-    auto llave = Llave();
-    llave << qMakePair(descripcion().columnaNumero, QVariant(numeroDocumento()));
-    for (const auto& [columna, valor] : std::as_const(llave)) {
-        valores << valor;
-        condiciones << prefijo + columna + QStringLiteral(" = ") + Valor_SQL(valor);
-    }
-    return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
-}
-
 void Forma_venta::LeerDatos()
 {
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
-    // The currency boxes the read sets have their rates read once: with the totals (Lee_totales),
-    // or at the end when a box changed after them.
-    const QScopedValueRollback<bool> difiere(difiereMoneda_, true);
-    const auto tasas = qScopeGuard([this] {
-        if (monedaPendiente_)
-            Moneda_cambio();
-    });
-    leidas_.clear();
+    // The currency boxes the read sets have their rates read once: with the totals, or at the end
+    // when a box changed after them.
+    const Montos_venta::Diferidas diferidas(montos_);
+    pestanas_.olvida();
     Vacia_lineas();
     // The date and the state first, under the declaration's names.
-    QStringList columnas{
-        descripcion().columnaFecha, descripcion().columnaEstado, "CODIGO_CLIENTE", "CODIGO_VENDEDOR", "EXPORTACION", "CODIGO_CONDICION",
-        "CODIGO_NIVEL_PRECIO", "DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION", "CODIGO_MONEDA",
-        "TASA_MONEDA_BASE", "TASA_CLIENTE", "TASA_DOLAR", "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C",
-        "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL", "PORCENTAJE_IVA", "CORR_RESERVA", "FECHA_CREACION",
-        "USUARIO_CREACION", "FECHA_AUTORIZACION", "USUARIO_AUTORIZACION", "FECHA_CANCELO", "USUARIO_CANCELO",
-        "VALOR_MOTIVO", "OBS_CANCELACION", "MONTO_EFECTIVO", "MONTO_CHEQUE", "MONTO_TC", "MONTO_OTROS", "MONTO_DEVOLUCION"};
-    // Billing data kept in the header are read with it: every save sends them back.
+    const QStringList columnas = cabecera_.columnas();
     const bool nitEnEncabezado = v_.tablaNit.isEmpty();
-    if (nitEnEncabezado)
-        columnas << QStringLiteral("NIT_CLIENTE") << QStringLiteral("NOMBRE_FACTURA") << QStringLiteral("DIRECCION_FACTURA");
-    QStringList seleccion;
-    for (const QString& c : columnas)
-        seleccion << (v_.catalogos.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
-    // Then the names of the customer and salesperson, the customer's location, the order it came from.
-    const QString lectura = QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + v_.catalogos.lectura;
     Resultado rs;
-    lineasLeidas_.reset();
-    tasasLeidas_.reset();
     // A stored document shown on its lines' tab has them read in the same round trip (Lee_detalles
     // takes them).
-    const bool conLineas = orden_.value(FAC_FACTURA->currentIndex(), MERCADERIA) == MERCADERIA && modo() != MODO_AGREGAR
-                           && !numeroDocumento().isEmpty() && sesion().bufferSQL.isEmpty() && sesion().valoresSQL.isEmpty();
-    bool leido = false;
-    if (conLineas) {
-        QList<QVariant> valores, valoresLineas;
-        // Each condition numbers its own values from $1 (the buffer's values are not used).
-        const QString donde = Donde_documento(valores, QStringLiteral("E"));
-        sesion().valoresSQL.clear();
-        const QString dondeLineas = Donde_documento(valoresLineas, QStringLiteral("M"));
-        sesion().valoresSQL.clear();
-        // Then the rates of the header's currency, as Moneda_cambio reads them for the boxes.
-        const QString cliente = lista_(QStringLiteral("MON_CLIENTE"))->currentText().left(5).trimmed();
-        const QString dolar = lista_(QStringLiteral("MON_DOLAR"))->currentText().left(5).trimmed();
-        QList<QVariant> valoresTasas;
-        const QString dondeTasas = Donde_documento(valoresTasas, QStringLiteral("E"));
-        sesion().valoresSQL.clear();
-        const int n = int(valoresTasas.size());
-        valoresTasas << cliente << dolar;
-        Resultado lineas, tasas;
-        leido = Consultas_propias({{lectura + donde, valores, &rs},
-                                   {v_.catalogos.lineas + dondeLineas + QStringLiteral(" Order By M.CORR_INGRESO"), valoresLineas,
-                                    &lineas},
-                                   {Lectura_tasas(QStringLiteral("$%1").arg(n + 1), QStringLiteral("$%1").arg(n + 2))
-                                        + QStringLiteral(" Join ") + v_.catalogos.encabezado
-                                        + QStringLiteral(" E On E.CODIGO_EMPRESA = D.CODIGO_EMPRESA And E.CODIGO_MONEDA = D.CODIGO_MONEDA")
-                                        + dondeTasas,
-                                    valoresTasas, &tasas}})
-                && !rs.eof();
-        if (leido) {
-            lineasLeidas_ = std::move(lineas);
-            // No row (a currency the table lacks): the boxes' own read, as before.
-            if (!tasas.eof())
-                tasasLeidas_ = Tasas_leidas{tasas.texto(4).trimmed(), cliente, dolar, tasas.texto(1), tasas.texto(2), tasas.texto(3)};
-        }
-    } else {
-        QList<QVariant> valores;
-        Agrega_SQL(lectura);
-        leido = Lee_consulta(rs, Donde_documento(valores, QStringLiteral("E"))) == Lectura::Filas;
-    }
+    const bool conLineas = pestanas_.actual() == MERCADERIA && modo() != MODO_AGREGAR && !numeroDocumento().isEmpty();
+    const bool leido = cabecera_.lee(rs, conLineas);
     if (!leido) {
-        lineasLeidas_.reset();
+        cabecera_.olvida_lineas();
         Aplica_derechos(QString(), QString());
-        Muestra_pestana(FAC_FACTURA->currentIndex());
+        pestanas_.muestra(pestanas_.tabs()->currentIndex());
         return;
     }
     const QString patron = sesion().patronFecha;
@@ -127,8 +57,7 @@ void Forma_venta::LeerDatos()
     fecha()->setDate(QDate::fromString(e.value(descripcion().columnaFecha), Formato_fecha(patron)));
     Busca_combo(estado(), letra, false);
     const QString cliente = e.value("CODIGO_CLIENTE").trimmed().remove(QLatin1Char(','));
-    cliente_.recuerda(cliente);
-    clienteMostrado_ = cliente;
+    cliente_.toma(QStringLiteral("CODIGO_CLIENTE"), cliente);
     campo(QStringLiteral("CODIGO_CLIENTE"))->setText(cliente);
     etiqueta(QStringLiteral("desCLIENTE"))->setText(rs.texto(extra + 1).trimmed());
     lista_(QStringLiteral("EXPORTACION"))->setEnabled(rs.texto(extra + 2).trimmed() != QLatin1String("L"));
@@ -136,14 +65,14 @@ void Forma_venta::LeerDatos()
     etiqueta(QStringLiteral("desVENDEDOR"))->setText(rs.texto(extra + 3).trimmed());
     etiqueta(QStringLiteral("NUMERO_PEDIDO"))->setText(rs.texto(extra + 4).trimmed());
     Busca_combo(lista_(QStringLiteral("EXPORTACION")), e.value("EXPORTACION").trimmed(), true);
-    exportacion_.recuerda(e.value("EXPORTACION").trimmed());
+    cliente_.toma(QStringLiteral("EXPORTACION"), e.value("EXPORTACION").trimmed());
     Busca_combo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), e.value("CODIGO_NIVEL_PRECIO").trimmed() + QLatin1Char(':'), true);
     Busca_combo(lista_(QStringLiteral("CODIGO_CONDICION")), e.value("CODIGO_CONDICION").trimmed() + QLatin1Char(':'), true);
-    condicion_.recuerda(e.value("CODIGO_CONDICION").trimmed());
+    cobros_.condicion().recuerda(e.value("CODIGO_CONDICION").trimmed());
     for (const char* n : {"DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION"})
         campo(QString::fromLatin1(n))->setText(Porcentaje(e.value(QString::fromLatin1(n))));
     const QString moneda = e.value("CODIGO_MONEDA").trimmed();
-    moneda_.recuerda(moneda);
+    cliente_.toma(QStringLiteral("CODIGO_MONEDA"), moneda);
     Busca_combo(lista_(QStringLiteral("CODIGO_MONEDA")), moneda.leftJustified(5, QLatin1Char(' ')), true);
     etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(Porcentaje_iva(e.value("PORCENTAJE_IVA")));
     etiqueta(QStringLiteral("CORR_RESERVA"))->setText(e.value("CORR_RESERVA").trimmed());
@@ -154,81 +83,31 @@ void Forma_venta::LeerDatos()
             a->setText(e.value(audit.at(i)).trimmed());
     for (const char* n : {"FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         etiqueta(QString::fromLatin1(n))->setText(e.value(QString::fromLatin1(n)).trimmed());
-    Lee_totales(e);
+    montos_.muestra(e);
     if (nitEnEncabezado) {
         const QString nit = e.value("NIT_CLIENTE").trimmed();
-        nit_.recuerda(nit);
-        nitMostrado_ = nit;
+        cliente_.toma(QStringLiteral("NIT_CLIENTE"), nit);
         campo(QStringLiteral("NIT_CLIENTE"))->setText(nit);
         campo(QStringLiteral("NOMBRE_FACTURA"))->setText(e.value("NOMBRE_FACTURA"));
         campo(QStringLiteral("DIRECCION_FACTURA"))->setText(e.value("DIRECCION_FACTURA"));
-        leidas_.insert(FACTURACION, true);
+        pestanas_.marca(FACTURACION);
     }
-    if (pagos_)
-        pagos_->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"), e.value("MONTO_OTROS"),
+    if (pagos())
+        pagos()->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"), e.value("MONTO_OTROS"),
                            e.value("MONTO_DEVOLUCION"));
-    Habilita_pagos(modo());
+    pestanas_.habilita(modo());
     Aplica_derechos(letra, e.value("USUARIO_CREACION"));
-    Muestra_pestana(FAC_FACTURA->currentIndex());
-    lineasLeidas_.reset();
-    tasasLeidas_.reset();
-}
-
-void Forma_venta::Lee_pestana(int indice)
-{
-    const Pestana p = orden_.value(indice, MERCADERIA);
-    if (leidas_.value(p, false))
-        return;
-    // A document being added has nothing stored: its tabs count as read, so its first save writes them.
-    const bool guardado = modo() != MODO_AGREGAR && !numeroDocumento().isEmpty();
-    const QScopedValueRollback<bool> leyendo(leyendo_, true);
-    switch (p) {
-    case MERCADERIA:
-        if (guardado)
-            Lee_detalles();
-        break;
-    case RESERVA:
-        if (guardado && v_.leeReserva)
-            v_.leeReserva();
-        break;
-    case DEVOLUCION:
-        if (guardado && v_.leeDevolucion)
-            v_.leeDevolucion();
-        break;
-    case FACTURACION:
-        if (guardado)
-            Lee_nit();
-        break;
-    case DESCUENTOS:
-        if (guardado)
-            Lee_descuento();
-        break;
-    case OBSERVACIONES:
-        if (guardado)
-            Lee_observacion();
-        break;
-    default:
-        return;
-    }
-    leidas_.insert(p, true);
+    pestanas_.muestra(pestanas_.tabs()->currentIndex());
+    cabecera_.olvida_lineas();
+    montos_.olvida_tasas();
 }
 
 void Forma_venta::Lee_detalles()
 {
     Vacia_lineas();
     Resultado rs;
-    if (lineasLeidas_) {
-        rs = std::move(*lineasLeidas_);
-        lineasLeidas_.reset();
-        if (rs.eof())
-            return;
-    } else {
-        QList<QVariant> valores;
-        Agrega_SQL(v_.catalogos.lineas);
-        if (Lee_consulta(rs, Donde_documento(valores, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO"))
-            != Lectura::Filas)
-            return;
-    }
+    if (!cabecera_.lee_lineas(rs))
+        return;
     Grid* g = grid();
     const int ultima = descripcion().columnas.graba - 1;
     const ColumnasLinea& k = descripcion().columnas;
@@ -250,86 +129,24 @@ void Forma_venta::Lee_detalles()
     Bloquea_lineas();
 }
 
-void Forma_venta::Lee_nit()
-{
-    // An invoice without billing data shows none, not the one shown before it.
-    for (const char* n : {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA"})
-        campo(QString::fromLatin1(n))->clear();
-    nit_.olvida();
-    nitMostrado_.clear();
-    QList<QVariant> valores;
-    // Without a table of its own the billing data are the header's.
-    Agrega_SQL(QStringLiteral("Select rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From ")
-               + (v_.tablaNit.isEmpty() ? v_.catalogos.encabezado : v_.tablaNit));
-    Resultado rs;
-    if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
-        return;
-    nit_.recuerda(rs.texto(1));
-    nitMostrado_ = rs.texto(1);
-    campo(QStringLiteral("NIT_CLIENTE"))->setText(rs.texto(1));
-    campo(QStringLiteral("NOMBRE_FACTURA"))->setText(rs.texto(2));
-    campo(QStringLiteral("DIRECCION_FACTURA"))->setText(rs.texto(3));
-}
-
-void Forma_venta::Lee_descuento()
-{
-    campo(QStringLiteral("CODIGO_DESCUENTO"))->clear();
-    descuento_.olvida();
-    descuentoMostrado_.clear();
-    QList<QVariant> valores;
-    Agrega_SQL(QStringLiteral("Select rtrim(CODIGO_DESCUENTO) From ") + v_.tablaDescuento);
-    Resultado rs;
-    if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
-        return;
-    const QString id = rs.texto(1).trimmed();
-    descuento_.recuerda(id);
-    descuentoMostrado_ = id;
-    campo(QStringLiteral("CODIGO_DESCUENTO"))->setText(id);
-    Datos_Dispositivo(id);
-}
-
-void Forma_venta::Lee_observacion()
-{
-    OBSERVACION_FACTURA->clear();
-    QList<QVariant> valores;
-    if (!Nombres_validos({v_.columnaObservacion}))
-        return;
-    Agrega_SQL(QStringLiteral("Select ") + v_.columnaObservacion + QStringLiteral(" From ") + v_.tablaObservacion);
-    Resultado rs;
-    if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
-        return;
-    const QString texto = rs.texto(1);
-    if (Qt::mightBeRichText(texto))
-        OBSERVACION_FACTURA->setHtml(texto);
-    else
-        OBSERVACION_FACTURA->setPlainText(texto);
-}
-
 void Forma_venta::Limpiar()
 {
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
     Forma_documento::Limpiar();
-    if (!FAC_FACTURA)
+    if (!pestanas_.tabs())
         return;
     campo(QStringLiteral("NUMERO_FACTURA"))->setText(numeroDocumento());
-    Limpia_cliente();
+    cliente_.Limpia();
     cliente_.olvida();
-    clienteMostrado_.clear();
     campo(QStringLiteral("CODIGO_CLIENTE"))->clear();
     for (const char* n : {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA", "CODIGO_DESCUENTO"})
         campo(QString::fromLatin1(n))->clear();
-    nit_.olvida();
-    nitMostrado_.clear();
-    descuento_.olvida();
-    descuentoMostrado_.clear();
-    moneda_.olvida();
-    exportacion_.olvida();
-    condicion_.olvida();
-    if (pagos_)
-        pagos_->Limpia();
+    cobros_.condicion().olvida();
+    if (pagos())
+        pagos()->Limpia();
     for (const char* n : {"NUMERO_PEDIDO", "CORR_RESERVA", "FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         etiqueta(QString::fromLatin1(n))->clear();
-    OBSERVACION_FACTURA->clear();
+    pestanas_.observacion()->clear();
     for (int i : {2, 3})
         if (QLabel* a = auditoria(i))
             a->clear();
@@ -339,15 +156,14 @@ void Forma_venta::Limpiar()
     if (modo() == MODO_AGREGAR) {
         Resultado rs;
         if (!Limpia_para_mostrar()
-            && Consulta_propia(QStringLiteral("Select CODIGO_VENDEDOR From ") + v_.catalogos.vendedores
-                                + QStringLiteral(" Where USUARIO = suser_sname() And CODIGO_EMPRESA = $1 Order By CODIGO_VENDEDOR"),
-                            {servicios().ID_EMPRESA()}, rs)
+            && Sentencia_ligada({QStringLiteral("Select CODIGO_VENDEDOR From ") + v_.catalogos.vendedores
+                                + QStringLiteral(" Where USUARIO = suser_sname() And CODIGO_EMPRESA = $1 Order By CODIGO_VENDEDOR"), {servicios().ID_EMPRESA()}, &rs}).ejecuta()
             && !rs.eof())
             vendedor = rs.texto(1).trimmed();
         // A new document takes the company's IVA %, not the one of the document shown before.
         etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
     }
     campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(vendedor);
-    Vendedor_cambio();
-    Limpia_totales();
+    cliente_.Vendedor_cambio();
+    montos_.limpia();
 }

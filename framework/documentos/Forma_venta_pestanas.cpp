@@ -73,7 +73,7 @@ void Forma_venta::Diseno_encabezado_venta()
     NUMERO_FACTURA->setFont(numero()->font());
     Caja_numero(NUMERO_FACTURA, {.decimales = 0, .esLong = true});
     Caja_selecciona(NUMERO_FACTURA);
-    campos_.insert(QStringLiteral("NUMERO_FACTURA"), NUMERO_FACTURA);
+    cuadros_.pon(QStringLiteral("NUMERO_FACTURA"), NUMERO_FACTURA);
     int fila = 0, col = 0, filas = 0, cols = 0;
     capa->getItemPosition(capa->indexOf(numero()), &fila, &col, &filas, &cols);
     capa->addWidget(NUMERO_FACTURA, fila, col);
@@ -96,7 +96,7 @@ void Forma_venta::Diseno_encabezado_venta()
         auto* icono = Icono_lista(m);
         icono->setObjectName(QStringLiteral("CONLIS_") + QString::number(indice));
         Caja_selecciona(e);
-        Caja_lista(e, {lbl, des, icono}, [this, indice] { Lista_propia(indice); });
+        Caja_lista(e, {lbl, des, icono}, [this, indice] { cliente_.Lista_propia(indice); });
         const int f = capa->rowCount();
         capa->addWidget(lbl, f, 0);
         auto* h = new QHBoxLayout;
@@ -104,15 +104,15 @@ void Forma_venta::Diseno_encabezado_venta()
         h->addWidget(e, 1);
         capa->addLayout(h, f, 1);
         capa->addWidget(des, f, 2, 1, 4);
-        campos_.insert(n, e);
-        campos_.insert(des->objectName(), des);
-        campos_.insert(icono->objectName(), icono);
+        cuadros_.pon(n, e);
+        cuadros_.pon(des);
+        cuadros_.pon(icono);
         return e;
     };
     QLineEdit* cliente = caja("CODIGO_CLIENTE", "Cliente :", 10, 2);
     cliente->setAlignment(Qt::AlignRight);
     Caja_numero(cliente, {.decimales = 0, .esLong = true});
-    connect(cliente, &QLineEdit::editingFinished, this, [this] { Confirma_cliente(); });
+    connect(cliente, &QLineEdit::editingFinished, this, [this] { cliente_.Confirma_cliente(); });
     // Any key typed in the customer empties the tax number: it belongs to the customer being typed.
     // A new document empties the name and address printed with it too (a stored one keeps them
     // until its change is answered and saved).
@@ -121,14 +121,14 @@ void Forma_venta::Diseno_encabezado_venta()
             nit->clear();
         if (modo() != MODO_AGREGAR)
             return;
-        nitMostrado_.clear();
+        cliente_.nit_editado();
         for (const char* n : {"NOMBRE_FACTURA", "DIRECCION_FACTURA", "TELEFONO_CLIENTE"})
             if (auto* caja = findChild<QLineEdit*>(QString::fromLatin1(n)))
                 caja->clear();
     });
     QLineEdit* vendedor = caja("CODIGO_VENDEDOR", "Vendedor :", 5, 4);
     Caja_mayusculas(vendedor);
-    connect(vendedor, &QLineEdit::editingFinished, this, [this] { Vendedor_cambio(); });
+    connect(vendedor, &QLineEdit::editingFinished, this, [this] { cliente_.Vendedor_cambio(); });
 
     // The document's total, large, beside the state.
     auto* lblTotal = Etiqueta_documento(QStringLiteral("TOTAL Documento :"), QStringLiteral("lblMONTO_TOTAL"), m);
@@ -146,7 +146,7 @@ void Forma_venta::Diseno_encabezado_venta()
     capa->getItemPosition(capa->indexOf(estado()), &fila, &col, &filas, &cols);
     capa->addWidget(lblTotal, fila, 2);
     capa->addWidget(total, fila, 3, 1, 2);
-    campos_.insert(total->objectName(), total);
+    cuadros_.pon(total);
 }
 
 void Forma_venta::Diseno_pestanas()
@@ -154,33 +154,17 @@ void Forma_venta::Diseno_pestanas()
     QWidget* m = Mantenimiento;
     auto* frmDET = m->findChild<QGroupBox*>(QStringLiteral("frmDET"));
     QBoxLayout* capa = Caja_de(m->layout(), frmDET);
-    FAC_FACTURA = new QTabWidget(m);
-    FAC_FACTURA->setObjectName(QStringLiteral("FAC_FACTURA"));
-    delete capa->replaceWidget(frmDET, FAC_FACTURA);
-    capa->setStretchFactor(FAC_FACTURA, 1);
+    auto* tabs = new QTabWidget(m);
+    tabs->setObjectName(QStringLiteral("FAC_FACTURA"));
+    delete capa->replaceWidget(frmDET, tabs);
+    capa->setStretchFactor(tabs, 1);
     frmDET->setTitle(QString());
-    FAC_FACTURA->addTab(frmDET, QStringLiteral("(F5) Mercadería"));
-    FAC_FACTURA->addTab(Pestana_facturacion(), QStringLiteral("(F6) Facturación"));
-    FAC_FACTURA->addTab(Pestana_descuentos(), QStringLiteral("(F7) Descuentos"));
-    FAC_FACTURA->addTab(Pestana_auditoria(), QStringLiteral("(F8) Auditoría"));
-    FAC_FACTURA->addTab(Pestana_totales(), QStringLiteral("(F9) Totales"));
-    FAC_FACTURA->addTab(Pestana_observaciones(), QStringLiteral("(F10) Observaciones"));
-    orden_ = {MERCADERIA, FACTURACION, DESCUENTOS, AUDITORIA, TOTALES, OBSERVACIONES};
-    if (v_.reserva) {
-        FAC_FACTURA->addTab(v_.reserva(), QStringLiteral("(F11) Reserva"));
-        orden_ << RESERVA;
-    }
-    if (v_.conPagos) {
-        FAC_FACTURA->addTab(Pestana_pagos(), v_.reserva ? QStringLiteral("(F12) Pagos") : QStringLiteral("(F11) Pagos"));
-        orden_ << PAGOS;
-    }
-    if (!v_.devolucion.isEmpty()) {
-        FAC_FACTURA->addTab(v_.devolucionContenido ? v_.devolucionContenido() : Proximamente(), v_.devolucion);
-        orden_ << DEVOLUCION;
-    }
-    FAC_FACTURA->setTabEnabled(indice(PAGOS), false);
-    connect(FAC_FACTURA, &QTabWidget::currentChanged, this, [this](int i) { Muestra_pestana(i); });
-    connect(lista_(QStringLiteral("CODIGO_CONDICION")), &QComboBox::activated, this, [this] { Condicion_cambio(); });
+    // The template's audit frame goes to its tab.
+    auto* frmAUDIT = m->findChild<QGroupBox*>(QStringLiteral("frmAUDIT"));
+    if (frmAUDIT)
+        if (QBoxLayout* anterior = Caja_de(m->layout(), frmAUDIT))
+            anterior->removeWidget(frmAUDIT);
+    pestanas_.llena(tabs, frmDET, frmAUDIT);
     // What a document without payment conditions or destination does not show.
     QStringList ocultos;
     if (v_.catalogos.condiciones.isEmpty())
@@ -188,7 +172,7 @@ void Forma_venta::Diseno_pestanas()
     if (!v_.destino)
         ocultos << QStringLiteral("EXPORTACION") << QStringLiteral("NUMERO_PEDIDO") << QStringLiteral("CORR_RESERVA");
     for (const QString& n : std::as_const(ocultos)) {
-        campos_.value(n)->hide();
+        cuadros_.cuadro(n)->hide();
         if (auto* lbl = m->findChild<QLabel*>(QStringLiteral("lbl") + n))
             lbl->hide();
     }
@@ -203,247 +187,3 @@ void Forma_venta::Diseno_pestanas()
     });
 }
 
-QWidget* Forma_venta::Pestana_facturacion()
-{
-    auto* w = new QWidget;
-    auto* capa = new QGridLayout(w);
-    auto* lblNIT = Etiqueta_documento(QStringLiteral("N.I.T. :"), QStringLiteral("lblNIT_CLIENTE"), w);
-    auto* nit = new QLineEdit(w);
-    nit->setObjectName(QStringLiteral("NIT_CLIENTE"));
-    nit->setMaxLength(25);
-    QFont f = nit->font();
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    nit->setFont(f);
-    Caja_mayusculas(nit);
-    Caja_selecciona(nit);
-    auto* icono = Icono_lista(w);
-    icono->setObjectName(QStringLiteral("CONLIS_3"));
-    Caja_lista(nit, {lblNIT, icono}, [this] { Lista_propia(3); });
-    connect(nit, &QLineEdit::editingFinished, this, [this] { Confirma_nit(); });
-    campos_.insert(nit->objectName(), nit);
-    campos_.insert(icono->objectName(), icono);
-    capa->addWidget(lblNIT, 0, 0);
-    auto* h = new QHBoxLayout;
-    h->addWidget(icono);
-    h->addWidget(nit, 1);
-    capa->addLayout(h, 0, 1);
-    int fila = 1;
-    for (const auto& [nombre, titulo] : {std::pair{"NOMBRE_FACTURA", "Nombre a imprimir en factura :"},
-                                         std::pair{"DIRECCION_FACTURA", "Dirección a imprimir en factura :"}}) {
-        auto* e = new QLineEdit(w);
-        e->setObjectName(QString::fromLatin1(nombre));
-        e->setMaxLength(80);
-        Caja_selecciona(e);
-        campos_.insert(e->objectName(), e);
-        capa->addWidget(Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + e->objectName(), w), fila, 0);
-        capa->addWidget(e, fila++, 1, 1, 3);
-    }
-    for (const auto& [nombre, titulo] : {std::pair{"EXPORTACION", "Destino de mercadería :"},
-                                         std::pair{"CODIGO_CONDICION", "Condición de pago :"},
-                                         std::pair{"CODIGO_NIVEL_PRECIO", "Nivel de precio :"}}) {
-        auto* c = new QComboBox(w);
-        c->setObjectName(QString::fromLatin1(nombre));
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(16);
-        campos_.insert(c->objectName(), c);
-        capa->addWidget(Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + c->objectName(), w), fila, 0);
-        capa->addWidget(c, fila++, 1);
-    }
-    lista_(QStringLiteral("EXPORTACION"))->addItems({QStringLiteral("N: Nacional"), QStringLiteral("S: Exportación")});
-    connect(lista_(QStringLiteral("EXPORTACION")), &QComboBox::activated, this,
-            [this] { Sensible_lista(lista_(QStringLiteral("EXPORTACION")), exportacion_, 1); });
-    // The origin's label keeps its name whatever its caption says.
-    for (const auto& [nombre, titulo] : {std::pair{QStringLiteral("NUMERO_PEDIDO"), v_.tituloOrigen},
-                                         std::pair{QStringLiteral("CORR_RESERVA"), QStringLiteral("Corr. Reserva :")}}) {
-        auto* l = Etiqueta_documento(QString(), nombre, w);
-        campos_.insert(l->objectName(), l);
-        capa->addWidget(Etiqueta_documento(titulo, QStringLiteral("lbl") + l->objectName(), w), fila, 0);
-        capa->addWidget(l, fila++, 1);
-    }
-    capa->setColumnStretch(3, 1);
-    capa->setRowStretch(fila, 1);
-    return w;
-}
-
-QWidget* Forma_venta::Pestana_descuentos()
-{
-    auto* w = new QWidget;
-    auto* capa = new QGridLayout(w);
-    int fila = 0;
-    for (const auto& [nombre, titulo] : {std::pair{"DESCUENTO_CLIENTE", "% Del cliente :"},
-                                         std::pair{"DESCUENTO_DISPOSITIVO", "% Dispositivo :"},
-                                         std::pair{"DESCUENTO_TRANSACCION", "% Aplicado en transacción :"}}) {
-        auto* e = new QLineEdit(QStringLiteral("0.000"), w);
-        e->setObjectName(QString::fromLatin1(nombre));
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setAlignment(Qt::AlignRight);
-        e->setMaxLength(7);
-        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")));
-        campos_.insert(e->objectName(), e);
-        capa->addWidget(Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + e->objectName(), w), fila, 0);
-        capa->addWidget(e, fila++, 1);
-    }
-    auto* id = new QLineEdit(w);
-    id->setObjectName(QStringLiteral("CODIGO_DESCUENTO"));
-    id->setMaxLength(30);
-    id->setEchoMode(QLineEdit::Password);
-    connect(id, &QLineEdit::editingFinished, this, [this] { Confirma_descuento(); });
-    campos_.insert(id->objectName(), id);
-    capa->addWidget(Etiqueta_documento(QStringLiteral("Identificador del descuento :"), QStringLiteral("lblCODIGO_DESCUENTO"), w), fila, 0);
-    capa->addWidget(id, fila, 1, 1, 2);
-    auto* estadoDisp = Etiqueta_documento(QString(), QStringLiteral("ESTADO_DISP"), w);
-    campos_.insert(estadoDisp->objectName(), estadoDisp);
-    capa->addWidget(Etiqueta_documento(QStringLiteral("Estado :"), QStringLiteral("lblESTADO_DISP"), w), fila, 3);
-    capa->addWidget(estadoDisp, fila++, 4);
-    for (int i = 0; i < 3; ++i) {
-        auto* d = Etiqueta_documento(QString(), QStringLiteral("DESCRIPCION_%1").arg(i), w);
-        campos_.insert(d->objectName(), d);
-        capa->addWidget(d, fila++, 0, 1, 5);
-    }
-    capa->setColumnStretch(5, 1);
-    capa->setRowStretch(fila, 1);
-    return w;
-}
-
-QWidget* Forma_venta::Pestana_auditoria()
-{
-    auto* w = new QWidget;
-    auto* capa = new QGridLayout(w);
-    // The template's audit frame (creation and posting), shown here, then the cancellation.
-    if (auto* frmAUDIT = Mantenimiento->findChild<QGroupBox*>(QStringLiteral("frmAUDIT"))) {
-        if (QBoxLayout* anterior = Caja_de(Mantenimiento->layout(), frmAUDIT))
-            anterior->removeWidget(frmAUDIT);
-        frmAUDIT->setParent(w);
-        frmAUDIT->setVisible(true);
-        capa->addWidget(frmAUDIT, 0, 0, 1, 2);
-    }
-    auto* frmCANCELA = new QGroupBox(QStringLiteral("Cancelación"), w);
-    auto* c = new QGridLayout(frmCANCELA);
-    int fila = 0;
-    for (const auto& [nombre, titulo] : {std::pair{"FECHA_CANCELO", "Fecha "}, std::pair{"USUARIO_CANCELO", "Usuario "},
-                                         std::pair{"VALOR_MOTIVO", "Motivo de cancelación :"},
-                                         std::pair{"OBS_CANCELACION", "Observaciones en cancelación :"}}) {
-        auto* l = Etiqueta_documento(QString(), QString::fromLatin1(nombre), frmCANCELA);
-        campos_.insert(l->objectName(), l);
-        c->addWidget(new QLabel(QString::fromUtf8(titulo), frmCANCELA), fila, 0);
-        c->addWidget(l, fila++, 1);
-    }
-    capa->addWidget(frmCANCELA, 1, 0, 1, 2);
-    capa->setRowStretch(2, 1);
-    capa->setColumnStretch(1, 1);
-    return w;
-}
-
-QWidget* Forma_venta::Pestana_totales()
-{
-    auto* w = new QWidget;
-    auto* capa = new QHBoxLayout(w);
-    const auto marco = [&](const char* titulo, const char* moneda, const char* tasa, const char* tituloTasa,
-                           QStringList montos) {
-        auto* g = new QGroupBox(QString::fromUtf8(titulo), w);
-        g->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(moneda));
-        auto* c = new QGridLayout(g);
-        auto* combo = new QComboBox(g);
-        combo->setObjectName(QString::fromLatin1(moneda));
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(10);
-        campos_.insert(combo->objectName(), combo);
-        c->addWidget(combo, 0, 0, 1, 2);
-        auto* t = Etiqueta_documento(Tasa(QStringLiteral("1")), QString::fromLatin1(tasa), g);
-        t->setAlignment(Qt::AlignRight);
-        campos_.insert(t->objectName(), t);
-        c->addWidget(new QLabel(QString::fromUtf8(tituloTasa), g), 1, 0);
-        c->addWidget(t, 1, 1);
-        const QStringList titulos{QStringLiteral("Valor bruto :"), QStringLiteral("Desc. producto :"),
-                                  QStringLiteral("Desc. cliente :"), QStringLiteral("Sub-total :"), QStringLiteral("IVA :"),
-                                  QStringLiteral("Total :")};
-        for (int i = 0; i < montos.size(); ++i) {
-            auto* l = Etiqueta_documento(QStringLiteral("0.00"), montos.at(i), g);
-            l->setAlignment(Qt::AlignRight);
-            campos_.insert(l->objectName(), l);
-            c->addWidget(new QLabel(titulos.at(i), g), 2 + i, 0);
-            c->addWidget(l, 2 + i, 1);
-        }
-        c->setRowStretch(2 + int(montos.size()), 1);
-        capa->addWidget(g, 1);
-        return combo;
-    };
-    QComboBox* doc = marco("Valores en moneda de documento :", "CODIGO_MONEDA", "TASA_MONEDA_BASE", "Tasa base :",
-                           {"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "TOTAL_DOC"});
-    marcoCliente_ = qobject_cast<QGroupBox*>(marco("Valores en moneda de cliente :", "MON_CLIENTE", "TASA_CLIENTE", "Doc. <--> Cliente :",
-                                                   {"BRUTO_MC", "DESC_MC_P", "DESC_MC_C", "NETO_MC", "IVA_MC", "TOTAL_MC"})
-                                                 ->parentWidget());
-    marcoDolar_ = qobject_cast<QGroupBox*>(marco("Valores en moneda dólar :", "MON_DOLAR", "TASA_DOLAR", "Doc. <--> Dólar :",
-                                                 {"BRUTO_MD", "DESC_MD_P", "DESC_MD_C", "NETO_MD", "IVA_MD", "TOTAL_MD"})
-                                               ->parentWidget());
-    auto* iva = Etiqueta_documento(SIN_IVA, QStringLiteral("PORCENTAJE_IVA"), w);
-    campos_.insert(iva->objectName(), iva);
-    auto* capaIva = new QVBoxLayout;
-    capaIva->addWidget(new QLabel(QStringLiteral("% IVA :"), w));
-    capaIva->addWidget(iva);
-    capaIva->addStretch(1);
-    capa->addLayout(capaIva);
-    connect(doc, &QComboBox::activated, this, [this, doc] { Sensible_lista(doc, moneda_, 5); });
-    for (const char* n : {"CODIGO_MONEDA", "MON_CLIENTE", "MON_DOLAR"})
-        connect(lista_(QString::fromLatin1(n)), &QComboBox::currentIndexChanged, this, [this] {
-            if (difiereMoneda_)
-                monedaPendiente_ = true;
-            else
-                Moneda_cambio();
-        });
-    return w;
-}
-
-QWidget* Forma_venta::Pestana_observaciones()
-{
-    auto* w = new QWidget;
-    auto* capa = new QVBoxLayout(w);
-    OBSERVACION_FACTURA = new QTextEdit(w);
-    OBSERVACION_FACTURA->setObjectName(QStringLiteral("OBSERVACION_FACTURA"));
-    OBSERVACION_FACTURA->setAcceptRichText(true);
-    OBSERVACION_FACTURA->setTabChangesFocus(true);
-    capa->addWidget(OBSERVACION_FACTURA, 1);
-    return w;
-}
-
-QWidget* Forma_venta::Proximamente()
-{
-    auto* w = new QLabel(QStringLiteral("Disponible próximamente"));
-    w->setObjectName(QStringLiteral("PROXIMAMENTE"));
-    w->setAlignment(Qt::AlignCenter);
-    return w;
-}
-
-void Forma_venta::Muestra_pestana(int indice)
-{
-    if (!FAC_FACTURA)
-        return;
-    if (FAC_FACTURA->currentIndex() != indice) {
-        FAC_FACTURA->setCurrentIndex(indice);   // comes back here through its signal
-        return;
-    }
-    const Pestana p = orden_.value(indice, MERCADERIA);
-    // The payments of a document whose lines are not wholly reserved wait: back to its lines.
-    if (p == PAGOS && !leyendo_ && !Puerta_pagos()) {
-        FAC_FACTURA->setCurrentIndex(this->indice(MERCADERIA));
-        return;
-    }
-    Lee_pestana(indice);
-    if (pagos_)
-        pagos_->Muestra(p == PAGOS && FAC_FACTURA->isTabEnabled(indice));
-    if (leyendo_ || p == PAGOS)
-        return;
-    QWidget* foco = nullptr;
-    switch (p) {
-    case MERCADERIA: foco = producto(); break;
-    case FACTURACION: foco = campo(QStringLiteral("NIT_CLIENTE")); break;
-    case DESCUENTOS: foco = campo(QStringLiteral("CODIGO_DESCUENTO")); break;
-    case TOTALES: foco = lista_(QStringLiteral("CODIGO_MONEDA")); break;
-    case OBSERVACIONES: foco = OBSERVACION_FACTURA; break;
-    case RESERVA: foco = v_.focoReserva ? v_.focoReserva() : nullptr; break;
-    default: break;
-    }
-    if (foco && foco->isEnabled() && isVisible())
-        foco->setFocus();
-}

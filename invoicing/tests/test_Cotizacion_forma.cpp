@@ -288,7 +288,7 @@ TEST_F(FormaCotizacion, NuevaCotizacionNumeradaYPreciada)
     EXPECT_EQ(f.numeroDocumento(), siguiente);
     EXPECT_EQ(f.pestanas()->currentIndex(), f.indice(Forma_venta::FACTURACION));
     f.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("3"));
-    f.Confirma_cliente();
+    f.cliente().Confirma_cliente();
     EXPECT_EQ(f.campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("6723419-0"));
     f.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
     f.producto()->setText(QStringLiteral("ARR001"));

@@ -116,7 +116,7 @@ TEST_F(FormaFactura, PestanasLeidasAlMostrarse)
     EXPECT_TRUE(f.leida(Forma_venta::FACTURACION));
     EXPECT_EQ(f.campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("2847561-3"));
     EXPECT_EQ(f.campo(QStringLiteral("NOMBRE_FACTURA"))->text(), QStringLiteral("Inversiones El Fogón, S.A."));
-    EXPECT_EQ(f.recordado(QStringLiteral("NIT_CLIENTE")).valor, QStringLiteral("2847561-3"));
+    EXPECT_EQ(f.cliente().recordado(QStringLiteral("NIT_CLIENTE")).valor, QStringLiteral("2847561-3"));
 
     // Another invoice with the billing tab in front: its own (none), not the previous one's.
     ASSERT_TRUE(Muestra(f, hotel));
@@ -125,7 +125,7 @@ TEST_F(FormaFactura, PestanasLeidasAlMostrarse)
     EXPECT_EQ(f.grid()->filas(), 0);
     for (const char* n : {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA"})
         EXPECT_TRUE(f.campo(QString::fromLatin1(n))->text().isEmpty()) << n;
-    EXPECT_FALSE(f.recordado(QStringLiteral("NIT_CLIENTE")).recordado);
+    EXPECT_FALSE(f.cliente().recordado(QStringLiteral("NIT_CLIENTE")).recordado);
     f.pestanas()->setCurrentIndex(Forma_venta::OBSERVACIONES);
     EXPECT_TRUE(f.observacionFactura()->toPlainText().contains(QStringLiteral("proveeduría")));
     f.pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
@@ -149,7 +149,7 @@ TEST_F(FormaFactura, SerieAutomaticaTomaElNumeroAlGuardar)
     Datos(QStringLiteral("UPDATE GN_SERIE_CORRELATIVO SET NUMERO_ACT = 45 WHERE CODIGO_SERIE = 'FC' AND SECUENCIA = 1"));
 
     f.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("3"));
-    f.Confirma_cliente();
+    f.cliente().Confirma_cliente();
     EXPECT_EQ(f.etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("María Fernanda Pérez Ruiz"));
     // Its only tax number, with the name and address to print.
     EXPECT_EQ(f.campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("6723419-0"));
@@ -181,7 +181,7 @@ TEST_F(FormaFactura, SerieManualConNumeroEscrito)
     EXPECT_TRUE(numero->isEnabled());
     EXPECT_TRUE(numero->text().isEmpty());
     f.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("1"));
-    f.Confirma_cliente();
+    f.cliente().Confirma_cliente();
     f.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
     f.Aceptar();
     EXPECT_EQ(f.modo(), MODO_AGREGAR);   // no number: nothing sent
@@ -234,14 +234,14 @@ TEST_F(FormaFactura, CambioSensitivo)
     codigo->selectAll();
     QTest::keyClicks(codigo, QStringLiteral("12"));
     EXPECT_EQ(Preguntas(), 0);
-    f.Confirma_cliente();
+    f.cliente().Confirma_cliente();
     EXPECT_EQ(Preguntas(), 0);
     EXPECT_EQ(cliente(), QStringLiteral("2"));
 
     // No: the stored customer back, refilled from the master.
     codigo->setText(QStringLiteral("3"));
     guion().confirmaciones = {7};
-    f.Confirma_cliente();
+    f.cliente().Confirma_cliente();
     EXPECT_EQ(Preguntas(), 1);
     EXPECT_EQ(codigo->text(), QStringLiteral("2"));
     EXPECT_EQ(f.etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("Restaurante El Fogón Chapín"));
@@ -252,7 +252,7 @@ TEST_F(FormaFactura, CambioSensitivo)
     guion().limpia();
     codigo->setText(QStringLiteral("5"));
     guion().confirmaciones = {6};
-    f.Confirma_cliente();
+    f.cliente().Confirma_cliente();
     EXPECT_EQ(Preguntas(), 1);
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).join(QLatin1Char('\n')).contains(QStringLiteral("descuentos")))
         << guion().textos().join(QLatin1Char('\n')).toStdString();
@@ -263,18 +263,18 @@ TEST_F(FormaFactura, CambioSensitivo)
     guion().limpia();
     codigo->setText(QStringLiteral("3"));
     guion().confirmaciones = {6};
-    f.Confirma_cliente();
+    f.cliente().Confirma_cliente();
     EXPECT_EQ(Preguntas(), 1);
     EXPECT_EQ(cliente(), QStringLiteral("3")) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.modo(), MODO_MODIFICAR);
     EXPECT_EQ(codigo->text(), QStringLiteral("3"));
-    EXPECT_EQ(f.recordado(QStringLiteral("CODIGO_CLIENTE")).valor, QStringLiteral("3"));
+    EXPECT_EQ(f.cliente().recordado(QStringLiteral("CODIGO_CLIENTE")).valor, QStringLiteral("3"));
 
     // The customer pick list gives the customer and its tax number: one question, one save.
     guion().limpia();
     guion().confirmaciones = {6, 6};
     f.pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
-    f.Elige_cliente(QStringLiteral("4"), QStringLiteral("8812004-5"));
+    f.cliente().Elige_cliente(QStringLiteral("4"), QStringLiteral("8812004-5"));
     EXPECT_EQ(Preguntas(), 1);
     EXPECT_EQ(cliente(), QStringLiteral("4"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT NIT_CLIENTE FROM FA_FACTURA_NIT WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = ") + fogon),

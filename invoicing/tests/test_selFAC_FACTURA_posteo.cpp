@@ -259,7 +259,7 @@ TEST_F(Posteo, RecorridoDeUnUsuarioNuevo)
     Abre(f, QStringLiteral("FC"));
     f.Opciones_click(QStringLiteral("Agregar"));
     f.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("1"));
-    f.Confirma_cliente();
+    f.cliente().Confirma_cliente();
     f.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
     f.producto()->setText(QStringLiteral("ARR001"));
     f.unidad()->setText(QStringLiteral("UNI"));

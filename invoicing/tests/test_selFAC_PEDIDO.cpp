@@ -189,7 +189,7 @@ TEST_F(FormaPedido, ReservaSeGuardaConSuPedidoYNoPasaAlSiguiente)
     const QString siguiente = Valor(QStringLiteral("SELECT max(NUMERO_PEDIDO) + 1 FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'TLE'"
                                                    " AND CODIGO_SUCURSAL = 'CEN'"));
     f.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("2"));
-    f.Confirma_cliente();
+    f.cliente().Confirma_cliente();
     f.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
     f.producto()->setText(QStringLiteral("ARR001"));
     f.unidad()->setText(QStringLiteral("UNI"));

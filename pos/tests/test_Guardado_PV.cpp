@@ -42,7 +42,7 @@ protected:
         Sin_mensajes();
         f->Opciones_click(QStringLiteral("Agregar"));
         f->campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
-        f->Confirma_nit();
+        f->cliente().Confirma_nit();
         return f;
     }
 
@@ -193,7 +193,7 @@ TEST_F(GuardadoPV, ProductoBuscadoAntesSinOtraConsulta)
         BaseDatosPrueba::instancia().punto_venta()));
     f->Opciones_click(QStringLiteral("Agregar"));
     f->campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
-    f->Confirma_nit();
+    f->cliente().Confirma_nit();
     Escanea(f, "7405550000601");   // the water's barcode
     Escanea(f, "7402001100015");   // the milk's
     Sin_mensajes();

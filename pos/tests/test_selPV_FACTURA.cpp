@@ -232,7 +232,7 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
     Sin_mensajes();
     f->Opciones_click(QStringLiteral("Agregar"));
     f->campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("5550002-K"));
-    f->Confirma_nit();
+    f->cliente().Confirma_nit();
     f->campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Tienda La Esquina"));
     f->campo(QStringLiteral("TELEFONO_CLIENTE"))->setText(QStringLiteral("2233-4455"));
     const auto escanea = [f](const char* codigo) {

@@ -1,0 +1,114 @@
+#include "Cabecera_venta.h"
+
+#include <QComboBox>
+
+#include <utility>
+
+#include "Cuadros_venta.h"
+#include "Forma_documento.h"
+#include "Manejo_SQL.h"
+#include "Montos_venta.h"
+
+QString Cabecera_venta::donde(Sentencia_ligada& sentencia, const QString& alias) const
+{
+    const QString prefijo = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    QStringList condiciones;
+    auto llave = f_.llave();
+    llave << qMakePair(f_.columnaNumero, QVariant(f_.numero()));
+    for (const auto& [columna, valor] : std::as_const(llave))
+        condiciones << prefijo + columna + QStringLiteral(" = ") + sentencia.valor(valor);
+    return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
+}
+
+Sentencia_ligada Cabecera_venta::llamada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores)
+{
+    Sentencia_ligada sentencia;
+    QStringList argumentos;
+    for (const auto& [nombre, valor] : valores) {
+        sentencia.valores << valor;
+        argumentos << nombre + QStringLiteral(" => $") + QString::number(sentencia.valores.size());
+    }
+    sentencia.texto = inicio + QLatin1Char('(') + argumentos.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return sentencia;
+}
+
+QStringList Cabecera_venta::columnas() const
+{
+    QStringList c{f_.columnaFecha, f_.columnaEstado, "CODIGO_CLIENTE", "CODIGO_VENDEDOR", "EXPORTACION", "CODIGO_CONDICION",
+                  "CODIGO_NIVEL_PRECIO", "DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION", "CODIGO_MONEDA",
+                  "TASA_MONEDA_BASE", "TASA_CLIENTE", "TASA_DOLAR", "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C",
+                  "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL", "PORCENTAJE_IVA", "CORR_RESERVA", "FECHA_CREACION",
+                  "USUARIO_CREACION", "FECHA_AUTORIZACION", "USUARIO_AUTORIZACION", "FECHA_CANCELO", "USUARIO_CANCELO",
+                  "VALOR_MOTIVO", "OBS_CANCELACION", "MONTO_EFECTIVO", "MONTO_CHEQUE", "MONTO_TC", "MONTO_OTROS", "MONTO_DEVOLUCION"};
+    // Billing data kept in the header are read with it: every save sends them back.
+    if (f_.nitEnEncabezado)
+        c << QStringLiteral("NIT_CLIENTE") << QStringLiteral("NOMBRE_FACTURA") << QStringLiteral("DIRECCION_FACTURA");
+    return c;
+}
+
+bool Cabecera_venta::lee(Resultado& rs, bool conLineas)
+{
+    QStringList seleccion;
+    for (const QString& c : columnas())
+        seleccion << (f_.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
+    // Then the names of the customer and salesperson, the customer's location, the order it came from.
+    const QString lectura = QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + f_.lectura;
+    lineas_.reset();
+    f_.montos.olvida_tasas();
+    Sentencia_ligada encabezado;
+    encabezado.texto = lectura + donde(encabezado, QStringLiteral("E"));
+    if (!conLineas)
+        return encabezado.lee(rs) == Lectura::Filas;
+    // Each statement numbers its own values from $1.
+    Sentencia_ligada detalle, tasas;
+    detalle.texto = f_.lineas + donde(detalle, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO");
+    // Then the rates of the header's currency, as the currency boxes read them.
+    const QString cliente = f_.cuadros.codigo(QStringLiteral("MON_CLIENTE"));
+    const QString dolar = f_.cuadros.codigo(QStringLiteral("MON_DOLAR"));
+    const QString dondeTasas = donde(tasas, QStringLiteral("E"));
+    const QString marcaCliente = tasas.valor(cliente), marcaDolar = tasas.valor(dolar);
+    tasas.texto = f_.montos.lectura_tasas(marcaCliente, marcaDolar) + QStringLiteral(" Join ") + f_.encabezado
+                  + QStringLiteral(" E On E.CODIGO_EMPRESA = D.CODIGO_EMPRESA And E.CODIGO_MONEDA = D.CODIGO_MONEDA") + dondeTasas;
+    Resultado lineas, filaTasas;
+    encabezado.destino = &rs;
+    detalle.destino = &lineas;
+    tasas.destino = &filaTasas;
+    if (!Consultas_propias({encabezado, detalle, tasas}) || rs.eof())
+        return false;
+    lineas_ = std::move(lineas);
+    // No row (a currency the table lacks): the boxes' own read, as before.
+    if (!filaTasas.eof())
+        f_.montos.toma_tasas({filaTasas.texto(4).trimmed(), cliente, dolar, filaTasas.texto(1), filaTasas.texto(2), filaTasas.texto(3)});
+    return true;
+}
+
+bool Cabecera_venta::lee_lineas(Resultado& rs)
+{
+    if (lineas_) {
+        rs = std::move(*lineas_);
+        lineas_.reset();
+        return !rs.eof();
+    }
+    Sentencia_ligada detalle;
+    detalle.texto = f_.lineas + donde(detalle, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO");
+    return detalle.lee(rs) == Lectura::Filas;
+}
+
+bool Cabecera_venta::guarda(int modo, QList<QPair<QString, QVariant>> valores, QString& devuelto) const
+{
+    // CALL abc_<tabla>(modo_abc => mode, ..., numero => ..., ...), every value bound; the number
+    // comes back (an automatic series' first save takes it here).
+    devuelto.clear();
+    if (!Nombres_validos({f_.procedimiento}))
+        return false;
+    valores.prepend(qMakePair(QStringLiteral("modo_abc"), QVariant(modo)));
+    const Sentencia_ligada sentencia = llamada(QStringLiteral("CALL ") + f_.procedimiento, valores);
+    // A document numbered before its header keeps that number: the procedure hands nothing back.
+    if (f_.numeradoAntes)
+        return sentencia.ejecuta();
+    Resultado rs;
+    if (sentencia.lee(rs) != Lectura::Filas)
+        return false;
+    devuelto = rs.texto(f_.columnaNumero.toLower().toLatin1().constData()).trimmed();
+    return true;
+}

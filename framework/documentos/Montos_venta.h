@@ -1,0 +1,92 @@
+#pragma once
+// The sales document's currencies, rates and totals: the Totales tab (the document's, the
+// customer's and the dollar's currency with their rates and converted totals), the rates read when
+// a currency box changes (or taken from the header's read), and the totals shown, converted and
+// read again from the header. It sees of the form only its boxes and what the Forma below gives.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class Cuadros_venta;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QWidget;
+struct Sentencia_ligada;
+
+class Montos_venta {
+public:
+    struct Forma {
+        Cuadros_venta& cuadros;
+        QString monedas;      // the currencies table, with CODIGO_MONEDA and TASA_EQUIVALENTE_A_BASE
+        QString dolar;        // the dollar's currency ($1 the company)
+        QString encabezado;   // the header table, whose totals are read again
+        // Appends " Where ..." of the document shown, its values bound in the statement.
+        std::function<QString(Sentencia_ligada&)> donde;
+        // After totals are shown (the payments' difference is against them).
+        std::function<void()> mostrados;
+        // The document's currency chosen in its box by the user.
+        std::function<void(QComboBox*)> elegida;
+    };
+    // The rates of the header's currency, read with the header for the customer's and the dollar's
+    // currency then chosen: taken by the next rate read when the boxes still say so.
+    struct Tasas {
+        QString moneda, cliente, dolar;
+        QString base, tasaCliente, tasaDolar;
+    };
+
+    explicit Montos_venta(Forma forma) : f_(std::move(forma)) {}
+
+    // The Totales tab, its boxes registered.
+    QWidget* pestana();
+    // The dollar's currency read, and the three currency boxes filled with the company's currencies.
+    void lee_dolar();
+    void llena_monedas();
+    // The totals of the header's values (MONTO_BRUTO ... MONTO_TOTAL) shown, at rates read again.
+    void muestra(const QHash<QString, QString>& encabezado);
+    void limpia();
+    // The rate to the base currency and to the currencies named by the placeholders `cliente` and
+    // `dolar`, of the currencies D; then D's code (its FROM last, to be joined or conditioned).
+    QString lectura_tasas(const QString& cliente, const QString& dolar) const;
+    void toma_tasas(const Tasas& tasas) { tasas_ = tasas; }
+    void olvida_tasas() { tasas_.reset(); }
+    // The rates of the boxes read (or taken) and shown, and the totals converted.
+    void cambio();
+    // The totals as the header now holds them, shown; the total, empty when the header is gone.
+    QString lee();
+    // The six totals given (gross, product and customer discounts, net, IVA, total) shown and converted.
+    void pon(const QStringList& montos);
+
+    // While one lives, a currency box changed reads the rates once, when the outermost one ends.
+    class Diferidas {
+    public:
+        explicit Diferidas(Montos_venta& m) : m_(m), antes_(std::exchange(m.difiere_, true)) {}
+        ~Diferidas();
+        Diferidas(const Diferidas&) = delete;
+        Diferidas& operator=(const Diferidas&) = delete;
+
+    private:
+        Montos_venta& m_;
+        bool antes_;
+    };
+
+private:
+    QLabel* monto(int i);
+    void convierte();
+
+    Forma f_;
+    std::optional<Tasas> tasas_;
+    QString monedaDolar_;
+    bool difiere_ = false;
+    bool pendiente_ = false;
+    // The frames of the customer's currency and of the dollar: each shown only when its currency
+    // is not the document's.
+    QGroupBox* marcoCliente_ = nullptr;
+    QGroupBox* marcoDolar_ = nullptr;
+    // The totals' labels and their converted ones, found once (every line saved shows them again).
+    std::array<QLabel*, 26> montos_{};
+};
