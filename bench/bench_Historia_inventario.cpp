@@ -324,6 +324,13 @@ bool Tamano(PGconn* c, const char* desde, const char* hasta, Medida* m)
         || !Ejecuta(c, "ANALYZE IN_SALDO_PERIODO"))
         return false;
     const double cierre = static_cast<double>(reloj.elapsed()) / 1000.0;
+    // The new rows vacuumed and their pages written before the timing, as a history's are: the
+    // server's own vacuum of millions of new rows, or their writing, would run during the rounds
+    // of the larger size.
+    if (!Ejecuta(c, "VACUUM (ANALYZE) IN_MOVIMIENTO_ENC, IN_MOVIMIENTO_DET, IN_SALDO_PERIODO, FA_FACTURA_ENC, FA_FACTURA_DET,"
+                    " FA_RESUMENDIA_PR")
+        || !Ejecuta(c, "CHECKPOINT"))
+        return false;
     if (!Mide(c, m))
         return false;
     std::printf("%s: %ld movement lines (written in %.0f s, closed in %.0f s), %ld invoice lines (written and summarised"
