@@ -1,30 +1,49 @@
-// The inventory reports against the length of the history: a chain of 40 warehouses and 2 000
-// products, one movement a day per warehouse of 69 lines (entries and exits by turns, valued as
-// the engine leaves them, written directly), first 1 000 000 lines over 2025, then 4 000 000
-// more over the four years before (5 000 000), and with QEV_BENCH_20M set 15 000 000 more before
-// those (20 000 000). After each fill the months of 2025 are closed (in_cierre_inventario, timed:
-// the first reads the history before them once, each month the one before and its lines) and the
-// same two reports are timed: the kardex of one warehouse for June 2025 (in_rpt_kardex) and the
-// inventory value of every warehouse at 15 June 2025 (in_rpt_valor_inventario). A month's lines
-// are the same at every size, so the goal: each report at 5 000 000 lines takes at most 1.3 times
-// as long as at 1 000 000. The reports' rows from the months kept are compared once, at 1 000 000,
-// with those they give from every line.
+// The reports of a chain against the length of its history. A company of 40 warehouses, 10 branches
+// and 2 000 products in 40 families; each size writes, for its days, directly (the engine's
+// triggers off):
+// - one authorised movement a day per warehouse of 69 lines (entries and exits by turns, valued as
+//   the engine leaves them), and 40 pending movements of 69 lines that stay at every size;
+// - 25 invoices a day per branch of 11 lines, one in 25 cancelled, the day summary of the posted ones
+//   made by its rebuild (fa_resumen_dia_reconstruye).
+// First 2025 (1 000 000 movement lines and as many invoice lines), then the four years before
+// (5 000 000 of each), and with QEV_BENCH_20M set the fifteen before those (20 000 000). After each
+// fill the inventory's months of 2025 are closed (in_cierre_inventario: the first reads the history
+// before them once, each month the one before and its lines) and each read is timed, all over 2025:
+// - the kardex of one warehouse for June (in_rpt_kardex) and the inventory value of every warehouse
+//   at 15 June (in_rpt_valor_inventario);
+// - the sales summary of June, every branch (fa_resumen_venta) and the sales by family and month of
+//   the year (fa_venta_sfm);
+// - the product inquiry's movements of one product: the pending ones and June's authorised ones,
+//   as the inquiry reads them (conPRODUCTO's own statements);
+// - the invoice list of one branch and series for June, as the invoice form reads it.
+// What each reads is the same at every size, so the goal: each at 5 000 000 lines takes at most 1.3
+// times as long as at 1 000 000 (medians of 5 rounds, of 21 for a read under 100 ms); the rows of
+// the sales and the inquiry are compared between the sizes too. With QEV_BENCH_PLANES set the
+// plans of each read are printed. The inventory reports' rows from the
+// months kept are compared once, at 1 000 000, with those they give from every line.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QElapsedTimer>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include <libpq-fe.h>
 
 #include "bench_comun.h"
+#include "conPRODUCTO.h"
 
 namespace {
 
+// The rounds of a read, and of one under 100 ms (whose time a busy machine moves more).
 constexpr int VUELTAS = 5;
+constexpr int VUELTAS_BREVES = 21;
 constexpr double META = 1.3;
+const char* const BENCH = "bench_Historia_inventario";
+// The measures from the sales summary on (the first two are the inventory reports).
+constexpr size_t VENTAS = 2;
 
 const char* CATALOGO =
     "SET client_min_messages = warning;"
@@ -32,15 +51,16 @@ const char* CATALOGO =
     "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('HIS', 'PRO', 'P');"
     "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
     " VALUES ('HIS', 'SIN', 'Sin', 'NO');"
-    "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('HIS', 'FAM', 'F');"
+    "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA)"
+    " SELECT 'HIS', 'F' || lpad(f::text, 2, '0'), 'Familia ' || f FROM generate_series(0, 39) f;"
     "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
-    " VALUES ('HIS', 'FAM', 'SUB', 'S');"
+    " SELECT 'HIS', CODIGO_FAMILIA, 'SUB', 'S' FROM IN_FAMILIA WHERE CODIGO_EMPRESA = 'HIS';"
     "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('HIS', 'MAR', 'M');"
     // One product in ten valued at the warehouse's average.
     "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, SUGERENCIA_COMPRA,"
     " CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
     " SELECT 'HIS', 'P' || lpad(i::text, 4, '0'), 'Producto ' || i, CASE WHEN i % 10 = 0 THEN 'B' ELSE 'P' END, 'E',"
-    "        'PRO', 'SIN', 'FAM', 'SUB', 'MAR'"
+    "        'PRO', 'SIN', 'F' || lpad((i % 40)::text, 2, '0'), 'SUB', 'MAR'"
     " FROM generate_series(0, 1999) i;"
     "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
     " SELECT 'HIS', CODIGO_PRODUCTO, 'UNI', 'Unidad', 1, 'A' FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'HIS';"
@@ -49,9 +69,35 @@ const char* CATALOGO =
     "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)"
     " SELECT 'HIS', CODIGO_BODEGA, 'U1', 'U' FROM IN_BODEGA WHERE CODIGO_EMPRESA = 'HIS';"
     "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO,"
-    " TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('HIS', 'ENT', 'Entrada', 'E', 0), ('HIS', 'SAL', 'Salida', 'S', 0);"
-    "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_COS)"
-    " VALUES (qev_usuario(), 'S', 'U', 1) ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_COS = 1;";
+    " DESCRIPCION_CORTA_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA)"
+    " VALUES ('HIS', 'ENT', 'Entrada', 'Ent', 'E', 0), ('HIS', 'SAL', 'Salida', 'Sal', 'S', 0);"
+    // The rebuild of the day summary is an administrator's.
+    "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM, PERMITE_COS)"
+    " VALUES (qev_usuario(), 'S', 'U', 1, 1) ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_ADM = 1, PERMITE_COS = 1;"
+    // The sales' catalogues, past their keys as the documents are.
+    "SET session_replication_role = replica;"
+    "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL)"
+    " SELECT 'HIS', 'S' || lpad(s::text, 2, '0'), 'Sucursal ' || s FROM generate_series(1, 10) s;"
+    "INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR)"
+    " SELECT 'HIS', 'V' || v, 'Vendedor ' || v FROM generate_series(0, 9) v;"
+    "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+    " VALUES ('HIS', 'GTQ', 'Quetzal', 'Q', 1);"
+    "INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,"
+    " EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO,"
+    " CODIGO_CONDICION, PAGA_EN_CHEQUES) VALUES ('HIS', 1, 'Cliente', '2000-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ',"
+    " 'PUB', 'CRE', 'N');"
+    // The pending movements, one per warehouse, dated at the end of 2025.
+    "INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
+    " FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO)"
+    " SELECT 'HIS', 'B' || lpad(b::text, 2, '0'), 'ENT', 900000 + b, timestamp '2025-12-30 10:00', 'P'"
+    " FROM generate_series(1, 40) b;"
+    "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
+    " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, ENTRADA_ST)"
+    " SELECT 'HIS', 'B' || lpad(b::text, 2, '0'), 'ENT', 900000 + b, 'U1',"
+    "        'P' || lpad(((b * 101 + i * 29) % 2000)::text, 4, '0'), 'UNI', 4, 4"
+    " FROM generate_series(1, 40) b, generate_series(1, 69) i;"
+    "SET session_replication_role = origin;"
+    "ANALYZE;";
 
 // Authorised movements of the days [desde, hasta) written directly (the engine's triggers off):
 // per warehouse and day one movement, numbered by its day, two entries to each exit, its 69 lines
@@ -84,7 +130,38 @@ QString Movimientos(const char* desde, const char* hasta)
         .arg(QLatin1String(desde), QLatin1String(hasta));
 }
 
-// The reports as their forms read them.
+// Invoices of the days [desde, hasta) written directly: per branch and day 25 of series FC,
+// numbered by their day, of 11 lines each (products spread over the catalogue), one in 25
+// cancelled, the others posted; then the day summary of the days made again by its rebuild (its
+// rows past their keys too).
+QString Ventas(const char* desde, const char* hasta)
+{
+    return QStringLiteral(
+               "SET session_replication_role = replica;"
+               "CREATE TEMP TABLE dias AS"
+               " SELECT f::date - date '2000-01-01' AS n, f::date AS f FROM generate_series(date '%1', date '%2' - 1, interval '1 day') f;"
+               "INSERT INTO FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,"
+               " CODIGO_CLIENTE, CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_DOLAR, ESTADO_FACTURA, MONTO_TOTAL)"
+               " SELECT 'HIS', 'S' || lpad(s::text, 2, '0'), 'FC', d.n * 25 + k, d.f, 1, 'V' || (d.n + k) % 10, 'GTQ', 0.125,"
+               "        CASE WHEN (d.n + k + s) % 25 = 0 THEN 'X' ELSE 'F' END, 100 + k"
+               " FROM generate_series(1, 10) s, dias d, generate_series(0, 24) k;"
+               "INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO, CODIGO_UM,"
+               " CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, VALOR_BRUTO, VALOR_NETO, VALOR_IVA, VALOR_TOTAL, COSTO_TOTAL)"
+               " SELECT 'HIS', 'S' || lpad(s::text, 2, '0'), 'FC', d.n * 25 + k,"
+               "        'P' || lpad(((d.n * 31 + s * 211 + k * 53 + i * 17) % 2000)::text, 4, '0'), 'UNI', i, x.cantidad, x.cantidad,"
+               "        x.neto, x.neto, round(x.neto * 0.12, 4), round(x.neto * 1.12, 4), round(x.neto * 0.6, 4)"
+               " FROM generate_series(1, 10) s, dias d, generate_series(0, 24) k, generate_series(1, 11) i"
+               " CROSS JOIN LATERAL (SELECT 1 + (k + i) % 5 AS cantidad,"
+               "                            round((1 + (k + i) % 5) * (10 + (d.n * 13 + i * 7) % 90) * 1.0, 4) AS neto) x;"
+               "DROP TABLE dias;"
+               "ANALYZE FA_FACTURA_ENC; ANALYZE FA_FACTURA_DET;"
+               "SELECT fa_resumen_dia_reconstruye('HIS', date '%1', date '%2' - 1);"
+               "SET session_replication_role = origin;"
+               "ANALYZE FA_RESUMENDIA_PR;")
+        .arg(QLatin1String(desde), QLatin1String(hasta));
+}
+
+// The reads timed, as their forms make them.
 const char* KARDEX =
     "SELECT CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN, FECHA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, ENTRADA_ST,"
     " SALIDA_ST, SALDO_ST, COSTO_UNITARIO, COSTO_TOTAL, SALDO_VALOR"
@@ -93,13 +170,43 @@ const char* KARDEX =
 const char* VALOR =
     "SELECT CODIGO_BODEGA, CODIGO_PRODUCTO, EXISTENCIA_ST, COSTO_UNITARIO, VALOR"
     " FROM in_rpt_valor_inventario('HIS', NULL, NULL, NULL, NULL, '2025-06-15', 0) ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO";
+const char* RESUMEN =
+    "SELECT ORDEN, SECUENCIA, REGISTRO, VALOR1, VALOR2, VALOR3, VALOR4, VALOR5"
+    " FROM fa_resumen_venta('HIS', NULL, '2025-06-01', '2025-06-30', 10, 0, 'L') ORDER BY ORDEN, SECUENCIA";
+const char* FAMILIAS_MES =
+    "SELECT ENTIDAD, DESCRIPCION, PERIODO, VALOR"
+    " FROM fa_venta_sfm('HIS', 2, NULL, NULL, NULL, NULL, 'L', '2025-01-01', '2025-12-31', 'N') ORDER BY ENTIDAD, PERIODO";
+// The invoice form's list: its columns, its joins and its condition (the branch, the series, the
+// states ticked and the date range).
+const char* LISTA =
+    "Select FA_FACTURA_ENC.NUMERO_FACTURA, FA_FACTURA_ENC.FECHA_FACTURA,"
+    " GN_CLIENTE.CODIGO_CLIENTE || ': ' || GN_CLIENTE.NOMBRE_CLIENTE,"
+    " rtrim(GN_VENDEDOR.CODIGO_VENDEDOR) || ': ' || GN_VENDEDOR.NOMBRE_VENDEDOR,"
+    " Case FA_FACTURA_ENC.ESTADO_FACTURA When 'P' Then 'P: Pendiente' When 'F' Then 'F: Facturada' Else 'X: Anulada' End,"
+    " FA_FACTURA_ENC.FECHA_CREACION, FA_FACTURA_ENC.USUARIO_CREACION, FA_FACTURA_ENC.CODIGO_MONEDA, FA_FACTURA_ENC.MONTO_TOTAL"
+    " From FA_FACTURA_ENC Join GN_CLIENTE On GN_CLIENTE.CODIGO_EMPRESA = FA_FACTURA_ENC.CODIGO_EMPRESA"
+    " And GN_CLIENTE.CODIGO_CLIENTE = FA_FACTURA_ENC.CODIGO_CLIENTE Join GN_VENDEDOR On GN_VENDEDOR.CODIGO_EMPRESA ="
+    " FA_FACTURA_ENC.CODIGO_EMPRESA And GN_VENDEDOR.CODIGO_VENDEDOR = FA_FACTURA_ENC.CODIGO_VENDEDOR"
+    " Where FA_FACTURA_ENC.CODIGO_EMPRESA = $1 And FA_FACTURA_ENC.CODIGO_SUCURSAL = $2 And FA_FACTURA_ENC.CODIGO_SERIE = $3"
+    " And FA_FACTURA_ENC.ESTADO_FACTURA In (' ', 'P', 'F', 'X')"
+    " And FA_FACTURA_ENC.FECHA_FACTURA >= $4::date And FA_FACTURA_ENC.FECHA_FACTURA <= $5::date";
 
-// A report's rows as one text, or an empty text on an error; the milliseconds it took.
-QString Filas(PGconn* c, const char* sql, double* ms = nullptr)
+// One read: a statement and its values.
+struct Lectura {
+    QString sql;
+    QList<QByteArray> valores;
+};
+
+// A read's rows as one text, or an empty text on an error; the milliseconds it took.
+QString Filas(PGconn* c, const Lectura& l, double* ms = nullptr)
 {
+    std::vector<const char*> valores;
+    for (const QByteArray& v : l.valores)
+        valores.push_back(v.constData());
+    const QByteArray sql = l.sql.toUtf8();
     QElapsedTimer reloj;
     reloj.start();
-    PGresult* r = PQexec(c, sql);
+    PGresult* r = PQexecParams(c, sql.constData(), static_cast<int>(valores.size()), nullptr, valores.data(), nullptr, nullptr, 0);
     if (ms)
         *ms = static_cast<double>(reloj.nsecsElapsed()) / 1e6;
     QString filas;
@@ -111,80 +218,157 @@ QString Filas(PGconn* c, const char* sql, double* ms = nullptr)
                 filas += QString::fromUtf8(PQgetvalue(r, i, j)) + QLatin1Char('|');
             filas += QLatin1Char('\n');
         }
+        // A read without rows is told apart from an error.
+        filas += QLatin1Char('.');
     }
     PQclear(r);
     return filas;
 }
 
-// One size: the median milliseconds of each report and their rows.
+// What is timed: each entry is one or more reads, timed together.
+struct Medicion {
+    const char* que;
+    std::vector<Lectura> lecturas;
+};
+
+std::vector<Medicion> Mediciones()
+{
+    const QList<QByteArray> producto{"HIS", "P0130"};
+    return {
+        {"kardex of a warehouse for a month", {{QString::fromLatin1(KARDEX), {}}}},
+        {"inventory value at a date", {{QString::fromLatin1(VALOR), {}}}},
+        {"sales summary of a month, every branch (fa_resumen_venta)", {{QString::fromLatin1(RESUMEN), {}}}},
+        {"sales by family and month of a year (fa_venta_sfm)", {{QString::fromLatin1(FAMILIAS_MES), {}}}},
+        {"product inquiry: pending and a month's movements",
+         {{conPRODUCTO::Sql_movimientos_pendientes(true), producto + QList<QByteArray>{"true"}},
+          {conPRODUCTO::Sql_movimientos_autorizados(true), producto + QList<QByteArray>{"2025-06-01", "2025-06-30"}}}},
+        {"invoice list of a branch for a month", {{QString::fromLatin1(LISTA), {"HIS", "S03", "FC", "2025-06-01", "2025-06-30"}}}},
+    };
+}
+
+// One size: the lines, the median milliseconds of each measure and its rows.
 struct Medida {
     long lineas = 0;
-    double kardex = -1;
-    double valor = -1;
-    QString filas_kardex;
-    QString filas_valor;
+    long ventas = 0;
+    std::vector<double> ms;
+    std::vector<int> vueltas;
+    std::vector<QString> filas;
 };
 
 bool Mide(PGconn* c, Medida* m)
 {
-    m->filas_kardex = Filas(c, KARDEX);
-    m->filas_valor = Filas(c, VALOR);
-    if (m->filas_kardex.isEmpty() || m->filas_valor.isEmpty())
-        return false;
-    std::vector<double> kardex, valor;
-    for (int i = 0; i < VUELTAS; ++i) {
-        double a = 0, b = 0;
-        if (Filas(c, KARDEX, &a).isEmpty() || Filas(c, VALOR, &b).isEmpty())
-            return false;
-        kardex.push_back(a);
-        valor.push_back(b);
+    const std::vector<Medicion> mediciones = Mediciones();
+    m->ms.clear();
+    m->vueltas.clear();
+    m->filas.clear();
+    for (const Medicion& x : mediciones) {
+        QString filas;
+        double primera = 0;
+        for (const Lectura& l : x.lecturas) {
+            double ms = 0;
+            const QString f = Filas(c, l, &ms);
+            if (f.isEmpty())
+                return false;
+            filas += f;
+            primera += ms;
+        }
+        const int vueltas = primera < 100 ? VUELTAS_BREVES : VUELTAS;
+        std::vector<double> tiempos;
+        for (int i = 0; i < vueltas; ++i) {
+            double total = 0;
+            for (const Lectura& l : x.lecturas) {
+                double ms = 0;
+                if (Filas(c, l, &ms).isEmpty())
+                    return false;
+                total += ms;
+            }
+            tiempos.push_back(total);
+        }
+        m->ms.push_back(Mediana(tiempos));
+        m->vueltas.push_back(vueltas);
+        m->filas.push_back(filas);
+        // With QEV_BENCH_PLANES set, the plans each read was made with.
+        if (!qEnvironmentVariableIsEmpty("QEV_BENCH_PLANES"))
+            for (const Lectura& l : x.lecturas)
+                std::printf("%s", qPrintable(Filas(c, {QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + l.sql, l.valores})));
     }
-    m->kardex = Mediana(kardex);
-    m->valor = Mediana(valor);
     return true;
 }
 
-long Lineas(PGconn* c)
+long Cuenta(PGconn* c, const char* sql)
 {
-    PGresult* r = PQexec(c, "SELECT count(*) FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'HIS'");
+    PGresult* r = PQexec(c, sql);
     const long n = PQresultStatus(r) == PGRES_TUPLES_OK ? std::atol(PQgetvalue(r, 0, 0)) : -1;
     PQclear(r);
     return n;
 }
 
 // Lines written for the days [desde, hasta), the months of 2025 closed again (the lines went in
-// with the triggers off, so the months kept are taken first), then both reports timed.
+// with the triggers off, so the months kept are taken first), then every read timed.
 bool Tamano(PGconn* c, const char* desde, const char* hasta, Medida* m)
 {
     QElapsedTimer reloj;
     reloj.start();
     if (!Envia(c, Movimientos(desde, hasta)))
         return false;
-    m->lineas = Lineas(c);
     const double carga = static_cast<double>(reloj.elapsed()) / 1000.0;
+    reloj.restart();
+    if (!Envia(c, Ventas(desde, hasta)))
+        return false;
+    const double carga_ventas = static_cast<double>(reloj.elapsed()) / 1000.0;
+    m->lineas = Cuenta(c, "SELECT count(*) FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'HIS' AND NUMERO_MOVIMIENTO < 900000");
+    m->ventas = Cuenta(c, "SELECT count(*) FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'HIS'");
     reloj.restart();
     if (!Ejecuta(c, "DELETE FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'HIS'")
         || !Ejecuta(c, "SELECT in_cierre_inventario('HIS', '2025-12-31', '2025-01-01')")
         || !Ejecuta(c, "ANALYZE IN_SALDO_PERIODO"))
         return false;
     const double cierre = static_cast<double>(reloj.elapsed()) / 1000.0;
+    // The new rows vacuumed and their pages written before the timing, as a history's are: the
+    // server's own vacuum of millions of new rows, or their writing, would run during the rounds
+    // of the larger size.
+    if (!Ejecuta(c, "VACUUM (ANALYZE) IN_MOVIMIENTO_ENC, IN_MOVIMIENTO_DET, IN_SALDO_PERIODO, FA_FACTURA_ENC, FA_FACTURA_DET,"
+                    " FA_RESUMENDIA_PR")
+        || !Ejecuta(c, "CHECKPOINT"))
+        return false;
     if (!Mide(c, m))
         return false;
-    std::printf("bench_Historia_inventario: %ld lines (written in %.0f s, closed in %.0f s): kardex of a warehouse for a"
-                " month %.1f ms (%lld rows), value at a date %.1f ms (%lld rows)\n",
-                m->lineas, carga, cierre, m->kardex, static_cast<long long>(m->filas_kardex.count(QLatin1Char('\n'))),
-                m->valor, static_cast<long long>(m->filas_valor.count(QLatin1Char('\n'))));
+    std::printf("%s: %ld movement lines (written in %.0f s, closed in %.0f s), %ld invoice lines (written and summarised"
+                " in %.0f s):\n",
+                BENCH, m->lineas, carga, cierre, m->ventas, carga_ventas);
+    const std::vector<Medicion> mediciones = Mediciones();
+    for (size_t i = 0; i < mediciones.size(); ++i)
+        std::printf("  %s: %.1f ms (%lld rows)\n", mediciones.at(i).que, m->ms.at(i),
+                    static_cast<long long>(m->filas.at(i).count(QLatin1Char('\n'))));
     std::fflush(stdout);
     return true;
 }
 
-// The rows from the months kept against those from every line.
-bool Iguales(const Medida& con, const Medida& sin)
+// The rows of two sizes from the measure `desde` on (the inventory reports' balances take the years
+// before in: theirs differ).
+bool Iguales(const Medida& una, const Medida& otra, const char* que, size_t desde = 0)
 {
-    const bool iguales = con.filas_kardex == sin.filas_kardex && con.filas_valor == sin.filas_valor;
+    const bool iguales = una.filas.size() == otra.filas.size()
+                         && std::equal(una.filas.begin() + desde, una.filas.end(), otra.filas.begin() + desde);
     if (!iguales)
-        std::fprintf(stderr, "bench_Historia_inventario: the reports' rows from the months kept differ from those from every line\n");
+        std::fprintf(stderr, "%s: %s\n", BENCH, que);
     return iguales;
+}
+
+// The goal of each measure, a size against the first.
+bool Informa(const Medida& grande, const Medida& uno)
+{
+    const std::vector<Medicion> mediciones = Mediciones();
+    bool cumple = true;
+    for (size_t i = 0; i < mediciones.size(); ++i)
+        cumple = Informa_razon(BENCH,
+                               QStringLiteral("%1, %2 lines / %3 lines")
+                                   .arg(QString::fromLatin1(mediciones.at(i).que))
+                                   .arg(grande.lineas)
+                                   .arg(uno.lineas),
+                               grande.ms.at(i), uno.ms.at(i), META, true, grande.vueltas.at(i))
+                 && cumple;
+    return cumple;
 }
 
 } // namespace
@@ -199,34 +383,24 @@ int main()
     bool ok = true;
     Medida uno, cinco;
     ok = Tamano(c, "2025-01-01", "2026-01-01", &uno);
-    // The same rows without the months kept, from every line.
+    // The inventory reports' rows without the months kept, from every line.
     if (ok) {
         ok = Ejecuta(c, "BEGIN") && Ejecuta(c, "DELETE FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'HIS'");
-        Medida sin;
-        sin.filas_kardex = Filas(c, KARDEX);
-        sin.filas_valor = Filas(c, VALOR);
-        ok = ok && Ejecuta(c, "ROLLBACK") && Iguales(uno, sin);
+        Medida sin = uno;
+        sin.filas.at(0) = Filas(c, {QString::fromLatin1(KARDEX), {}});
+        sin.filas.at(1) = Filas(c, {QString::fromLatin1(VALOR), {}});
+        ok = ok && Ejecuta(c, "ROLLBACK")
+             && Iguales(uno, sin, "the inventory reports' rows from the months kept differ from those from every line");
     }
-    ok = ok && Tamano(c, "2021-01-01", "2025-01-01", &cinco);
-    if (ok) {
-        ok = Informa_razon("bench_Historia_inventario",
-                           QStringLiteral("kardex of a warehouse for a month, %1 lines / %2 lines").arg(cinco.lineas).arg(uno.lineas),
-                           cinco.kardex, uno.kardex, META, true, VUELTAS)
-             & Informa_razon("bench_Historia_inventario",
-                             QStringLiteral("inventory value at a date, %1 lines / %2 lines").arg(cinco.lineas).arg(uno.lineas),
-                             cinco.valor, uno.valor, META, true, VUELTAS);
-    }
+    ok = ok && Tamano(c, "2021-01-01", "2025-01-01", &cinco)
+         && Iguales(cinco, uno, "the sales and the inquiry's rows of 2025 differ after the years before it were written", VENTAS);
+    if (ok)
+        ok = Informa(cinco, uno);
     if (ok && !qEnvironmentVariableIsEmpty("QEV_BENCH_20M")) {
         Medida veinte;
-        ok = Tamano(c, "2005-12-01", "2021-01-01", &veinte);
-        if (ok) {
-            Informa_razon("bench_Historia_inventario",
-                          QStringLiteral("kardex of a warehouse for a month, %1 lines / %2 lines").arg(veinte.lineas).arg(uno.lineas),
-                          veinte.kardex, uno.kardex, META, true, VUELTAS);
-            Informa_razon("bench_Historia_inventario",
-                          QStringLiteral("inventory value at a date, %1 lines / %2 lines").arg(veinte.lineas).arg(uno.lineas),
-                          veinte.valor, uno.valor, META, true, VUELTAS);
-        }
+        ok = Tamano(c, "2006-01-01", "2021-01-01", &veinte) && Iguales(veinte, uno, "the sales and the inquiry's rows of 2025 differ at 20 000 000 lines", VENTAS);
+        if (ok)
+            Informa(veinte, uno);
     }
     PQfinish(c);
     return ok ? 0 : 1;

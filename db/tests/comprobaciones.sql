@@ -308,3 +308,17 @@ BEGIN
     PERFORM in_movimiento_aplica(empresa::bpchar, bodega, 'ENT', numero);
 END
 $$;
+
+-- A statement's plan as one text.
+CREATE FUNCTION pg_temp.plan(sentencia text) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    linea text;
+    plan text := '';
+BEGIN
+    FOR linea IN EXECUTE 'EXPLAIN (COSTS OFF) ' || sentencia LOOP
+        plan := plan || linea || E'\n';
+    END LOOP;
+    RETURN plan;
+END
+$$;

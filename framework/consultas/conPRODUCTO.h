@@ -37,6 +37,11 @@ public:
     void Pendientes(Pendiente tipo);
     void Consulta_precios();
     void Movimientos_autorizados();
+    // What the tab "Movimiento" reads of the product's movements, $1 the company and $2 the product:
+    // the pending ones ($3 whether the costs are read), and the authorised ones from the date $3 to
+    // the date $4.
+    static QString Sql_movimientos_pendientes(bool costos);
+    static QString Sql_movimientos_autorizados(bool costos);
     void Llena_combo();
 
     QTabBar* movs() const { return MOVS; }

@@ -79,7 +79,7 @@ const Pendiente_def PENDIENTES[] = {
      " From IN_MOVIMIENTO_ENC E Join IN_MOVIMIENTO_DET D On D.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
      " And D.CODIGO_BODEGA = E.CODIGO_BODEGA And D.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO"
      " And D.NUMERO_MOVIMIENTO = E.NUMERO_MOVIMIENTO"
-     " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_PRODUCTO = $2 And E.ESTADO_MOVIMIENTO = 'P' And $3::boolean Is Not Null"
+     " Where E.CODIGO_EMPRESA = $1 And E.ESTADO_MOVIMIENTO = 'P' And D.CODIGO_PRODUCTO = $2 And $3::boolean Is Not Null"
      " Order By BODEGA, E.FECHA_MOVIMIENTO, TIPO, E.NUMERO_MOVIMIENTO"},
     {{{"Sucursal", "12.25", "T", "86", "0"}, {"Tipo ing.", "12.5", "T", "86", "0"}, {"Número", "6.25", "N", "10", "0"},
       {"Fecha", "7.1", "F", "0", "0"}, {"Bodega", "13.2", "T", "86", "0"}, {"Ubi.", "7", "T", "10", "0"},
@@ -258,17 +258,19 @@ void conPRODUCTO::Pendientes(Pendiente tipo)
         transito = d.transito;
         reserva = d.reserva;
         desde = d.desde;
-        sql = QString::fromUtf8(d.sql);
-        QString costo = QStringLiteral("Null");
-        if (tipo == Movimientos)
-            costo = Costo_linea_movimiento(costos_, QStringLiteral("D"));
-        else if (costos_)
-            costo = QStringLiteral("(Select C.TOTAL_LINEA_COMPRA From IN_INGRESO_DET_COSTO C Where C.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
-                                   " And C.CODIGO_SUCURSAL = D.CODIGO_SUCURSAL And C.CODIGO_TIPO_INGRESO = D.CODIGO_TIPO_INGRESO"
-                                   " And C.NUMERO_INGRESO = D.NUMERO_INGRESO And C.CODIGO_BODEGA = D.CODIGO_BODEGA"
-                                   " And C.CODIGO_UBICA = D.CODIGO_UBICA And C.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
-                                   " And C.CODIGO_UM = D.CODIGO_UM Limit 1)");
-        sql.replace(QStringLiteral("%COSTO%"), costo);
+        if (tipo == Movimientos) {
+            sql = Sql_movimientos_pendientes(costos_);
+        } else {
+            sql = QString::fromUtf8(d.sql);
+            sql.replace(QStringLiteral("%COSTO%"),
+                        costos_ ? QStringLiteral("(Select C.TOTAL_LINEA_COMPRA From IN_INGRESO_DET_COSTO C"
+                                                 " Where C.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
+                                                 " And C.CODIGO_SUCURSAL = D.CODIGO_SUCURSAL And C.CODIGO_TIPO_INGRESO = D.CODIGO_TIPO_INGRESO"
+                                                 " And C.NUMERO_INGRESO = D.NUMERO_INGRESO And C.CODIGO_BODEGA = D.CODIGO_BODEGA"
+                                                 " And C.CODIGO_UBICA = D.CODIGO_UBICA And C.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
+                                                 " And C.CODIGO_UM = D.CODIGO_UM Limit 1)")
+                                : QStringLiteral("Null"));
+        }
     } else if (tipo == Salidas || tipo == Entradas) {
         columnas = COLUMNAS_TRASLADO(tipo == Entradas);
         (tipo == Entradas ? transito : reserva) = 7;
@@ -316,28 +318,43 @@ void conPRODUCTO::Pendientes(Pendiente tipo)
             g->modelo()->ponBloqueo(1, f, false);
 }
 
+QString conPRODUCTO::Sql_movimientos_pendientes(bool costos)
+{
+    return QString::fromUtf8(PENDIENTES[Movimientos].sql).replace(QStringLiteral("%COSTO%"), Costo_linea_movimiento(costos, QStringLiteral("D")));
+}
+
+QString conPRODUCTO::Sql_movimientos_autorizados(bool costos)
+{
+    // The range takes its whole last day: movements before the start of the day after it. The
+    // range's headers are read by date and each one's lines of the product by their key (never
+    // pulled up into a join, which could read every line the product ever had): what it reads
+    // follows the range, not the history.
+    return QStringLiteral("Select rtrim(E.CODIGO_BODEGA) || ': ' || coalesce((Select B.DESCRIPCION_BODEGA From IN_BODEGA B"
+                          " Where B.CODIGO_EMPRESA = E.CODIGO_EMPRESA And B.CODIGO_BODEGA = E.CODIGO_BODEGA), '') As BODEGA,"
+                          " E.FECHA_MOVIMIENTO,"
+                          " rtrim(E.CODIGO_TIPO_MOVIMIENTO) || ': ' || coalesce((Select T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO"
+                          " From IN_TIPO_MOVIMIENTO T Where T.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+                          " And T.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO), '') As TIPO,"
+                          " E.NUMERO_MOVIMIENTO, rtrim(D.CODIGO_UBICA), rtrim(D.CODIGO_UM), D.ENTRADA_UM, D.SALIDA_UM,"
+                          " %1"
+                          " From IN_MOVIMIENTO_ENC E Cross Join Lateral (Select L.CODIGO_EMPRESA, L.CODIGO_BODEGA, L.CODIGO_TIPO_MOVIMIENTO,"
+                          " L.NUMERO_MOVIMIENTO, L.CODIGO_UBICA, L.CODIGO_PRODUCTO, L.CODIGO_UM, L.ENTRADA_UM, L.SALIDA_UM"
+                          " From IN_MOVIMIENTO_DET L"
+                          " Where L.CODIGO_EMPRESA = E.CODIGO_EMPRESA And L.CODIGO_BODEGA = E.CODIGO_BODEGA"
+                          " And L.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO And L.NUMERO_MOVIMIENTO = E.NUMERO_MOVIMIENTO"
+                          " And L.CODIGO_PRODUCTO = $2 Offset 0) D"
+                          " Where E.CODIGO_EMPRESA = $1 And E.ESTADO_MOVIMIENTO = 'A'"
+                          " And E.FECHA_MOVIMIENTO >= $3::date And E.FECHA_MOVIMIENTO < $4::date + 1"
+                          " Order By E.FECHA_MOVIMIENTO, BODEGA, TIPO, E.NUMERO_MOVIMIENTO")
+        .arg(Costo_linea_movimiento(costos, QStringLiteral("D")));
+}
+
 void conPRODUCTO::Movimientos_autorizados()
 {
     Grid* g = grid(QStringLiteral("MOV_AUT"));
     g->ponFilas(0);
     Resultado rs;
-    // The range takes its whole last day: movements before the start of the day after it.
-    if (Lee(rs,
-            QStringLiteral("Select rtrim(E.CODIGO_BODEGA) || ': ' || coalesce((Select B.DESCRIPCION_BODEGA From IN_BODEGA B"
-                           " Where B.CODIGO_EMPRESA = E.CODIGO_EMPRESA And B.CODIGO_BODEGA = E.CODIGO_BODEGA), '') As BODEGA,"
-                           " E.FECHA_MOVIMIENTO,"
-                           " rtrim(E.CODIGO_TIPO_MOVIMIENTO) || ': ' || coalesce((Select T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO"
-                           " From IN_TIPO_MOVIMIENTO T Where T.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                           " And T.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO), '') As TIPO,"
-                           " E.NUMERO_MOVIMIENTO, rtrim(D.CODIGO_UBICA), rtrim(D.CODIGO_UM), D.ENTRADA_UM, D.SALIDA_UM,"
-                           " %1"
-                           " From IN_MOVIMIENTO_DET D Join IN_MOVIMIENTO_ENC E On E.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
-                           " And E.CODIGO_BODEGA = D.CODIGO_BODEGA And E.CODIGO_TIPO_MOVIMIENTO = D.CODIGO_TIPO_MOVIMIENTO"
-                           " And E.NUMERO_MOVIMIENTO = D.NUMERO_MOVIMIENTO"
-                           " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_PRODUCTO = $2 And E.ESTADO_MOVIMIENTO = 'A'"
-                           " And E.FECHA_MOVIMIENTO >= $3::date And E.FECHA_MOVIMIENTO < $4::date + 1"
-                           " Order By E.FECHA_MOVIMIENTO, BODEGA, TIPO, E.NUMERO_MOVIMIENTO")
-                .arg(Costo_linea_movimiento(costos_, QStringLiteral("D"))),
+    if (Lee(rs, Sql_movimientos_autorizados(costos_),
             {servicios().ID_EMPRESA(), producto(), FECHAI->date().toString(Qt::ISODate), FECHAF->date().toString(Qt::ISODate)})) {
         const int n = rs.filas();
         g->ponFilas(n);

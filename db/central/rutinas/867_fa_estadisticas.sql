@@ -17,6 +17,8 @@
 --                             unidades_montos, fam_i, fam_f, top_n)
 --   fa_venta_desglose(codigo_empresa, codigo_sucursal, codigo_moneda, fecha_ini, fecha_fin)
 -- A Null bound is no bound; codes are compared trimmed; an inverted range finds nothing.
+-- Each is planned for its own period at every call (plan_cache_mode = force_custom_plan): a plan
+-- kept for any period reads a long history whole, when the period's rows are a month's.
 
 \set filtro_empresa '((SELECT qev_empresas_usuario()) IS NULL OR CODIGO_EMPRESA = ANY ((SELECT qev_empresas_usuario())::bpchar[]))'
 
@@ -191,6 +193,7 @@ CREATE OR REPLACE FUNCTION fa_resumen_venta(codigo_empresa bpchar, codigo_sucurs
     RETURNS TABLE (ORDEN integer, SECUENCIA integer, REGISTRO varchar(120), VALOR1 numeric(30,4),
                    VALOR2 numeric(30,4), VALOR3 numeric(30,4), VALOR4 numeric(30,4), VALOR5 numeric(30,4))
     LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
+    SET plan_cache_mode = force_custom_plan
 AS $funcion$
 #variable_conflict use_variable
 DECLARE
@@ -300,6 +303,7 @@ CREATE OR REPLACE FUNCTION fa_venta_sfm(codigo_empresa bpchar, tipo_reporte inte
     RETURNS TABLE (ENTIDAD varchar(30), DESCRIPCION varchar(120), ANIO integer, MES integer, PERIODO char(7),
                    VALOR numeric(30,4))
     LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
+    SET plan_cache_mode = force_custom_plan
 AS $funcion$
 #variable_conflict use_variable
 DECLARE
@@ -353,6 +357,7 @@ CREATE OR REPLACE FUNCTION fa_venta_familia_producto(codigo_empresa bpchar, codi
     RETURNS TABLE (CODIGO_FAMILIA char(5), DESCRIPCION_FAMILIA varchar(80), RANGO integer, CODIGO_PRODUCTO char(30),
                    DESCRIPCION varchar(80), VALOR numeric(30,4))
     LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
+    SET plan_cache_mode = force_custom_plan
 AS $funcion$
 #variable_conflict use_variable
 DECLARE
@@ -389,6 +394,7 @@ CREATE OR REPLACE FUNCTION fa_venta_desglose(codigo_empresa bpchar, codigo_sucur
     RETURNS TABLE (USUARIO varchar(63), ORDEN integer, CLASE varchar(30), CODIGO varchar(30), DESCRIPCION varchar(120),
                    MONTO numeric(30,4))
     LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
+    SET plan_cache_mode = force_custom_plan
 AS $funcion$
 #variable_conflict use_variable
 DECLARE
