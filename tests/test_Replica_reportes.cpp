@@ -150,7 +150,7 @@ protected:
         guion().limpia();
         sesion().dsn = servicio;
         ASSERT_TRUE(Abre_conexion(QStringLiteral("beto"), clave)) << guion().textos().join(u'\n').toStdString();
-        ASSERT_EQ(Consulta_valor(QStringLiteral("SELECT pg_is_in_recovery()"), true),
+        ASSERT_EQ(Sentencia_ligada{QStringLiteral("SELECT pg_is_in_recovery()")}.valor_unico(),
                   espera ? QStringLiteral("1") : QStringLiteral("0"))
             << servicio.toStdString();
     }

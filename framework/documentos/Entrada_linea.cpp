@@ -115,9 +115,10 @@ void Entrada_linea::construye(QGridLayout* capa, int& fila, const QString& etiqu
         connect(CODIGO_VENDEDOR, &QLineEdit::textChanged, this, [this](const QString& codigo) {
             desVENDEDOR->setText(codigo.trimmed().isEmpty()
                                      ? QString()
-                                     : Lee_valor(QStringLiteral("Select NOMBRE_VENDEDOR From GN_VENDEDOR"
-                                                                " Where CODIGO_EMPRESA = $1 And CODIGO_VENDEDOR = $2"),
-                                                 {servicios().ID_EMPRESA(), codigo.trimmed()}));
+                                     : Sentencia_ligada{QStringLiteral("Select NOMBRE_VENDEDOR From GN_VENDEDOR"
+                                                                       " Where CODIGO_EMPRESA = $1 And CODIGO_VENDEDOR = $2"),
+                                                        {servicios().ID_EMPRESA(), codigo.trimmed()}}
+                                           .valor_unico());
         });
     }
     lblCANTIDAD = Etiqueta_documento(QStringLiteral("Cantidad :"), QStringLiteral("lblCANTIDAD"), p);
@@ -434,12 +435,14 @@ void Entrada_linea::habilita(bool edita)
 void Entrada_linea::Llena_ubicaciones(const QString& bodega)
 {
     UBICACION->clear();
-    Agrega_SQL(QStringLiteral("Select CODIGO_UBICA, DESCRIPCION_UBICA From ")
-               + (p_.ubicaciones.isEmpty() ? QStringLiteral("IN_UBICACION") : p_.ubicaciones)
-               + QStringLiteral(" Where CODIGO_EMPRESA = ") + Valor_SQL(servicios().ID_EMPRESA()));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select CODIGO_UBICA, DESCRIPCION_UBICA From ")
+             + (p_.ubicaciones.isEmpty() ? QStringLiteral("IN_UBICACION") : p_.ubicaciones)
+             + QStringLiteral(" Where CODIGO_EMPRESA = ") + s.valor(servicios().ID_EMPRESA()));
+    s.agrega(QStringLiteral(" And CODIGO_BODEGA = ") + s.valor(bodega));
     Resultado rs;
     QStringList items;
-    if (Lee_consulta(rs, QStringLiteral(" And CODIGO_BODEGA = ") + Valor_SQL(bodega)) == Lectura::Filas)
+    if (s.lee(rs) == Lectura::Filas)
         items = Items_codigo(rs, true);
     UBICACION->addItems(items);
     UBICACION->setCurrentIndex(items.size() == 1 ? 0 : -1);

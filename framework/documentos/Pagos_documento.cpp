@@ -291,10 +291,9 @@ void Pagos_documento::Configura_OtrosPagos()
     while (lblDET_PAGO->count() > 2)
         lblDET_PAGO->removeTab(2);
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select CODIGO_TIPO_PAGO, DESCRIPCION_CORTA_TIPO_PAGO, ")
+    if (!Sentencia_ligada{QStringLiteral("Select CODIGO_TIPO_PAGO, DESCRIPCION_CORTA_TIPO_PAGO, ")
                              + (d_.estadoTipos ? QStringLiteral("ESTADO_TIPO_PAGO") : QStringLiteral("Null")) + QStringLiteral(" From ")
-                             + d_.catalogos + QStringLiteral("OTRO_TIPO_PAGO Where CODIGO_EMPRESA = $1 Order By CODIGO_TIPO_PAGO"),
-                         {servicios().ID_EMPRESA()}, rs))
+                             + d_.catalogos + QStringLiteral("OTRO_TIPO_PAGO Where CODIGO_EMPRESA = $1 Order By CODIGO_TIPO_PAGO"), {servicios().ID_EMPRESA()}, &rs}.ejecuta())
         return;
     for (; !rs.eof(); rs.siguiente())
         lblDET_PAGO->addTab(rs.texto(1).trimmed() + QStringLiteral(": ") + rs.texto(2).trimmed()
@@ -308,9 +307,8 @@ void Pagos_documento::Muestra(bool actual)
         Resultado rs;
         const bool cheques = d_.pagaCheques
                                  ? d_.pagaCheques()
-                                 : Consulta_propia(QStringLiteral("Select PAGA_EN_CHEQUES From GN_CLIENTE Where CODIGO_EMPRESA = $1"
-                                                                  " And CODIGO_CLIENTE = $2"),
-                                                   {servicios().ID_EMPRESA(), Texto_recortado_o_nulo(Numero_de(d_.cliente()))}, rs)
+                                 : Sentencia_ligada{QStringLiteral("Select PAGA_EN_CHEQUES From GN_CLIENTE Where CODIGO_EMPRESA = $1"
+                                                                  " And CODIGO_CLIENTE = $2"), {servicios().ID_EMPRESA(), Texto_recortado_o_nulo(Numero_de(d_.cliente()))}, &rs}.ejecuta()
                                        && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
         const QScopedValueRollback<bool> c(construyendo_, true);
         lblDET_PAGO->setTabEnabled(CHEQUES, cheques);
@@ -366,7 +364,7 @@ void Pagos_documento::Lee_filas(const QString& consulta, const std::function<voi
     Resultado rs, lista;
     // The combo column's list (code, description) comes in the same round trip, before the rows.
     const bool leido = catalogo.isEmpty()
-        ? Consulta_propia(consulta.arg(donde), valores, rs)
+        ? Sentencia_ligada{consulta.arg(donde), valores, &rs}.ejecuta()
         : Consultas_propias({{catalogo, {servicios().ID_EMPRESA()}, &lista}, {consulta.arg(donde), valores, &rs}});
     if (!lista.eof()) {
         Limpia_lista_combo();
@@ -445,13 +443,12 @@ void Pagos_documento::Grid_Otros(QString& bloqueadas)
     DET_PAGO->ponFilas(0);
     const QString tipo = tipoOtro();
     Resultado rs;
-    const bool hay = Consulta_propia(QStringLiteral("Select TITULO_COL1, Case TIPO_COL1 When 'C' Then 'T' Else TIPO_COL1 End,"
+    const bool hay = Sentencia_ligada{QStringLiteral("Select TITULO_COL1, Case TIPO_COL1 When 'C' Then 'T' Else TIPO_COL1 End,"
                                                     " TITULO_COL2, Case TIPO_COL2 When 'C' Then 'T' Else TIPO_COL2 End,"
                                                     " TITULO_COL3, Case TIPO_COL3 When 'C' Then 'T' Else TIPO_COL3 End,"
                                                     " TITULO_COL4, Case TIPO_COL4 When 'C' Then 'T' Else TIPO_COL4 End,"
                                                     " TIPO_PAGO_ESPECIAL From ")
-                                         + d_.catalogos + QStringLiteral("OTRO_TIPO_PAGO Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_PAGO = $2"),
-                                     {servicios().ID_EMPRESA(), tipo}, rs)
+                                         + d_.catalogos + QStringLiteral("OTRO_TIPO_PAGO Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_PAGO = $2"), {servicios().ID_EMPRESA(), tipo}, &rs}.ejecuta()
         && !rs.eof();
     mascaraFechas_ = QStringLiteral("    ");
     columnasOtro_ = 0;
@@ -496,10 +493,9 @@ void Pagos_documento::Grid_Otros(QString& bloqueadas)
     const QString donde = Donde(valores);
     valores << tipo;
     Resultado filas;
-    if (!Consulta_propia(QStringLiteral("Select ") + llaves.join(QStringLiteral(", ")) + QStringLiteral(", MONTO_OTRO From ") + d_.otros
+    if (!Sentencia_ligada{QStringLiteral("Select ") + llaves.join(QStringLiteral(", ")) + QStringLiteral(", MONTO_OTRO From ") + d_.otros
                              + donde + QStringLiteral(" And CODIGO_TIPO_PAGO = $") + QString::number(valores.size())
-                             + QStringLiteral(" Order By SECUENCIA_OTRO"),
-                         valores, filas))
+                             + QStringLiteral(" Order By SECUENCIA_OTRO"), valores, &filas}.ejecuta())
         return;
     for (; !filas.eof(); filas.siguiente()) {
         const int fila = DET_PAGO->filas();
@@ -592,7 +588,7 @@ void Pagos_documento::Lee_monto(Subtab s)
 {
     Resultado rs;
     const Sentencia_ligada lectura = Lectura_monto(s, &rs);
-    if (!Consulta_propia(lectura.texto, lectura.valores, rs))
+    if (!lectura.ejecuta())
         rs = Resultado();
     Muestra_monto(s, rs);
 }
@@ -669,20 +665,21 @@ bool Pagos_documento::Inserta(int fila)
         }
         v << qMakePair(QStringLiteral("MONTO_OTRO"), Numero_valor(celda(columnasOtro_)));
     }
+    Sentencia_ligada insercion;
     QStringList columnas, marcas;
     for (const auto& [columna, valor] : std::as_const(v)) {
         if (columna == QLatin1String("SECUENCIA_TC") && valor.isNull())
             continue;   // the database gives the next one
         columnas << columna;
-        marcas << Valor_SQL(valor);
+        marcas << insercion.valor(valor);
     }
     const QString devuelve = s == CHEQUES ? QStringLiteral("CODIGO_BANCO || '|' || SERIE_CHEQUE || '|' || NUMERO_CHEQUE")
                              : s == TARJETAS ? QStringLiteral("SECUENCIA_TC::text")
                                              : QStringLiteral("'1'");
-    Agrega_SQL(QStringLiteral("Insert Into ") + tabla(s) + QStringLiteral(" (") + columnas.join(QStringLiteral(", "))
-               + QStringLiteral(") Values (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(") Returning ") + devuelve);
+    insercion.agrega(QStringLiteral("Insert Into ") + tabla(s) + QStringLiteral(" (") + columnas.join(QStringLiteral(", "))
+                     + QStringLiteral(") Values (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(") Returning ") + devuelve);
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
+    if (insercion.lee(rs) != Lectura::Filas)
         return false;
     DET_PAGO->ponTexto(columnaLlave(), fila, rs.texto(1).trimmed());
     return true;
@@ -704,13 +701,12 @@ bool Pagos_documento::Delete_DetPago(int fila, bool renumera)
         QList<QVariant> otros = valores;
         const QString base = donde;
         agrega(QStringLiteral("SECUENCIA_OTRO"), fila);
-        ok = Ejecuta_parametros(QStringLiteral("Delete From ") + d_.otros + donde, valores);
+        ok = Sentencia_ligada{QStringLiteral("Delete From ") + d_.otros + donde, valores}.ejecuta();
         if (ok && renumera) {
             // The later rows of the type close the gap; the key is checked at the statement's end.
             otros << fila;
-            ok = Ejecuta_parametros(QStringLiteral("Update ") + d_.otros + QStringLiteral(" Set SECUENCIA_OTRO = SECUENCIA_OTRO - 1")
-                                        + base + QStringLiteral(" And SECUENCIA_OTRO >= $") + QString::number(otros.size()),
-                                    otros);
+            ok = Sentencia_ligada{QStringLiteral("Update ") + d_.otros + QStringLiteral(" Set SECUENCIA_OTRO = SECUENCIA_OTRO - 1")
+                                        + base + QStringLiteral(" And SECUENCIA_OTRO >= $") + QString::number(otros.size()), otros}.ejecuta();
         }
     } else if (!guardada.isEmpty()) {
         // By the key the row was stored under, whatever its cells hold now.
@@ -722,7 +718,7 @@ bool Pagos_documento::Delete_DetPago(int fila, bool renumera)
         } else {
             agrega(QStringLiteral("SECUENCIA_TC"), guardada);
         }
-        ok = Ejecuta_parametros(QStringLiteral("Delete From ") + tabla(s) + donde, valores);
+        ok = Sentencia_ligada{QStringLiteral("Delete From ") + tabla(s) + donde, valores}.ejecuta();
     }
     if (!ok)
         return false;
@@ -738,7 +734,7 @@ bool Pagos_documento::Borra_todos()
     for (const QString& t : {d_.cheques, d_.tarjetas, d_.otros}) {
         QList<QVariant> valores;
         const QString donde = Donde(valores);
-        if (!Ejecuta_parametros(QStringLiteral("Delete From ") + t + donde, valores))
+        if (!Sentencia_ligada{QStringLiteral("Delete From ") + t + donde, valores}.ejecuta())
             return false;
     }
     return true;
@@ -759,7 +755,7 @@ void Pagos_documento::Conversion(int fila)
     }
     Resultado rs;
     const QString& c = d_.catalogos;
-    if (!Consulta_propia(QStringLiteral("Select (Select M.TASA_EQUIVALENTE_A_BASE From ") + c
+    if (!Sentencia_ligada{QStringLiteral("Select (Select M.TASA_EQUIVALENTE_A_BASE From ") + c
                              + QStringLiteral("MONEDA M Where M.CODIGO_EMPRESA = O.CODIGO_EMPRESA And M.CODIGO_MONEDA = O.CODIGO_MONEDA)"
                                               " / (Select M.TASA_EQUIVALENTE_A_BASE From ")
                              + c
@@ -767,8 +763,7 @@ void Pagos_documento::Conversion(int fila)
                                               " * $4::numeric From ")
                              + c
                              + QStringLiteral("OTRO_TIPO_PAGO O Where O.CODIGO_EMPRESA = $1 And O.CODIGO_TIPO_PAGO = $2"
-                                              " And O.TIPO_PAGO_ESPECIAL = 'M'"),
-                         {servicios().ID_EMPRESA(), tipoOtro(), d_.moneda(), cantidad}, rs)
+                                              " And O.TIPO_PAGO_ESPECIAL = 'M'"), {servicios().ID_EMPRESA(), tipoOtro(), d_.moneda(), cantidad}, &rs}.ejecuta()
         || rs.eof())
         return;
     // Without a rate for either currency there is no amount.

@@ -72,7 +72,7 @@ Reserva_documento::Reserva_documento(Declaracion declaracion, std::function<QStr
     // The till names its stock unit at once; the central tab when its warehouses are read.
     QString unidadStock = QStringLiteral("ST");
     Resultado st;
-    if (d_.caja && Consulta_propia(d_.unidadStock, {servicios().ID_EMPRESA()}, st) && !st.eof())
+    if (d_.caja && Sentencia_ligada{d_.unidadStock, {servicios().ID_EMPRESA()}, &st}.ejecuta() && !st.eof())
         unidadStock = st.texto(1);
     CST = Etiqueta_documento(unidadStock, QStringLiteral("CST"), frmCANTIDADES);
     c->addWidget(CST, 2, 0);
@@ -224,7 +224,7 @@ void Reserva_documento::Llena_bodegas()
         if (d_.bodegas.contains(QLatin1String("$2")))
             valores << servicios().ID_SUCURSAL();
         Resultado rs;
-        if (Consulta_propia(d_.bodegas, valores, rs))
+        if (Sentencia_ligada{d_.bodegas, valores, &rs}.ejecuta())
             for (; !rs.eof(); rs.siguiente())
                 CODIGO_BODEGA->addItem(rs.texto(1) + QStringLiteral(": ") + rs.texto(2));
         CODIGO_BODEGA->setCurrentIndex(0);
@@ -233,7 +233,7 @@ void Reserva_documento::Llena_bodegas()
     if (d_.caja)
         return;
     Resultado st;
-    if (Consulta_propia(d_.unidadStock, {servicios().ID_EMPRESA()}, st) && !st.eof() && !st.texto(1).isEmpty())
+    if (Sentencia_ligada{d_.unidadStock, {servicios().ID_EMPRESA()}, &st}.ejecuta() && !st.eof() && !st.texto(1).isEmpty())
         CST->setText(st.texto(1));
 }
 
@@ -265,12 +265,11 @@ void Reserva_documento::Lee()
         CODIGO_PRODUCTO->addItem(QString());
         Resultado rs;
         if (!numero_().isEmpty()
-            && Consulta_propia(QStringLiteral("Select rtrim(D.CODIGO_PRODUCTO), coalesce(max(P.DESCRIPCION_PRODUCTO), '') From ")
+            && Sentencia_ligada{QStringLiteral("Select rtrim(D.CODIGO_PRODUCTO), coalesce(max(P.DESCRIPCION_PRODUCTO), '') From ")
                                    + d_.lineas + QStringLiteral(" D Left Join ") + d_.productos
                                    + QStringLiteral(" P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
                                                     " Where ")
-                                   + Llave(QStringLiteral("D.")) + QStringLiteral(" Group By D.CODIGO_PRODUCTO Order By min(D.CORR_INGRESO)"),
-                               {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_()}, rs))
+                                   + Llave(QStringLiteral("D.")) + QStringLiteral(" Group By D.CODIGO_PRODUCTO Order By min(D.CORR_INGRESO)"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_()}, &rs}.ejecuta())
             for (; !rs.eof(); rs.siguiente())
                 CODIGO_PRODUCTO->addItem(rs.texto(1) + QStringLiteral(": ") + rs.texto(2));
         CODIGO_PRODUCTO->setCurrentIndex(0);
@@ -310,9 +309,8 @@ void Reserva_documento::Producto_elegido()
         UM_SOLICITADA->clear();
         Resultado rs;
         if (!producto.isEmpty()
-            && Consulta_propia(QStringLiteral("Select rtrim(CODIGO_UM) From ") + d_.lineas + QStringLiteral(" Where ") + Llave()
-                                   + QStringLiteral(" And CODIGO_PRODUCTO = $4 Order By CORR_INGRESO"),
-                               {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, rs))
+            && Sentencia_ligada{QStringLiteral("Select rtrim(CODIGO_UM) From ") + d_.lineas + QStringLiteral(" Where ") + Llave()
+                                   + QStringLiteral(" And CODIGO_PRODUCTO = $4 Order By CORR_INGRESO"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, &rs}.ejecuta())
             for (; !rs.eof(); rs.siguiente())
                 UM_SOLICITADA->addItem(rs.texto(1));
         UM_SOLICITADA->setCurrentIndex(UM_SOLICITADA->count() > 0 ? 0 : -1);
@@ -332,23 +330,21 @@ void Reserva_documento::Unidad_elegida()
                                   UM_SOLICITADA->currentText()};
     Resultado rs;
     if (d_.caja) {
-        if (Consulta_propia(QStringLiteral("Select CANTIDAD_UM, CANTIDAD_ST, RESERVA_ST, CANTIDAD_ST - RESERVA_ST From ") + d_.lineas
-                                + QStringLiteral(" Where ") + Llave() + QStringLiteral(" And CODIGO_PRODUCTO = $4 And CODIGO_UM = $5"),
-                            valores, rs)
+        if (Sentencia_ligada{QStringLiteral("Select CANTIDAD_UM, CANTIDAD_ST, RESERVA_ST, CANTIDAD_ST - RESERVA_ST From ") + d_.lineas
+                                + QStringLiteral(" Where ") + Llave() + QStringLiteral(" And CODIGO_PRODUCTO = $4 And CODIGO_UM = $5"), valores, &rs}.ejecuta()
             && !rs.eof())
             Muestra_cifras(rs.texto(1), rs.texto(2), rs.texto(3), rs.texto(4));
         return;
     }
     // The line's units per its stock units to 5 decimals, as the database divides them; the
     // figures without trailing zeros. A line of no quantity has no factor: its unit figures stay empty.
-    if (!Consulta_propia(QStringLiteral("Select trim_scale(D.CANTIDAD_UM), trim_scale(round(D.RESERVA_ST / f.f, 5)),"
+    if (!Sentencia_ligada{QStringLiteral("Select trim_scale(D.CANTIDAD_UM), trim_scale(round(D.RESERVA_ST / f.f, 5)),"
                                         " trim_scale(round((D.CANTIDAD_ST - D.RESERVA_ST) / f.f, 5)), trim_scale(D.CANTIDAD_ST),"
                                         " trim_scale(D.RESERVA_ST), trim_scale(D.CANTIDAD_ST - D.RESERVA_ST) From ")
                              + d_.lineas
                              + QStringLiteral(" D Cross Join Lateral (Select nullif(round(D.CANTIDAD_ST"
                                               " / nullif(D.CANTIDAD_UM, 0), 5), 0) f) f Where D.")
-                             + Llave() + QStringLiteral(" And D.CODIGO_PRODUCTO = $4 And D.CODIGO_UM = $5"),
-                         valores, rs)
+                             + Llave() + QStringLiteral(" And D.CODIGO_PRODUCTO = $4 And D.CODIGO_UM = $5"), valores, &rs}.ejecuta()
         || rs.eof())
         return;
     for (int i = 0; i < 6; ++i)
@@ -370,13 +366,12 @@ void Reserva_documento::Lee_reservas()
     if (producto.isEmpty())
         return;
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select rtrim(R.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, ''), rtrim(R.CODIGO_UBICA),"
+    if (!Sentencia_ligada{QStringLiteral("Select rtrim(R.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, ''), rtrim(R.CODIGO_UBICA),"
                                         " rtrim(R.CODIGO_UM), R.RESERVA_UM, R.RESERVA_ST From ")
                              + d_.reservas + QStringLiteral(" R Left Join ") + d_.nombresBodega
                              + QStringLiteral(" B On B.CODIGO_EMPRESA = R.CODIGO_EMPRESA And B.CODIGO_BODEGA = R.CODIGO_BODEGA Where R.")
                              + Llave() + Vigente()
-                             + QStringLiteral(" And R.CODIGO_PRODUCTO = $4 Order By R.CODIGO_BODEGA, R.CODIGO_UBICA, R.CODIGO_UM"),
-                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, rs))
+                             + QStringLiteral(" And R.CODIGO_PRODUCTO = $4 Order By R.CODIGO_BODEGA, R.CODIGO_UBICA, R.CODIGO_UM"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, &rs}.ejecuta())
         return;
     bool primera = true;
     for (; !rs.eof(); rs.siguiente()) {
@@ -437,7 +432,7 @@ bool Reserva_documento::Lee_producto(QList<Cifras_guardadas>* todas)
     bool leido = true;
     if (!producto.isEmpty() || todas) {
         if (!grabada && !vigente)
-            leido = Consulta_propia(Lectura(todas), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, rs);
+            leido = Sentencia_ligada{Lectura(todas), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, &rs}.ejecuta();
         const quint64 envio = grabada ? leidaEnvio_ : Envios_hechos();
         for (rs.primero(); leido && !rs.eof(); rs.siguiente()) {
             const bool delProducto = rs.texto(19).trimmed() == producto;
@@ -527,9 +522,8 @@ void Reserva_documento::Bodega_elegida()
     const QString bodega = Codigo(CODIGO_BODEGA);
     Resultado rs;
     if (!bodega.isEmpty()
-        && Consulta_propia(QStringLiteral("Select rtrim(CODIGO_UBICA), DESCRIPCION_UBICA From ") + d_.ubicaciones
-                               + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2 Order By CODIGO_UBICA"),
-                           {servicios().ID_EMPRESA(), bodega}, rs))
+        && Sentencia_ligada{QStringLiteral("Select rtrim(CODIGO_UBICA), DESCRIPCION_UBICA From ") + d_.ubicaciones
+                               + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2 Order By CODIGO_UBICA"), {servicios().ID_EMPRESA(), bodega}, &rs}.ejecuta())
         for (; !rs.eof(); rs.siguiente())
             CODIGO_UBICA->addItem(rs.texto(1) + QStringLiteral(": ") + rs.texto(2));
     CODIGO_UBICA->setCurrentIndex(CODIGO_UBICA->count() > 0 ? 0 : -1);
@@ -559,9 +553,8 @@ bool Reserva_documento::Valida()
         return false;
     }
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select 1 From ") + d_.unidadesProducto
-                             + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2 And CODIGO_UM = $3"),
-                         {servicios().ID_EMPRESA(), Codigo(CODIGO_PRODUCTO), CODIGO_UM->text().trimmed()}, rs))
+    if (!Sentencia_ligada{QStringLiteral("Select 1 From ") + d_.unidadesProducto
+                             + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2 And CODIGO_UM = $3"), {servicios().ID_EMPRESA(), Codigo(CODIGO_PRODUCTO), CODIGO_UM->text().trimmed()}, &rs}.ejecuta())
         return false;
     if (rs.eof()) {
         Mensaje_error(QStringLiteral("La unidad de medida que ha definido no existe"));
@@ -574,8 +567,7 @@ bool Reserva_documento::Valida()
 bool Reserva_documento::Control() const
 {
     const QString solicitada = UM_SOLICITADA->currentText().trimmed();
-    return Ejecuta_parametros(QStringLiteral("Insert Into TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP) Values (0, $1)"),
-                              {solicitada.isEmpty() ? QVariant() : QVariant(solicitada)});
+    return Sentencia_ligada{QStringLiteral("Insert Into TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP) Values (0, $1)"), {solicitada.isEmpty() ? QVariant() : QVariant(solicitada)}}.ejecuta();
 }
 
 bool Reserva_documento::Graba()
@@ -616,18 +608,16 @@ bool Reserva_documento::Graba()
                                 Codigo(CODIGO_PRODUCTO), CODIGO_UM->text().trimmed()};
     // The same warehouse, location, product and unit is stored again: the earlier row goes first.
     return Control()
-        && Ejecuta_parametros(QStringLiteral("Delete From ") + d_.reservas + QStringLiteral(" Where ") + Llave() + Vigente()
+        && Sentencia_ligada{QStringLiteral("Delete From ") + d_.reservas + QStringLiteral(" Where ") + Llave() + Vigente()
                                   + QStringLiteral(" And CODIGO_BODEGA = $4 And CODIGO_UBICA = $5 And CODIGO_PRODUCTO = $6"
-                                                   " And CODIGO_UM = $7"),
-                              llave)
+                                                   " And CODIGO_UM = $7"), llave}.ejecuta()
         && Control()
-        && Ejecuta_parametros(QStringLiteral("Insert Into ") + d_.reservas + QStringLiteral(" (CODIGO_EMPRESA, CODIGO_SUCURSAL, ")
+        && Sentencia_ligada{QStringLiteral("Insert Into ") + d_.reservas + QStringLiteral(" (CODIGO_EMPRESA, CODIGO_SUCURSAL, ")
                                   + d_.numero
                                   + QStringLiteral(", CORR_RESERVA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM)"
                                                    " Select E.CODIGO_EMPRESA, E.CODIGO_SUCURSAL, E.")
                                   + d_.numero + QStringLiteral(", E.CORR_RESERVA, $4, $5, $6, $7, $8 From ") + d_.encabezado
-                                  + QStringLiteral(" E Where E.") + Llave(),
-                              QList<QVariant>(llave) << QVariant(cantidad));
+                                  + QStringLiteral(" E Where E.") + Llave(), QList<QVariant>(llave) << QVariant(cantidad)}.ejecuta();
 }
 
 bool Reserva_documento::Elimina(int fila)
@@ -644,10 +634,9 @@ bool Reserva_documento::Elimina(int fila)
     const QString producto = Codigo(CODIGO_PRODUCTO);
     const bool hecho = En_transaccion([&] {
         return (d_.caja || Control())
-            && Ejecuta_parametros(QStringLiteral("Delete From ") + d_.reservas + QStringLiteral(" Where ") + Llave() + Vigente()
+            && Sentencia_ligada{QStringLiteral("Delete From ") + d_.reservas + QStringLiteral(" Where ") + Llave() + Vigente()
                                       + QStringLiteral(" And CODIGO_BODEGA = $4 And CODIGO_UBICA = $5 And CODIGO_PRODUCTO = $6"
-                                                       " And CODIGO_UM = $7"),
-                                  {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), bodega, ubica, producto, um});
+                                                       " And CODIGO_UM = $7"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), bodega, ubica, producto, um}}.ejecuta();
     });
     if (hecho)
         Elige_producto(producto);

@@ -117,9 +117,10 @@ TEST_F(ReglasVentaBD, CondicionDeLaLista)
                                                 .desde = c.desde,
                                                 .hasta = c.hasta}
                                    .condicion();
-        Agrega_SQL(QStringLiteral("SELECT coalesce(string_agg(numero::text, ',' ORDER BY numero), '') FROM prueba_venta WHERE ")
-                   + cond.texto());
-        EXPECT_EQ(Consulta_valor(QString(), true), c.numeros) << c.nombre;
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("SELECT coalesce(string_agg(numero::text, ',' ORDER BY numero), '') FROM prueba_venta WHERE ")
+                 + s.condicion(cond));
+        EXPECT_EQ(s.valor_unico(), c.numeros) << c.nombre;
     }
 }
 
