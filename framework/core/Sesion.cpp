@@ -12,7 +12,6 @@ Sesion& Sesion::actual()
 
 void Sesion::cierraConexion()
 {
-    rs = Resultado();
     if (conexion) {
         PQfinish(conexion);
         conexion = nullptr;
@@ -22,10 +21,7 @@ void Sesion::cierraConexion()
 void Sesion::reinicia()
 {
     cierraConexion();
-    bufferSQL.clear();
-    valoresSQL.clear();
     nivelTransaccion = 0;
-    bufferInvalido = false;
     errores.clear();
     catalogo = CatalogoBD();
     usuario.clear();

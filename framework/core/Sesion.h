@@ -69,11 +69,7 @@ public:
 
     // Connection state.
     PGconn* conexion = nullptr;
-    Resultado rs;                    // the one shared result set
-    QString bufferSQL;               // SQL assembled line by line
-    QList<QVariant> valoresSQL;      // the values bound to the buffer's $1, $2, ... (Valor_SQL)
     int nivelTransaccion = 0;        // open Transaccion levels: 1 the BEGIN, each further one a savepoint
-    bool bufferInvalido = false;     // a non-numeric value reached the buffer: the next executor sends nothing
     QList<ErrorBD> errores;          // the connection's error list, filled by the executors and notices
     CatalogoBD catalogo;             // read at login for the error reporter
     QString usuario;                 // login user (lower case)

@@ -91,16 +91,6 @@ Condicion Condicion::o(const Condicion& otra) const
     return une(") OR (", otra);
 }
 
-QString Condicion::texto() const
-{
-    if (invalida_)
-        return Literal_rechazado();
-    QString salida;
-    for (const Parte& p : partes_)
-        salida += p.esValor ? Valor_SQL(p.valor) : p.sql;
-    return salida;
-}
-
 QString Condicion::texto(Sentencia_ligada& sentencia) const
 {
     if (invalida_)

@@ -37,7 +37,6 @@ public:
     // from a name that is not a column name writes Literal_rechazado() (Valores_SQL.h), so that
     // statement is not sent.
     QString texto(struct Sentencia_ligada& sentencia) const;
-    QString texto() const;  // bound beside the shared buffer
 
 private:
     struct Parte {

@@ -4,13 +4,6 @@
 #include "Resultado.h"
 #include "Sesion.h"
 
-Lectura Lee_sentencia(Resultado& destino, const QString& sentencia, const QList<QVariant>& valores)
-{
-    for (const QVariant& v : valores)
-        Valor_SQL(v);
-    return Lee_consulta(destino, sentencia);
-}
-
 namespace {
 
 QList<QStringList> Filas_de(Resultado& rs, Texto_fila texto)
@@ -28,12 +21,6 @@ QList<QStringList> Filas_de(Resultado& rs, Texto_fila texto)
 
 } // namespace
 
-QList<QStringList> Lee_filas(const QString& sentencia, const QList<QVariant>& valores, Texto_fila texto)
-{
-    Resultado rs;
-    return Lee_sentencia(rs, sentencia, valores) == Lectura::Filas ? Filas_de(rs, texto) : QList<QStringList>();
-}
-
 QList<QStringList> Lee_filas(const Sentencia_ligada& sentencia, Texto_fila texto)
 {
     Resultado rs;
@@ -46,16 +33,4 @@ QStringList Primeras(const QList<QStringList>& filas)
     for (const QStringList& f : filas)
         primeras << f.value(0);
     return primeras;
-}
-
-QString Lee_valor(const QString& sentencia, const QList<QVariant>& valores)
-{
-    const QList<QStringList> filas = Lee_filas(sentencia, valores, Texto_fila::Pantalla);
-    return filas.isEmpty() ? QString() : filas.last().value(0);
-}
-
-bool Existe_fila(const QString& sentencia, const QList<QVariant>& valores)
-{
-    Resultado rs;
-    return Lee_sentencia(rs, sentencia, valores) == Lectura::Filas;
 }

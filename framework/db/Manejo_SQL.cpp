@@ -553,87 +553,25 @@ bool Envia_y_revisa(const QString& texto, const QList<QVariant>& valores, Result
     return !hayError;
 }
 
-// The executors' part: takes the buffer's values, empties the buffer and sends the text unless
-// the buffer was marked.
-bool Ejecuta(const QString& texto, Resultado* destino, bool reporta, QString* etiqueta = nullptr)
+// A transaction's own control statement (BEGIN, SAVEPOINT, RELEASE, ROLLBACK, COMMIT), sent alone with
+// no values; its errors reported. `etiqueta`: the command tag of its last result.
+bool Ejecuta_control(const QString& texto, QString* etiqueta = nullptr)
 {
-    Sesion& s = sesion();
-    const QList<QVariant> valores = std::exchange(s.valoresSQL, {});
-    s.bufferSQL.clear();
-    s.errores.clear();
-    if (destino)
-        *destino = Resultado();
-    if (s.bufferInvalido) {
-        s.bufferInvalido = false;
-        return false;
-    }
-    return Envia_y_revisa(texto, valores, destino, reporta, etiqueta);
+    sesion().errores.clear();
+    return Envia_y_revisa(texto + FIN_LINEA, {}, nullptr, true, etiqueta);
 }
 
-QString Texto_con_buffer(const QString& texto)
+// A statement of its own: the errors the caller has not handled yet wait until it is done.
+bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, Resultado& destino, bool reporta)
 {
-    return sesion().bufferSQL + texto;
+    Sesion& s = sesion();
+    const QList<ErrorBD> anteriores = std::exchange(s.errores, {});
+    const bool ok = Envia_y_revisa(sentencia, valores, &destino, reporta, nullptr);
+    s.errores = anteriores;
+    return ok;
 }
 
 } // namespace
-
-void Agrega_SQL(const QString& texto)
-{
-    sesion().bufferSQL += texto + FIN_LINEA;
-}
-
-QString Valor_SQL(const QVariant& valor)
-{
-    QList<QVariant>& valores = sesion().valoresSQL;
-    valores.append(valor);
-    return QLatin1Char('$') + QString::number(valores.size());
-}
-
-bool Ejecuta_SQL(const QString& texto)
-{
-    return Ejecuta(Texto_con_buffer(texto + FIN_LINEA), nullptr, true);
-}
-
-bool Existe_registro(const QString& texto)
-{
-    const bool ok = Ejecuta(Texto_con_buffer(texto + FIN_LINEA), &sesion().rs, true);
-    return ok && sesion().rs.filas() != 0;
-}
-
-bool Abre_consulta(QString& texto)
-{
-    texto = Texto_con_buffer(texto);
-    const bool ok = Ejecuta(texto, &sesion().rs, true);
-    if (!ok || sesion().rs.filas() == 0)
-        return false;
-    sesion().rs.primero();
-    return true;
-}
-
-bool Abre_consulta(const QString& texto)
-{
-    QString copia = texto;
-    return Abre_consulta(copia);
-}
-
-QString Consulta_valor(QString& texto, bool reporta)
-{
-    texto = Texto_con_buffer(texto);
-    const bool ok = Ejecuta(texto, &sesion().rs, reporta);
-    Resultado& rs = sesion().rs;
-    if (!ok || rs.filas() == 0)
-        return QString();
-    rs.ultimo();
-    const QString valor = Valor_campo(1);
-    rs.siguiente();  // left at its end, as after walking every row
-    return valor;
-}
-
-QString Consulta_valor(const QString& texto, bool reporta)
-{
-    QString copia = texto;
-    return Consulta_valor(copia, reporta);
-}
 
 namespace {
 
@@ -659,13 +597,6 @@ QString Punto_guardado(int nivel)
     return QStringLiteral("qev_nivel_") + QString::number(nivel);
 }
 
-// Whether the buffer holds nothing to send with a transaction's own statement.
-bool Buffer_vacio()
-{
-    const Sesion& s = sesion();
-    return s.bufferSQL.isEmpty() && s.valoresSQL.isEmpty() && !s.bufferInvalido;
-}
-
 // Lee_al_confirmar's reads and Ejecuta_al_confirmar's statements (defined at the end): taken by the
 // next confirmation or rollback.
 bool Confirma_en_un_viaje(int nivel, bool& ok);
@@ -685,14 +616,14 @@ bool Inicia_transaccion()
     const int nivel = Nivel_transaccion();
     // The outermost BEGIN waits for the first statement of the transaction and goes with it, one
     // round trip fewer; a connection that cannot send is told now, as a BEGIN sent alone would be.
-    if (nivel == 0 && Buffer_vacio() && s.conexion && PQstatus(s.conexion) == CONNECTION_OK
+    if (nivel == 0 && s.conexion && PQstatus(s.conexion) == CONNECTION_OK
         && PQtransactionStatus(s.conexion) == PQTRANS_IDLE) {
         s.errores.clear();
         s.nivelTransaccion = 1;
         beginPendiente = s.conexion;
         return true;
     }
-    const bool ok = Ejecuta_SQL(nivel == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + Punto_guardado(nivel));
+    const bool ok = Ejecuta_control(nivel == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + Punto_guardado(nivel));
     if (ok)
         s.nivelTransaccion = nivel + 1;
     return ok;
@@ -711,7 +642,7 @@ bool Confirma_transaccion()
         return false;
     }
     // A transaction that sent nothing has nothing to confirm.
-    if (nivel == 1 && Begin_pendiente() && Buffer_vacio()) {
+    if (nivel == 1 && Begin_pendiente()) {
         beginPendiente = nullptr;
         sesion().nivelTransaccion = 0;
         sesion().errores.clear();
@@ -719,12 +650,9 @@ bool Confirma_transaccion()
     }
     if (nivel > 1) {
         // An inner level whose statements failed has nothing to release: the caller rolls it back.
-        if (PQtransactionStatus(sesion().conexion) == PQTRANS_INERROR) {
-            sesion().bufferSQL.clear();
-            sesion().valoresSQL.clear();
+        if (PQtransactionStatus(sesion().conexion) == PQTRANS_INERROR)
             return false;
-        }
-        const bool ok = Ejecuta_SQL(QStringLiteral("RELEASE SAVEPOINT ") + Punto_guardado(nivel - 1));
+        const bool ok = Ejecuta_control(QStringLiteral("RELEASE SAVEPOINT ") + Punto_guardado(nivel - 1));
         if (ok)
             sesion().nivelTransaccion = nivel - 1;
         return ok;
@@ -732,7 +660,7 @@ bool Confirma_transaccion()
     // A COMMIT that found no transaction, or that the server turned into a rollback because an
     // earlier statement failed, has written nothing: that is a failure for the caller.
     QString etiqueta;
-    const bool ok = Ejecuta(Texto_con_buffer(QStringLiteral("COMMIT") + FIN_LINEA), nullptr, true, &etiqueta);
+    const bool ok = Ejecuta_control(QStringLiteral("COMMIT"), &etiqueta);
     sesion().nivelTransaccion = 0;
     return ok && nivel == 1 && etiqueta == QLatin1String("COMMIT");
 }
@@ -744,7 +672,7 @@ bool Revierte_transaccion()
     retenidas = {};
     const int nivel = Nivel_transaccion();
     // A transaction that sent nothing has nothing to undo.
-    if (nivel == 1 && Begin_pendiente() && Buffer_vacio()) {
+    if (nivel == 1 && Begin_pendiente()) {
         beginPendiente = nullptr;
         sesion().nivelTransaccion = 0;
         sesion().errores.clear();
@@ -752,13 +680,13 @@ bool Revierte_transaccion()
     }
     if (nivel > 1) {
         const QString punto = Punto_guardado(nivel - 1);
-        Agrega_SQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto + QLatin1Char(';'));
-        const bool ok = Ejecuta_SQL(QStringLiteral("RELEASE SAVEPOINT ") + punto);
+        const bool ok = Ejecuta_control(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto + QStringLiteral(";") + FIN_LINEA
+                                        + QStringLiteral("RELEASE SAVEPOINT ") + punto);
         if (ok)
             sesion().nivelTransaccion = nivel - 1;
         return ok;
     }
-    const bool ok = Ejecuta_SQL(QStringLiteral("ROLLBACK"));
+    const bool ok = Ejecuta_control(QStringLiteral("ROLLBACK"));
     sesion().nivelTransaccion = 0;
     return ok;
 }
@@ -812,28 +740,13 @@ bool Ejecuta_ABC(const QString& tabla, int modo, const ParametrosABC& parametros
 
 bool Es_administrador()
 {
-    Agrega_SQL(QStringLiteral("SELECT is_srvrolemember('sysadmin')"));
-    const QString respuesta = Consulta_valor(QString(), true);
+    const QString respuesta = Sentencia_ligada{QStringLiteral("SELECT is_srvrolemember('sysadmin')")}.valor_unico();
     return !respuesta.isEmpty() && respuesta != QLatin1String("0");
-}
-
-QString Valor_campo(int columna, bool nuloEsHoy)
-{
-    return Valor_campo(sesion().rs, columna, nuloEsHoy);
 }
 
 QString Valor_campo(const Resultado& rs, int columna, bool nuloEsHoy)
 {
     return Formatea_campo(rs, columna, nuloEsHoy, sesion().patronFecha);
-}
-
-bool Ejecuta_parametros(const QString& sentencia, const QList<QVariant>& valores)
-{
-    sesion().valoresSQL << valores;
-    const bool ok = Ejecuta(Texto_con_buffer(sentencia), &sesion().rs, true);
-    if (ok)
-        sesion().rs.primero();
-    return ok;
 }
 
 // At the outermost level, a deadlock or serialization failure (40P01, 40001) of any statement of
@@ -863,36 +776,6 @@ bool En_transaccion(const std::function<bool()>& pasos)
     return false;
 }
 
-Lectura Lee_consulta(Resultado& destino, const QString& texto, bool reporta)
-{
-    if (!Ejecuta(Texto_con_buffer(texto), &destino, reporta))
-        return Lectura::Error;
-    if (destino.filas() == 0)
-        return Lectura::SinFilas;
-    destino.primero();
-    return Lectura::Filas;
-}
-
-bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const ParametrosABC& valores)
-{
-    Sesion& s = sesion();
-    Sentencia_ligada sentencia{QString(), std::exchange(s.valoresSQL, {})};
-    const bool ok = sentencia.agrega_upsert(tabla, llaves, valores);
-    s.bufferSQL += sentencia.texto;
-    s.valoresSQL = sentencia.valores;
-    return ok;
-}
-
-bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, Resultado& destino, bool reporta)
-{
-    // The errors the caller has not handled yet wait until this statement is done.
-    Sesion& s = sesion();
-    const QList<ErrorBD> anteriores = std::exchange(s.errores, {});
-    const bool ok = Envia_y_revisa(sentencia, valores, &destino, reporta, nullptr);
-    s.errores = anteriores;
-    return ok;
-}
-
 bool Consultas_propias(const QList<Sentencia_ligada>& sentencias, bool reporta)
 {
     if (!Envia_retenidas()) {
@@ -919,21 +802,6 @@ bool Consultas_propias(const QList<Sentencia_ligada>& sentencias, bool reporta)
         Vacia_destinos(sentencias);
     s.errores = anteriores;
     return !hayError;
-}
-
-QString Texto_ligado(const QString& texto, Apostrofes apostrofes)
-{
-    return Valor_SQL(Texto_valor(texto, apostrofes));
-}
-
-QString Numero_ligado(const QString& numero)
-{
-    return Valor_SQL(Numero_valor(numero));
-}
-
-QString Ligado(const QString& texto)
-{
-    return Texto_ligado(texto, Apostrofes::Reemplaza);
 }
 
 namespace {
@@ -966,7 +834,7 @@ bool Confirma_en_un_viaje(int nivel, bool& ok)
         *lecturas.leidas = false;
     Sesion& s = sesion();
     const bool conRetenidas = Hay_retenidas();
-    if ((lecturas.sentencias.isEmpty() && !conRetenidas) || nivel != 1 || !Buffer_vacio() || Proceso_largo::actual()
+    if ((lecturas.sentencias.isEmpty() && !conRetenidas) || nivel != 1 || Proceso_largo::actual()
         || !s.conexion || PQstatus(s.conexion) != CONNECTION_OK
         || PQtransactionStatus(s.conexion) != (Begin_pendiente() ? PQTRANS_IDLE : PQTRANS_INTRANS)
         || (Begin_pendiente() && !conRetenidas))
@@ -1028,7 +896,7 @@ bool Ejecuta_al_confirmar(const QList<Sentencia_ligada>& sentencias, std::functi
         return false;
     }
     Sesion& s = sesion();
-    if (sentencias.isEmpty() || Nivel_transaccion() != 1 || !Buffer_vacio() || Proceso_largo::actual() || !s.conexion
+    if (sentencias.isEmpty() || Nivel_transaccion() != 1 || Proceso_largo::actual() || !s.conexion
         || PQstatus(s.conexion) != CONNECTION_OK
         || PQtransactionStatus(s.conexion) != (Begin_pendiente() ? PQTRANS_IDLE : PQTRANS_INTRANS)) {
         const bool ok = Consultas_propias(sentencias, true);

@@ -1,12 +1,11 @@
 #pragma once
-// The SQL command buffer, the four executors, transactions, the stored-procedure save and the
-// column reader. Every executor empties the buffer, whatever the outcome, and reports the
-// database's errors through Reporta_errores.
+// Statements with their own bound values (Sentencia_ligada), their executors, transactions, the
+// stored-procedure save and the column reader. Every executor reports the database's errors through
+// Reporta_errores.
 //
-// The buffer carries bound values beside its text: Valor_SQL appends a value and gives its
-// placeholder ($1, $2, ...), and the executor sends the buffer with its values bound. The server
-// takes bound values only for one statement, so a buffer holding values holds one statement; a
-// batch of several statements is built with the literal helpers (Literales_SQL.h).
+// The server takes bound values only for one statement, so a Sentencia_ligada holding values holds
+// one statement; a batch of several statements is several Sentencia_ligada (Consultas_propias), or
+// one built with the literal helpers (Literales_SQL.h).
 
 #include <QByteArray>
 #include <QList>
@@ -23,23 +22,6 @@ class Resultado;
 
 // Reads rows, rows absent and failure apart.
 enum class Lectura { Filas, SinFilas, Error };
-
-void Agrega_SQL(const QString& texto);
-// Keeps the value beside the buffer and gives its placeholder: QByteArray goes as binary bytea,
-// anything else as text; a Null or invalid QVariant is Null.
-QString Valor_SQL(const QVariant& valor);
-// For statements written by hand: a typed text or number (Valores_SQL.h) bound beside the buffer,
-// and its placeholder to write in the statement.
-QString Texto_ligado(const QString& texto, Apostrofes apostrofes = Apostrofes::Conserva);
-QString Numero_ligado(const QString& numero);
-// A screen's text where apostrophes are still refused (Val), bound.
-QString Ligado(const QString& texto);
-bool Ejecuta_SQL(const QString& texto = QString());
-bool Existe_registro(const QString& texto);
-bool Abre_consulta(QString& texto);
-bool Abre_consulta(const QString& texto);
-QString Consulta_valor(QString& texto, bool reporta);
-QString Consulta_valor(const QString& texto, bool reporta);
 
 // Transactions nest: the outermost level sends BEGIN / COMMIT / ROLLBACK, an inner one a savepoint
 // (SAVEPOINT, RELEASE, ROLLBACK TO), so an inner save inside an outer one commits nothing and its
@@ -78,21 +60,9 @@ private:
 // steps report their own errors.
 bool En_transaccion(const std::function<bool()>& pasos);
 
-// Sends the buffer followed by the text (with the buffer's bound values) into the caller's own
-// result, left on its first row; the shared result set is left alone. Errors are reported when
-// `reporta`. The buffer is emptied whatever the outcome.
-Lectura Lee_consulta(Resultado& destino, const QString& texto = QString(), bool reporta = true);
-
-// Column/value pairs of a save, bound beside its statement (Valor_SQL): the values of
+// Column/value pairs of a save, bound beside its statement: the values of
 // Valores_SQL.h by kind (numbers as exact decimal text, dates as dates, Null as Null).
 using ParametrosABC = QList<QPair<QString, QVariant>>;
-
-// Appends to the buffer the statement that inserts a row or, when its key exists, updates the
-// non-key columns: INSERT INTO <tabla> (...) VALUES ($1, ...) ON CONFLICT (<llaves>) DO UPDATE SET
-// col = EXCLUDED.col, ... (DO NOTHING when every column is a key), its values bound. Names must be
-// plain identifiers; otherwise nothing is appended, the buffer is marked (the next executor sends
-// nothing) and False is returned.
-bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const ParametrosABC& valores);
 
 // CALL abc_<table>(modo_abc => <modo>, col => $n, ...), the values bound, sent at once. False
 // (nothing sent) when a name is not a plain identifier.
@@ -100,21 +70,8 @@ bool Ejecuta_ABC(const QString& tabla, int modo, const ParametrosABC& parametros
 
 bool Es_administrador();
 
-// Column n (from 1) of the shared result set's current row, as the programs show it.
-QString Valor_campo(int columna, bool nuloEsHoy = false);
-// Column n (from 1) of a result's current row (a caller's own, read by Lee_consulta), shown the same way.
+// Column n (from 1) of a result's current row, as the programs show it.
 QString Valor_campo(const Resultado& rs, int columna, bool nuloEsHoy = false);
-
-// A statement already written with its $1.. placeholders and its values (as Valor_SQL takes them),
-// sent after the buffer, which holds no values of its own then; rows go to the shared result set,
-// standing on the first row.
-bool Ejecuta_parametros(const QString& sentencia, const QList<QVariant>& valores);
-
-// Runs a statement on the connection without touching the buffer, its values, the shared result
-// set or the errors the caller has not reported yet (the report layer uses it). Errors are reported
-// when `reporta`; the destination is unopened on failure.
-bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, class Resultado& destino,
-                     bool reporta = true);
 
 class Condicion;
 
@@ -163,7 +120,7 @@ struct Sentencia_ligada {
     // none or it failed.
     QString valor_unico(bool reporta = true) const;
 };
-// Several such statements sent in one round trip, as Consulta_propia sends one: in order and as one
+// Several such statements sent in one round trip, as Sentencia_ligada::ejecuta sends one: in order and as one
 // batch (outside a transaction one implicit transaction); a statement that fails is reported and
 // the later ones do not run, their destinations left unopened like its own. True when every one ran.
 bool Consultas_propias(const QList<Sentencia_ligada>& sentencias, bool reporta = true);
@@ -178,8 +135,7 @@ quint64 Envios_hechos();
 // They go only with that COMMIT, confirmed as Confirma_transaccion confirms it; a COMMIT that fails
 // is reported as alone and skips them. The next confirmation or rollback takes them: `*leidas`
 // (when given) says whether they all ran, their rows in their destinations (unopened otherwise).
-// When False the caller reads on its own: the COMMIT went alone (another level, statements still
-// in the buffer, a long run), it failed, or a read failed (reported). Statements held by
+// When False the caller reads on its own: the COMMIT went alone (another level, a long run), it failed, or a read failed (reported). Statements held by
 // Ejecuta_al_confirmar go ahead of the COMMIT in the same round trip.
 void Lee_al_confirmar(const QList<Sentencia_ligada>& lecturas, bool* leidas = nullptr);
 
@@ -190,8 +146,7 @@ void Lee_al_confirmar(const QList<Sentencia_ligada>& lecturas, bool* leidas = nu
 // the rest and the COMMIT are skipped and the transaction is rolled back, as after a failed step
 // (a deadlock there is redone by En_transaccion like any other). Anything else the connection sends
 // first (another statement, a read, a savepoint, statements held later) sends them alone ahead of
-// it; a rollback drops them unsent. Outside the outermost level, in a long run or with statements
-// in the buffer they run at once, as Consultas_propias runs them. `tras` (when given) is called
+// it; a rollback drops them unsent. Outside the outermost level or in a long run they run at once, as Consultas_propias runs them. `tras` (when given) is called
 // once they ran or failed: with whether every one ran, their rows then in their destinations
 // (unopened otherwise). True when they were held, or ran at once without error; False after a
 // failure (reported).
