@@ -149,8 +149,9 @@ void Forma_documento::Antes_de_columnas()
     contable_ = false;
     if (d_.inventario && d_.conContabilidad) {
         Resultado rs;
-        contable_ = Consulta_propia(QStringLiteral("Select INFORMACION_CONTABLE From IN_PARAMETRO Where CODIGO_EMPRESA = $1"),
-                                    {servicios().ID_EMPRESA()}, rs)
+        contable_ = Sentencia_ligada{QStringLiteral("Select INFORMACION_CONTABLE From IN_PARAMETRO Where CODIGO_EMPRESA = $1"),
+                                     {servicios().ID_EMPRESA()}, &rs}
+                        .ejecuta()
             && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
     }
     lblFECHA_CONTABILIDAD->setVisible(contable_);
@@ -425,7 +426,7 @@ void Forma_documento::Llena_combo(QComboBox* combo, const QString& consulta, con
     if (consulta.contains(QLatin1String("$2")))
         valores << servicios().ID_SUCURSAL();
     Resultado rs;
-    if (Consulta_propia(consulta, valores, rs) && !rs.eof())
+    if (Sentencia_ligada{consulta, valores, &rs}.ejecuta() && !rs.eof())
         combo->addItems(Items_codigo(rs, true));
     const int i = Indice_codigo(combo, codigo);
     combo->setCurrentIndex(i >= 0 ? i : (combo->count() > 0 ? 0 : -1));

@@ -36,13 +36,25 @@ bool Dentro_de(QObject* objeto, const QWidget* contenedor)
     return false;
 }
 
-// "$1, $2, ..." for the values given, appended to the buffer's values.
-QString Marcas(const QList<QVariant>& valores)
+// "$1, $2, ..." for the values given, bound into the statement.
+QString Marcas(Sentencia_ligada& s, const QList<QVariant>& valores)
 {
     QStringList marcas;
     for (const QVariant& v : valores)
-        marcas << Valor_SQL(v);
+        marcas << s.valor(v);
     return marcas.join(QStringLiteral(", "));
+}
+
+// " Where <key> = $n And ... And <number column> = $m", the key's and the number's values bound
+// into the statement.
+QString Condicion_llave(Sentencia_ligada& s, QList<QPair<QString, QVariant>> llave, const QString& columnaNumero,
+                        const QString& numero)
+{
+    llave << qMakePair(columnaNumero, QVariant(numero));
+    QStringList condiciones;
+    for (const auto& [columna, valor] : std::as_const(llave))
+        condiciones << columna + QStringLiteral(" = ") + s.valor(valor);
+    return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
 }
 
 QList<QVariant> Valores(const QList<QPair<QString, QVariant>>& pares)
@@ -174,10 +186,12 @@ bool Forma_documento::Guarda_encabezado()
         nombres << v.first;
     if (!Nombres_validos(nombres))
         return false;
-    QString llamada = QStringLiteral("CALL abc_") + d_.tabla + QStringLiteral("(modo_abc => ") + Valor_SQL(modo());
+    Sentencia_ligada s;
+    QString llamada = QStringLiteral("CALL abc_") + d_.tabla + QStringLiteral("(modo_abc => ") + s.valor(modo());
     for (const auto& [columna, valor] : std::as_const(valores))
-        llamada += QStringLiteral(", ") + columna + QStringLiteral(" => ") + Valor_SQL(valor);
-    return Ejecuta_SQL(llamada + QLatin1Char(')'));
+        llamada += QStringLiteral(", ") + columna + QStringLiteral(" => ") + s.valor(valor);
+    s.agrega(llamada + QLatin1Char(')'));
+    return s.ejecuta();
 }
 
 // The ledger rows of the lines about to be written, locked in the engine's key order before the
@@ -191,19 +205,20 @@ bool Forma_documento::Bloquea_existencias()
     if (filas.isEmpty())
         return true;
     const auto codigo = [this](int columna, int fila) { return Codigo_celda(DETALLE, columna, fila).trimmed(); };
+    Sentencia_ligada s;
     QStringList bodegas, ubicaciones, productos;
-    const QString empresa = Valor_SQL(servicios().ID_EMPRESA());
+    const QString empresa = s.valor(servicios().ID_EMPRESA());
     for (int fila : filas) {
-        bodegas << Valor_SQL(d_.columnas.bodega > 0 ? codigo(d_.columnas.bodega, fila) : Bodega_documento());
-        ubicaciones << Valor_SQL(codigo(d_.columnas.ubicacion, fila));
-        productos << Valor_SQL(codigo(d_.columnas.producto, fila));
+        bodegas << s.valor(d_.columnas.bodega > 0 ? codigo(d_.columnas.bodega, fila) : Bodega_documento());
+        ubicaciones << s.valor(codigo(d_.columnas.ubicacion, fila));
+        productos << s.valor(codigo(d_.columnas.producto, fila));
     }
     const auto arreglo = [](const QStringList& valores) {
         return QStringLiteral("ARRAY[") + valores.join(QStringLiteral(", ")) + QStringLiteral("]::text[]");
     };
-    Agrega_SQL(QStringLiteral("SELECT in_bloquea_existencias(") + empresa + QStringLiteral(", ") + arreglo(bodegas)
-               + QStringLiteral(", ") + arreglo(ubicaciones) + QStringLiteral(", ") + arreglo(productos) + QLatin1Char(')'));
-    return Ejecuta_SQL();
+    s.agrega(QStringLiteral("SELECT in_bloquea_existencias(") + empresa + QStringLiteral(", ") + arreglo(bodegas)
+             + QStringLiteral(", ") + arreglo(ubicaciones) + QStringLiteral(", ") + arreglo(productos) + QLatin1Char(')'));
+    return s.ejecuta();
 }
 
 bool Forma_documento::Graba_DET()
@@ -259,8 +274,10 @@ bool Forma_documento::Elimina_DET()
         return true;
     if (!Nombres_validos({d_.tablaLineas}))
         return false;
-    Agrega_SQL(QStringLiteral("Delete From ") + d_.tablaLineas);
-    return Ejecuta_SQL(Donde(QString(), numeroDocumento()));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Delete From ") + d_.tablaLineas);
+    s.agrega(Condicion_llave(s, Llave(), d_.columnaNumero, numeroDocumento()));
+    return s.ejecuta();
 }
 
 bool Forma_documento::Borra_linea(int fila)
@@ -270,12 +287,13 @@ bool Forma_documento::Borra_linea(int fila)
         nombres << l.first;
     if (!Nombres_validos(nombres))
         return false;
-    Agrega_SQL(QStringLiteral("Delete From ") + d_.tablaLineas);
-    Agrega_SQL(Donde(QString(), numeroDocumento()));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Delete From ") + d_.tablaLineas);
+    s.agrega(Condicion_llave(s, Llave(), d_.columnaNumero, numeroDocumento()));
     for (const auto& [columna, celda] : std::as_const(d_.llaveLinea))
-        Agrega_SQL(QStringLiteral(" And ") + columna + QStringLiteral(" = ")
-                   + Valor_SQL(Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, fila)));
-    return Ejecuta_SQL();
+        s.agrega(QStringLiteral(" And ") + columna + QStringLiteral(" = ")
+                 + s.valor(Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, fila)));
+    return s.ejecuta();
 }
 
 QString Forma_documento::Vista_numero()
@@ -284,8 +302,9 @@ QString Forma_documento::Vista_numero()
     if (!Nombres_validos({d_.vistaNumero}))
         return QString();
     Resultado rs;
-    Agrega_SQL(QStringLiteral("SELECT ") + d_.vistaNumero + QLatin1Char('(') + Marcas(Valores(Llave())) + QLatin1Char(')'));
-    return Lee_consulta(rs) == Lectura::Filas ? rs.texto(1) : QString();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("SELECT ") + d_.vistaNumero + QLatin1Char('(') + Marcas(s, Valores(Llave())) + QLatin1Char(')'));
+    return s.lee(rs) == Lectura::Filas ? rs.texto(1) : QString();
 }
 
 bool Forma_documento::CORR_Doc()
@@ -293,9 +312,10 @@ bool Forma_documento::CORR_Doc()
     if (!Nombres_validos({d_.numeracion}))
         return false;
     Resultado rs;
-    Agrega_SQL(QStringLiteral("SELECT numero FROM ") + d_.numeracion + QLatin1Char('(') + Marcas(Valores(Llave()))
-               + QStringLiteral(", 'S')"));
-    if (Lee_consulta(rs) != Lectura::Filas)
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("SELECT numero FROM ") + d_.numeracion + QLatin1Char('(') + Marcas(s, Valores(Llave()))
+             + QStringLiteral(", 'S')"));
+    if (s.lee(rs) != Lectura::Filas)
         return false;
     ponNumero(rs.texto(1));
     return true;
@@ -307,7 +327,9 @@ bool Forma_documento::Autoriza_documento(const QString& numero)
         return false;
     QList<QVariant> valores = Valores(Llave());
     valores << numero;
-    return Ejecuta_SQL(QStringLiteral("CALL ") + d_.autoriza + QLatin1Char('(') + Marcas(valores) + QLatin1Char(')'));
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("CALL ") + d_.autoriza + QLatin1Char('(') + Marcas(s, valores) + QLatin1Char(')'));
+    return s.ejecuta();
 }
 
 void Forma_documento::Tras_guardar(const QString& guardado)
