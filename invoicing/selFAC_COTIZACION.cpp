@@ -34,6 +34,7 @@ Forma_documento::Descripcion Descripcion_cotizacion()
         .titulo = QStringLiteral("Cotizaciones"),
         // The list joins the customer and the salesperson (a quotation without them is not listed).
         .tabla = Columnas_venta::Tabla_lista(QStringLiteral("FA_COTIZACION_ENC")),
+        .rutinaLectura = QStringLiteral("fa_cotizacion_lee"),
         .columnaNumero = QStringLiteral("NUMERO_COTIZACION"),
         .columnaFecha = QStringLiteral("FECHA_COTIZACION"),
         .columnaEstado = QStringLiteral("ESTADO_COTIZACION"),
@@ -58,20 +59,14 @@ Forma_venta::Catalogos Catalogos_cotizacion()
     c.encabezado = QStringLiteral("FA_COTIZACION_ENC");
     c.procedimiento = QStringLiteral("abc_fa_cotizacion_enc");
     // Then the customer's name and location, the salesperson's name and the order it was made into.
-    c.lectura = QStringLiteral("C.NOMBRE_CLIENTE, C.UBICACION_CLIENTE, V.NOMBRE_VENDEDOR, E.NUMERO_PEDIDO"
-                               " From FA_COTIZACION_ENC E Left Join GN_CLIENTE C On C.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                               " And C.CODIGO_CLIENTE = E.CODIGO_CLIENTE"
-                               " Left Join GN_VENDEDOR V On V.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                               " And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR");
+    c.lectura = QStringLiteral("C.NOMBRE_CLIENTE, C.UBICACION_CLIENTE, V.NOMBRE_VENDEDOR, E.NUMERO_PEDIDO");
     c.sinColumnas = {QStringLiteral("CORR_RESERVA"), QStringLiteral("FECHA_AUTORIZACION"), QStringLiteral("USUARIO_AUTORIZACION"),
                      QStringLiteral("MONTO_EFECTIVO"), QStringLiteral("MONTO_CHEQUE"), QStringLiteral("MONTO_TC"),
                      QStringLiteral("MONTO_OTROS"), QStringLiteral("MONTO_DEVOLUCION")};
     c.lineas = QStringLiteral(
-        "Select M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
+        "M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
         " M.VALOR_TOTAL, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO, M.VALOR_BRUTO, M.VALOR_DESCUENTO_P,"
-        " M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO"
-        " From FA_COTIZACION_DET M Join IN_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO"
-        " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD");
+        " M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO");
     c.decimalesCantidad = {1, 15};
     c.decimalesPrecio = {5, 7, 9};
     // No series: the branch's counter numbers a quotation in its first save.

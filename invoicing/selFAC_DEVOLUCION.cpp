@@ -28,6 +28,7 @@ Forma_documento::Descripcion Descripcion_devolucion()
     return {
         .titulo = QStringLiteral("Devoluciones"),
         .tabla = Columnas_venta::Tabla_lista(QStringLiteral("FA_DEVOLUCION_ENC")),
+        .rutinaLectura = QStringLiteral("fa_devolucion_lee"),
         .columnaNumero = QStringLiteral("NUMERO_DEVOLUCION"),
         .columnaFecha = QStringLiteral("FECHA_DEVOLUCION"),
         .columnaEstado = QStringLiteral("ESTADO_DEVOLUCION"),
@@ -71,23 +72,18 @@ Forma_venta::Venta Venta_devolucion()
     Forma_venta::Catalogos& c = v.catalogos;
     c.encabezado = QStringLiteral("FA_DEVOLUCION_ENC");
     c.procedimiento = QStringLiteral("abc_fa_devolucion_enc");
-    c.lectura = QStringLiteral(
-        "C.NOMBRE_CLIENTE, C.UBICACION_CLIENTE, V.NOMBRE_VENDEDOR, Null"
-        " From FA_DEVOLUCION_ENC E Left Join GN_CLIENTE C On C.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-        " And C.CODIGO_CLIENTE = E.CODIGO_CLIENTE"
-        " Left Join GN_VENDEDOR V On V.CODIGO_EMPRESA = E.CODIGO_EMPRESA And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR");
+    c.lectura = QStringLiteral("C.NOMBRE_CLIENTE, C.UBICACION_CLIENTE, V.NOMBRE_VENDEDOR, Null");
     c.sinColumnas = {QStringLiteral("CODIGO_CONDICION"), QStringLiteral("CORR_RESERVA"), QStringLiteral("MONTO_EFECTIVO"),
                      QStringLiteral("MONTO_CHEQUE"), QStringLiteral("MONTO_TC"), QStringLiteral("MONTO_OTROS"),
                      QStringLiteral("MONTO_DEVOLUCION")};
     // The grid's 20 columns (the goods state as its item), then the decimals; in product and unit order.
     c.lineas = QStringLiteral(
-        "Select M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
+        "M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
         " M.VALOR_TOTAL, M.PORCENTAJE_APLICADO, M.TOTAL_APLICADO,"
         " rtrim(M.VALOR_MOTIVO) || ': ' || coalesce(EM.DESCRIPCION_MOTIVO, ''), M.PRECIO_UM, M.DESCUENTO_PRODUCTO,"
         " M.PRECIO_UM_NETO, M.VALOR_BRUTO, M.VALOR_DESCUENTO_P, M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST,"
-        " rtrim(M.CODIGO_BODEGA), rtrim(M.CODIGO_UBICA), T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO"
-        " From (Select D.*, row_number() Over (Partition By D.CODIGO_EMPRESA, D.CODIGO_SUCURSAL, D.NUMERO_DEVOLUCION"
-        " Order By D.CODIGO_PRODUCTO, D.CODIGO_UM) As CORR_INGRESO From FA_DEVOLUCION_DET D) M"
+        " rtrim(M.CODIGO_BODEGA), rtrim(M.CODIGO_UBICA), T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO");
+    c.unionesLineas = QStringLiteral(
         " Join IN_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO"
         " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"
         " Left Join GN_MOTIVO EM On EM.CODIGO_EMPRESA = M.CODIGO_EMPRESA And EM.TIPO_MOTIVO = 'ESTME'"

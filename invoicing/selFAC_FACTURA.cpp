@@ -24,6 +24,7 @@ Forma_documento::Descripcion Descripcion_factura()
         .titulo = QStringLiteral("Facturas"),
         // The list joins the customer and the salesperson (an invoice without them is not listed).
         .tabla = Columnas_venta::Tabla_lista(QStringLiteral("FA_FACTURA_ENC")),
+        .rutinaLectura = QStringLiteral("fa_factura_lee"),
         .columnaNumero = QStringLiteral("NUMERO_FACTURA"),
         .columnaFecha = QStringLiteral("FECHA_FACTURA"),
         .columnaEstado = QStringLiteral("ESTADO_FACTURA"),

@@ -43,6 +43,7 @@ Forma_documento::Descripcion Descripcion_pedido()
         .titulo = QStringLiteral("Pedidos"),
         // The list joins the customer and the salesperson (an order without them is not listed).
         .tabla = Columnas_venta::Tabla_lista(QStringLiteral("FA_PEDIDO_ENC")),
+        .rutinaLectura = QStringLiteral("fa_pedido_lee"),
         .columnaNumero = QStringLiteral("NUMERO_PEDIDO"),
         .columnaFecha = QStringLiteral("FECHA_PEDIDO"),
         .columnaEstado = QStringLiteral("ESTADO_PEDIDO"),
@@ -74,17 +75,13 @@ Forma_venta::Catalogos Catalogos_pedido()
     c.procedimiento = QStringLiteral("abc_fa_pedido_enc");
     // The origin shown on the billing tab is the quotation it was made from.
     c.lectura = QStringLiteral(
-        "C.NOMBRE_CLIENTE, C.UBICACION_CLIENTE, V.NOMBRE_VENDEDOR, E.NUMERO_COTIZACION"
-        " From FA_PEDIDO_ENC E Left Join GN_CLIENTE C On C.CODIGO_EMPRESA = E.CODIGO_EMPRESA And C.CODIGO_CLIENTE = E.CODIGO_CLIENTE"
-        " Left Join GN_VENDEDOR V On V.CODIGO_EMPRESA = E.CODIGO_EMPRESA And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR");
+        "C.NOMBRE_CLIENTE, C.UBICACION_CLIENTE, V.NOMBRE_VENDEDOR, E.NUMERO_COTIZACION");
     c.sinColumnas = {QStringLiteral("FECHA_AUTORIZACION"), QStringLiteral("USUARIO_AUTORIZACION"), QStringLiteral("MONTO_DEVOLUCION")};
     c.lineas = QStringLiteral(
-        "Select M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
+        "M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
         " M.VALOR_TOTAL, M.CANTIDAD_ST - M.RESERVA_ST, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO, M.VALOR_BRUTO,"
         " M.VALOR_DESCUENTO_P, M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, M.RESERVA_ST, M.CORR_INGRESO,"
-        " T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO"
-        " From FA_PEDIDO_DET M Join IN_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO"
-        " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD");
+        " T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO");
     c.decimalesCantidad = {1, 7, 16, 17};
     c.decimalesPrecio = {5, 8, 10};
     c.correlativo = 18;

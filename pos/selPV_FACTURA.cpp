@@ -83,6 +83,7 @@ Forma_documento::Descripcion Descripcion_PV()
     return {
         .titulo = QStringLiteral("Facturas"),
         .tabla = TABLA_LISTA_PV,
+        .rutinaLectura = QStringLiteral("pv_factura_lee"),
         .columnaNumero = QStringLiteral("SECUENCIA_INGRESO"),
         .columnaFecha = QStringLiteral("FECHA_FACTURA"),
         .columnaEstado = QStringLiteral("ESTADO_FACTURA"),
@@ -116,21 +117,21 @@ Forma_venta::Catalogos Catalogos_PV()
     // Then, for the form itself (Encabezado_leido), the customer's telephone and the login's till
     // rights, read with the header.
     c.lectura = QStringLiteral("E.NOMBRE_FACTURA, 'L', V.NOMBRE_VENDEDOR, Null,"
-                               " C.TELEFONO_CLIENTE, U.USUARIO Is Not Null, U.PERMITE_PED, U.PERMITE_FAC"
-                               " From PV_FACTURA_ENC E Left Join PV_VENDEDOR V On V.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                               " And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR"
-                               " Left Join PV_CLIENTE C On C.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                               " And C.NIT_CLIENTE = btrim(E.NIT_CLIENTE, E' \\t\\n\\r\\f\\v')"
-                               " And C.CODIGO_CLIENTE = coalesce(E.CODIGO_CLIENTE, 0)"
-                               " Left Join PV_USUARIO U On U.USUARIO = suser_sname()");
+                               " C.TELEFONO_CLIENTE, U.USUARIO Is Not Null, U.PERMITE_PED, U.PERMITE_FAC");
+    c.unionesLectura = QStringLiteral(" Left Join PV_VENDEDOR V On V.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+                                      " And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR"
+                                      " Left Join PV_CLIENTE C On C.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+                                      " And C.NIT_CLIENTE = btrim(E.NIT_CLIENTE, E' \\t\\n\\r\\f\\v')"
+                                      " And C.CODIGO_CLIENTE = coalesce(E.CODIGO_CLIENTE, 0)"
+                                      " Left Join PV_USUARIO U On U.USUARIO = suser_sname()");
     c.sinColumnas = {QStringLiteral("EXPORTACION"), QStringLiteral("CODIGO_CONDICION"), QStringLiteral("CORR_RESERVA")};
     c.lineas = QStringLiteral(
-        "Select M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
+        "M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
         " M.VALOR_TOTAL, M.CANTIDAD_ST - M.RESERVA_ST, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO, M.VALOR_BRUTO,"
         " M.VALOR_DESCUENTO_P, M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, M.RESERVA_ST, M.CORR_INGRESO,"
-        " coalesce(P.DECIMALES_CANTIDAD, 5), coalesce(P.DECIMALES_PRECIO, 5)"
-        " From PV_FACTURA_DET M Left Join PV_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
-        " And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO");
+        " coalesce(P.DECIMALES_CANTIDAD, 5), coalesce(P.DECIMALES_PRECIO, 5)");
+    c.unionesLineas = QStringLiteral(" Left Join PV_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
+                                     " And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO");
     c.decimalesCantidad = {1, 7, 16, 17};
     c.decimalesPrecio = {5, 8, 10};
     c.correlativo = 18;

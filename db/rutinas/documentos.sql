@@ -91,6 +91,19 @@ COMMENT ON FUNCTION qev_exige_dispositivo_del_cliente(text, integer, integer) IS
 REVOKE ALL ON FUNCTION qev_exige_dispositivo_del_cliente(text, integer, integer)
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 
+-- A table's columns, in order, as a read of the row x by the caller takes them: each one it may read,
+-- Null of the column's type for the others (an invoice line's costs), so the rows keep the table's
+-- shape. The documents' reads (<prefijo>_lee) build their statements with it at each call.
+CREATE OR REPLACE FUNCTION qev_columnas_legibles(tabla regclass) RETURNS text
+    LANGUAGE sql STABLE
+    RETURN (SELECT string_agg(CASE WHEN has_column_privilege(tabla, a.attnum, 'SELECT') THEN format('x.%I', a.attname)
+                                   ELSE format('NULL::%s', format_type(a.atttypid, a.atttypmod)) END,
+                              ', ' ORDER BY a.attnum)
+              FROM pg_attribute a
+             WHERE a.attrelid = tabla AND a.attnum > 0 AND NOT a.attisdropped);
+COMMENT ON FUNCTION qev_columnas_legibles(regclass) IS
+    'A table''s columns as the caller reads its row x: the ones it may read, Null for the others';
+
 -- CALL qev_registra_documento(encabezado => 'FA_PEDIDO_ENC', llave => 'CODIGO_EMPRESA, ...', ...)
 -- makes, for a document kind whose routines are named prefijo (fa_pedido):
 --   * the header's totals from its lines (lineas, sumas_lineas) and from each payment table (pagos:
@@ -124,6 +137,10 @@ REVOKE ALL ON FUNCTION qev_exige_dispositivo_del_cliente(text, integer, integer)
 --     existe el registro que desea <que>"); derecho passes (creador and f are the header);
 --     toma_guarda runs (statements over e and que); its state is among the pendientes. With
 --     toma_estados the states are its last argument (estados, that default);
+--   * the document's read, <prefijo>_lee(<llave>) (SETOF the header) and with lineas
+--     <prefijo>_lee_lineas(<llave>) (SETOF the lines, by CORR_INGRESO when they have it, else by
+--     their primary key): SECURITY INVOKER, so the caller's grants and row security decide (a
+--     column it may not read comes as Null); the forms read a document through them;
 --   * the line delete, <prefijo>_det_elimina(<llave>, codigo_producto, codigo_um): permiso (a
 --     statement every user routine of the kind runs first), the document taken (que linea_que),
 --     the line read ("No existe el registro que desea eliminar"), linea_elimina (statements over
@@ -148,7 +165,7 @@ REVOKE ALL ON FUNCTION qev_exige_dispositivo_del_cliente(text, integer, integer)
 -- refusals, with its Spanish article ('el pedido'). The expressions and
 -- statements are the schema's own text, written by the kinds' routine files.
 -- The routines of the document taken, the line delete and the header save were added: the earlier
--- signatures go first.
+-- signatures go first. (The read added no parameter.)
 DROP PROCEDURE IF EXISTS qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
                                                   text, jsonb, text, text, text, boolean, text, text, text, text, text);
 DROP PROCEDURE IF EXISTS qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
@@ -234,6 +251,8 @@ DECLARE
     firma       text;
     fn_toma     text := pre || '_toma';
     fn_elimina  text := pre || '_det_elimina';
+    fn_lee      text := pre || '_lee';
+    une_l       text;
     fn_abc      text := 'abc_' || nombre_enc;
     det         text := lower(btrim(qev_registra_documento.lineas));
     primera     text := claves[1];
@@ -530,6 +549,53 @@ $c$$f$, fn_toma, par_llave, CASE WHEN con_estados THEN format(', estados text DE
                    format('Locks %s for a change: it exists, the user may change it, and it is pending', nombre));
     EXECUTE format('REVOKE ALL ON FUNCTION public.%I(%s, text%s) FROM PUBLIC, %I, qev_administradores', fn_toma, firma,
                    CASE WHEN con_estados THEN ', text' ELSE '' END, qev_grupo_usuarios());
+
+    -- The document's read, <prefijo>_lee(<llave>), and its lines', <prefijo>_lee_lineas(<llave>), in
+    -- the lines' order: the caller's own (SECURITY INVOKER), so its grants on the tables and their
+    -- row security decide what it reads. The columns are the table's at each call
+    -- (qev_columnas_legibles), so a column it gains or loses leaves them valid.
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%1$I(%2$s) RETURNS SETOF public.%3$I
+    LANGUAGE plpgsql STABLE SECURITY INVOKER AS $c$
+BEGIN
+    RETURN QUERY EXECUTE format(%4$L, qev_columnas_legibles(%5$L::regclass)) USING %6$s;
+END
+$c$$f$,
+                   fn_lee, par_llave, nombre_enc,
+                   format('SELECT %%s FROM public.%I x WHERE %s', nombre_enc,
+                          (SELECT string_agg(format('x.%I = $%s', c, n), ' AND ' ORDER BY n)
+                             FROM unnest(claves) WITH ORDINALITY k(c, n))),
+                   format('public.%I', nombre_enc),
+                   (SELECT string_agg(format('%I.%I', fn_lee, c), ', ' ORDER BY n) FROM unnest(claves) WITH ORDINALITY k(c, n)));
+    EXECUTE format('COMMENT ON FUNCTION public.%I(%s) IS %L', fn_lee, firma,
+                   format('The header of %s by its key, as the caller may read it', nombre));
+    IF det IS NOT NULL THEN
+        -- The lines in the order of their entry when they keep it, else in their primary key's.
+        SELECT coalesce((SELECT 'x.corr_ingreso' FROM pg_attribute a
+                          WHERE a.attrelid = format('public.%I', det)::regclass AND a.attname = 'corr_ingreso'
+                            AND a.attnum > 0 AND NOT a.attisdropped),
+                        (SELECT string_agg(format('x.%I', a.attname), ', ' ORDER BY k.n)
+                           FROM pg_constraint c
+                          CROSS JOIN unnest(c.conkey) WITH ORDINALITY AS k(numero, n)
+                           JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.numero
+                          WHERE c.conrelid = format('public.%I', det)::regclass AND c.contype = 'p'),
+                        (SELECT string_agg(format('x.%I', c), ', ' ORDER BY n) FROM unnest(claves) WITH ORDINALITY k(c, n)))
+          INTO une_l;
+        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%1$I(%2$s) RETURNS SETOF public.%3$I
+    LANGUAGE plpgsql STABLE SECURITY INVOKER AS $c$
+BEGIN
+    RETURN QUERY EXECUTE format(%4$L, qev_columnas_legibles(%5$L::regclass)) USING %6$s;
+END
+$c$$f$,
+                       fn_lee || '_lineas', par_llave, det,
+                       format('SELECT %%s FROM public.%I x WHERE %s ORDER BY %s', det,
+                              (SELECT string_agg(format('x.%I = $%s', c, n), ' AND ' ORDER BY n)
+                                 FROM unnest(claves) WITH ORDINALITY k(c, n)), une_l),
+                       format('public.%I', det),
+                       (SELECT string_agg(format('%I.%I', fn_lee || '_lineas', c), ', ' ORDER BY n)
+                          FROM unnest(claves) WITH ORDINALITY k(c, n)));
+        EXECUTE format('COMMENT ON FUNCTION public.%I(%s) IS %L', fn_lee || '_lineas', firma,
+                       format('The lines of %s by its key, in their order, as the caller may read them', nombre));
+    END IF;
 
     -- The line delete (Shift+Del of a stored line).
     IF det IS NOT NULL THEN

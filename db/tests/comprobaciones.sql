@@ -90,6 +90,24 @@ END
 $$;
 GRANT EXECUTE ON FUNCTION pg_temp.como(text, text) TO PUBLIC;
 
+-- What a login (Null: the checks' own superuser) reads with a statement: its rows' first column
+-- joined by ' | ' ('no row' without one), or the SQLSTATE and message.
+CREATE FUNCTION pg_temp.leido(login text, sentencia text) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    r text;
+BEGIN
+    IF login IS NOT NULL THEN
+        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', login);
+    END IF;
+    EXECUTE format('SELECT string_agg(x.c::text, '' | '') FROM (%s) x(c)', sentencia) INTO r;
+    RESET SESSION AUTHORIZATION;
+    RETURN coalesce(r, 'no row');
+EXCEPTION WHEN OTHERS THEN
+    RETURN SQLSTATE || ' ' || SQLERRM;
+END
+$$;
+
 -- The rights matrix of a check: each row of its temporary table derecho (n, usuario, sentencia,
 -- esperado), in the order of n, run as its login, must give what it expects ('ok', or the SQLSTATE
 -- and message); what it does stays. In esperado, %n stands for the value the statement numero gives

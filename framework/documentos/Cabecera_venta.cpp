@@ -20,6 +20,19 @@ QString Cabecera_venta::donde(Sentencia_ligada& sentencia, const QString& alias)
     return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
 }
 
+QString Cabecera_venta::desde(Sentencia_ligada& sentencia, const QString& sufijo) const
+{
+    const QString rutina = f_.rutina + sufijo;
+    if (f_.rutina.isEmpty() || !Nombres_validos({rutina}))
+        return QString();
+    QStringList marcas;
+    auto llave = f_.llave();
+    llave << qMakePair(f_.columnaNumero, QVariant(f_.numero()));
+    for (const auto& par : std::as_const(llave))
+        marcas << sentencia.valor(par.second);
+    return rutina + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 Sentencia_ligada Cabecera_venta::llamada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores)
 {
     Sentencia_ligada sentencia;
@@ -51,24 +64,28 @@ bool Cabecera_venta::lee(Resultado& rs, bool conLineas)
     QStringList seleccion;
     for (const QString& c : columnas())
         seleccion << (f_.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
-    // Then the names of the customer and salesperson, the customer's location, the order it came from.
-    const QString lectura = QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + f_.lectura;
     lineas_.reset();
     f_.montos.olvida_tasas();
     Sentencia_ligada encabezado;
-    encabezado.texto = lectura + donde(encabezado, QStringLiteral("E"));
+    const QString fuente = desde(encabezado);
+    if (fuente.isEmpty())
+        return false;
+    // Then the names of the customer and salesperson, the customer's location, the order it came from.
+    encabezado.texto = QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + f_.lectura
+                       + QStringLiteral(" From ") + fuente + QStringLiteral(" E") + f_.unionesLectura;
     if (!conLineas)
         return encabezado.lee(rs) == Lectura::Filas;
     // Each statement numbers its own values from $1.
     Sentencia_ligada detalle, tasas;
-    detalle.texto = f_.lineas + donde(detalle, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO");
+    if (!lectura_lineas(detalle))
+        return false;
     // Then the rates of the header's currency, as the currency boxes read them.
     const QString cliente = f_.cuadros.codigo(QStringLiteral("MON_CLIENTE"));
     const QString dolar = f_.cuadros.codigo(QStringLiteral("MON_DOLAR"));
-    const QString dondeTasas = donde(tasas, QStringLiteral("E"));
+    const QString fuenteTasas = desde(tasas);
     const QString marcaCliente = tasas.valor(cliente), marcaDolar = tasas.valor(dolar);
-    tasas.texto = f_.montos.lectura_tasas(marcaCliente, marcaDolar) + QStringLiteral(" Join ") + f_.encabezado
-                  + QStringLiteral(" E On E.CODIGO_EMPRESA = D.CODIGO_EMPRESA And E.CODIGO_MONEDA = D.CODIGO_MONEDA") + dondeTasas;
+    tasas.texto = f_.montos.lectura_tasas(marcaCliente, marcaDolar) + QStringLiteral(" Join ") + fuenteTasas
+                  + QStringLiteral(" E On E.CODIGO_EMPRESA = D.CODIGO_EMPRESA And E.CODIGO_MONEDA = D.CODIGO_MONEDA");
     Resultado lineas, filaTasas;
     encabezado.destino = &rs;
     detalle.destino = &lineas;
@@ -90,8 +107,18 @@ bool Cabecera_venta::lee_lineas(Resultado& rs)
         return !rs.eof();
     }
     Sentencia_ligada detalle;
-    detalle.texto = f_.lineas + donde(detalle, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO");
-    return detalle.lee(rs) == Lectura::Filas;
+    return lectura_lineas(detalle) && detalle.lee(rs) == Lectura::Filas;
+}
+
+bool Cabecera_venta::lectura_lineas(Sentencia_ligada& detalle) const
+{
+    // In the lines' order, as the routine gives them.
+    const QString fuente = desde(detalle, QStringLiteral("_lineas"));
+    if (fuente.isEmpty())
+        return false;
+    detalle.texto = QStringLiteral("Select ") + f_.lineas + QStringLiteral(" From ") + fuente + QStringLiteral(" With Ordinality M")
+                    + f_.unionesLineas + QStringLiteral(" Order By M.ORDINALITY");
+    return true;
 }
 
 bool Cabecera_venta::guarda(int modo, QList<QPair<QString, QVariant>> valores, QString& devuelto) const

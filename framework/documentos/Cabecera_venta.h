@@ -1,8 +1,8 @@
 #pragma once
 // The sales document's header as stored: its read (with the lines and the rates of its currency in
-// the same round trip when the lines' tab is shown), the lines' read, and its save through the
-// header's procedure, which hands back the number it took. Every statement is conditioned on the
-// document's key and number, its values bound.
+// the same round trip when the lines' tab is shown), the lines' read, both through the kind's read
+// routines, and its save through the header's procedure, which hands back the number it took. Every
+// statement takes the document's key and number, its values bound.
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -23,9 +23,10 @@ public:
     struct Forma {
         Cuadros_venta& cuadros;
         Montos_venta& montos;
-        // The header table, its save, its read's own columns and FROM (the header aliased E), the
-        // columns its table lacks (read as Null) and the lines' read (aliased M).
-        QString encabezado, procedimiento, lectura, lineas;
+        // The header table, its save, the kind's read routine (the header from it, aliased E, the
+        // lines from <rutina>_lineas, aliased M), the read's own columns and the joins after E, the
+        // columns its table lacks (read as Null) and the lines' columns and the joins after M.
+        QString encabezado, procedimiento, rutina, lectura, unionesLectura, lineas, unionesLineas;
         QStringList sinColumnas;
         QString columnaFecha, columnaEstado, columnaNumero;
         bool nitEnEncabezado = false;   // the billing data are the header's
@@ -38,6 +39,9 @@ public:
 
     // " Where <alias>.CODIGO_EMPRESA = $n And ..." of the document's key and number, bound in `sentencia`.
     QString donde(Sentencia_ligada& sentencia, const QString& alias = QString()) const;
+    // "<rutina>($n, ...)", the kind's read routine (rutina plus `sufijo`) called with the
+    // document's key and number bound in `sentencia`; empty when its name is not plain.
+    QString desde(Sentencia_ligada& sentencia, const QString& sufijo = QString()) const;
     // "<inicio>(name => $1, ...)" with the values bound, in their order.
     static Sentencia_ligada llamada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores);
     // The header's columns the read gives first, in order (the date and the state first).
@@ -53,6 +57,9 @@ public:
     bool guarda(int modo, QList<QPair<QString, QVariant>> valores, QString& devuelto) const;
 
 private:
+    // The lines' read statement, the key bound in `detalle`; False when the routine's name is not plain.
+    bool lectura_lineas(Sentencia_ligada& detalle) const;
+
     Forma f_;
     std::optional<Resultado> lineas_;
 };

@@ -117,6 +117,10 @@ public:
     struct Descripcion {
         QString titulo;                 // "Movimientos de mercadería"
         QString tabla;                  // the header table, "IN_MOVIMIENTO_ENC"; its save is abc_<tabla>
+        // A sales kind's read routine of the key, "fa_factura_lee": the header is read from it, the
+        // lines from <rutinaLectura>_lineas (aliased M, in its order, `lecturaLineas` then the
+        // joins after it); empty: from `tabla` and `lecturaLineas` by the key.
+        QString rutinaLectura;
         QString columnaNumero;          // "NUMERO_MOVIMIENTO"
         QString columnaFecha;           // "FECHA_MOVIMIENTO"
         QString columnaEstado;          // "ESTADO_MOVIMIENTO"

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "Forma_documento_interno.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_combo.h"
@@ -17,6 +18,8 @@
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
+
+using namespace Forma_documento_interno;
 
 namespace {
 
@@ -46,7 +49,8 @@ bool Lee_dia_servidor(QString& dia, QString& usuario)
     }
     d = {};
     Resultado rs;
-    if (Lee_consulta(rs, QStringLiteral("Select getdate()::date, suser_sname(), extract(epoch From getdate()::date + 1 - getdate())"))
+    if (Sentencia_ligada{QStringLiteral("Select getdate()::date, suser_sname(), extract(epoch From getdate()::date + 1 - getdate())")}
+            .lee(rs)
         != Lectura::Filas)
         return false;
     dia = rs.texto(1);
@@ -129,17 +133,6 @@ bool Forma_documento::Fuera_de_lista() const
         && numeroDocumento() == fueraDeLista_;
 }
 
-QString Forma_documento::Donde(const QString& alias, const QString& numero) const
-{
-    const QString prefijo = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
-    QStringList condiciones;
-    auto llave = Llave();
-    llave << qMakePair(d_.columnaNumero, QVariant(numero));
-    for (const auto& [columna, valor] : std::as_const(llave))
-        condiciones << prefijo + columna + QStringLiteral(" = ") + Valor_SQL(valor);
-    return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
-}
-
 void Forma_documento::Lee_encabezado(const QString& numero)
 {
     // The header by its key, as the table holds it.
@@ -156,12 +149,17 @@ void Forma_documento::Lee_encabezado(const QString& numero)
     }
     const int primerCampo = static_cast<int>(columnas.size()) + 1;
     columnas << campos_->columnas();
-    if (!Nombres_validos(columnas << d_.tabla))
+    // From the kind's read routine when it has one, else from its table.
+    const QString fuente = d_.rutinaLectura.isEmpty() ? d_.tabla : d_.rutinaLectura;
+    if (!Nombres_validos(columnas << fuente))
         return;
     columnas.removeLast();
-    Agrega_SQL(QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From ") + d_.tabla);
+    Sentencia_ligada lectura;
+    lectura.texto = QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From ");
+    lectura.texto += d_.rutinaLectura.isEmpty() ? fuente + Donde_llave(lectura, QString(), Llave_numero(*this, numero))
+                                                : fuente + QLatin1Char('(') + Argumentos_llave(lectura, Llave_numero(*this, numero)) + QLatin1Char(')');
     Resultado rs;
-    if (Lee_consulta(rs, Donde(QString(), numero)) != Lectura::Filas)
+    if (lectura.lee(rs) != Lectura::Filas)
         return;
     const QString patron = sesion().patronFecha;
     const auto texto = [&](int i) { return Formatea_campo(rs, i, false, patron); };
@@ -217,11 +215,14 @@ void Forma_documento::Lee_lineas()
         return;
     QList<int> columnas;
     const QStringList lecturas = Lecturas_lineas(columnas);
+    Sentencia_ligada lectura;
+    if (!Lectura_lineas(*this, numeroMostrado(), QStringLiteral("Select ") + lecturas.join(QStringLiteral(", ")), lectura))
+        return;
+    // In the lines' order: without it PostgreSQL may give a line changed by the save last.
+    if (!Orden_lineas(d_).isEmpty())
+        lectura.texto += QStringLiteral(" Order By ") + Orden_lineas(d_);
     Resultado rs;
-    Agrega_SQL(QStringLiteral("Select ") + lecturas.join(QStringLiteral(", ")) + QStringLiteral(" From ") + d_.lecturaLineas);
-    Agrega_SQL(Donde(QStringLiteral("M"), numeroMostrado()));
-    // In the line key's order: without it PostgreSQL may give a line changed by the save last.
-    if (Lee_consulta(rs, d_.ordenLineas.isEmpty() ? QString() : QStringLiteral(" Order By ") + d_.ordenLineas) != Lectura::Filas)
+    if (lectura.lee(rs) != Lectura::Filas)
         return;
     // Every line's row at once (a new row starts empty), then filled.
     DETALLE->ponFilas(rs.filas());

@@ -14,7 +14,6 @@
 #include "Manejo_Listas.h"
 #include "Manejo_SQL.h"
 #include "Resultado.h"
-#include "Sesion.h"
 
 using namespace Forma_documento_interno;
 
@@ -110,12 +109,12 @@ bool Forma_documento::Relee_lineas(const QList<int>& filas)
     Sentencia_ligada lectura;
     Resultado rs;
     lectura.destino = &rs;
-    return Lectura_guardadas(filas, lectura) && Consulta_propia(lectura.texto, lectura.valores, rs) && Pon_guardadas(rs, filas);
+    return Lectura_guardadas(filas, lectura) && lectura.ejecuta() && Pon_guardadas(rs, filas);
 }
 
 bool Forma_documento::Lectura_guardadas(const QList<int>& filas, Sentencia_ligada& lectura)
 {
-    if (d_.llaveLinea.isEmpty() || d_.ordenLineas.isEmpty() || numeroMostrado().isEmpty())
+    if (d_.llaveLinea.isEmpty() || Orden_lineas(d_).isEmpty() || numeroMostrado().isEmpty())
         return false;
     QStringList nombres;
     for (const auto& l : std::as_const(d_.llaveLinea))
@@ -128,27 +127,27 @@ bool Forma_documento::Lectura_guardadas(const QList<int>& filas, Sentencia_ligad
     QStringList llaves;
     for (int k = 0; k < d_.llaveLinea.size(); ++k)
         llaves << QStringLiteral("M.") + d_.llaveLinea.at(k).first + QStringLiteral(" As LLAVE_") + QString::number(k + 1);
-    // Written with its own values, numbered from $1, whatever the buffer holds.
-    Sesion& s = sesion();
-    const QString buffer = std::exchange(s.bufferSQL, {});
-    const QList<QVariant> valores = std::exchange(s.valoresSQL, {});
+    // Its own values, numbered from $1: the document's key first, then the saved lines'.
+    Sentencia_ligada propia;
+    if (!Lectura_lineas(*this, numeroMostrado(),
+                        QStringLiteral("Select * From (Select ") + lecturas.join(QStringLiteral(", "))
+                            + QStringLiteral(", row_number() Over (Order By ") + Orden_lineas(d_)
+                            + QStringLiteral(") As LUGAR_LINEA, count(*) Over () As TOTAL_LINEAS, ") + llaves.join(QStringLiteral(", ")),
+                        propia))
+        return false;
     QStringList cuales;
     for (int fila : filas) {
         QStringList iguales;
         for (int k = 0; k < d_.llaveLinea.size(); ++k) {
             const int celda = d_.llaveLinea.at(k).second;
             iguales << QStringLiteral("LLAVE_") + QString::number(k + 1) + QStringLiteral(" = ")
-                    + Valor_SQL(Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, fila));
+                    + propia.valor(Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, fila));
         }
         cuales << QLatin1Char('(') + iguales.join(QStringLiteral(" And ")) + QLatin1Char(')');
     }
-    Agrega_SQL(QStringLiteral("Select * From (Select ") + lecturas.join(QStringLiteral(", ")) + QStringLiteral(", row_number() Over (Order By ")
-               + d_.ordenLineas + QStringLiteral(") As LUGAR_LINEA, count(*) Over () As TOTAL_LINEAS, ") + llaves.join(QStringLiteral(", "))
-               + QStringLiteral(" From ") + d_.lecturaLineas);
-    Agrega_SQL(Donde(QStringLiteral("M"), numeroMostrado()));
-    Agrega_SQL(QStringLiteral(") G Where ") + cuales.join(QStringLiteral(" Or ")));
-    lectura.texto = std::exchange(s.bufferSQL, buffer);
-    lectura.valores = std::exchange(s.valoresSQL, valores);
+    propia.texto += QStringLiteral(") G Where ") + cuales.join(QStringLiteral(" Or "));
+    lectura.texto = propia.texto;
+    lectura.valores = propia.valores;
     return true;
 }
 

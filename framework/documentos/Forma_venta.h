@@ -12,7 +12,7 @@
 // pick list), not at every keystroke.
 //
 // A member states its own tables, columns and captions in its declaration and nothing else: the
-// header and lines (Catalogos: encabezado, procedimiento, lectura, lineas, sinColumnas), the
+// header and lines (Catalogos: encabezado, procedimiento, lectura, lineas and their joins, sinColumnas), the
 // one-row tables and their remarks column, the payment tables, the states (their letters, the
 // list's and the state box's texts, which the list's boxes show and which may be changed), the
 // list's own columns, the origin shown on the billing tab, and a numbering of its own (secuencia
@@ -58,24 +58,26 @@ public:
         QString encabezado = QStringLiteral("FA_FACTURA_ENC");       // the header table
         QString procedimiento = QStringLiteral("abc_fa_factura_enc"); // its save
         // The header read's own columns after the header's (customer name, customer location 'L' or
-        // not, salesperson name, order that made it) and its FROM, the header aliased E.
+        // not, salesperson name, order that made it), and the joins after the header E, which comes
+        // from the kind's read routine (Descripcion::rutinaLectura).
         QString lectura = QStringLiteral(
             "C.NOMBRE_CLIENTE, C.UBICACION_CLIENTE, V.NOMBRE_VENDEDOR,"
             " (Select max(PF.NUMERO_PEDIDO) From FA_PEDIDO_FACTURA PF Where PF.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
             " And PF.CODIGO_SUCURSAL = E.CODIGO_SUCURSAL And PF.CODIGO_SERIE = E.CODIGO_SERIE"
-            " And PF.NUMERO_FACTURA = E.NUMERO_FACTURA)"
-            " From FA_FACTURA_ENC E Left Join GN_CLIENTE C On C.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-            " And C.CODIGO_CLIENTE = E.CODIGO_CLIENTE"
+            " And PF.NUMERO_FACTURA = E.NUMERO_FACTURA)");
+        QString unionesLectura = QStringLiteral(
+            " Left Join GN_CLIENTE C On C.CODIGO_EMPRESA = E.CODIGO_EMPRESA And C.CODIGO_CLIENTE = E.CODIGO_CLIENTE"
             " Left Join GN_VENDEDOR V On V.CODIGO_EMPRESA = E.CODIGO_EMPRESA And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR");
         QStringList sinColumnas;        // header columns its table lacks: read as Null
         // The lines' read: the grid's columns before the save mark, then the quantity and price
-        // decimals; the lines aliased M.
+        // decimals, over the lines M (from the kind's lines routine, in its order) and the joins after them.
         QString lineas = QStringLiteral(
-            "Select M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
+            "M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
             " M.VALOR_TOTAL, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO, M.VALOR_BRUTO, M.VALOR_DESCUENTO_P,"
             " M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, M.CORR_INGRESO, M.DEVUELTO_ST,"
-            " T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO"
-            " From FA_FACTURA_DET M Join IN_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO"
+            " T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO");
+        QString unionesLineas = QStringLiteral(
+            " Join IN_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO"
             " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD");
         QList<int> decimalesCantidad{1, 15, 17};   // grid columns in the product's quantity decimals
         QList<int> decimalesPrecio{5, 7, 9};       // and in its price decimals
