@@ -471,8 +471,6 @@ private:
     void Lee_encabezado(const QString& numero);
     void Estado_click();
     void Intercambio(const QString& clave);
-    // The key and the number as a condition of the lines' table (alias given), values bound.
-    QString Donde(const QString& alias, const QString& numero) const;
     // A row of the grid just made: the product's decimals and the declared texts.
     void Prepara_fila(int fila, int decimales);
     void Limpia_propios();

@@ -177,15 +177,3 @@ void Forma_documento::Grid_tecla(int* tecla, Qt::KeyboardModifiers modificadores
     // Adding, the line only leaves the grid; a stored line goes at once, after the question.
     entrada_->borra_fila(tecla, modificadores, modo() == MODO_AGREGAR, [this](int) { return Del_DET(); });
 }
-
-QString Forma_documento::Donde(const QString& alias, const QString& numero) const
-{
-    // The line deletes' condition, written into the shared buffer's statement.
-    const QString prefijo = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
-    QStringList condiciones;
-    auto llave = Llave();
-    llave << qMakePair(d_.columnaNumero, QVariant(numero));
-    for (const auto& [columna, valor] : std::as_const(llave))
-        condiciones << prefijo + columna + QStringLiteral(" = ") + Valor_SQL(valor);
-    return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
-}
