@@ -96,7 +96,7 @@ selINGRESO::selINGRESO(QWidget* padre)
 void selINGRESO::Al_cargar()
 {
     Forma_documento::Al_cargar();
-    Disponible(boton(QStringLiteral("Distribuir")), QStringLiteral("tmpDIVISION_IC"));
+    Accion_disponible(boton(QStringLiteral("Distribuir")), QStringLiteral("tmpDIVISION_IC"));
 }
 
 int selINGRESO::Columnas_propias_lista()

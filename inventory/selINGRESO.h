@@ -25,7 +25,7 @@ public:
     QLineEdit* bono() const { return camposLinea()->caja(BONIF); }
     QLineEdit* costo() const { return camposLinea()->caja(COSTO_UM); }
     QPushButton* etiquetas() const { return etiquetasLineas()->boton(); }
-    bool conCosto() const { return permitido(QStringLiteral("COS")); }
+    bool conCosto() const { return camposLinea()->permitido(QStringLiteral("COS")); }
     QString codigoTipo() const { return codigo(QStringLiteral("TIPO")); }
 
     void Formato_ING(const QString& destino);

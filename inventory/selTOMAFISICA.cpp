@@ -59,6 +59,7 @@ Forma_documento::Descripcion Descripcion_toma()
         .articulo = QStringLiteral("la"),
         .clase = QStringLiteral("TM"),
         .errorAutorizar = QStringLiteral("No se pudo autorizar la toma, REVISE LOS MENSAJES E INTENTE NUEVAMENTE"),
+        .preguntaAutoriza = QStringLiteral("Está seguro de autorizar la toma física número: %1?  Esta operación NO TIENE REVERSION."),
         .columnas = {.producto = selTOMAFISICA::PRODUCTO_, .descripcion = selTOMAFISICA::DESCRIPCION,
                      .unidad = selTOMAFISICA::UM_, .cantidad = selTOMAFISICA::CANTIDAD_,
                      .ubicacion = selTOMAFISICA::UBICACION_, .bodega = selTOMAFISICA::BODEGA_, .graba = selTOMAFISICA::GRABA},
@@ -283,7 +284,7 @@ void selTOMAFISICA::Rehace_bodegas_linea()
     }
     const QString ahora = Codigo_combo(combo).trimmed();
     if (ahora != elegida || ahora.isEmpty())
-        Llena_ubicaciones(ahora);
+        entrada()->Llena_ubicaciones(ahora);
 }
 
 void selTOMAFISICA::Limpiar()
@@ -581,12 +582,6 @@ bool selTOMAFISICA::Antes_de_autorizar(const QString& numero)
                   + linea(QStringLiteral("Faltantes: "), 5, 6, 7) + QLatin1Char('\n')
                   + QStringLiteral("El detalle se ve con \"Imp Doc.\"."));
     return true;
-}
-
-QString selTOMAFISICA::Pregunta_autoriza(const QString& numero) const
-{
-    return QStringLiteral("Está seguro de autorizar la toma física número: ") + numero
-        + QStringLiteral("?  Esta operación NO TIENE REVERSION.");
 }
 
 void selTOMAFISICA::Imprime_Toma(const QString& destino)

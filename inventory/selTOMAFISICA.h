@@ -61,7 +61,6 @@ protected:
     void botonPropio(const QString& clave) override;
     bool Autoriza_documento(const QString& numero) override;
     bool Antes_de_autorizar(const QString& numero) override;
-    QString Pregunta_autoriza(const QString& numero) const override;
     void Imprime_documento(const QString& destino) override { Imprime_Toma(destino); }
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -52,6 +52,7 @@ Forma_documento::Descripcion Descripcion_traslado()
         .etiquetaProducto = QStringLiteral("Producto a incluir en traslado :"),
         .documento = QStringLiteral("traslado"),
         .clase = QStringLiteral("TB"),
+        .preguntaAutoriza = QStringLiteral("Está seguro de autorizar la salida del traslado: %1?"),
         .imagenAutorizar = QStringLiteral("CUSTOM3"),
         .columnas = {.producto = selTRASLADO_OUT::PRODUCTO_, .descripcion = selTRASLADO_OUT::DESCRIPCION,
                      .unidad = selTRASLADO_OUT::UM_, .cantidad = selTRASLADO_OUT::SALIDA,
@@ -209,11 +210,6 @@ void selTRASLADO_OUT::Opcion(const QString& clave, QAction* accion)
 bool selTRASLADO_OUT::Teclado_propio(QWidget* foco) const
 {
     return foco == UBICA_DESTINO;
-}
-
-QString selTRASLADO_OUT::Pregunta_autoriza(const QString& numero) const
-{
-    return QStringLiteral("Está seguro de autorizar la salida del traslado: ") + numero + QStringLiteral("?");
 }
 
 void selTRASLADO_OUT::Imprime_Salida(const QString& destino)

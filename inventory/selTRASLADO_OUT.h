@@ -33,7 +33,6 @@ protected:
     void Habilita_propios(int modo) override;
     void Enfoca(int modo) override;
     void Opcion(const QString& clave, QAction* accion) override;
-    QString Pregunta_autoriza(const QString& numero) const override;
     void Imprime_documento(const QString& destino) override { Imprime_Salida(destino); }
     bool Teclado_propio(QWidget* foco) const override;
 

@@ -198,7 +198,7 @@ void selFAC_DEVOLUCION::Define_Grid()
 
 void selFAC_DEVOLUCION::Bodega_elegida()
 {
-    Llena_ubicaciones(Codigo(CODIGO_BODEGA));
+    entrada()->Llena_ubicaciones(Codigo(CODIGO_BODEGA));
     if (ubicacion()->count() > 0 && ubicacion()->currentIndex() < 0)
         ubicacion()->setCurrentIndex(0);
 }

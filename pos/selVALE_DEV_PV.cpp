@@ -70,6 +70,7 @@ Forma_documento::Descripcion Descripcion_vale()
         .etiquetaProducto = QStringLiteral("Producto a incluir en movimiento :"),
         .documento = QStringLiteral("vale"),
         .errorAutorizar = QStringLiteral("No se pudo autorizar el vale, REVISE LOS MENSAJES E INTENTE NUEVAMENTE"),
+        .preguntaAutoriza = QStringLiteral("Está seguro de autorizar el vale: %1?  Esta operación NO TIENE REVERSION."),
         .imagenAutorizar = QStringLiteral("CUSTOM9"),
         .columnas = {.producto = 1, .descripcion = 2, .unidad = 3, .cantidad = 4, .ubicacion = 9, .bodega = 8, .graba = 12},
         // Only the quantity and the goods state are typed in the grid: the warehouse and location are
@@ -236,7 +237,7 @@ void selVALE_DEV_PV::Tras_leer_lineas()
     const bool listadas = Codigo(bodega()) == bodegaLinea && ubicacion()->count() > 0;
     elige(bodega(), bodegaLinea);
     if (!listadas)
-        Llena_ubicaciones(bodegaLinea);
+        entrada()->Llena_ubicaciones(bodegaLinea);
     elige(ubicacion(), grid()->texto(UBICA, n).trimmed());
     elige(VALOR_MOTIVO, Codigo_celda(grid(), ESTADO, n).trimmed());
 }
@@ -291,11 +292,6 @@ bool selVALE_DEV_PV::CORR_Doc()
         return false;
     ponNumero(rs.texto(1).trimmed());
     return true;
-}
-
-QString selVALE_DEV_PV::Pregunta_autoriza(const QString& numero) const
-{
-    return QStringLiteral("Está seguro de autorizar el vale: ") + numero + QStringLiteral("?  Esta operación NO TIENE REVERSION.");
 }
 
 void selVALE_DEV_PV::Imprime_documento(const QString& destino)

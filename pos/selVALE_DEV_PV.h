@@ -41,7 +41,6 @@ protected:
     int Columnas_propias_lista() override;
     bool CORR_Doc() override;
     bool Bloquea_existencias() override { return true; }   // the stock copy moves only at the authorisation
-    QString Pregunta_autoriza(const QString& numero) const override;
     void Imprime_documento(const QString& destino) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 
 #include "Catalogo_iconos.h"
 #include "Configuracion_usuario.h"
+#include "Consultas_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_combo.h"
@@ -24,25 +26,23 @@
 #include "Manejo_Listas.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
+#include "Numeracion_documento.h"
 #include "Permiso_usuario.h"
 #include "Posicion_ventana.h"
 #include "Resultado.h"
+#include "Seleccion_documento.h"
 #include "Servicios.h"
 #include "Teclado.h"
 
-// Names of a declaration go into statements as they are: plain identifiers only.
-bool Nombres_validos(const QStringList& nombres)
-{
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    for (const QString& n : nombres)
-        if (!identificador.match(n).hasMatch())
-            return false;
-    return true;
-}
-
 namespace {
 
-const QString PROXIMAMENTE = QStringLiteral("Disponible próximamente");
+QStringList Columnas(const QList<QPair<QString, int>>& llave)
+{
+    QStringList columnas;
+    for (const auto& l : llave)
+        columnas << l.first;
+    return columnas;
+}
 
 } // namespace
 
@@ -51,7 +51,13 @@ Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion,
                       {.titulo = descripcion.titulo, .tabla = descripcion.tabla, .tamanoInicial = QSize(1100, 650),
                        .enterAcepta = true},
                       padre),
-      d_(std::move(descripcion))
+      d_(std::move(descripcion)),
+      cabecera_({.tabla = d_.tabla,
+                 .tablaLineas = d_.tablaLineas,
+                 .columnaNumero = d_.columnaNumero,
+                 .llaveLinea = Columnas(d_.llaveLinea),
+                 .soloCambiado = d_.encabezadoSoloCambiado},
+                [this] { return Llave(); })
 {
     campos_ = new Campos_forma(d_.campos, this);
     estados_ = d_.estados;
@@ -68,10 +74,15 @@ Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion,
                         QStringLiteral("F.Autorización"), QStringLiteral("U.Autorización")}};
     // Before the window first shows, as the frame's own parts: the selectors' widths are measured
     // with them all in place.
-    Diseno_seleccion();
+    seleccion_ = new Seleccion_documento(
+        d_.selectores, estados_, d_.inventario, divisor(), Registros,
+        {.cambia = [this] { ActualizaLista(); },
+         .ubicaciones = [this](const QString& bodega) { entrada_->Llena_ubicaciones(bodega); },
+         .lee = [this](const QString& clave, const QString& omision) { return Configuracion(clave, omision); },
+         .guarda = [this](const QString& clave, const QString& valor) { Guarda_configuracion(clave, valor); }});
+    Pendiente = seleccion_->casilla(QStringLiteral("P"));
+    Autorizado = seleccion_->casilla(d_.autorizado);
 }
-
-Forma_documento::~Forma_documento() = default;
 
 // --- Design -------------------------------------------------------------------------------------
 
@@ -115,10 +126,7 @@ void Forma_documento::Descarga_propia()
     // No question: lines not yet accepted are lost.
     if (DETALLE->columnas() > 0)
         Graba_anchos(DETALLE, objectName(), true);
-    for (int i = 0; i < d_.selectores.size(); ++i)
-        Guarda_configuracion(d_.selectores.at(i).configuracion, Codigo(selectores_.at(i)));
-    for (int i = 0; i < estados_.size(); ++i)
-        Guarda_configuracion(estados_.at(i).clave, casillas_.at(i)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    seleccion_->guarda();
     servicios().Bloquea_EMPSUC(objectName());
 }
 
@@ -130,16 +138,6 @@ QString Forma_documento::Configuracion(const QString& clave, const QString& omis
 void Forma_documento::Guarda_configuracion(const QString& clave, const QString& valor) const
 {
     Graba_config(Seccion_ventana(this), clave, valor);
-}
-
-bool Forma_documento::Forma_disponible(const QString& forma)
-{
-    return servicios().Forma_disponible(forma);
-}
-
-void Forma_documento::Disponible(QAction* accion, const QString& forma)
-{
-    Accion_disponible(accion, forma);
 }
 
 // --- Selection and list ---------------------------------------------------------------------------
@@ -162,17 +160,7 @@ void Forma_documento::Antes_de_columnas()
 void Forma_documento::Define_propios()
 {
     camposLinea_->llena();
-    {
-        const QScopedValueRollback<bool> llenando(llenando_, true);
-        for (int i = 0; i < d_.selectores.size(); ++i) {
-            const Selector& s = d_.selectores.at(i);
-            Llena_combo(selectores_.at(i), s.consulta, Configuracion(s.configuracion, s.omision ? s.omision() : QString()));
-            if (s.ubicaciones)
-                Llena_ubicaciones(Codigo(selectores_.at(i)));
-        }
-        for (int i = 0; i < estados_.size(); ++i)
-            casillas_.at(i)->setChecked(Configuracion(estados_.at(i).clave, estados_.at(i).omision) == QLatin1String("1"));
-    }
+    seleccion_->llena();
     Define_Grid();
 }
 
@@ -207,9 +195,8 @@ QList<QPair<QString, QVariant>> Forma_documento::Llave() const
     QList<QPair<QString, QVariant>> llave{{QStringLiteral("CODIGO_EMPRESA"), servicios().ID_EMPRESA()}};
     if (d_.conSucursal)
         llave << qMakePair(QStringLiteral("CODIGO_SUCURSAL"), QVariant(servicios().ID_SUCURSAL()));
-    for (int i = 0; i < d_.selectores.size() && i < selectores_.size(); ++i)
-        if (d_.selectores.at(i).llave)
-            llave << qMakePair(d_.selectores.at(i).columna, QVariant(Codigo(selectores_.at(i))));
+    if (seleccion_)
+        llave << seleccion_->llave();
     return llave;
 }
 
@@ -228,7 +215,7 @@ Condicion Forma_documento::Cond_seleccion()
 
 bool Forma_documento::ActualizaLista(bool muestra)
 {
-    if (!cargada() || llenando_)
+    if (!cargada() || seleccion_->llenando())
         return false;
     if (Grid_por_seleccion())
         Define_Grid();
@@ -252,16 +239,12 @@ bool Forma_documento::ActualizaLista(bool muestra)
 
 QComboBox* Forma_documento::selector(const QString& nombre) const
 {
-    for (QComboBox* c : selectores_)
-        if (c->objectName() == nombre)
-            return c;
-    return nullptr;
+    return seleccion_->selector(nombre);
 }
 
 QString Forma_documento::codigo(const QString& nombre) const
 {
-    QComboBox* c = selector(nombre);
-    return c ? Codigo(c) : QString();
+    return seleccion_->codigo(nombre);
 }
 
 // --- Modes ------------------------------------------------------------------------------------------
@@ -269,7 +252,7 @@ QString Forma_documento::codigo(const QString& nombre) const
 void Forma_documento::Aplica_modo(int modo)
 {
     const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
-    lblNUMERO->setText(modo == MODO_AGREGAR ? d_.etiquetaSiguiente : d_.etiquetaNumero);
+    numeracion_->muestra_modo(modo == MODO_AGREGAR);
     FECHA->setEnabled(edita);
     conFECHA_CONTABILIDAD->setEnabled(edita);
     FECHA_CONTABILIDAD->setEnabled(edita && conFECHA_CONTABILIDAD->isChecked());
@@ -296,16 +279,7 @@ void Forma_documento::Enfoca(int modo)
 void Forma_documento::Estado_click()
 {
     const QString estado = Codigo(ESTADO);
-    const bool intercambia = estado == QLatin1String("P") && (modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR)
-        && Forma_disponible(QStringLiteral("parMOV_INVE_EI"));
-    for (const char* clave : {"exportar", "importar"})
-        if (QAction* a = boton(QString::fromLatin1(clave))) {
-            a->setEnabled(intercambia);
-            a->setToolTip(Forma_disponible(QStringLiteral("parMOV_INVE_EI")) ? QString() : PROXIMAMENTE);
-        }
-    // The movements a document made by reference exist once it is authorised.
-    if (QAction* a = boton(QStringLiteral("Movimiento")); a && d_.referencias)
-        a->setEnabled(estado == QLatin1String("A"));
+    consultas_->por_estado(estado);
     Estado_propio(estado);
     // A tool whose window the program does not have yet stays disabled.
     for (QToolBar* barra : {Opciones, CONPROD})
@@ -316,7 +290,12 @@ void Forma_documento::Estado_click()
 
 void Forma_documento::ponNumero(const QString& numero)
 {
-    NUMERO->setText(numero);
+    numeracion_->pon(numero);
+}
+
+QLabel* Forma_documento::numero() const
+{
+    return numeracion_->numero();
 }
 
 QString Forma_documento::numeroMostrado() const
@@ -326,9 +305,7 @@ QString Forma_documento::numeroMostrado() const
 
 QString Forma_documento::numeroDocumento() const
 {
-    QString n = NUMERO->text().trimmed();
-    n.remove(QLatin1Char(','));
-    return n;
+    return numeracion_->actual();
 }
 
 QLabel* Forma_documento::auditoria(int i) const
@@ -338,19 +315,12 @@ QLabel* Forma_documento::auditoria(int i) const
 
 QCheckBox* Forma_documento::casilla(const QString& letra) const
 {
-    for (int i = 0; i < estados_.size() && i < casillas_.size(); ++i)
-        if (estados_.at(i).letra == letra)
-            return casillas_.at(i);
-    return nullptr;
+    return seleccion_->casilla(letra);
 }
 
 QStringList Forma_documento::Letras_marcadas() const
 {
-    QStringList letras;
-    for (int i = 0; i < estados_.size() && i < casillas_.size(); ++i)
-        if (casillas_.at(i)->isChecked())
-            letras << estados_.at(i).letra;
-    return letras;
+    return seleccion_->marcadas();
 }
 
 // --- The document shown ---------------------------------------------------------------------------
@@ -394,7 +364,36 @@ void Forma_documento::Opcion(const QString& clave, QAction* accion)
     // The document shown outside the list is the one asked about (the database refuses it again).
     if (!Fuera_de_lista())
         Consulta_Registro();
-    Autoriza_mov();
+    // The document is authorised and stays shown, in Consultar, also when the list's filter leaves
+    // it out (no list row is then chosen).
+    const QString numero = numeroDocumento();
+    if (numero.isEmpty())
+        return;
+    if (!Antes_de_autorizar(numero) || Mensaje_confirmacion(d_.preguntaAutoriza.arg(numero)) != 6)
+        return;
+    if (!En_transaccion([&] { return Autoriza_documento(numero); })) {
+        Mensaje_error(d_.errorAutorizar.isEmpty() ? QStringLiteral("No se pudo autorizar el documento: ") + numero
+                                                  : d_.errorAutorizar);
+        return;
+    }
+    Imprime_documento(QStringLiteral("I"));
+    if (!Columnas_propias())
+        Datos_seleccion();
+    Llena();
+    // The document just authorised stays shown (its print, "Imp Doc.", is of it): chosen in the
+    // list when the filter keeps it there, else read by its number with no row chosen.
+    Selecciona_item(Registros, numero, 0, true, QString());
+    const int fila = Registros->seleccionada();
+    if (fila > 0 && Registros->texto(fila, 1).remove(QLatin1Char(',')).trimmed() == numero) {
+        Consulta_Registro();
+        return;
+    }
+    Registros->deselecciona();
+    Pon_modo(MODO_CONSULTAR);
+    Set_mantenimiento();
+    Muestra_numero(numero);
+    fueraDeLista_ = numero;
+    Marca_sin_cambios(Mantenimiento);
 }
 
 void Forma_documento::Listado()
@@ -409,37 +408,12 @@ void Forma_documento::Listado()
     Imprime_documento(QStringLiteral("P"));
 }
 
-// --- Helpers ---------------------------------------------------------------------------------------
-
-QString Forma_documento::Codigo(const QComboBox* combo)
-{
-    return Codigo_combo(combo).trimmed();
-}
-
-void Forma_documento::Llena_combo(QComboBox* combo, const QString& consulta, const QString& codigo)
-{
-    const QSignalBlocker bloqueo(combo);
-    combo->clear();
-    QList<QVariant> valores;
-    if (consulta.contains(QLatin1String("$1")))
-        valores << servicios().ID_EMPRESA();
-    if (consulta.contains(QLatin1String("$2")))
-        valores << servicios().ID_SUCURSAL();
-    Resultado rs;
-    if (Sentencia_ligada{consulta, valores, &rs}.ejecuta() && !rs.eof())
-        combo->addItems(Items_codigo(rs, true));
-    const int i = Indice_codigo(combo, codigo);
-    combo->setCurrentIndex(i >= 0 ? i : (combo->count() > 0 ? 0 : -1));
-}
-
 // --- Keys ------------------------------------------------------------------------------------------
 
 bool Forma_documento::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (camposLinea_ && camposLinea_->filtra(objeto, evento))
         return true;
-    if (evento->type() == QEvent::Resize && objeto == izquierda_)
-        Ajusta_seleccion();
     if (evento->type() == QEvent::FocusIn && objeto == OBSERVACION)
         OBSERVACION->selectAll();
     // The remarks are one line: Enter accepts (the form's keys), with Shift or Ctrl it is dropped.

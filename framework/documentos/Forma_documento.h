@@ -29,8 +29,14 @@
 // the sales kind adds its numbering before the header (Numera) and its own rows after the lines
 // (Tras_lineas).
 //
-// Its members are defined in files by job: Forma_documento.cpp and Forma_documento_<job>.cpp (the
-// layout, the reading, the lines, the save, the re-read after a save, the inquiries).
+// Its jobs are collaborators it owns, each given its part of the declaration and the key:
+// Seleccion_documento (the selectors and state band beside the list), Numeracion_documento (the
+// number, its preview and numbering, the authorisation call), Guarda_cabecera (the header's save,
+// the stock rows locked, the lines deleted), Consultas_documento (the inquiry bar and the off-line
+// exchange), Entrada_linea, Campos_linea and Etiquetas_lineas (the lines). The hooks below keep their
+// names; their defaults call the collaborator. The rest is defined in files by job:
+// Forma_documento.cpp and Forma_documento_<job>.cpp (the layout, the reading, the lines, the save,
+// the re-read after a save, the inquiries).
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -45,9 +51,14 @@
 #include "Entrada_linea.h"
 #include "Etiquetas_lineas.h"
 #include "Forma_registros.h"
+#include "Guarda_cabecera.h"
 #include "Lineas_documento.h"
+#include "Nombres_validos.h"
+#include "Seleccion_documento.h"
 
+class Consultas_documento;
 class Grid;
+class Numeracion_documento;
 class Resultado;
 class QCheckBox;
 class QComboBox;
@@ -63,18 +74,7 @@ class Forma_documento : public Forma_registros {
     Q_OBJECT
 public:
     // A selector above the list: part of the documents' key.
-    struct Selector {
-        QString nombre;                 // the combo's object name, "BODEGA"; the type's is "TIPO"
-        QString etiqueta;               // "Bodega "
-        QString columna;                // the key column, "CODIGO_BODEGA"
-        QString consulta;               // code and description of the items; $1 the company, $2 the branch
-        QString configuracion;          // its setting in the form's section, "Bodega"
-        bool ubicaciones = false;       // its code gives the entry's locations
-        // Part of the documents' key; else it only filters the list (a till's series over its orders).
-        bool llave = true;
-        // The code chosen while the setting holds none (else the first item): a till's own series.
-        std::function<QString()> omision;
-    };
+    using Selector = Selector_documento;
 
     // A column of the lines' grid.
     struct Columna {
@@ -94,15 +94,7 @@ public:
     };
 
     // A state of the documents: its box above the list and its item in the state combo.
-    struct Estado {
-        QString letra;                  // "P"
-        QString casilla;                // the box's caption and name, "Pendientes" / "Pendiente"
-        QString nombre;
-        QString ayuda;                  // its tooltip
-        QString clave;                  // its setting in the form's section, "Pnd"
-        QString omision;                // "1" ticked, "0" not, when never set
-        QString texto;                  // the combo's and the list's item, "P: Pendiente"
-    };
+    using Estado = Estado_documento;
 
     // A column of the audit frame: its caption, the header's date and user columns (a column without
     // user shows its date only) and the list's captions of both.
@@ -137,6 +129,8 @@ public:
         QString clase;                  // the off-line exchange's document kind, "MI"
         QString documentoAutorizado;    // the word of "El … que desea eliminar ya está autorizado…" when not `documento`
         QString errorAutorizar;         // a failed authorisation's box when not "No se pudo autorizar el documento: <n>"
+        // The authorisation's question, %1 the number.
+        QString preguntaAutoriza = QStringLiteral("Está seguro de autorizar el movimiento: %1?  Esta operación NO TIENE REVERSION.");
         QString imagenAutorizar = QStringLiteral("CUSTOM1");
         ColumnasLinea columnas;         // where the grid keeps a line's key, quantity and save mark
         QString bloqueadas;             // grid columns locked in Agregar and Modificar ("1,2,3,5,")
@@ -205,7 +199,6 @@ public:
     };
 
     Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
-    ~Forma_documento() override;
 
     // Public procedures of every member.
     // The list filled again and its first document shown; true when that ended in Consultar
@@ -213,10 +206,6 @@ public:
     // `muestra` false: the caller shows the document in Consultar itself when this returns false,
     // so in Consultar the first one is chosen and read once, not twice.
     bool ActualizaLista(bool muestra = true);
-    // Authorises the document shown; it stays shown, in Consultar, also when the list's filter
-    // leaves it out (no list row is then chosen).
-    void Autoriza_mov();
-    bool Del_DET();
     // The marked lines' saves, a call of the line procedure each (a member may send them at once).
     virtual bool Graba_DET();
     void Limpiar() override;
@@ -258,7 +247,7 @@ public:
     QString codigo(const QString& selector) const;
     QCheckBox* pendiente() const { return Pendiente; }
     QCheckBox* autorizado() const { return Autorizado; }
-    QLabel* numero() const { return NUMERO; }
+    QLabel* numero() const;
     QDateEdit* fecha() const { return FECHA; }
     QDateEdit* contabilidad() const { return FECHA_CONTABILIDAD; }
     QPlainTextEdit* observacion() const { return OBSERVACION; }
@@ -269,8 +258,6 @@ public:
     Entrada_linea* entrada() const { return entrada_; }
     Campos_linea* camposLinea() const { return camposLinea_; }
     Etiquetas_lineas* etiquetasLineas() const { return etiquetas_; }
-    // A right of the declared line boxes and columns, as read when the grid was defined.
-    bool permitido(const QString& derecho) const { return camposLinea_->permitido(derecho); }
     QComboBox* ubicacion() const { return entrada_->ubicacion(); }
     QLineEdit* producto() const { return entrada_->producto(); }
     QLabel* descripcionProducto() const { return entrada_->descripcion(); }
@@ -283,7 +270,6 @@ public:
     // The box of a state's letter.
     QCheckBox* casilla(const QString& letra) const;
     bool conContabilidad() const { return contable_; }
-    const LineaActual& lineaActual() const { return entrada_->linea; }
     // The number in the label: the document being saved (in Agregar, the preview or the number taken).
     QString numeroDocumento() const;
     // The document whose lines are shown: in Agregar, the list row clicked as the model of the new one.
@@ -341,21 +327,10 @@ protected:
     virtual bool Valida_encabezado() { return true; }
     // Line checks after the product, unit and location.
     virtual bool Valida_linea() { return true; }
-    // Whether the line's place (its warehouse, Valida_bodega, then its location) is checked before
-    // the product and its unit (lines that carry a declared warehouse) or after them.
-    virtual bool Lugar_antes_del_producto() const { return camposLinea_->con_combo(); }
-    // The line's warehouse, checked just before the location, when the lines carry one.
-    virtual bool Valida_bodega() { return camposLinea_->valida_combos(); }
-    // The line's warehouse code when the lines carry one; empty otherwise.
-    virtual QString Bodega_linea() const { return camposLinea_->bodega(); }
-    // The document's warehouse, the one of every line, when its lines carry none.
-    virtual QString Bodega_documento() const { return codigo(QStringLiteral("BODEGA")); }
     // A row just appended by Linea_Grid with its product's quantity decimals: the member's own cells.
     virtual void Linea_nueva(int fila, int decimales) { Q_UNUSED(fila); Q_UNUSED(decimales); }
     // The current product's quantity decimals, read once per product looked up.
     int Decimales_actuales();
-    // Clearing the member's own line boxes.
-    virtual void Limpia_det_propios() {}
     // The frame set for the mode: the member's own fields and grid cells.
     virtual void Habilita_propios(int modo) { Q_UNUSED(modo); }
     virtual void Bloquea_propios(int modo) { Q_UNUSED(modo); }
@@ -363,8 +338,6 @@ protected:
     virtual void Estado_propio(const QString& estado) { Q_UNUSED(estado); }
     // The member's own frame between the header and the lines (made once, at the design); none by default.
     virtual QWidget* Marco_propio(QWidget* padre) { Q_UNUSED(padre); return nullptr; }
-    // The authorisation's question.
-    virtual QString Pregunta_autoriza(const QString& numero) const;
     // Before the question: what the user should see of the document first; False ends the
     // authorisation (its message was shown).
     virtual bool Antes_de_autorizar(const QString& numero) { Q_UNUSED(numero); return true; }
@@ -372,16 +345,10 @@ protected:
     virtual void Consulta_documento();
     // The forms "Movimiento" opens; until the program has them all the tool stays disabled.
     virtual QStringList Formas_consulta() const;
-    // The document's keys for the off-line exchange: the key after the company, and the number.
-    virtual QStringList Llaves_intercambio() const;
     // Controls where the numeric keypad types as usual (the template's: the grid, the quantity and
     // the declared header fields).
     virtual bool Teclado_propio(QWidget* foco) const { Q_UNUSED(foco); return false; }
     virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
-    // An inventory form opened by name: its button stays disabled with "Disponible próximamente"
-    // until the program registers it.
-    static bool Forma_disponible(const QString& forma);
-    void Disponible(QAction* accion, const QString& forma);
 
     // Helpers for members.
     void ponNumero(const QString& numero);
@@ -389,17 +356,9 @@ protected:
     QString Estado_fila() const;
     // The letters of the ticked state boxes.
     QStringList Letras_marcadas() const;
-    // A selector's code (the text before ":", trimmed).
-    static QString Codigo(const QComboBox* combo);
-    // Fills a combo with "<code>: <description>" items of a two-column query (where it names them, $1
-    // is the company and $2 the branch) and selects the item of the code (else the first).
-    static void Llena_combo(QComboBox* combo, const QString& consulta, const QString& codigo);
-    // The locations of a warehouse into the entry's location box (every state); a single one is selected.
-    void Llena_ubicaciones(const QString& bodega) { entrada_->Llena_ubicaciones(bodega); }
     // The setting of the form's section in the program's per-user settings.
     QString Configuracion(const QString& clave, const QString& omision) const;
     void Guarda_configuracion(const QString& clave, const QString& valor) const;
-    QLabel* etiquetaCantidad() const { return entrada_->etiquetaCantidad(); }
 
     // The save's steps a kind does its own way: the header's call, the lines' stock rows locked
     // before them (inventory documents), the refresh after the commit.
@@ -431,9 +390,6 @@ protected:
     void Listado() override;
 
 private:
-    // The header values of the save under way and of the last save that committed
-    // (encabezadoSoloCambiado).
-    QList<QPair<QString, QVariant>> encabezadoEnviado_, encabezadoGuardado_;
     bool encabezadoOmitido_ = false;   // the save under way (or the last one) left the header out
     // After a save of lines alone: the list and the lines read again, the header as shown; false
     // when the document must be shown again whole.
@@ -461,19 +417,14 @@ private:
     // quantity decimals last; a row of such a read into the grid's row `fila`, unmarked.
     QStringList Lecturas_lineas(QList<int>& columnas) const;
     void Pon_linea(const Resultado& rs, int fila, const QList<int>& columnas);
-    void Diseno_seleccion();
     void Diseno_encabezado(QVBoxLayout* capaMarco);
     void Diseno_lineas(QVBoxLayout* capaMarco);
     bool Linea_pendiente();
-    bool Valida_lugar();
-    void Ajusta_seleccion();
     bool Guarda();
     void Lee_encabezado(const QString& numero);
     void Estado_click();
-    void Intercambio(const QString& clave);
     // A row of the grid just made: the product's decimals and the declared texts.
     void Prepara_fila(int fila, int decimales);
-    void Limpia_propios();
 
     Descripcion d_;
     QList<Columna> columnas_;        // the declared line columns as Ajusta_columnas left them
@@ -481,15 +432,15 @@ private:
     Campos_linea* camposLinea_ = nullptr;
     Etiquetas_lineas* etiquetas_ = nullptr;
     Campos_forma* campos_ = nullptr;
-    QWidget* izquierda_ = nullptr;   // the selectors, the state band and the list
-    int anchoSeleccion_ = 0;         // the selectors' width beside their captions
-    QFormLayout* capaSeleccion_ = nullptr;
-    QList<QComboBox*> selectores_;
+    // The collaborators: the selectors and state band beside the list, the number, the header's
+    // save and the lines' deletes, the inquiry bar.
+    Seleccion_documento* seleccion_ = nullptr;
+    Numeracion_documento* numeracion_ = nullptr;
+    Guarda_cabecera cabecera_;
+    Consultas_documento* consultas_ = nullptr;
     QList<QWidget*> tabulacion_;     // the header and entry controls in Tab order
     QCheckBox* Pendiente = nullptr;
     QCheckBox* Autorizado = nullptr;
-    QLabel* lblNUMERO = nullptr;
-    QLabel* NUMERO = nullptr;
     QDateEdit* FECHA = nullptr;
     QLabel* lblFECHA_CONTABILIDAD = nullptr;
     QCheckBox* conFECHA_CONTABILIDAD = nullptr;
@@ -497,7 +448,6 @@ private:
     QPlainTextEdit* OBSERVACION = nullptr;
     QComboBox* ESTADO = nullptr;
     QList<Estado> estados_;          // the declared states, or the default pending and authorised
-    QList<QCheckBox*> casillas_;     // their boxes
     QList<Auditoria> auditorias_;    // the declared audit columns, or creation and authorisation
     QList<QLabel*> audit_;           // date and user of each (Null for a column without user)
     QToolBar* CONPROD = nullptr;
@@ -508,9 +458,5 @@ private:
     bool limpiaGuardado_ = false; // the clear before the saved document is shown again
     int propiasLista_ = 0;        // the member's list columns after the number
     bool contable_ = false;
-    bool llenando_ = false;
 };
 
-// Names of a declaration go into statements as they are: plain identifiers only (the template and
-// its kinds check them before building a statement).
-bool Nombres_validos(const QStringList& nombres);

@@ -21,9 +21,12 @@
 
 #include "Caja_fecha.h"
 #include "Catalogo_iconos.h"
+#include "Consultas_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
+#include "Numeracion_documento.h"
 #include "Resultado.h"
+#include "Seleccion_documento.h"
 #include "Sesion.h"
 
 namespace {
@@ -64,60 +67,8 @@ void Forma_documento::Diseno()
     pie->addStretch(1);
     pie->addWidget(Botones);
     capaMarco->addLayout(pie);
-    for (QCheckBox* c : std::as_const(casillas_))
+    for (QCheckBox* c : seleccion_->casillas())
         connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
-}
-
-void Forma_documento::Diseno_seleccion()
-{
-    // Left: the selectors, the state filter and the list.
-    auto* izquierda = new QWidget(divisor());
-    divisor()->insertWidget(0, izquierda);
-    auto* capaIzquierda = new QVBoxLayout(izquierda);
-    capaIzquierda->setContentsMargins(0, 0, 0, 0);
-    capaSeleccion_ = new QFormLayout;
-    for (const Selector& s : std::as_const(d_.selectores)) {
-        auto* combo = new QComboBox(izquierda);
-        combo->setObjectName(s.nombre);
-        // The selectors keep a dozen characters; a long description is cut, not the window widened.
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(12);
-        capaSeleccion_->addRow(Etiqueta_documento(s.etiqueta, QStringLiteral("lbl") + s.nombre, izquierda), combo);
-        selectores_ << combo;
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, s] {
-            if (s.ubicaciones)
-                Llena_ubicaciones(Codigo(combo));
-            if (!llenando_)
-                ActualizaLista();
-        });
-    }
-    // The state band: its caption's leading blanks give way to the selectors' column.
-    auto* lblFILTRO = Etiqueta_documento(QStringLiteral("                 Estados"), QStringLiteral("lblFILTRO"), izquierda);
-    lblFILTRO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblFILTRO->setMaximumWidth(lblFILTRO->fontMetrics().horizontalAdvance(lblFILTRO->text().trimmed()));
-    auto* filtro = new QHBoxLayout;
-    for (const Estado& e : std::as_const(estados_)) {
-        auto* c = new QCheckBox(e.casilla, izquierda);
-        c->setObjectName(e.nombre);
-        c->setToolTip(e.ayuda);
-        filtro->addWidget(c);
-        casillas_ << c;
-        c->setVisible(d_.inventario);
-    }
-    Pendiente = casilla(QStringLiteral("P"));
-    Autorizado = casilla(d_.autorizado);
-    filtro->addStretch(1);
-    capaSeleccion_->addRow(lblFILTRO, filtro);
-    lblFILTRO->setVisible(d_.inventario);
-    capaIzquierda->addLayout(capaSeleccion_);
-    // A narrow list puts the selectors below their captions instead of widening the window
-    // (Ajusta_seleccion); the list may narrow down to the selectors' own width.
-    izquierda_ = izquierda;
-    anchoSeleccion_ = capaSeleccion_->minimumSize().width();
-    capaSeleccion_->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    izquierda->setMinimumWidth(capaSeleccion_->minimumSize().width());
-    capaSeleccion_->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    capaIzquierda->addWidget(Registros, 1);
 }
 
 void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
@@ -134,15 +85,15 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
         encabezado->addLayout(propios, fila++, 0, 1, 6);
         campos_->construye(propios);
     }
-    lblNUMERO = Etiqueta_documento(d_.etiquetaNumero, QStringLiteral("lblNUMERO_DOCUMENTO"), Mantenimiento);
-    NUMERO = Etiqueta_documento(QString(), d_.columnaNumero, Mantenimiento);
-    NUMERO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont grande = NUMERO->font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.4);
-    NUMERO->setFont(grande);
-    encabezado->addWidget(lblNUMERO, fila, 0);
-    encabezado->addWidget(NUMERO, fila++, 1);
+    numeracion_ = new Numeracion_documento({.vista = d_.vistaNumero,
+                                            .numeracion = d_.numeracion,
+                                            .autoriza = d_.autoriza,
+                                            .columna = d_.columnaNumero,
+                                            .etiqueta = d_.etiquetaNumero,
+                                            .siguiente = d_.etiquetaSiguiente},
+                                           [this] { return Llave(); }, Mantenimiento);
+    encabezado->addWidget(numeracion_->etiqueta(), fila, 0);
+    encabezado->addWidget(numeracion_->numero(), fila++, 1);
     const QString formato = Formato_fecha(sesion().patronFecha);
     FECHA = new Caja_fecha(Mantenimiento);
     FECHA->setObjectName(d_.columnaFecha);
@@ -240,13 +191,13 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
                                           camposLinea_->pon(DETALLE, fila);
                                           Linea_nueva(fila, decimales);
                                       },
-                                  .limpia = [this] { Limpia_propios(); },
+                                  .limpia = [this] { camposLinea_->limpia(); },
                                   .bloquea = [this] { Bloquea_lineas(); },
                                   .acepta = [this] { Aceptar(); },
                                   .reactiva = [this] { Form_Activate(true); },
                                   .tecladoPropio = [this](QWidget* foco) {
                                       // A location chosen before the product is typed as usual.
-                                      const bool lugar = Lugar_antes_del_producto() && foco
+                                      const bool lugar = camposLinea_->con_combo() && foco
                                           && (foco == ubicacion() || ubicacion()->isAncestorOf(foco));
                                       return lugar || Teclado_propio(foco) || campos_->controles().contains(foco)
                                           || camposLinea_->propio(foco);
@@ -255,12 +206,12 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
                                  d_.productos);
     camposLinea_ = new Campos_linea(frmDET, d_.camposLinea,
                                     {.decimales = [this] { return entrada_->decimales(); },
-                                     .ubicaciones = [this](const QString& bodega) { Llena_ubicaciones(bodega); },
+                                     .ubicaciones = [this](const QString& bodega) { entrada_->Llena_ubicaciones(bodega); },
                                      .lee = [this](const QString& clave) { return Configuracion(clave, QString()); },
                                      .guarda = [this](const QString& clave, const QString& valor) {
                                          Guarda_configuracion(clave, valor);
                                      },
-                                     .llenaCombo = &Forma_documento::Llena_combo});
+                                     .llenaCombo = &Llena_combo});
     if (d_.etiquetas.boton > 0)
         etiquetas_ = new Etiquetas_lineas(frmDET, entrada_, DETALLE, d_.etiquetas, camposLinea_);
     auto* entrada = new QGridLayout;
@@ -280,17 +231,30 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
     for (int i = 1; i < tabulacion_.size(); ++i)
         setTabOrder(tabulacion_.at(i - 1), tabulacion_.at(i));
 
-    CONPROD = entrada_->barra_consultas(frmDET, d_.consultaProducto, Formas_consulta(),
-                                        [this](const QString& clave) { CONPROD_click(clave); });
-    // The off-line exchange, enabled by the state (Estado_click).
-    for (const auto& [texto, clave, imagen] : {std::tuple{"&3", "exportar", "CUSTOM12"}, std::tuple{"&4", "importar", "CUSTOM11"}}) {
-        QAction* a = CONPROD->addAction(QString::fromLatin1(texto));
-        a->setObjectName(QString::fromLatin1(clave));
-        a->setEnabled(false);
-        QString i = QString::fromLatin1(imagen);
-        Imagen_boton(a, i);
-        connect(a, &QAction::triggered, this, [this, a] { CONPROD_click(a->objectName()); });
-    }
+    consultas_ = new Consultas_documento({.consultaProducto = d_.consultaProducto,
+                                          .clase = d_.clase,
+                                          .referencias = d_.referencias,
+                                          .tipoReferencia = d_.tipoReferencia,
+                                          .documento = d_.documento,
+                                          .articulo = d_.articulo},
+                                         {.modo = [this] { return modo(); },
+                                          .numero = [this] { return numeroDocumento(); },
+                                          // The key after the company, and the number.
+                                          .llaves =
+                                              [this] {
+                                                  QStringList llaves;
+                                                  const auto llave = Llave();
+                                                  for (int i = 1; i < llave.size(); ++i)
+                                                      llaves << llave.at(i).second.toString();
+                                                  return llaves << numeroDocumento();
+                                              },
+                                          .movimientos = [this] { Consulta_documento(); },
+                                          .acepta = [this] { Aceptar(); },
+                                          .relee = [this] { LeerDatos(); },
+                                          .pulsa = [this](const QString& clave) { CONPROD_click(clave); },
+                                          .boton = [this](const QString& clave) { return boton(clave); }},
+                                         entrada_, frmDET, Formas_consulta());
+    CONPROD = consultas_->barra();
     capaDet->addWidget(CONPROD);
     capaDet->addWidget(DETALLE, 1);
     capaMarco->addWidget(frmDET, 1);
@@ -309,11 +273,3 @@ void Forma_documento::Tras_diseno()
     Prepara_botones(CONPROD, 24);
 }
 
-void Forma_documento::Ajusta_seleccion()
-{
-    // Switched by hand, not WrapLongRows: a height-for-width layout would let the window shrink
-    // below its controls instead of scrolling.
-    const auto politica = izquierda_->width() < anchoSeleccion_ ? QFormLayout::WrapAllRows : QFormLayout::DontWrapRows;
-    if (capaSeleccion_->rowWrapPolicy() != politica)
-        capaSeleccion_->setRowWrapPolicy(politica);
-}

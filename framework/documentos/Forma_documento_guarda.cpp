@@ -20,6 +20,7 @@
 #include "Manejo_Listas.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
+#include "Numeracion_documento.h"
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -34,27 +35,6 @@ bool Dentro_de(QObject* objeto, const QWidget* contenedor)
         if (o == contenedor)
             return true;
     return false;
-}
-
-// "$1, $2, ..." for the values given, bound into the statement.
-QString Marcas(Sentencia_ligada& s, const QList<QVariant>& valores)
-{
-    QStringList marcas;
-    for (const QVariant& v : valores)
-        marcas << s.valor(v);
-    return marcas.join(QStringLiteral(", "));
-}
-
-// " Where <key> = $n And ... And <number column> = $m", the key's and the number's values bound
-// into the statement.
-QString Condicion_llave(Sentencia_ligada& s, QList<QPair<QString, QVariant>> llave, const QString& columnaNumero,
-                        const QString& numero)
-{
-    llave << qMakePair(columnaNumero, QVariant(numero));
-    QStringList condiciones;
-    for (const auto& [columna, valor] : std::as_const(llave))
-        condiciones << columna + QStringLiteral(" = ") + s.valor(valor);
-    return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
 }
 
 QList<QVariant> Valores(const QList<QPair<QString, QVariant>>& pares)
@@ -107,13 +87,13 @@ void Forma_documento::Aceptar()
             return;
         }
         const QString pregunta = QStringLiteral("¿¿¿ Está seguro de eliminar ") + d_.articulo + QLatin1Char(' ')
-            + lblNUMERO->text().toLower()
+            + numeracion_->etiqueta()->text().toLower()
             + QLatin1Char(' ') + numeroDocumento()
             + QStringLiteral(" ???  La eliminación NO TIENE REVERSION y perderá toda la información de los productos !!!");
         if (Mensaje_confirmacion(pregunta) != 6)
             return;
         cantidad()->clear();
-        Limpia_propios();
+        camposLinea_->limpia();
     } else {
         if (Valida_requerido(FECHA))
             return;
@@ -139,8 +119,9 @@ void Forma_documento::Aceptar()
 bool Forma_documento::Guarda()
 {
     // The steps read everything from the form, so the executor may run them again whole.
-    const QString vista = NUMERO->text();
+    const QString vista = numeracion_->numero()->text();
     encabezadoOmitido_ = false;
+    cabecera_.inicia();
     relectura_ = {};
     const bool guardado = En_transaccion([this] {
         if (modo() == MODO_AGREGAR && !Numera())
@@ -155,7 +136,7 @@ bool Forma_documento::Guarda()
     // A save undone took no number: the preview stays.
     if (!guardado && modo() == MODO_AGREGAR)
         ponNumero(vista);
-    encabezadoGuardado_ = guardado ? encabezadoEnviado_ : QList<QPair<QString, QVariant>>();
+    cabecera_.termina(guardado);
     return guardado;
 }
 
@@ -174,24 +155,9 @@ bool Forma_documento::Guarda_encabezado()
         if (c.seGuarda && c.tabla.isEmpty() && campos_->control(c.nombre()))
             valores << qMakePair(c.columna, campos_->dato(c));
     Encabezado_propio(valores);
-    encabezadoOmitido_ = false;
-    if (d_.encabezadoSoloCambiado) {
-        encabezadoEnviado_ = valores;
-        encabezadoOmitido_ = modo() == MODO_MODIFICAR && valores == encabezadoGuardado_;
-        if (encabezadoOmitido_)
-            return true;
-    }
-    QStringList nombres{d_.tabla};
-    for (const auto& v : std::as_const(valores))
-        nombres << v.first;
-    if (!Nombres_validos(nombres))
-        return false;
-    Sentencia_ligada s;
-    QString llamada = QStringLiteral("CALL abc_") + d_.tabla + QStringLiteral("(modo_abc => ") + s.valor(modo());
-    for (const auto& [columna, valor] : std::as_const(valores))
-        llamada += QStringLiteral(", ") + columna + QStringLiteral(" => ") + s.valor(valor);
-    s.agrega(llamada + QLatin1Char(')'));
-    return s.ejecuta();
+    const bool guardado = cabecera_.guarda(modo(), valores);
+    encabezadoOmitido_ = cabecera_.omitido();
+    return guardado;
 }
 
 // The ledger rows of the lines about to be written, locked in the engine's key order before the
@@ -201,24 +167,13 @@ bool Forma_documento::Bloquea_existencias()
 {
     if (modo() == MODO_ELIMINAR)
         return true;
-    const QList<int> filas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
-    if (filas.isEmpty())
-        return true;
     const auto codigo = [this](int columna, int fila) { return Codigo_celda(DETALLE, columna, fila).trimmed(); };
-    Sentencia_ligada s;
-    QStringList bodegas, ubicaciones, productos;
-    const QString empresa = s.valor(servicios().ID_EMPRESA());
-    for (int fila : filas) {
-        bodegas << s.valor(d_.columnas.bodega > 0 ? codigo(d_.columnas.bodega, fila) : Bodega_documento());
-        ubicaciones << s.valor(codigo(d_.columnas.ubicacion, fila));
-        productos << s.valor(codigo(d_.columnas.producto, fila));
-    }
-    const auto arreglo = [](const QStringList& valores) {
-        return QStringLiteral("ARRAY[") + valores.join(QStringLiteral(", ")) + QStringLiteral("]::text[]");
-    };
-    s.agrega(QStringLiteral("SELECT in_bloquea_existencias(") + empresa + QStringLiteral(", ") + arreglo(bodegas)
-             + QStringLiteral(", ") + arreglo(ubicaciones) + QStringLiteral(", ") + arreglo(productos) + QLatin1Char(')'));
-    return s.ejecuta();
+    QList<Guarda_cabecera::Lugar> lugares;
+    // The document's warehouse is every line's when its lines carry none.
+    for (int fila : ::Linea_Grid(DETALLE, d_.columnas).marcadas())
+        lugares << Guarda_cabecera::Lugar{d_.columnas.bodega > 0 ? codigo(d_.columnas.bodega, fila) : this->codigo(QStringLiteral("BODEGA")),
+                                          codigo(d_.columnas.ubicacion, fila), codigo(d_.columnas.producto, fila)};
+    return cabecera_.bloquea_existencias(lugares);
 }
 
 bool Forma_documento::Graba_DET()
@@ -270,66 +225,30 @@ bool Forma_documento::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
 
 bool Forma_documento::Elimina_DET()
 {
-    if (modo() != MODO_ELIMINAR)
-        return true;
-    if (!Nombres_validos({d_.tablaLineas}))
-        return false;
-    Sentencia_ligada s;
-    s.agrega(QStringLiteral("Delete From ") + d_.tablaLineas);
-    s.agrega(Condicion_llave(s, Llave(), d_.columnaNumero, numeroDocumento()));
-    return s.ejecuta();
+    return modo() != MODO_ELIMINAR || cabecera_.borra_lineas(numeroDocumento());
 }
 
 bool Forma_documento::Borra_linea(int fila)
 {
-    QStringList nombres{d_.tablaLineas};
-    for (const auto& l : std::as_const(d_.llaveLinea))
-        nombres << l.first;
-    if (!Nombres_validos(nombres))
-        return false;
-    Sentencia_ligada s;
-    s.agrega(QStringLiteral("Delete From ") + d_.tablaLineas);
-    s.agrega(Condicion_llave(s, Llave(), d_.columnaNumero, numeroDocumento()));
+    QList<QVariant> llave;
     for (const auto& [columna, celda] : std::as_const(d_.llaveLinea))
-        s.agrega(QStringLiteral(" And ") + columna + QStringLiteral(" = ")
-                 + s.valor(Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, fila)));
-    return s.ejecuta();
+        llave << Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, fila);
+    return cabecera_.borra_linea(numeroDocumento(), llave);
 }
 
 QString Forma_documento::Vista_numero()
 {
-    // The counter's rule: past the highest number already used, whatever the counter says.
-    if (!Nombres_validos({d_.vistaNumero}))
-        return QString();
-    Resultado rs;
-    Sentencia_ligada s;
-    s.agrega(QStringLiteral("SELECT ") + d_.vistaNumero + QLatin1Char('(') + Marcas(s, Valores(Llave())) + QLatin1Char(')'));
-    return s.lee(rs) == Lectura::Filas ? rs.texto(1) : QString();
+    return numeracion_->siguiente();
 }
 
 bool Forma_documento::CORR_Doc()
 {
-    if (!Nombres_validos({d_.numeracion}))
-        return false;
-    Resultado rs;
-    Sentencia_ligada s;
-    s.agrega(QStringLiteral("SELECT numero FROM ") + d_.numeracion + QLatin1Char('(') + Marcas(s, Valores(Llave()))
-             + QStringLiteral(", 'S')"));
-    if (s.lee(rs) != Lectura::Filas)
-        return false;
-    ponNumero(rs.texto(1));
-    return true;
+    return numeracion_->toma();
 }
 
 bool Forma_documento::Autoriza_documento(const QString& numero)
 {
-    if (!Nombres_validos({d_.autoriza}))
-        return false;
-    QList<QVariant> valores = Valores(Llave());
-    valores << numero;
-    Sentencia_ligada s;
-    s.agrega(QStringLiteral("CALL ") + d_.autoriza + QLatin1Char('(') + Marcas(s, valores) + QLatin1Char(')'));
-    return s.ejecuta();
+    return numeracion_->autoriza(numero);
 }
 
 void Forma_documento::Tras_guardar(const QString& guardado)
@@ -361,41 +280,4 @@ void Forma_documento::Tras_guardar(const QString& guardado)
     Pon_modo(MODO_MODIFICAR);
     Habilitar();
     producto()->setFocus();
-}
-
-void Forma_documento::Autoriza_mov()
-{
-    const QString numero = numeroDocumento();
-    if (numero.isEmpty())
-        return;
-    if (!Antes_de_autorizar(numero) || Mensaje_confirmacion(Pregunta_autoriza(numero)) != 6)
-        return;
-    if (!En_transaccion([&] { return Autoriza_documento(numero); })) {
-        Mensaje_error(d_.errorAutorizar.isEmpty() ? QStringLiteral("No se pudo autorizar el documento: ") + numero
-                                                  : d_.errorAutorizar);
-        return;
-    }
-    Imprime_documento(QStringLiteral("I"));
-    if (!Columnas_propias())
-        Datos_seleccion();
-    Llena();
-    // The document just authorised stays shown (its print, "Imp Doc.", is of it): chosen in the
-    // list when the filter keeps it there, else read by its number with no row chosen.
-    Selecciona_item(Registros, numero, 0, true, QString());
-    const int fila = Registros->seleccionada();
-    if (fila > 0 && Registros->texto(fila, 1).remove(QLatin1Char(',')).trimmed() == numero) {
-        Consulta_Registro();
-        return;
-    }
-    Registros->deselecciona();
-    Pon_modo(MODO_CONSULTAR);
-    Set_mantenimiento();
-    Muestra_numero(numero);
-    fueraDeLista_ = numero;
-    Marca_sin_cambios(Mantenimiento);
-}
-
-QString Forma_documento::Pregunta_autoriza(const QString& numero) const
-{
-    return QStringLiteral("Está seguro de autorizar el movimiento: ") + numero + QStringLiteral("?  Esta operación NO TIENE REVERSION.");
 }

@@ -33,12 +33,6 @@ void Forma_documento::Limpiar_Det()
     entrada_->limpia();
 }
 
-void Forma_documento::Limpia_propios()
-{
-    camposLinea_->limpia();
-    Limpia_det_propios();
-}
-
 QString Forma_documento::Uso_producto() const
 {
     const QString titulo = DETALLE->columnas() >= d_.columnas.cantidad
@@ -79,17 +73,18 @@ void Forma_documento::CONLIS(int indice)
         }
 }
 
-bool Forma_documento::Valida_lugar()
-{
-    return Valida_bodega() && !Valida_requerido(ubicacion()) && entrada_->ubicacion_de_lista();
-}
-
 bool Forma_documento::Linea_pendiente()
 {
+    // The line's place: its declared warehouse, then the location (a whole code of the list).
+    const auto valida_lugar = [this] {
+        return camposLinea_->valida_combos() && !Valida_requerido(ubicacion()) && entrada_->ubicacion_de_lista();
+    };
     if (!producto()->text().trimmed().isEmpty()) {
         PRODUCTO_LostFocus();
-        const bool lugarPrimero = Lugar_antes_del_producto();
-        if (lugarPrimero && !Valida_lugar())
+        // Lines that carry a declared warehouse check their place (the warehouse, then the
+        // location) before the product and its unit.
+        const bool lugarPrimero = camposLinea_->con_combo();
+        if (lugarPrimero && !valida_lugar())
             return false;
         if (entrada_->productoActual.isEmpty()) {
             entrada_->enfoca_producto();
@@ -97,7 +92,7 @@ bool Forma_documento::Linea_pendiente()
         }
         if (Valida_requerido(unidad()))
             return false;
-        if (!lugarPrimero && !Valida_lugar())
+        if (!lugarPrimero && !valida_lugar())
             return false;
         if (!camposLinea_->valida_cajas() || !Valida_linea())
             return false;
@@ -106,7 +101,7 @@ bool Forma_documento::Linea_pendiente()
         linea.unidad = unidad()->text().trimmed();
         // The location's whole code: the list check let through only a text of exactly one item.
         linea.ubicacion = Codigo(ubicacion());
-        linea.bodega = Bodega_linea();
+        linea.bodega = camposLinea_->bodega();
         Linea_Grid(false);
     } else if (!cantidad()->text().trimmed().isEmpty()) {
         if (entrada_->linea.producto.isEmpty()) {
@@ -128,7 +123,7 @@ void Forma_documento::Define_Grid()
     camposLinea_->lee_derechos(derechos);
     // Without its right a column is neither shown nor read, and a line goes without it (Null).
     for (Columna& c : columnas_)
-        if (!permitido(c.derecho)) {
+        if (!camposLinea_->permitido(c.derecho)) {
             c.oculta = true;
             c.lectura = QStringLiteral("Null");
             c.texto.clear();
@@ -158,22 +153,19 @@ void Forma_documento::Prepara_fila(int fila, int decimales)
     }
 }
 
-bool Forma_documento::Del_DET()
-{
-    const int fila = DETALLE->filaActiva();
-    if (fila < 1)
-        return false;
-    if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el producto: ")
-                             + DETALLE->texto(d_.columnas.producto, fila).trimmed() + QStringLiteral("?"))
-        != 6)
-        return false;
-    return Borra_linea(fila);
-}
-
 void Forma_documento::Grid_tecla(int* tecla, Qt::KeyboardModifiers modificadores)
 {
     if (modo() == MODO_CONSULTAR)
         return;
     // Adding, the line only leaves the grid; a stored line goes at once, after the question.
-    entrada_->borra_fila(tecla, modificadores, modo() == MODO_AGREGAR, [this](int) { return Del_DET(); });
+    entrada_->borra_fila(tecla, modificadores, modo() == MODO_AGREGAR, [this](int) {
+        const int fila = DETALLE->filaActiva();
+        if (fila < 1)
+            return false;
+        if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el producto: ")
+                                 + DETALLE->texto(d_.columnas.producto, fila).trimmed() + QStringLiteral("?"))
+            != 6)
+            return false;
+        return Borra_linea(fila);
+    });
 }
