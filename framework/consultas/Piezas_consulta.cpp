@@ -303,9 +303,11 @@ Existencia_consulta Crea_existencia(QWidget* pagina, QVBoxLayout* capa)
 
 void Llena_existencias(Grid* grid, Resultado& rs, int columnas, int decimales)
 {
+    const ModeloGrid::Llenado llenado(grid->modelo());
+    int f = grid->filas();
+    Nuevas_filas(grid, rs.filas() - rs.fila(), true);
     for (; !rs.eof(); rs.siguiente()) {
-        Nueva_fila(grid, true);
-        const int f = grid->filas();
+        ++f;
         for (int c = 1; c <= columnas; ++c) {
             if (c >= 2 && c <= 5)
                 grid->modelo()->ponDecimales(c, f, decimales);

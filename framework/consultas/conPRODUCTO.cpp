@@ -71,7 +71,6 @@ QLineEdit* conPRODUCTO::Caja(const QString& nombre)
 
 void conPRODUCTO::Pestanas(QTabWidget* pestanas)
 {
-    costos_ = Permiso_usuario(QStringLiteral("COS"));
     pestanas->addTab(Pestana_existencia(), QStringLiteral("  Existencia - Precio"));
     pestanas->addTab(Pestana_movimiento(), QStringLiteral("Movimiento"));
     pestanas->addTab(Pestana_referencia(), QStringLiteral("Referencia"));
@@ -96,7 +95,18 @@ void conPRODUCTO::Pestanas(QTabWidget* pestanas)
 
 void conPRODUCTO::Tras_disenar()
 {
-    Llena_combo();
+    // The branches and warehouses with the movements' range, which starts on the first day of the
+    // server's month and ends today, in one round trip. The prices are read with the stock tab,
+    // which the opening reads (with a product or without).
+    Resultado sucursales, bodegas, fechas;
+    QList<Sentencia_ligada> lecturas = Lectura_combos(&sucursales, &bodegas);
+    lecturas << Sentencia_ligada{QStringLiteral("Select date_trunc('month', localtimestamp)::date, current_date"), {}, &fechas};
+    Consultas_propias(lecturas);
+    Llena_combos(sucursales, bodegas);
+    if (fechas.abierto() && !fechas.eof()) {
+        FECHAI->setDate(QDate::fromString(fechas.texto(1), Qt::ISODate));
+        FECHAF->setDate(QDate::fromString(fechas.texto(2), Qt::ISODate));
+    }
 }
 
 
@@ -281,7 +291,14 @@ void conPRODUCTO::LeeDatos()
                 " rtrim(COD_PRODUCTO_PROVEEDOR), DESCRIPCION_CORTA_PRODUCTO, DESCRIPCION_PRODUCTO,"
                 " Case When EXENTO_IVA = 'S' Then 'SI es exento' Else 'NO es exento' End,"
                 " to_char(coalesce(DESCUENTO_PRODUCTO, 0), 'FM990.00'),"
-                " Case When PRODUCTO_COMPUESTO = 'S' Then 1 Else 0 End"
+                " Case When PRODUCTO_COMPUESTO = 'S' Then 1 Else 0 End,"
+                // The decimals of its type (Decimales_Producto): 5 without a type or one not found.
+                " Case When nullif(rtrim(CODIGO_TIPO_PROD), '') Is Null Then 5 Else coalesce((Select"
+                " coalesce(T.DECIMAL_EN_CANTIDAD, 0) From IN_TIPO_PRODUCTO T Where T.CODIGO_EMPRESA = IN_PRODUCTO.CODIGO_EMPRESA"
+                " And T.CODIGO_TIPO_PROD = IN_PRODUCTO.CODIGO_TIPO_PROD), 5) End,"
+                " Case When nullif(rtrim(CODIGO_TIPO_PROD), '') Is Null Then 5 Else coalesce((Select"
+                " coalesce(T.DECIMAL_EN_PRECIO, 0) From IN_TIPO_PRODUCTO T Where T.CODIGO_EMPRESA = IN_PRODUCTO.CODIGO_EMPRESA"
+                " And T.CODIGO_TIPO_PROD = IN_PRODUCTO.CODIGO_TIPO_PROD), 5) End"
                 " From IN_PRODUCTO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2")
                 .arg(costos),
             {servicios().ID_EMPRESA(), codigo});
@@ -302,8 +319,8 @@ void conPRODUCTO::LeeDatos()
                                              + QStringLiteral(", Máximo: ") + Texto_celda(rs, 8));
         compuesto_ = rs.texto(22) == QLatin1String("1");
         PRODUCTO_COMPUESTO->setChecked(compuesto_);
-        decCantidad_ = Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("C")).toInt();
-        decPrecio_ = Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("P")).toInt();
+        decCantidad_ = rs.texto(23).toInt();
+        decPrecio_ = rs.texto(24).toInt();
     }
     if (!costos_) {
         campo(QStringLiteral("COSTO_PROMEDIO"))->setText(MASCARA_COSTO);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "Consulta_producto.h"
+#include "Manejo_SQL.h"
 
 class Grid;
 class QCheckBox;
@@ -42,7 +43,8 @@ public:
     // the date $4.
     static QString Sql_movimientos_pendientes(bool costos);
     static QString Sql_movimientos_autorizados(bool costos);
-    void Llena_combo();
+    // The branches and warehouses of the price frame, and (`precios`) the prices read again for them.
+    void Llena_combo(bool precios = true);
 
     QTabBar* movs() const { return MOVS; }
     QComboBox* sucursal() const { return SUCURSAL; }
@@ -79,6 +81,23 @@ private:
     QWidget* Pestana_referencia();
     QWidget* Pestana_proveedor();
     QWidget* Pestana_imagen();
+    // What the tab "Existencia - Precio" and the tab "Movimiento" read, each tab's statements sent
+    // together: the global stock, the warehouses and the prices; the pending movements and the
+    // authorised ones. Each fill takes its statement's rows (nothing when it did not run).
+    Sentencia_ligada Lectura_existencia_global(Resultado* rs) const;
+    void Llena_existencia_global(const Resultado& rs);
+    Sentencia_ligada Lectura_bodegas(Resultado* rs) const;
+    // The locations of the warehouse `bodega`, or (`primera`) of the first one Lectura_bodegas lists.
+    Sentencia_ligada Lectura_ubicaciones(bool primera, const QString& bodega, Resultado* rs) const;
+    // The branches and warehouses of the price frame.
+    QList<Sentencia_ligada> Lectura_combos(Resultado* sucursales, Resultado* bodegas) const;
+    void Llena_combos(Resultado& sucursales, Resultado& bodegas);
+    QList<Sentencia_ligada> Lectura_precios(Resultado* columnas, Resultado* precios) const;
+    void Llena_precios(Resultado& columnas, Resultado& precios);
+    Sentencia_ligada Lectura_autorizados(Resultado* rs) const;
+    void Llena_autorizados(Resultado& rs);
+    QString Sql_pendientes(Pendiente tipo) const;
+    void Llena_pendientes(Pendiente tipo, Resultado* rs);
     void Lee_Tab0();
     void Lee_Tab1();
     void Lee_Tab2();

@@ -29,17 +29,30 @@ using namespace conPRODUCTO_comun;
 namespace {
 
 // The costs come only through their masking views, and only for a login with the right COS: without
-// it they are never read.
-QString Costo_linea_movimiento(bool costos, const QString& d)
+// it they are never read. The cost of a line of the movements `d` (its column C.COSTO_TOTAL_MOV) joins
+// by the line's key, so each line keeps one row, without cost when the view shows none.
+QString Costo_linea_movimiento(bool costos)
+{
+    return costos ? QStringLiteral("C.COSTO_TOTAL_MOV") : QStringLiteral("Null");
+}
+
+QString Union_costo_linea(bool costos, const QString& d)
 {
     if (!costos)
-        return QStringLiteral("Null");
-    return QStringLiteral("(Select C.COSTO_TOTAL_MOV From IN_MOVIMIENTO_DET_COSTO C Where C.CODIGO_EMPRESA = %1.CODIGO_EMPRESA"
+        return QString();
+    return QStringLiteral(" Left Join IN_MOVIMIENTO_DET_COSTO C On C.CODIGO_EMPRESA = %1.CODIGO_EMPRESA"
                           " And C.CODIGO_BODEGA = %1.CODIGO_BODEGA And C.CODIGO_TIPO_MOVIMIENTO = %1.CODIGO_TIPO_MOVIMIENTO"
                           " And C.NUMERO_MOVIMIENTO = %1.NUMERO_MOVIMIENTO And C.CODIGO_UBICA = %1.CODIGO_UBICA"
-                          " And C.CODIGO_PRODUCTO = %1.CODIGO_PRODUCTO And C.CODIGO_UM = %1.CODIGO_UM)")
+                          " And C.CODIGO_PRODUCTO = %1.CODIGO_PRODUCTO And C.CODIGO_UM = %1.CODIGO_UM")
         .arg(d);
 }
+
+// A movement's warehouse and kind by their keys (one row each at most): the description, or nothing
+// when there is none.
+const QString UNION_BODEGA_TIPO = QStringLiteral(
+    " Left Join IN_BODEGA B On B.CODIGO_EMPRESA = E.CODIGO_EMPRESA And B.CODIGO_BODEGA = E.CODIGO_BODEGA"
+    " Left Join IN_TIPO_MOVIMIENTO T On T.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+    " And T.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO");
 
 // The pending kinds: their columns (caption, width, kind, length, decimals: "q" the product's
 // quantity decimals) and their query ($1 company, $2 product, $3 the cost or Null without COS).
@@ -69,16 +82,13 @@ const Pendiente_def PENDIENTES[] = {
       {"U.M.", "4", "T", "5", "0"}, {"Entrada UM", "5.9", "N", "10", "q"}, {"Salida  UM", "5.9", "N", "10", "q"},
       {"Costo total", "13.4", "N", "20", "10"}, {"Entrada ST", "5.9", "N", "10", "q"}, {"Salida ST", "5.9", "N", "10", "q"}},
      10, 11, 12, 2,
-     "Select rtrim(E.CODIGO_BODEGA) || ': ' || coalesce((Select B.DESCRIPCION_BODEGA From IN_BODEGA B"
-     " Where B.CODIGO_EMPRESA = E.CODIGO_EMPRESA And B.CODIGO_BODEGA = E.CODIGO_BODEGA), '') As BODEGA,"
-     " E.FECHA_MOVIMIENTO,"
-     " rtrim(E.CODIGO_TIPO_MOVIMIENTO) || ': ' || coalesce((Select T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO From IN_TIPO_MOVIMIENTO T"
-     " Where T.CODIGO_EMPRESA = E.CODIGO_EMPRESA And T.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO), '') As TIPO,"
+     "Select rtrim(E.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, '') As BODEGA, E.FECHA_MOVIMIENTO,"
+     " rtrim(E.CODIGO_TIPO_MOVIMIENTO) || ': ' || coalesce(T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO, '') As TIPO,"
      " E.NUMERO_MOVIMIENTO, rtrim(D.CODIGO_UBICA), rtrim(D.CODIGO_UM), D.ENTRADA_UM, D.SALIDA_UM,"
      " %COSTO%, D.ENTRADA_ST, D.SALIDA_ST"
      " From IN_MOVIMIENTO_ENC E Join IN_MOVIMIENTO_DET D On D.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
      " And D.CODIGO_BODEGA = E.CODIGO_BODEGA And D.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO"
-     " And D.NUMERO_MOVIMIENTO = E.NUMERO_MOVIMIENTO"
+     " And D.NUMERO_MOVIMIENTO = E.NUMERO_MOVIMIENTO%UNIONES%"
      " Where E.CODIGO_EMPRESA = $1 And E.ESTADO_MOVIMIENTO = 'P' And D.CODIGO_PRODUCTO = $2 And $3::boolean Is Not Null"
      " Order By BODEGA, E.FECHA_MOVIMIENTO, TIPO, E.NUMERO_MOVIMIENTO"},
     {{{"Sucursal", "12.25", "T", "86", "0"}, {"Tipo ing.", "12.5", "T", "86", "0"}, {"Número", "6.25", "N", "10", "0"},
@@ -219,12 +229,7 @@ QWidget* conPRODUCTO::Pestana_movimiento()
     connect(grid(QStringLiteral("MOV_AUT")), &Grid::botonPresionado, this, [this](int, int fila) {
         Abre_movimiento(grid(QStringLiteral("MOV_AUT")), fila);
     });
-    // The range starts on the first day of the server's month and ends today.
-    Resultado rs;
-    if (Lee(rs, QStringLiteral("Select date_trunc('month', localtimestamp)::date, current_date"), {}) && !rs.eof()) {
-        FECHAI->setDate(QDate::fromString(rs.texto(1), Qt::ISODate));
-        FECHAF->setDate(QDate::fromString(rs.texto(2), Qt::ISODate));
-    }
+    // The range is read after the design (Tras_disenar).
     return pagina;
 }
 
@@ -239,18 +244,50 @@ void conPRODUCTO::Decimales_movimientos()
 
 void conPRODUCTO::Lee_Tab1()
 {
-    Tab0_Existencia_global();
+    // The totals of transit and reservation come with the global stock, current when the stock tab
+    // was read for this product.
+    if (!pestanaLeida(0))
+        Tab0_Existencia_global();
     const QSignalBlocker bloqueo(MOVS);
     MOVS->setCurrentIndex(0);
-    Pendientes(Movimientos);
-    Movimientos_autorizados();
+    // The pending movements and the authorised ones in one round trip.
+    Resultado pendientes, autorizados;
+    Consultas_propias({Sentencia_ligada{Sql_pendientes(Movimientos), {servicios().ID_EMPRESA(), producto(), costos_}, &pendientes},
+                       Lectura_autorizados(&autorizados)});
+    Llena_pendientes(Movimientos, &pendientes);
+    Llena_autorizados(autorizados);
 }
 
 void conPRODUCTO::Pendientes(Pendiente tipo)
 {
+    Llena_pendientes(tipo, nullptr);
+}
+
+QString conPRODUCTO::Sql_pendientes(Pendiente tipo) const
+{
+    if (tipo == Movimientos)
+        return Sql_movimientos_pendientes(costos_);
+    if (tipo == Ingresos)
+        return QString::fromUtf8(PENDIENTES[Ingresos].sql)
+            .replace(QStringLiteral("%COSTO%"),
+                     costos_ ? QStringLiteral("(Select C.TOTAL_LINEA_COMPRA From IN_INGRESO_DET_COSTO C"
+                                              " Where C.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
+                                              " And C.CODIGO_SUCURSAL = D.CODIGO_SUCURSAL And C.CODIGO_TIPO_INGRESO = D.CODIGO_TIPO_INGRESO"
+                                              " And C.NUMERO_INGRESO = D.NUMERO_INGRESO And C.CODIGO_BODEGA = D.CODIGO_BODEGA"
+                                              " And C.CODIGO_UBICA = D.CODIGO_UBICA And C.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
+                                              " And C.CODIGO_UM = D.CODIGO_UM Limit 1)")
+                             : QStringLiteral("Null"));
+    if (tipo == Salidas || tipo == Entradas)
+        return Sql_traslados(tipo == Entradas);
+    return QString::fromUtf8(SQL_PEDIDOS);
+}
+
+// The grid laid out for the kind, and its rows: those of `leidas` when given (the statement of
+// Sql_pendientes, nothing when it did not run), else read now.
+void conPRODUCTO::Llena_pendientes(Pendiente tipo, Resultado* leidas)
+{
     QList<ColumnaPendiente> columnas;
     int costo = 0, transito = 0, reserva = 0, desde = 1;
-    QString sql;
     if (tipo == Movimientos || tipo == Ingresos) {
         const Pendiente_def& d = PENDIENTES[tipo];
         columnas = d.columnas;
@@ -258,27 +295,12 @@ void conPRODUCTO::Pendientes(Pendiente tipo)
         transito = d.transito;
         reserva = d.reserva;
         desde = d.desde;
-        if (tipo == Movimientos) {
-            sql = Sql_movimientos_pendientes(costos_);
-        } else {
-            sql = QString::fromUtf8(d.sql);
-            sql.replace(QStringLiteral("%COSTO%"),
-                        costos_ ? QStringLiteral("(Select C.TOTAL_LINEA_COMPRA From IN_INGRESO_DET_COSTO C"
-                                                 " Where C.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
-                                                 " And C.CODIGO_SUCURSAL = D.CODIGO_SUCURSAL And C.CODIGO_TIPO_INGRESO = D.CODIGO_TIPO_INGRESO"
-                                                 " And C.NUMERO_INGRESO = D.NUMERO_INGRESO And C.CODIGO_BODEGA = D.CODIGO_BODEGA"
-                                                 " And C.CODIGO_UBICA = D.CODIGO_UBICA And C.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
-                                                 " And C.CODIGO_UM = D.CODIGO_UM Limit 1)")
-                                : QStringLiteral("Null"));
-        }
     } else if (tipo == Salidas || tipo == Entradas) {
         columnas = COLUMNAS_TRASLADO(tipo == Entradas);
         (tipo == Entradas ? transito : reserva) = 7;
-        sql = Sql_traslados(tipo == Entradas);
     } else {
         columnas = COLUMNAS_PEDIDO;
         reserva = 9;
-        sql = QString::fromUtf8(SQL_PEDIDOS);
     }
     Limpia_columnas_grid();
     for (int i = 0; i < columnas.size(); ++i) {
@@ -293,20 +315,30 @@ void conPRODUCTO::Pendientes(Pendiente tipo)
     g->ponFilas(0);
     if (costo && costos_ && g->anchoColumna(costo) <= 0)
         g->ponAnchoColumna(costo, QString::fromLatin1(columnas.at(costo - 1).ancho).toDouble());
-    Resultado rs;
-    if (!Lee(rs, sql, {servicios().ID_EMPRESA(), producto(), costos_}))
+    Resultado propias;
+    if (!leidas) {
+        leidas = &propias;
+        if (!Lee(propias, Sql_pendientes(tipo), {servicios().ID_EMPRESA(), producto(), costos_}))
+            return;
+    }
+    Resultado& rs = *leidas;
+    if (!rs.abierto())
         return;
     const QColor fondoTransito = QApplication::palette().color(QPalette::Shadow);
     const QColor fondoReserva = QApplication::palette().color(QPalette::ToolTipBase);
+    QList<bool> fechas;
+    for (const ColumnaPendiente& c : std::as_const(columnas))
+        fechas << (QString::fromLatin1(c.tipo) == QLatin1String("F"));
+    const ModeloGrid::Llenado llenado(g->modelo());
+    int f = g->filas();
+    Nuevas_filas(g, rs.filas() - rs.fila(), true);
     for (; !rs.eof(); rs.siguiente()) {
-        Nueva_fila(g, true);
-        const int f = g->filas();
+        ++f;
         for (int c = desde; c <= g->columnas(); ++c) {
             const int q = c - desde + 1;
             if (q > rs.columnas())
                 break;
-            const bool fecha = QString::fromLatin1(columnas.at(c - 1).tipo) == QLatin1String("F");
-            g->ponTexto(c, f, fecha ? Valor_campo(rs, q) : Texto_celda(rs, q));
+            g->ponTexto(c, f, fechas.at(c - 1) ? Valor_campo(rs, q) : Texto_celda(rs, q));
         }
         if (transito)
             g->modelo()->ponFondo(transito, f, fondoTransito);
@@ -314,13 +346,15 @@ void conPRODUCTO::Pendientes(Pendiente tipo)
             g->modelo()->ponFondo(reserva, f, fondoReserva);
     }
     if (tipo == Movimientos)
-        for (int f = 1; f <= g->filas(); ++f)
-            g->modelo()->ponBloqueo(1, f, false);
+        for (int fila = 1; fila <= g->filas(); ++fila)
+            g->modelo()->ponBloqueo(1, fila, false);
 }
 
 QString conPRODUCTO::Sql_movimientos_pendientes(bool costos)
 {
-    return QString::fromUtf8(PENDIENTES[Movimientos].sql).replace(QStringLiteral("%COSTO%"), Costo_linea_movimiento(costos, QStringLiteral("D")));
+    return QString::fromUtf8(PENDIENTES[Movimientos].sql)
+        .replace(QStringLiteral("%COSTO%"), Costo_linea_movimiento(costos))
+        .replace(QStringLiteral("%UNIONES%"), UNION_BODEGA_TIPO + Union_costo_linea(costos, QStringLiteral("D")));
 }
 
 QString conPRODUCTO::Sql_movimientos_autorizados(bool costos)
@@ -329,12 +363,9 @@ QString conPRODUCTO::Sql_movimientos_autorizados(bool costos)
     // range's headers are read by date and each one's lines of the product by their key (never
     // pulled up into a join, which could read every line the product ever had): what it reads
     // follows the range, not the history.
-    return QStringLiteral("Select rtrim(E.CODIGO_BODEGA) || ': ' || coalesce((Select B.DESCRIPCION_BODEGA From IN_BODEGA B"
-                          " Where B.CODIGO_EMPRESA = E.CODIGO_EMPRESA And B.CODIGO_BODEGA = E.CODIGO_BODEGA), '') As BODEGA,"
+    return QStringLiteral("Select rtrim(E.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, '') As BODEGA,"
                           " E.FECHA_MOVIMIENTO,"
-                          " rtrim(E.CODIGO_TIPO_MOVIMIENTO) || ': ' || coalesce((Select T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO"
-                          " From IN_TIPO_MOVIMIENTO T Where T.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                          " And T.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO), '') As TIPO,"
+                          " rtrim(E.CODIGO_TIPO_MOVIMIENTO) || ': ' || coalesce(T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO, '') As TIPO,"
                           " E.NUMERO_MOVIMIENTO, rtrim(D.CODIGO_UBICA), rtrim(D.CODIGO_UM), D.ENTRADA_UM, D.SALIDA_UM,"
                           " %1"
                           " From IN_MOVIMIENTO_ENC E Cross Join Lateral (Select L.CODIGO_EMPRESA, L.CODIGO_BODEGA, L.CODIGO_TIPO_MOVIMIENTO,"
@@ -342,20 +373,33 @@ QString conPRODUCTO::Sql_movimientos_autorizados(bool costos)
                           " From IN_MOVIMIENTO_DET L"
                           " Where L.CODIGO_EMPRESA = E.CODIGO_EMPRESA And L.CODIGO_BODEGA = E.CODIGO_BODEGA"
                           " And L.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO And L.NUMERO_MOVIMIENTO = E.NUMERO_MOVIMIENTO"
-                          " And L.CODIGO_PRODUCTO = $2 Offset 0) D"
+                          " And L.CODIGO_PRODUCTO = $2 Offset 0) D%2"
                           " Where E.CODIGO_EMPRESA = $1 And E.ESTADO_MOVIMIENTO = 'A'"
                           " And E.FECHA_MOVIMIENTO >= $3::date And E.FECHA_MOVIMIENTO < $4::date + 1"
                           " Order By E.FECHA_MOVIMIENTO, BODEGA, TIPO, E.NUMERO_MOVIMIENTO")
-        .arg(Costo_linea_movimiento(costos, QStringLiteral("D")));
+        .arg(Costo_linea_movimiento(costos), UNION_BODEGA_TIPO + Union_costo_linea(costos, QStringLiteral("D")));
 }
 
 void conPRODUCTO::Movimientos_autorizados()
 {
+    Resultado rs;
+    Lectura_autorizados(&rs).ejecuta();
+    Llena_autorizados(rs);
+}
+
+Sentencia_ligada conPRODUCTO::Lectura_autorizados(Resultado* rs) const
+{
+    return {Sql_movimientos_autorizados(costos_),
+            {servicios().ID_EMPRESA(), producto(), FECHAI->date().toString(Qt::ISODate), FECHAF->date().toString(Qt::ISODate)},
+            rs};
+}
+
+void conPRODUCTO::Llena_autorizados(Resultado& rs)
+{
     Grid* g = grid(QStringLiteral("MOV_AUT"));
     g->ponFilas(0);
-    Resultado rs;
-    if (Lee(rs, Sql_movimientos_autorizados(costos_),
-            {servicios().ID_EMPRESA(), producto(), FECHAI->date().toString(Qt::ISODate), FECHAF->date().toString(Qt::ISODate)})) {
+    if (rs.abierto()) {
+        const ModeloGrid::Llenado llenado(g->modelo());
         const int n = rs.filas();
         g->ponFilas(n);
         for (int f = 1; f <= n; ++f, rs.siguiente()) {

@@ -91,7 +91,12 @@ QVariant Lee_config_programa(const QString& programa, const QString& seccion, co
     auto almacen = Almacen_usuario(programa);
     if (almacen->contains(llave))
         return almacen->value(llave);
-    const QSettings maquina(Carpeta_sistema() + programa + QStringLiteral(".conf"), QSettings::IniFormat);
+    // The machine's file, which the programs only read, is opened only when there is one (most
+    // machines have none, and every window reads its settings as it opens).
+    const QString archivoMaquina = Carpeta_sistema() + programa + QStringLiteral(".conf");
+    if (!QFileInfo::exists(archivoMaquina))
+        return omision;
+    const QSettings maquina(archivoMaquina, QSettings::IniFormat);
     return maquina.value(llave, omision);
 }
 

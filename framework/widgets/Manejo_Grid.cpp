@@ -232,6 +232,21 @@ void Nueva_fila(Grid* grid, bool colores)
     }
 }
 
+void Nuevas_filas(Grid* grid, int n, bool colores)
+{
+    if (!grid || n <= 0)
+        return;
+    const ModeloGrid::Llenado llenado(grid->modelo());
+    const int primera = grid->filas() + 1;
+    grid->ponFilas(grid->filas() + n);
+    for (int fila = primera; fila <= grid->filas(); ++fila)
+        for (int c = 1; c <= grid->columnas(); ++c) {
+            if (colores)
+                grid->modelo()->ponFondo(c, fila, QColor());
+            grid->ponTexto(c, fila, QString());
+        }
+}
+
 void Agrega_fila(Grid* grid, int columnaInicio, bool colores, int modo)
 {
     if (!grid)

@@ -35,6 +35,8 @@ void Graba_anchos(Grid* grid, const QString& seccion, bool mantieneCero);
 
 void Limpia_grid(Grid* grid);
 void Nueva_fila(Grid* grid, bool colores);
+// `n` such rows at the end at once (one insertion, their cells announced once).
+void Nuevas_filas(Grid* grid, int n, bool colores);
 // A new last line when the active one is the last, the cell at `columnaInicio` of it made active;
 // nothing while the form's mode deletes or consults.
 void Agrega_fila(Grid* grid, int columnaInicio, bool colores, int modo);

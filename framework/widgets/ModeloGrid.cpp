@@ -50,6 +50,28 @@ Normalizado Normaliza_fecha(const ModeloGrid::Columna& c, const QString& texto, 
     return fecha.toString(c.diaPrimero ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
 }
 
+// A date already in the cell's form (two-digit day and month, four-digit year, in the user's order)
+// that names a real day: the same text, as Normaliza_fecha would write it, without splitting it.
+bool Fecha_en_forma(const ModeloGrid::Columna& c, const QString& t)
+{
+    if (t.size() != 10 || t.at(2) != QLatin1Char('/') || t.at(5) != QLatin1Char('/'))
+        return false;
+    const auto numero = [&t](qsizetype desde, qsizetype largo, int& valor) {
+        valor = 0;
+        for (qsizetype i = desde; i < desde + largo; ++i) {
+            const QChar d = t.at(i);
+            if (d < QLatin1Char('0') || d > QLatin1Char('9'))
+                return false;
+            valor = valor * 10 + (d.unicode() - '0');
+        }
+        return true;
+    };
+    int a = 0, b = 0, anio = 0;
+    if (!numero(0, 2, a) || !numero(3, 2, b) || !numero(6, 4, anio))
+        return false;
+    return QDate(anio, c.diaPrimero ? b : a, c.diaPrimero ? a : b).isValid();
+}
+
 // "HH:mm"; seconds are taken only when `conSegundos` lets them go (they are zero, or typed).
 Normalizado Normaliza_hora(const QString& texto, bool conSegundos)
 {
@@ -134,6 +156,8 @@ QString Como_guardado(const ModeloGrid::Columna& c, const QString& texto)
         return forma;
     }
     case ModeloGrid::Fecha:
+        if (Fecha_en_forma(c, texto))
+            return texto;
         return Normaliza_fecha(c, texto, false).value_or(texto);
     case ModeloGrid::Hora:
         return Normaliza_hora(texto, false).value_or(texto);
@@ -184,6 +208,42 @@ Qt::Alignment Alineacion(const ModeloGrid::Columna& c)
 } // namespace
 
 ModeloGrid::ModeloGrid(QObject* padre) : QAbstractTableModel(padre) {}
+
+ModeloGrid::Llenado::Llenado(ModeloGrid* modelo) : modelo_(modelo)
+{
+    ++modelo_->llenados_;
+}
+
+ModeloGrid::Llenado::~Llenado()
+{
+    if (--modelo_->llenados_ > 0 || modelo_->filaMinima_ < 0)
+        return;
+    // Rows or columns removed meanwhile are no longer announced.
+    const int ultimaFila = qMin(modelo_->filaMaxima_, modelo_->filas() - 1);
+    const int ultimaCol = qMin(modelo_->colMaxima_, modelo_->columnas() - 1);
+    const int primeraFila = modelo_->filaMinima_, primeraCol = modelo_->colMinima_;
+    modelo_->filaMinima_ = modelo_->filaMaxima_ = modelo_->colMinima_ = modelo_->colMaxima_ = -1;
+    if (primeraFila <= ultimaFila && primeraCol <= ultimaCol)
+        emit modelo_->dataChanged(modelo_->index(primeraFila, primeraCol), modelo_->index(ultimaFila, ultimaCol));
+}
+
+void ModeloGrid::avisaCambio(int fila, int col, const QList<int>& roles)
+{
+    if (llenados_ == 0) {
+        const QModelIndex i = index(fila - 1, col - 1);
+        emit dataChanged(i, i, roles);
+        return;
+    }
+    if (filaMinima_ < 0) {
+        filaMinima_ = filaMaxima_ = fila - 1;
+        colMinima_ = colMaxima_ = col - 1;
+        return;
+    }
+    filaMinima_ = qMin(filaMinima_, fila - 1);
+    filaMaxima_ = qMax(filaMaxima_, fila - 1);
+    colMinima_ = qMin(colMinima_, col - 1);
+    colMaxima_ = qMax(colMaxima_, col - 1);
+}
 
 int ModeloGrid::rowCount(const QModelIndex& padre) const
 {
@@ -497,8 +557,7 @@ bool ModeloGrid::ponTexto(int col, int fila, const QString& texto)
     const QString nuevo = Como_guardado(ajuste(col, fila), texto);
     if (nuevo != filas_.at(fila - 1).at(col - 1).texto)
         filas_[fila - 1][col - 1].texto = nuevo;
-    const QModelIndex i = index(fila - 1, col - 1);
-    emit dataChanged(i, i);
+    avisaCambio(fila, col);
     return true;
 }
 
@@ -529,8 +588,7 @@ void ModeloGrid::ponFondo(int col, int fila, const QColor& color)
     if (!valida(col, fila))
         return;
     filas_[fila - 1][col - 1].fondo = color;
-    const QModelIndex i = index(fila - 1, col - 1);
-    emit dataChanged(i, i, {Qt::BackgroundRole});
+    avisaCambio(fila, col, {Qt::BackgroundRole});
 }
 
 QStringList ModeloGrid::elementos(int col, int fila) const
@@ -554,8 +612,7 @@ void ModeloGrid::ponImagen(int col, int fila, const QPixmap& imagen)
     if (!valida(col, fila))
         return;
     filas_[fila - 1][col - 1].imagen = imagen;
-    const QModelIndex i = index(fila - 1, col - 1);
-    emit dataChanged(i, i, {Qt::DecorationRole});
+    avisaCambio(fila, col, {Qt::DecorationRole});
 }
 
 const ModeloGrid::Columna& ModeloGrid::ajuste(int col, int fila) const
@@ -573,8 +630,7 @@ void ModeloGrid::ponAjuste(int col, int fila, const Columna& ajuste)
     Celda& celda = filas_[fila - 1][col - 1];
     celda.propia = std::make_shared<const Columna>(ajuste);
     celda.texto = Como_guardado(ajuste, celda.texto);
-    const QModelIndex i = index(fila - 1, col - 1);
-    emit dataChanged(i, i);
+    avisaCambio(fila, col);
 }
 
 void ModeloGrid::ponDecimales(int col, int fila, int decimales)
@@ -587,8 +643,7 @@ void ModeloGrid::ponDecimales(int col, int fila, int decimales)
         const QString texto = Como_guardado(*actual.propia, actual.texto);
         if (texto != actual.texto)
             filas_[fila - 1][col - 1].texto = texto;
-        const QModelIndex i = index(fila - 1, col - 1);
-        emit dataChanged(i, i);
+        avisaCambio(fila, col);
         return;
     }
     Columna propia = ajuste(col, fila);

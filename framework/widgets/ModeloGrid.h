@@ -71,6 +71,21 @@ public:
 
     explicit ModeloGrid(QObject* padre = nullptr);
 
+    // While a fill is open the cells code sets (texts, colours, kinds, pictures) are announced once,
+    // when the last open fill ends, as one change of the rows and columns it touched: a view lays
+    // out and draws a grid filled row by row once, not once per cell. Rows added or removed are
+    // announced as they change, as always.
+    class Llenado {
+    public:
+        explicit Llenado(ModeloGrid* modelo);
+        ~Llenado();
+        Llenado(const Llenado&) = delete;
+        Llenado& operator=(const Llenado&) = delete;
+
+    private:
+        ModeloGrid* modelo_;
+    };
+
     int rowCount(const QModelIndex& padre = QModelIndex()) const override;
     int columnCount(const QModelIndex& padre = QModelIndex()) const override;
     QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
@@ -127,8 +142,13 @@ signals:
 
 private:
     Celda celdaNueva(int col) const;
+    // A cell set by code: announced now, or at the end of the open fill.
+    void avisaCambio(int fila, int col, const QList<int>& roles = {});
     bool valida(int col, int fila) const { return col >= 1 && col <= columnas() && fila >= 1 && fila <= filas(); }
 
     QList<Columna> columnas_;
     QList<QList<Celda>> filas_;
+    // The fills open, and the rows and columns (from 0) their cells touched so far.
+    int llenados_ = 0;
+    int filaMinima_ = -1, filaMaxima_ = -1, colMinima_ = -1, colMaxima_ = -1;
 };

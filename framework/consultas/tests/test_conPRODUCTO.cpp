@@ -177,6 +177,23 @@ TEST_F(ConsultaProducto, AbreConCodigoYLeeExistenciasYPrecios)
     EXPECT_FALSE(f->pestanaLeida(1));
 }
 
+// Each tab's reads go in one round trip: a product read again takes its header and its stock tab,
+// the tab "Movimiento" then its pending and authorised movements (the global stock, read with the
+// stock tab, is not read again).
+TEST_F(ConsultaProducto, CadaPestanaEnUnViaje)
+{
+    std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
+    quint64 antes = Envios_hechos();
+    f->LeeDatos();
+    EXPECT_EQ(Envios_hechos() - antes, 2u);
+    EXPECT_EQ(Columna(f->grid(QStringLiteral("UBICACION")), 1), QStringList{"U1: Estante"});
+    EXPECT_EQ(f->grid(QStringLiteral("PRECIO"))->filas(), 2);
+    antes = Envios_hechos();
+    f->pestanasProducto()->setCurrentIndex(1);
+    EXPECT_EQ(Envios_hechos() - antes, 1u);
+    EXPECT_FALSE(f->campo(QStringLiteral("TOT_RESERVA"))->text().isEmpty());
+}
+
 // Without the right COS the costs are never read: the header shows the mask only, the cost columns
 // are hidden and empty.
 TEST_F(ConsultaProducto, SinDerechoDeCostos)

@@ -144,6 +144,9 @@ TEST_F(GridPrueba, LoPuestoPorCodigoQuedaComoGuardado)
         {MONTO, "123456789012.5", "123456789012.50", "123,456,789,012.50"},   // more digits
         {FECHA, "31/12/1850", "31/12/1850", ""},      // an early date
         {FECHA, "1/3/2024", "01/03/2024", ""},
+        {FECHA, "29/02/2024", "29/02/2024", ""},      // already in the cell's form
+        {FECHA, "31/02/2024", "31/02/2024", ""},      // no such day: kept as it came
+        {FECHA, "2024-03-01", "2024-03-01", ""},
         {HORA, "7:05:00", "07:05", ""},
         {HORA, "07:05:30", "07:05:30", ""},           // seconds the cell does not show are kept
         {NOMBRE, "Calle larga", "Calle larga", ""},   // a long text
@@ -352,6 +355,48 @@ TEST_F(GridPrueba, FilasNuevasVaciasYAgregaFilaSegunElModo)
     Limpia_grid(&grid);
     EXPECT_EQ(grid.filas(), 1);
     EXPECT_TRUE(Fila_vacia(&grid, 1, false, 0, 0));
+}
+
+// Cells set while a fill is open are announced once, when the outermost fill ends, over the rows
+// and columns they touched; Nuevas_filas adds its rows in one insertion, empty and without colour,
+// and leaves the rows before them as they were.
+TEST_F(GridPrueba, UnLlenadoAvisaUnaVezAlTerminar)
+{
+    ModeloGrid* m = grid.modelo();
+    grid.ponTexto(NOMBRE, 1, QStringLiteral("abc"));
+    m->ponFondo(NOMBRE, 1, Qt::red);
+    QList<QPair<QModelIndex, QModelIndex>> avisos;
+    int inserciones = 0;
+    QObject::connect(m, &QAbstractItemModel::dataChanged, &grid,
+                     [&avisos](const QModelIndex& a, const QModelIndex& b) { avisos.append({a, b}); });
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, &grid, [&inserciones] { ++inserciones; });
+    {
+        const ModeloGrid::Llenado llenado(m);
+        Nuevas_filas(&grid, 3, true);
+        grid.ponTexto(ENTERO, 2, QStringLiteral("5"));
+        m->ponFondo(MONTO, 3, Qt::blue);
+        EXPECT_TRUE(avisos.isEmpty());
+    }
+    EXPECT_EQ(inserciones, 1);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos.at(0).first, m->index(1, 0));
+    EXPECT_EQ(avisos.at(0).second, m->index(3, m->columnas() - 1));
+    EXPECT_EQ(grid.texto(NOMBRE, 1), QStringLiteral("abc"));
+    EXPECT_EQ(m->fondo(NOMBRE, 1), QColor(Qt::red));
+    EXPECT_FALSE(m->fondo(NOMBRE, 2).isValid());
+    EXPECT_EQ(grid.texto(ENTERO, 2), QStringLiteral("5"));
+    EXPECT_EQ(m->fondo(MONTO, 3), QColor(Qt::blue));
+    EXPECT_TRUE(Fila_vacia(&grid, 4, false, 0, 0));
+    // Outside a fill each cell is announced as it is set; a fill whose rows went is announced no more.
+    grid.ponTexto(ENTERO, 4, QStringLiteral("7"));
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_EQ(avisos.at(1).first, m->index(3, ENTERO - 1));
+    {
+        const ModeloGrid::Llenado llenado(m);
+        grid.ponTexto(ENTERO, 4, QStringLiteral("8"));
+        grid.ponFilas(2);
+    }
+    EXPECT_EQ(avisos.size(), 2);
 }
 
 TEST_F(GridPrueba, ValidaFilaNombraLaColumnaVacia)
