@@ -253,6 +253,7 @@ DECLARE
     fn_elimina  text := pre || '_det_elimina';
     fn_lee      text := pre || '_lee';
     une_l       text;
+    lectura     record;
     fn_abc      text := 'abc_' || nombre_enc;
     det         text := lower(btrim(qev_registra_documento.lineas));
     primera     text := claves[1];
@@ -551,25 +552,11 @@ $c$$f$, fn_toma, par_llave, CASE WHEN con_estados THEN format(', estados text DE
                    CASE WHEN con_estados THEN ', text' ELSE '' END, qev_grupo_usuarios());
 
     -- The document's read, <prefijo>_lee(<llave>), and its lines', <prefijo>_lee_lineas(<llave>), in
-    -- the lines' order: the caller's own (SECURITY INVOKER), so its grants on the tables and their
-    -- row security decide what it reads. The columns are the table's at each call
-    -- (qev_columnas_legibles), so a column it gains or loses leaves them valid.
-    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%1$I(%2$s) RETURNS SETOF public.%3$I
-    LANGUAGE plpgsql STABLE SECURITY INVOKER AS $c$
-BEGIN
-    RETURN QUERY EXECUTE format(%4$L, qev_columnas_legibles(%5$L::regclass)) USING %6$s;
-END
-$c$$f$,
-                   fn_lee, par_llave, nombre_enc,
-                   format('SELECT %%s FROM public.%I x WHERE %s', nombre_enc,
-                          (SELECT string_agg(format('x.%I = $%s', c, n), ' AND ' ORDER BY n)
-                             FROM unnest(claves) WITH ORDINALITY k(c, n))),
-                   format('public.%I', nombre_enc),
-                   (SELECT string_agg(format('%I.%I', fn_lee, c), ', ' ORDER BY n) FROM unnest(claves) WITH ORDINALITY k(c, n)));
-    EXECUTE format('COMMENT ON FUNCTION public.%I(%s) IS %L', fn_lee, firma,
-                   format('The header of %s by its key, as the caller may read it', nombre));
+    -- the order of their entry when they keep it, else in their primary key's: the caller's own
+    -- (SECURITY INVOKER), so its grants on the tables and their row security decide what it reads.
+    -- The columns are the table's at each call (qev_columnas_legibles), so a column it gains or
+    -- loses leaves them valid.
     IF det IS NOT NULL THEN
-        -- The lines in the order of their entry when they keep it, else in their primary key's.
         SELECT coalesce((SELECT 'x.corr_ingreso' FROM pg_attribute a
                           WHERE a.attrelid = format('public.%I', det)::regclass AND a.attname = 'corr_ingreso'
                             AND a.attnum > 0 AND NOT a.attisdropped),
@@ -580,22 +567,25 @@ $c$$f$,
                           WHERE c.conrelid = format('public.%I', det)::regclass AND c.contype = 'p'),
                         (SELECT string_agg(format('x.%I', c), ', ' ORDER BY n) FROM unnest(claves) WITH ORDINALITY k(c, n)))
           INTO une_l;
+    END IF;
+    FOR lectura IN SELECT * FROM (VALUES (fn_lee, nombre_enc, '', 'The header of %s by its key, as the caller may read it'),
+                                         (fn_lee || '_lineas', det, ' ORDER BY ' || une_l,
+                                          'The lines of %s by its key, in their order, as the caller may read them')) l(rutina, tabla, orden, comentario)
+                    WHERE l.tabla IS NOT NULL LOOP
         EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%1$I(%2$s) RETURNS SETOF public.%3$I
     LANGUAGE plpgsql STABLE SECURITY INVOKER AS $c$
 BEGIN
     RETURN QUERY EXECUTE format(%4$L, qev_columnas_legibles(%5$L::regclass)) USING %6$s;
 END
 $c$$f$,
-                       fn_lee || '_lineas', par_llave, det,
-                       format('SELECT %%s FROM public.%I x WHERE %s ORDER BY %s', det,
+                       lectura.rutina, par_llave, lectura.tabla,
+                       format('SELECT %%s FROM public.%I x WHERE %s%s', lectura.tabla,
                               (SELECT string_agg(format('x.%I = $%s', c, n), ' AND ' ORDER BY n)
-                                 FROM unnest(claves) WITH ORDINALITY k(c, n)), une_l),
-                       format('public.%I', det),
-                       (SELECT string_agg(format('%I.%I', fn_lee || '_lineas', c), ', ' ORDER BY n)
-                          FROM unnest(claves) WITH ORDINALITY k(c, n)));
-        EXECUTE format('COMMENT ON FUNCTION public.%I(%s) IS %L', fn_lee || '_lineas', firma,
-                       format('The lines of %s by its key, in their order, as the caller may read them', nombre));
-    END IF;
+                                 FROM unnest(claves) WITH ORDINALITY k(c, n)), lectura.orden),
+                       format('public.%I', lectura.tabla),
+                       (SELECT string_agg('$' || n, ', ' ORDER BY n) FROM unnest(claves) WITH ORDINALITY k(c, n)));
+        EXECUTE format('COMMENT ON FUNCTION public.%I(%s) IS %L', lectura.rutina, firma, format(lectura.comentario, nombre));
+    END LOOP;
 
     -- The line delete (Shift+Del of a stored line).
     IF det IS NOT NULL THEN

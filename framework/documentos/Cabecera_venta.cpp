@@ -6,18 +6,13 @@
 
 #include "Cuadros_venta.h"
 #include "Forma_documento.h"
+#include "Forma_documento_interno.h"
 #include "Manejo_SQL.h"
 #include "Montos_venta.h"
 
 QString Cabecera_venta::donde(Sentencia_ligada& sentencia, const QString& alias) const
 {
-    const QString prefijo = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
-    QStringList condiciones;
-    auto llave = f_.llave();
-    llave << qMakePair(f_.columnaNumero, QVariant(f_.numero()));
-    for (const auto& [columna, valor] : std::as_const(llave))
-        condiciones << prefijo + columna + QStringLiteral(" = ") + sentencia.valor(valor);
-    return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
+    return Forma_documento_interno::Donde_llave(sentencia, alias, llave_numero());
 }
 
 QString Cabecera_venta::desde(Sentencia_ligada& sentencia, const QString& sufijo) const
@@ -25,12 +20,14 @@ QString Cabecera_venta::desde(Sentencia_ligada& sentencia, const QString& sufijo
     const QString rutina = f_.rutina + sufijo;
     if (f_.rutina.isEmpty() || !Nombres_validos({rutina}))
         return QString();
-    QStringList marcas;
+    return rutina + QLatin1Char('(') + Forma_documento_interno::Argumentos_llave(sentencia, llave_numero()) + QLatin1Char(')');
+}
+
+QList<QPair<QString, QVariant>> Cabecera_venta::llave_numero() const
+{
     auto llave = f_.llave();
     llave << qMakePair(f_.columnaNumero, QVariant(f_.numero()));
-    for (const auto& par : std::as_const(llave))
-        marcas << sentencia.valor(par.second);
-    return rutina + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return llave;
 }
 
 Sentencia_ligada Cabecera_venta::llamada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores)

@@ -57,6 +57,8 @@ public:
     bool guarda(int modo, QList<QPair<QString, QVariant>> valores, QString& devuelto) const;
 
 private:
+    // The document's key with its number last.
+    QList<QPair<QString, QVariant>> llave_numero() const;
     // The lines' read statement, the key bound in `detalle`; False when the routine's name is not plain.
     bool lectura_lineas(Sentencia_ligada& detalle) const;
 
