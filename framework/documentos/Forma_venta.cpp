@@ -22,12 +22,14 @@
 #include "Derechos_venta.h"
 #include "Filas_SQL.h"
 #include "Forma_venta_interno.h"
+#include "Grid.h"
 #include "Lista_seleccion.h"
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
 #include "Manejo_combo.h"
 #include "Manejo_Listas.h"
 #include "Manejo_SQL.h"
+#include "Marco_venta.h"
 #include "Mensajes.h"
 #include "Pagos_documento.h"
 #include "parMOTIVO.h"
@@ -50,6 +52,16 @@ std::function<void(const std::function<void()>&)> Como_lectura(bool& leyendo)
     };
 }
 
+// The form's save after a sensitive change: whether it saved (its Tras_guardar sets `guardado`).
+std::function<bool()> Guarda_cambio(Forma_venta& forma, bool& guardado)
+{
+    return [&forma, &guardado] {
+        guardado = false;
+        forma.Aceptar();
+        return guardado;
+    };
+}
+
 } // namespace
 
 Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta venta, QWidget* padre)
@@ -69,8 +81,8 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                .mostrados =
                    [this] {
                        // The payments' difference is against the total just shown.
-                       if (pagos())
-                           pagos()->Calcula_Pagos();
+                       if (cobros_.pagos())
+                           cobros_.pagos()->Calcula_Pagos();
                    },
                .elegida = [this](QComboBox* c) { cliente_.Sensible_lista(c, QStringLiteral("CODIGO_MONEDA"), 5); }}),
       cobros_({.cuadros = cuadros_,
@@ -91,7 +103,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                    },
                .modo = [this] { return modo(); },
                .leyendo = [this] { return leyendo_; },
-               .guarda = [this] { return Guarda_cambio(); },
+               .guarda = Guarda_cambio(*this, guardado_),
                .como_lectura = Como_lectura(leyendo_),
                .habilita = [this] { pestanas_.habilita(modo()); }}),
       cliente_({.cuadros = cuadros_,
@@ -109,7 +121,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                              .listaVendedores = v_.catalogos.listaVendedores},
                 .modo = [this] { return modo(); },
                 .leyendo = [this] { return leyendo_; },
-                .guarda = [this] { return Guarda_cambio(); },
+                .guarda = Guarda_cambio(*this, guardado_),
                 .activa = [this] { Form_Activate(true); }}),
       pestanas_({.cuadros = cuadros_,
                  .cliente = cliente_,
@@ -133,7 +145,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                  .modo = [this] { return modo(); },
                  .leyendo = [this] { return leyendo_; },
                  .como_lectura = Como_lectura(leyendo_),
-                 .leeLineas = [this] { Lee_detalles(); },
+                 .leeLineas = [this] { detalle_.lee(); },
                  .focoLineas = [this] { return static_cast<QWidget*>(producto()); },
                  .visible = [this] { return isVisible(); },
                  .nombre = [this] { return objectName(); }}),
@@ -150,15 +162,44 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                  .nitEnEncabezado = v_.tablaNit.isEmpty(),
                  .numeradoAntes = !v_.catalogos.secuencia.isEmpty(),
                  .llave = [this] { return Llave(); },
-                 .numero = [this] { return numeroDocumento(); }})
+                 .numero = [this] { return numeroDocumento(); }}),
+      numeracion_({.cuadros = cuadros_,
+              .tipo = v_.catalogos.tipoSerie,
+              .secuencia = v_.catalogos.secuencia,
+              .argumentos = v_.catalogos.argumentosSecuencia,
+              .codigo = [this] { return codigo(QStringLiteral("SERIE")); },
+              .llave = [this] { return Llave(); },
+              .modo = [this] { return modo(); },
+              .vista = [this] { return Vista_numero(); },
+              .pon = [this](const QString& n) { ponNumero(n); },
+              .numero = [this] { return numeroDocumento(); },
+              .recuerda = [this](const QString& clave, const QString& valor) { Guarda_configuracion(clave, valor); }}),
+      detalle_({.pestanas = pestanas_,
+                .columnas = {.cantidad = this->descripcion().columnas.cantidad,
+                             .unidad = this->descripcion().columnas.unidad,
+                             .producto = this->descripcion().columnas.producto,
+                             .descripcion = this->descripcion().columnas.descripcion,
+                             .graba = this->descripcion().columnas.graba},
+                .decimalesCantidad = v_.catalogos.decimalesCantidad,
+                .decimalesPrecio = v_.catalogos.decimalesPrecio,
+                .asociados = v_.catalogos.asociados,
+                .grid = [this] { return grid(); },
+                .entrada = [this] { return entrada(); },
+                .confirma = [this] { PRODUCTO_LostFocus(); },
+                .decimales = [this] { return Decimales_actuales(); },
+                .limpia = [this] { Limpiar_Det(); },
+                .vacia = [this] { Vacia_lineas(); },
+                .bloquea = [this] { Bloquea_lineas(); },
+                .leidas = [this](Resultado& rs) { return cabecera_.lee_lineas(rs); },
+                .leyendo = [this] { return leyendo_; }}),
+      posteo_({.documento = v_.articulo + QLatin1Char(' ') + v_.documento,
+               .activa = [this] { Form_Activate(true); },
+               .actualiza = [this] { return ActualizaLista(false); },
+               .consulta = [this] { Consulta_Registro(); },
+               .lista = [this] { return lista(); },
+               .elige = [this] { Registros_ItemClick(); },
+               .casilla = [this](const QString& nombre) { return findChild<QCheckBox*>(nombre); }})
 {
-}
-
-bool Forma_venta::Guarda_cambio()
-{
-    guardado_ = false;
-    Aceptar();
-    return guardado_;
 }
 
 // --- Design -------------------------------------------------------------------------------------
@@ -180,10 +221,33 @@ void Forma_venta::Botones_medio(const Agrega_boton& agrega)
 void Forma_venta::Diseno()
 {
     Forma_documento::Diseno();
-    Diseno_encabezado_venta();
-    Diseno_pestanas();
+    QStringList caja;
+    for (const Estado& e : std::as_const(v_.estados))
+        caja << e.caja;
+    // What a document without payment conditions or destination does not show.
+    QStringList ocultos;
+    if (v_.catalogos.condiciones.isEmpty())
+        ocultos << QStringLiteral("CODIGO_CONDICION");
+    if (!v_.destino)
+        ocultos << QStringLiteral("EXPORTACION") << QStringLiteral("NUMERO_PEDIDO") << QStringLiteral("CORR_RESERVA");
+    Marco_venta marco({.cuadros = cuadros_,
+                         .cliente = cliente_,
+                         .pestanas = pestanas_,
+                         .marco = Mantenimiento,
+                         .fecha = fecha(),
+                         .numero = numero(),
+                         .observacion = observacion(),
+                         .estado = estado(),
+                         .ubicacion = ubicacion(),
+                         .columnaNumero = descripcion().columnaNumero,
+                         .estados = caja,
+                         .ocultos = ocultos,
+                         .modo = [this] { return modo(); }});
+    marco.encabezado();
+    marco.pestanas();
+    connect(grid(), &Grid::cambio, this, [this](int col, int fila) { detalle_.cambio(col, fila); });
     if (QComboBox* serie = selector(QStringLiteral("SERIE")))
-        connect(serie, &QComboBox::currentIndexChanged, this, [this] { Serie_elegida(); });
+        connect(serie, &QComboBox::currentIndexChanged, this, [this] { numeracion_.elegida(); });
 
     // The list's band: the three states and the date range, above the list.
     auto* izquierda = Registros->parentWidget();
@@ -263,7 +327,7 @@ void Forma_venta::Antes_de_columnas()
         qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_I")))->setDate(desde_);
         qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_F")))->setDate(hasta_);
     }
-    etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
+    cuadros_.etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
     montos_.lee_dolar();
 }
 
@@ -280,12 +344,12 @@ void Forma_venta::Define_propios()
         c->setCurrentIndex(-1);
     };
     if (!v_.catalogos.condiciones.isEmpty())
-        llena(lista_(QStringLiteral("CODIGO_CONDICION")), v_.catalogos.condiciones);
-    llena(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), v_.catalogos.niveles);
+        llena(cuadros_.lista(QStringLiteral("CODIGO_CONDICION")), v_.catalogos.condiciones);
+    llena(cuadros_.lista(QStringLiteral("CODIGO_NIVEL_PRECIO")), v_.catalogos.niveles);
     montos_.llena_monedas();
-    if (pagos())
-        pagos()->Configura_OtrosPagos();
-    Serie_elegida();
+    if (cobros_.pagos())
+        cobros_.pagos()->Configura_OtrosPagos();
+    numeracion_.elegida();
 }
 
 void Forma_venta::Columnas_lista()
@@ -357,7 +421,7 @@ void Forma_venta::Aplica_modo(int modo)
 {
     Forma_documento::Aplica_modo(modo);
     const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
-    campo(QStringLiteral("NUMERO_FACTURA"))->setEnabled(modo == MODO_AGREGAR && numeraSerie() && tipoSerie_ == QLatin1String("M"));
+    cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->setEnabled(modo == MODO_AGREGAR && numeracion_.manual());
     for (const char* n : {"CODIGO_CLIENTE", "CODIGO_VENDEDOR", "NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA",
                           "CODIGO_DESCUENTO", "EXPORTACION", "CODIGO_CONDICION", "CODIGO_MONEDA", "CODIGO_NIVEL_PRECIO"})
         cuadros_.cuadro(QString::fromLatin1(n))->setEnabled(edita);
@@ -365,8 +429,8 @@ void Forma_venta::Aplica_modo(int modo)
         cuadros_.cuadro(QString::fromLatin1(n))->setVisible(edita);
     pestanas_.observacion()->setReadOnly(!edita);
     estado()->setEnabled(false);
-    if (pagos())
-        pagos()->Habilita(modo);
+    if (cobros_.pagos())
+        cobros_.pagos()->Habilita(modo);
     pestanas_.habilita(modo);
 }
 
@@ -374,14 +438,14 @@ void Forma_venta::Enfoca(int modo)
 {
     Forma_documento::Enfoca(modo);
     if (modo == MODO_AGREGAR) {
-        ponNumero(campo(QStringLiteral("NUMERO_FACTURA"))->text());
+        ponNumero(cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->text());
         // A new document: nothing of its tabs read yet, but nothing stored to read either.
         pestanas_.olvida();
         if (pestanas_.tabs()->currentIndex() == FACTURACION)
             pestanas_.muestra(FACTURACION);
         else
             pestanas_.tabs()->setCurrentIndex(FACTURACION);
-        (numeraSerie() && tipoSerie_ == QLatin1String("M") ? campo(QStringLiteral("NUMERO_FACTURA")) : campo(QStringLiteral("CODIGO_CLIENTE")))
+        (numeracion_.manual() ? cuadros_.campo(QStringLiteral("NUMERO_FACTURA")) : cuadros_.campo(QStringLiteral("CODIGO_CLIENTE")))
             ->setFocus();
     } else if (modo == MODO_MODIFICAR) {
         pestanas_.tabs()->setCurrentIndex(MERCADERIA);
@@ -434,7 +498,7 @@ void Forma_venta::Muestra_registro(int fila)
         Set_mantenimiento();
     }
     ponNumero(numero);
-    campo(QStringLiteral("NUMERO_FACTURA"))->setText(numero);
+    cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->setText(numero);
     LeerDatos();
     if (modo() != MODO_CONSULTAR && !boton(QStringLiteral("Modificar"))->isEnabled()) {
         Mensaje_aviso(QStringLiteral("Se detectó que esta transacción no está disponible para darle mantenimiento, solo puede "
@@ -451,40 +515,6 @@ void Forma_venta::Opcion(const QString& clave, QAction* accion)
 {
     Q_UNUSED(accion);
     Q_UNUSED(clave);   // posting and cancelling come with their routines
-}
-
-// --- Save ---------------------------------------------------------------------------------------
-
-bool Forma_venta::Pide_anulacion(const QString& numero, const QString& tipoMotivo, bool conservaApostrofes, QString& motivo,
-                                 QString& observacion)
-{
-    if (Mensaje_confirmacion(QStringLiteral("Está seguro de anular ") + v_.articulo + QLatin1Char(' ') + v_.documento
-                             + QStringLiteral(" número: ") + numero + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
-        != 6)
-        return false;
-    Apila_valor(conservaApostrofes);
-    Apila_valor(tipoMotivo);
-    Lista_seleccion::muestra<parMOTIVO>();
-    // The dialog declared its own list columns: the form's come back.
-    Form_Activate(true);
-    if (!Saca_valor().toBool())
-        return false;
-    observacion = Saca_valor().toString();
-    motivo = Saca_valor().toString().trimmed();
-    return true;
-}
-
-void Forma_venta::Refresca(const QString& numero, const QString& casilla)
-{
-    // Shown in Consultar already when the refill ended so; else here, once.
-    if (!ActualizaLista(false))
-        Consulta_Registro();
-    const auto* marca = findChild<QCheckBox*>(casilla);
-    if (!marca || !marca->isChecked())
-        return;
-    Selecciona_item(Registros, numero, 0, true, QString());
-    if (Registros->seleccionada() > 0 && Registros->texto(Registros->seleccionada(), 1).remove(QLatin1Char(',')).trimmed() == numero)
-        Registros_ItemClick();
 }
 
 // --- Keys ----------------------------------------------------------------------------------------

@@ -37,13 +37,16 @@
 #include "Cambio_sensitivo.h"
 #include "Cliente_venta.h"
 #include "Cuadros_venta.h"
+#include "Detalle_venta.h"
 #include "Forma_documento.h"
 #include "Lineas_venta.h"
 #include "Montos_venta.h"
 #include "Pagos_documento.h"
 #include "Pagos_venta.h"
 #include "Pestanas_venta.h"
+#include "Posteo_venta.h"
 #include "Resultado.h"
+#include "Numeracion_venta.h"
 
 class QGroupBox;
 class QTabWidget;
@@ -229,29 +232,18 @@ public:
     // The tabs (Pestanas_venta); F5 selects the first shown, F12 the eighth.
     using Pestana = Pestanas_venta::Pestana;
     using enum Pestanas_venta::Pestana;
-    int indice(Pestana p) const { return pestanas_.indice(p); }
 
     Forma_venta(const QString& nombre, Descripcion descripcion, Venta venta, QWidget* padre = nullptr);
 
-    // Whether a tab's rows were read for the document shown (lines, billing data, device, remarks,
-    // reservation).
-    bool leida(Pestana p) const { return pestanas_.leida(p); }
-
-
-    // Controls, for the main window and tests.
-    QTabWidget* pestanas() const { return pestanas_.tabs(); }
-    QTextEdit* observacionFactura() const { return pestanas_.observacion(); }
-    QLineEdit* campo(const QString& nombre) const { return cuadros_.campo(nombre); }
-    QComboBox* lista_(const QString& nombre) const { return cuadros_.lista(nombre); }
-    QLabel* etiqueta(const QString& nombre) const { return cuadros_.etiqueta(nombre); }
-    Pagos_documento* pagos() const { return cobros_.pagos(); }
-    // The collaborators: the payments (their tab, the cash condition, the gate) and the currencies,
-    // rates and totals.
+    // The collaborators, for the members, the main window and tests: the boxes by name; the tabs
+    // (each one's place, whether its rows were read, the remarks); the payments (their tab, the
+    // cash condition, the gate); the currencies, rates and totals; the customer, tax number,
+    // device and salesperson with the sensitive fields' stored values.
+    const Cuadros_venta& cuadros() const { return cuadros_; }
+    const Pestanas_venta& pestanas() const { return pestanas_; }
     Pagos_venta& cobros() { return cobros_; }
     Montos_venta& montos() { return montos_; }
-    // The customer, tax number, device and salesperson, and the sensitive fields' stored values.
     Cliente_venta& cliente() { return cliente_; }
-    QString tipoSerie() const { return tipoSerie_; }
 
 protected:
     // --- The template's hooks ---
@@ -299,30 +291,12 @@ protected:
     virtual void Linea_venta(int fila, QList<QPair<QString, QVariant>>& valores);
 
     const Venta& venta() const { return v_; }
-    // The header's read and save, and the document's condition (Cabecera_venta::donde).
-    const Cabecera_venta& cabecera() const { return cabecera_; }
-    QString codigoSerie() const { return codigo(QStringLiteral("SERIE")); }
-    // The cancellation asked ("Está seguro de anular …") and its reason of the type chosen with
-    // its remark (parMOTIVO); False when the user gave up.
-    bool Pide_anulacion(const QString& numero, const QString& tipoMotivo, bool conservaApostrofes, QString& motivo,
-                        QString& observacion);
-    // The list filled again and browsing; the document's row selected and shown when the box of
-    // its new state is ticked (after posting, authorising or cancelling it).
-    void Refresca(const QString& numero, const QString& casilla);
-    // Whether the series numbers the document (else the member's own counter does).
-    bool numeraSerie() const { return v_.catalogos.secuencia.isEmpty(); }
+    // The series chosen, its kind and the document's numbering.
+    Numeracion_venta& numeracion() { return numeracion_; }
+    // The cancellation asked, and the list refreshed after the member's tools changed the state.
+    const Posteo_venta& posteo() const { return posteo_; }
 
 private:
-    void Diseno_encabezado_venta();
-    void Diseno_pestanas();
-    void Serie_elegida();
-    // The form's save after a sensitive change; whether it saved.
-    bool Guarda_cambio();
-    void Lee_detalles();
-
-    Lineas_venta lineas();
-    bool Linea_pendiente_venta();
-
     Venta v_;
     Cuadros_venta cuadros_{this};
     Montos_venta montos_;
@@ -330,8 +304,10 @@ private:
     Cliente_venta cliente_;
     Pestanas_venta pestanas_;
     Cabecera_venta cabecera_;
+    Numeracion_venta numeracion_;
+    Detalle_venta detalle_;
+    Posteo_venta posteo_;
     QString mostrado_;             // the number of the document last shown
-    QString tipoSerie_;            // 'A', 'T' automatic, 'M' manual
     QString ivaEmpresa_;           // the company's IVA %, "___" without one
     QDate desde_, hasta_;          // the list's date range
     bool leyendo_ = false;         // a stored document is being read into the form
