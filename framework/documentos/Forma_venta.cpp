@@ -16,25 +16,19 @@
 
 #include <utility>
 
-#include "Caja_fecha.h"
 #include "Catalogo_iconos.h"
-#include "Condicion_ventas.h"
 #include "Derechos_venta.h"
 #include "Filas_SQL.h"
 #include "Forma_venta_interno.h"
 #include "Grid.h"
-#include "Lista_seleccion.h"
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
 #include "Manejo_combo.h"
-#include "Manejo_Listas.h"
 #include "Manejo_SQL.h"
 #include "Marco_venta.h"
 #include "Mensajes.h"
 #include "Pagos_documento.h"
-#include "parMOTIVO.h"
 #include "Permiso_usuario.h"
-#include "Pila_valores.h"
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -198,7 +192,20 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                .consulta = [this] { Consulta_Registro(); },
                .lista = [this] { return lista(); },
                .elige = [this] { Registros_ItemClick(); },
-               .casilla = [this](const QString& nombre) { return findChild<QCheckBox*>(nombre); }})
+               .casilla = [this](const QString& nombre) { return findChild<QCheckBox*>(nombre); }}),
+      seleccion_({.cuadros = cuadros_,
+                  .tabla = v_.catalogos.encabezado,
+                  .columnaEstado = this->descripcion().columnaEstado,
+                  .columnaFecha = this->descripcion().columnaFecha,
+                  .casillaPendiente = v_.casillaPendiente,
+                  .clavePendiente = v_.clavePendiente,
+                  .pendientes = v_.pendientes,
+                  .casillas = v_.casillas,
+                  .pendiente = [this] { return pendiente(); },
+                  .actualiza = [this] { ActualizaLista(); },
+                  .leyendo = [this] { return leyendo_; },
+                  .ajuste = [this](const QString& clave, const QString& omision) { return Configuracion(clave, omision); },
+                  .guarda_ajuste = [this](const QString& clave, const QString& valor) { Guarda_configuracion(clave, valor); }})
 {
 }
 
@@ -231,62 +238,27 @@ void Forma_venta::Diseno()
     if (!v_.destino)
         ocultos << QStringLiteral("EXPORTACION") << QStringLiteral("NUMERO_PEDIDO") << QStringLiteral("CORR_RESERVA");
     Marco_venta marco({.cuadros = cuadros_,
-                         .cliente = cliente_,
-                         .pestanas = pestanas_,
-                         .marco = Mantenimiento,
-                         .fecha = fecha(),
-                         .numero = numero(),
-                         .observacion = observacion(),
-                         .estado = estado(),
-                         .ubicacion = ubicacion(),
-                         .columnaNumero = descripcion().columnaNumero,
-                         .estados = caja,
-                         .ocultos = ocultos,
-                         .modo = [this] { return modo(); }});
+                       .cliente = cliente_,
+                       .pestanas = pestanas_,
+                       .marco = Mantenimiento,
+                       .fecha = fecha(),
+                       .numero = numero(),
+                       .observacion = observacion(),
+                       .estado = estado(),
+                       .ubicacion = ubicacion(),
+                       .columnaNumero = descripcion().columnaNumero,
+                       .estados = caja,
+                       .ocultos = ocultos,
+                       .modo = [this] { return modo(); }});
     marco.encabezado();
     marco.pestanas();
     connect(grid(), &Grid::cambio, this, [this](int col, int fila) { detalle_.cambio(col, fila); });
     if (QComboBox* serie = selector(QStringLiteral("SERIE")))
         connect(serie, &QComboBox::currentIndexChanged, this, [this] { numeracion_.elegida(); });
 
-    // The list's band: the three states and the date range, above the list.
-    auto* izquierda = Registros->parentWidget();
-    auto* capa = qobject_cast<QVBoxLayout*>(izquierda->layout());
-    auto* estados = new QHBoxLayout;
-    auto* lblFILTRO = Etiqueta_documento(QStringLiteral("Estados"), QStringLiteral("lblFILTRO_0"), izquierda);
-    estados->addWidget(lblFILTRO);
-    pendiente()->setText(v_.casillaPendiente);
-    estados->addWidget(pendiente());
-    pendiente()->setVisible(true);
-    for (const Casilla& casilla : std::as_const(v_.casillas)) {
-        auto* c = new QCheckBox(casilla.nombre, izquierda);
-        c->setObjectName(casilla.nombre);
-        connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
-        cuadros_.pon(c);
-        estados->addWidget(c);
-    }
-    estados->addStretch(1);
-    auto* fechas = new QHBoxLayout;
-    fechas->addWidget(Etiqueta_documento(QStringLiteral("Del"), QStringLiteral("lblFILTRO_1"), izquierda));
-    const QString formato = Formato_fecha(sesion().patronFecha);
-    for (const char* n : {"FECHA_I", "FECHA_F"}) {
-        auto* f = new Caja_fecha(izquierda);
-        f->setObjectName(QString::fromLatin1(n));
-        f->setCalendarPopup(true);
-        f->setDisplayFormat(formato);
-        cuadros_.pon(f);
-        connect(f, &QDateEdit::dateChanged, this, [this] {
-            if (!leyendo_)
-                ActualizaLista();
-        });
-        fechas->addWidget(f);
-        if (fechas->count() == 2)
-            fechas->addWidget(Etiqueta_documento(QStringLiteral("Al"), QStringLiteral("lblFILTRO_2"), izquierda));
-    }
-    fechas->addStretch(1);
-    const int i = capa->indexOf(Registros);
-    capa->insertLayout(i, fechas);
-    capa->insertLayout(i, estados);
+    // The list's band: the states and the date range, above the list.
+    QWidget* izquierda = Registros->parentWidget();
+    seleccion_.banda(izquierda, qobject_cast<QVBoxLayout*>(izquierda->layout()), Registros);
 }
 
 void Forma_venta::Tras_diseno()
@@ -311,22 +283,13 @@ void Forma_venta::Antes_de_columnas()
     ivaEmpresa_ = SIN_IVA;
     Resultado rs;
     // The working period: its month's first day less the slack to its last day plus it.
+    std::optional<std::pair<QDate, QDate>> periodo;
     if (Sentencia_ligada({v_.catalogos.parametros, {empresa}, &rs}).ejecuta()
         && !rs.eof()) {
         ivaEmpresa_ = Porcentaje_iva(rs.texto(1));
-        desde_ = QDate::fromString(rs.texto(2), Qt::ISODate);
-        hasta_ = QDate::fromString(rs.texto(3), Qt::ISODate);
+        periodo = {QDate::fromString(rs.texto(2), Qt::ISODate), QDate::fromString(rs.texto(3), Qt::ISODate)};
     }
-    if (!desde_.isValid()) {
-        const QDate hoy = QDate::currentDate();
-        desde_ = QDate(hoy.year(), hoy.month(), 1);
-        hasta_ = desde_.addMonths(1).addDays(-1);
-    }
-    {
-        const QScopedValueRollback<bool> leyendo(leyendo_, true);
-        qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_I")))->setDate(desde_);
-        qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_F")))->setDate(hasta_);
-    }
+    seleccion_.periodo(periodo);
     cuadros_.etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
     montos_.lee_dolar();
 }
@@ -335,9 +298,7 @@ void Forma_venta::Define_propios()
 {
     Forma_documento::Define_propios();
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
-    pendiente()->setChecked(Configuracion(v_.clavePendiente, QStringLiteral("1")) == QLatin1String("1"));
-    for (const Casilla& c : std::as_const(v_.casillas))
-        qobject_cast<QCheckBox*>(cuadros_.cuadro(c.nombre))->setChecked(Configuracion(c.clave, QStringLiteral("0")) == QLatin1String("1"));
+    seleccion_.lee_ajustes();
     const auto llena = [](QComboBox* c, const QString& consulta) {
         const QSignalBlocker bloqueo(c);
         Llena_combo(c, consulta, QString());
@@ -380,30 +341,13 @@ Condicion Forma_venta::Cond_seleccion()
     QList<QPair<QString, QString>> llaves;
     for (const auto& [columna, valor] : Llave())
         llaves << qMakePair(columna, valor.toString());
-    QStringList estados;
-    if (pendiente()->isChecked())
-        estados << v_.pendientes;
-    for (const Casilla& c : std::as_const(v_.casillas))
-        if (qobject_cast<QCheckBox*>(cuadros_.cuadro(c.nombre))->isChecked())
-            estados << c.estados;
-    const auto fecha = [this](const char* n) { return qobject_cast<QDateEdit*>(cuadros_.cuadro(QString::fromLatin1(n)))->date(); };
-    return Condicion_ventas{.tabla = v_.catalogos.encabezado,
-                            .columnaEstado = descripcion().columnaEstado,
-                            .columnaFecha = descripcion().columnaFecha,
-                            .llaves = llaves,
-                            .estados = estados,
-                            .desde = fecha("FECHA_I"),
-                            .hasta = fecha("FECHA_F")}
-        .condicion();
+    return seleccion_.condicion(llaves);
 }
 
 void Forma_venta::Descarga_propia()
 {
     Forma_documento::Descarga_propia();
-    const auto marca = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    Guarda_configuracion(v_.clavePendiente, marca(pendiente()));
-    for (const Casilla& c : std::as_const(v_.casillas))
-        Guarda_configuracion(c.clave, marca(qobject_cast<QCheckBox*>(cuadros_.cuadro(c.nombre))));
+    seleccion_.guarda_ajustes();
 }
 
 void Forma_venta::Derechos()

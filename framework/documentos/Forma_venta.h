@@ -1,12 +1,13 @@
 #pragma once
-// The sales kind of the document template: invoices, orders, quotations, returns and the till sale. Over Forma_documento it puts the lines on the first of seven tabs (F5 to F11) whose
-// rows are read the first time each is shown for the document (tab-read flags: a save writes or
-// deletes a tab's one-row table only when its flag is set); the header's customer, tax number,
-// salesperson, discounts, currency and remarks; the remembered values whose change, on a stored
-// document being modified, is saved at once (Cambio_sensitivo); the buttons by the rights matrix
-// (Derechos_venta); the list by Condicion_ventas; the associated products of the lines
-// (Lineas_venta); numbering by the series: a manual series' number is typed, an automatic one's is
-// previewed and taken by the header's procedure on the first save, which hands it back.
+// The sales kind of the document template: invoices, orders, quotations, returns and the till sale.
+// Over Forma_documento it puts the lines on the first of seven tabs (F5 to F11) whose rows are read
+// the first time each is shown for the document (tab-read flags: a save writes or deletes a tab's
+// one-row table only when its flag is set); the header's customer, tax number, salesperson, discounts,
+// currency and remarks; the remembered values whose change, on a stored document being modified, is
+// saved at once (Cambio_sensitivo); the buttons by the rights matrix (Derechos_venta); the list by
+// Condicion_ventas (Seleccion_venta); the associated products of the lines (Lineas_venta); numbering
+// by the series: a manual series' number is typed, an automatic one's is previewed and taken by the
+// header's procedure on the first save, which hands it back.
 //
 // Customer, tax number and device are looked up when their box is committed (leaving it, Enter, a
 // pick list), not at every keystroke.
@@ -18,11 +19,15 @@
 // list's own columns, the origin shown on the billing tab, and a numbering of its own (secuencia
 // with its arguments) instead of the series'. Every default is the invoice's.
 //
-// Its jobs are collaborators held as members, each seeing only the boxes (Cuadros_venta) and what
-// its Forma gives: Montos_venta (currencies, rates, totals), Pagos_venta (payments), Cliente_venta
-// (customer, tax number, device, salesperson, sensitive values), Pestanas_venta (the tabs) and
-// Cabecera_venta (the header's read and save). The hooks are in Forma_venta.cpp and
-// Forma_venta_<job>.cpp (the header's boxes, the values shown, the save).
+// Its jobs are collaborators held as members, each seeing only the boxes (Cuadros_venta), the other
+// collaborators it is given and what its Forma gives: Montos_venta (currencies, rates, totals),
+// Pagos_venta (payments), Cliente_venta (customer, tax number, device, salesperson, sensitive
+// values), Pestanas_venta (the tabs), Cabecera_venta (the header's read and save), Numeracion_venta
+// (the series and the document's number), Detalle_venta (the lines on the grid), Marco_venta (the
+// layout, at the design), Posteo_venta (what the member's state-changing tools share) and
+// Seleccion_venta (the list's states, dates and condition). The form
+// forwards none of their members: its callers reach them through the accessors below. The hooks are
+// in Forma_venta.cpp and Forma_venta_<job>.cpp (the values shown, the save), delegating to them.
 #include <QDate>
 #include <QHash>
 #include <QPointer>
@@ -41,16 +46,13 @@
 #include "Forma_documento.h"
 #include "Lineas_venta.h"
 #include "Montos_venta.h"
+#include "Numeracion_venta.h"
 #include "Pagos_documento.h"
 #include "Pagos_venta.h"
 #include "Pestanas_venta.h"
 #include "Posteo_venta.h"
 #include "Resultado.h"
-#include "Numeracion_venta.h"
-
-class QGroupBox;
-class QTabWidget;
-class QTextEdit;
+#include "Seleccion_venta.h"
 
 class Forma_venta : public Forma_documento {
     Q_OBJECT
@@ -142,11 +144,7 @@ public:
         QString caja;
     };
     // A box of the list's band: its caption (and object name), its setting and the states it lists.
-    struct Casilla {
-        QString nombre;
-        QString clave;
-        QStringList estados;
-    };
+    using Casilla = Seleccion_venta::Casilla;
     // A list column of the member's, after the creation's user: expression, caption, twips,
     // alignment (0 left, 1 right), kind ("C", "N"), length, decimals.
     struct Columna_lista {
@@ -292,7 +290,7 @@ protected:
 
     const Venta& venta() const { return v_; }
     // The series chosen, its kind and the document's numbering.
-    Numeracion_venta& numeracion() { return numeracion_; }
+    const Numeracion_venta& numeracion() const { return numeracion_; }
     // The cancellation asked, and the list refreshed after the member's tools changed the state.
     const Posteo_venta& posteo() const { return posteo_; }
 
@@ -307,9 +305,9 @@ private:
     Numeracion_venta numeracion_;
     Detalle_venta detalle_;
     Posteo_venta posteo_;
+    Seleccion_venta seleccion_;
     QString mostrado_;             // the number of the document last shown
     QString ivaEmpresa_;           // the company's IVA %, "___" without one
-    QDate desde_, hasta_;          // the list's date range
     bool leyendo_ = false;         // a stored document is being read into the form
     bool guardado_ = false;        // the last Aceptar saved
 };

@@ -1,5 +1,5 @@
-// The sales document's numbering and save: the series chosen and its number, the header's checks,
-// the header's procedure, the lines' calls, the tabs' one-row tables and the form after the save.
+// The sales document's save: the header's checks and values, the header's procedure, the lines'
+// calls, the tabs' one-row tables and the form after the save (the number from Numeracion_venta).
 #include "Forma_venta.h"
 
 #include <QApplication>
@@ -227,15 +227,7 @@ void Forma_venta::Tras_guardar(const QString& guardado)
     guardado_ = true;
     mostrado_ = guardado;
     // The saved document stays inside the list's dates.
-    auto* desde = qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_I")));
-    auto* hasta = qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_F")));
-    {
-        const QScopedValueRollback<bool> leyendo(leyendo_, true);
-        if (fecha()->date() < desde->date())
-            desde->setDate(fecha()->date());
-        else if (fecha()->date() > hasta->date())
-            hasta->setDate(fecha()->date());
-    }
+    seleccion_.incluye(fecha()->date());
     // The saved document is shown on its lines' tab: on it before it is read again, the read takes
     // the lines with the header and reads no other tab (a save from the payments left them there).
     pestanas_.tabs()->setCurrentIndex(MERCADERIA);
