@@ -93,8 +93,8 @@ void Forma_venta::LeerDatos()
         pestanas_.marca(FACTURACION);
     }
     if (cobros_.pagos())
-        cobros_.pagos()->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"), e.value("MONTO_OTROS"),
-                           e.value("MONTO_DEVOLUCION"));
+        cobros_.pagos()->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"),
+                                    e.value("MONTO_OTROS"), e.value("MONTO_DEVOLUCION"));
     pestanas_.habilita(modo());
     Aplica_derechos(letra, e.value("USUARIO_CREACION"));
     pestanas_.muestra(pestanas_.tabs()->currentIndex());
