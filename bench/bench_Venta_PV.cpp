@@ -237,7 +237,7 @@ bool Resto_forma(selPV_FACTURA& forma, Cajero& cajero, double& reserva_ms)
     reloj.start();
     if (forma.modo() != MODO_MODIFICAR)
         forma.Opciones_click(QStringLiteral("Modificar"));
-    forma.pestanas()->setCurrentIndex(forma.indice(Forma_venta::RESERVA));
+    forma.pestanas().tabs()->setCurrentIndex(forma.pestanas().indice(Forma_venta::RESERVA));
     Reserva_PV* r = forma.reserva();
     for (int i = 1; i <= LINEAS; ++i) {
         r->Elige_producto(QStringLiteral("BEN%1").arg(i, 3, 10, QLatin1Char('0')));
@@ -247,8 +247,8 @@ bool Resto_forma(selPV_FACTURA& forma, Cajero& cajero, double& reserva_ms)
         forma.Aceptar();
     }
     reserva_ms = reloj.nsecsElapsed() / 1e6;
-    forma.pestanas()->setCurrentIndex(forma.indice(Forma_venta::PAGOS));
-    Pagos_documento* p = forma.pagos();
+    forma.pestanas().tabs()->setCurrentIndex(forma.pestanas().indice(Forma_venta::PAGOS));
+    Pagos_documento* p = forma.cobros().pagos();
     if (!p || !cajero.errores.isEmpty())
         return false;
     p->subtabs()->setCurrentIndex(Pagos_documento::TARJETAS);
@@ -257,7 +257,7 @@ bool Resto_forma(selPV_FACTURA& forma, Cajero& cajero, double& reserva_ms)
     p->grid()->ponTexto(5, fila, QStringLiteral("100.00"));
     if (!p->Graba_Info_GRID(fila))
         return false;
-    p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(forma.etiqueta(QStringLiteral("MONTO_TOTAL"))->text().remove(QLatin1Char(',')));
+    p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(forma.cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text().remove(QLatin1Char(',')));
     forma.Aceptar();
     // The ticket series, then the order chosen again in the list it filters.
     const QString numero = forma.numeroDocumento().trimmed();
@@ -337,10 +337,10 @@ int main(int argc, char** argv)
         // The form: a new order for the demo's final consumer, then the 30 scans. The bench's login
         // is no till salesperson, so the cashier types one (an order needs it).
         forma.Opciones_click(QStringLiteral("Agregar"));
-        QLineEdit* vendedor = forma.campo(QStringLiteral("CODIGO_VENDEDOR"));
+        QLineEdit* vendedor = forma.cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"));
         vendedor->setText(QStringLiteral("V01"));
         emit vendedor->editingFinished();
-        forma.campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
+        forma.cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
         forma.cliente().Confirma_nit();
         reloj.start();
         for (int i = 1; i <= LINEAS; ++i) {

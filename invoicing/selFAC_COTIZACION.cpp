@@ -216,17 +216,17 @@ void selFAC_COTIZACION::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v
 {
     // The line procedure prices from the header as stored; the header's terms go as the form shows them.
     const auto codigo = [this](const char* n) {
-        const QString c = Codigo(lista_(QString::fromLatin1(n)));
+        const QString c = Codigo(cuadros().lista(QString::fromLatin1(n)));
         return c.isEmpty() ? QVariant() : QVariant(c);
     };
     Grid* g = grid();
-    v << qMakePair(QStringLiteral("codigo_cliente"), Numero_o_nulo(campo(QStringLiteral("CODIGO_CLIENTE"))->text()))
+    v << qMakePair(QStringLiteral("codigo_cliente"), Numero_o_nulo(cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text()))
       << qMakePair(QStringLiteral("codigo_moneda"),
-                   QVariant(lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed()))
+                   QVariant(cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed()))
       << qMakePair(QStringLiteral("fecha_cotizacion"), QVariant(fecha()->date()))
       << qMakePair(QStringLiteral("exportacion"), codigo("EXPORTACION"))
       << qMakePair(QStringLiteral("codigo_nivel"), codigo("CODIGO_NIVEL_PRECIO"))
-      << qMakePair(QStringLiteral("descuento_tran"), Numero_o_nulo(campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text()))
+      << qMakePair(QStringLiteral("descuento_tran"), Numero_o_nulo(cuadros().campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text()))
       << qMakePair(QStringLiteral("codigo_producto"), QVariant(Codigo_celda(g, 3, fila).trimmed()))
       << qMakePair(QStringLiteral("codigo_um"), QVariant(Codigo_celda(g, 2, fila).trimmed()))
       << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(1, fila))));

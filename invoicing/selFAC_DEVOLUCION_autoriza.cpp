@@ -51,14 +51,14 @@ void selFAC_DEVOLUCION::Autoriza_Devolucion()
     if (Mensaje_confirmacion(QStringLiteral("Se autorizó correctamente la devolución, desea imprimir el documento autorizado?"))
         == RESPUESTA_SI)
         Formato_DEV({servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero}, QStringLiteral("I"));
-    Refresca(numero, QStringLiteral("Autorizada"));
+    posteo().refresca(numero, QStringLiteral("Autorizada"));
 }
 
 void selFAC_DEVOLUCION::Anula_Doc()
 {
     const QString numero = numeroDocumento().trimmed();
     QString motivo, observacion;
-    if (numero.isEmpty() || !Pide_anulacion(numero, QStringLiteral("ANDEV"), true, motivo, observacion))
+    if (numero.isEmpty() || !posteo().pide_anulacion(numero, QStringLiteral("ANDEV"), true, motivo, observacion))
         return;
     // The database stamps who and when, and lets only a pending return be cancelled.
     if (!Sentencia_ligada{QStringLiteral("Update FA_DEVOLUCION_ENC Set ESTADO_DEVOLUCION = 'X', VALOR_MOTIVO = $4,"
@@ -67,7 +67,7 @@ void selFAC_DEVOLUCION::Anula_Doc()
                           {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero, motivo,
                            observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion)}}.ejecuta())
         return;
-    Refresca(numero, QStringLiteral("Anulada"));
+    posteo().refresca(numero, QStringLiteral("Anulada"));
 }
 
 void selFAC_DEVOLUCION::Imprime_documento(const QString& destino)

@@ -103,21 +103,21 @@ void selFAC_DEVOLUCION::Diseno()
     Forma_venta::Diseno();
     // The returns' tabs: the billing tab becomes the sales data (with the invoice), the discounts
     // and payments are not a return's, and the applicable value comes last.
-    QTabWidget* t = pestanas();
+    QTabWidget* t = pestanas().tabs();
     const QSignalBlocker bloqueo(t);
-    const int venta = indice(FACTURACION);
+    const int venta = pestanas().indice(FACTURACION);
     QWidget* facturacion = t->widget(venta);
     t->removeTab(venta);
     t->insertTab(venta, Pestana_venta(facturacion), QStringLiteral("(F6) Información de venta"));
-    t->setTabVisible(indice(DESCUENTOS), false);
-    t->setTabVisible(indice(PAGOS), false);
-    t->setTabText(indice(AUDITORIA), QStringLiteral("(F7) Auditoría"));
-    t->setTabText(indice(TOTALES), QStringLiteral("(F8) Valor estadístico"));
-    t->setTabText(indice(OBSERVACIONES), QStringLiteral("(F9) Observaciones"));
+    t->setTabVisible(pestanas().indice(DESCUENTOS), false);
+    t->setTabVisible(pestanas().indice(PAGOS), false);
+    t->setTabText(pestanas().indice(AUDITORIA), QStringLiteral("(F7) Auditoría"));
+    t->setTabText(pestanas().indice(TOTALES), QStringLiteral("(F8) Valor estadístico"));
+    t->setTabText(pestanas().indice(OBSERVACIONES), QStringLiteral("(F9) Observaciones"));
     t->addTab(Pestana_aplicable(), QStringLiteral("(F10) Valor aplicable"));
     // The lines read when their tab is shown: the complete return is offered only to a return without them.
     connect(t, &QTabWidget::currentChanged, this, [this](int i) {
-        if (i == indice(MERCADERIA))
+        if (i == pestanas().indice(MERCADERIA))
             Analiza_devolucion_pendiente();
     });
     // The location box of the entry is the receiving warehouse's.
@@ -194,7 +194,7 @@ QWidget* selFAC_DEVOLUCION::Pestana_venta(QWidget* anterior)
     auto* c = new QGridLayout(condiciones);
     int f = 0;
     for (const char* n : {"EXPORTACION", "CODIGO_NIVEL_PRECIO"}) {
-        QComboBox* combo = lista_(QString::fromLatin1(n));
+        QComboBox* combo = cuadros().lista(QString::fromLatin1(n));
         QLabel* lbl = anterior->findChild<QLabel*>(QStringLiteral("lbl") + QString::fromLatin1(n));
         if (lbl) {
             lbl->setText(n[0] == 'E' ? QStringLiteral("Origen de mercadería :") : lbl->text());
@@ -209,7 +209,7 @@ QWidget* selFAC_DEVOLUCION::Pestana_venta(QWidget* anterior)
                  f++, 0, 1, 4);
     auto* h = new QHBoxLayout;
     for (const char* n : {"DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION"})
-        h->addWidget(campo(QString::fromLatin1(n)));
+        h->addWidget(cuadros().campo(QString::fromLatin1(n)));
     h->addStretch(1);
     c->addLayout(h, f++, 0, 1, 4);
     c->setColumnStretch(3, 1);
@@ -274,12 +274,12 @@ void selFAC_DEVOLUCION::Tras_diseno()
 int selFAC_DEVOLUCION::indice_devolucion(Pestana_devolucion p) const
 {
     switch (p) {
-    case DEV_MERCADERIA: return indice(MERCADERIA);
-    case DEV_VENTA: return indice(FACTURACION);
-    case DEV_AUDITORIA: return indice(AUDITORIA);
-    case DEV_VALOR: return indice(TOTALES);
-    case DEV_OBSERVACIONES: return indice(OBSERVACIONES);
-    case DEV_APLICABLE: return pestanas()->count() - 1;
+    case DEV_MERCADERIA: return pestanas().indice(MERCADERIA);
+    case DEV_VENTA: return pestanas().indice(FACTURACION);
+    case DEV_AUDITORIA: return pestanas().indice(AUDITORIA);
+    case DEV_VALOR: return pestanas().indice(TOTALES);
+    case DEV_OBSERVACIONES: return pestanas().indice(OBSERVACIONES);
+    case DEV_APLICABLE: return pestanas().tabs()->count() - 1;
     }
     return 0;
 }
@@ -287,12 +287,12 @@ int selFAC_DEVOLUCION::indice_devolucion(Pestana_devolucion p) const
 bool selFAC_DEVOLUCION::eventFilter(QObject* objeto, QEvent* evento)
 {
     // F5 to F10 select the shown tabs in their order (the hidden ones take no key).
-    if (evento->type() == QEvent::KeyPress && pestanas() && cargada() && objeto->isWidgetType()
+    if (evento->type() == QEvent::KeyPress && pestanas().tabs() && cargada() && objeto->isWidgetType()
         && (objeto == this || isAncestorOf(static_cast<QWidget*>(objeto)))) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const int k = tecla->key();
         if (k >= Qt::Key_F5 && k <= Qt::Key_F10 && !(tecla->modifiers() & Qt::ShiftModifier)) {
-            pestanas()->setCurrentIndex(indice_devolucion(Pestana_devolucion(k - Qt::Key_F5)));
+            pestanas().tabs()->setCurrentIndex(indice_devolucion(Pestana_devolucion(k - Qt::Key_F5)));
             return true;
         }
         if (k == Qt::Key_F11 || k == Qt::Key_F12)

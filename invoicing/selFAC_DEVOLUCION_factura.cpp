@@ -70,8 +70,8 @@ void selFAC_DEVOLUCION::Factura_elegida()
     if (leyendoDev_ || modo() != MODO_AGREGAR)
         return;
     const Factura_referida f = Factura();
-    QLineEdit* cliente = campo(QStringLiteral("CODIGO_CLIENTE"));
-    QLineEdit* vendedor = campo(QStringLiteral("CODIGO_VENDEDOR"));
+    QLineEdit* cliente = cuadros().campo(QStringLiteral("CODIGO_CLIENTE"));
+    QLineEdit* vendedor = cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"));
     cliente->setEnabled(true);
     vendedor->setEnabled(true);
     Resultado rs;
@@ -101,18 +101,18 @@ void selFAC_DEVOLUCION::Factura_elegida()
     cliente->setText(codigoCliente);
     Forma_venta::cliente().Confirma_cliente();
     vendedor->setText(codigoVendedor);
-    etiqueta(QStringLiteral("desVENDEDOR"))
+    cuadros().etiqueta(QStringLiteral("desVENDEDOR"))
         ->setText(Sentencia_ligada{QStringLiteral("Select NOMBRE_VENDEDOR From GN_VENDEDOR Where CODIGO_EMPRESA = $1"
                                                   " And CODIGO_VENDEDOR = $2"),
                                    {f.empresa, codigoVendedor}}
                       .valor_unico());
-    campo(QStringLiteral("DESCUENTO_CLIENTE"))->setText(Porcentaje(dc));
-    campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->setText(Porcentaje(dd));
-    campo(QStringLiteral("DESCUENTO_TRANSACCION"))->setText(Porcentaje(dt));
-    QComboBox* origen = lista_(QStringLiteral("EXPORTACION"));
+    cuadros().campo(QStringLiteral("DESCUENTO_CLIENTE"))->setText(Porcentaje(dc));
+    cuadros().campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->setText(Porcentaje(dd));
+    cuadros().campo(QStringLiteral("DESCUENTO_TRANSACCION"))->setText(Porcentaje(dt));
+    QComboBox* origen = cuadros().lista(QStringLiteral("EXPORTACION"));
     Busca_combo(origen, exportacion, true);
     origen->setEnabled(false);
-    Busca_combo(lista_(QStringLiteral("CODIGO_MONEDA")), moneda.leftJustified(5, QLatin1Char(' ')), true);
+    Busca_combo(cuadros().lista(QStringLiteral("CODIGO_MONEDA")), moneda.leftJustified(5, QLatin1Char(' ')), true);
     cliente->setEnabled(false);
     vendedor->setEnabled(false);
     Analiza_devolucion_pendiente();
@@ -128,7 +128,7 @@ void selFAC_DEVOLUCION::Analiza_devolucion_pendiente()
 
 void selFAC_DEVOLUCION::Devolucion_Completa()
 {
-    if (Valida_requerido(VALOR_MOTIVO_DET, pestanas(), indice_devolucion(DEV_MERCADERIA)))
+    if (Valida_requerido(VALOR_MOTIVO_DET, pestanas().tabs(), indice_devolucion(DEV_MERCADERIA)))
         return;
     const QString pregunta = QStringLiteral(
         "Toda la mercadería de la factura asociada que esté pendiente de devolver, será incluida en esta devolución; utilizando "

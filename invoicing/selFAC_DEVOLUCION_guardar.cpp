@@ -52,7 +52,7 @@ bool selFAC_DEVOLUCION::Numera()
         || rs.eof())
         return false;
     ponNumero(rs.texto(1).trimmed());
-    campo(QStringLiteral("NUMERO_FACTURA"))->setText(numeroDocumento());
+    cuadros().campo(QStringLiteral("NUMERO_FACTURA"))->setText(numeroDocumento());
     return !numeroDocumento().isEmpty();
 }
 
@@ -60,7 +60,7 @@ bool selFAC_DEVOLUCION::Valida_encabezado()
 {
     // A customer typed and accepted with Enter is committed first.
     Forma_venta::cliente().Confirma_cliente();
-    if (etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text() == QLatin1String("___")) {
+    if (cuadros().etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text() == QLatin1String("___")) {
         Mensaje_error(QStringLiteral("Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar "
                                      "hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION"));
         return false;
@@ -73,12 +73,12 @@ bool selFAC_DEVOLUCION::Valida_encabezado()
                             {servicios().ID_EMPRESA()}}.valor_unico()
                 .trimmed()
             != QLatin1String("O")
-        && (Valida_requerido(FACTURA_SERIE, pestanas(), venta) || Valida_requerido(FACTURA_NUMERO, pestanas(), venta)
-            || Valida_requerido(FACTURA_SUCURSAL, pestanas(), venta)))
+        && (Valida_requerido(FACTURA_SERIE, pestanas().tabs(), venta) || Valida_requerido(FACTURA_NUMERO, pestanas().tabs(), venta)
+            || Valida_requerido(FACTURA_SUCURSAL, pestanas().tabs(), venta)))
         return false;
-    if (Valida_requerido(campo(QStringLiteral("CODIGO_VENDEDOR"))) || Valida_requerido(campo(QStringLiteral("CODIGO_CLIENTE"))))
+    if (Valida_requerido(cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))) || Valida_requerido(cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))))
         return false;
-    if (Valida_requerido(lista_(QStringLiteral("CODIGO_MONEDA")), pestanas(), indice_devolucion(DEV_VALOR)))
+    if (Valida_requerido(cuadros().lista(QStringLiteral("CODIGO_MONEDA")), pestanas().tabs(), indice_devolucion(DEV_VALOR)))
         return false;
     return Linea_pendiente_devolucion();
 }
@@ -97,19 +97,19 @@ void selFAC_DEVOLUCION::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
       << qMakePair(QStringLiteral("factura_sucursal"), conFactura ? QVariant(f.sucursal) : QVariant())
       << qMakePair(QStringLiteral("factura_numero"), conFactura ? QVariant(f.numero) : QVariant())
       << qMakePair(QStringLiteral("factura_serie"), conFactura ? QVariant(f.serie) : QVariant())
-      << qMakePair(QStringLiteral("exportacion"), codigo(lista_(QStringLiteral("EXPORTACION"))))
-      << qMakePair(QStringLiteral("porcentaje_iva"), Dato_o_nulo(etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text()))
-      << qMakePair(QStringLiteral("descuento_cliente"), Dato_o_nulo(campo(QStringLiteral("DESCUENTO_CLIENTE"))->text()))
-      << qMakePair(QStringLiteral("descuento_dispositivo"), Dato_o_nulo(campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text()))
-      << qMakePair(QStringLiteral("descuento_transaccion"), Dato_o_nulo(campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text()))
-      << qMakePair(QStringLiteral("codigo_cliente"), Dato_o_nulo(campo(QStringLiteral("CODIGO_CLIENTE"))->text()))
-      << qMakePair(QStringLiteral("codigo_nivel_precio"), codigo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO"))))
-      << qMakePair(QStringLiteral("codigo_vendedor"), Dato_o_nulo(campo(QStringLiteral("CODIGO_VENDEDOR"))->text()))
+      << qMakePair(QStringLiteral("exportacion"), codigo(cuadros().lista(QStringLiteral("EXPORTACION"))))
+      << qMakePair(QStringLiteral("porcentaje_iva"), Dato_o_nulo(cuadros().etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text()))
+      << qMakePair(QStringLiteral("descuento_cliente"), Dato_o_nulo(cuadros().campo(QStringLiteral("DESCUENTO_CLIENTE"))->text()))
+      << qMakePair(QStringLiteral("descuento_dispositivo"), Dato_o_nulo(cuadros().campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text()))
+      << qMakePair(QStringLiteral("descuento_transaccion"), Dato_o_nulo(cuadros().campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text()))
+      << qMakePair(QStringLiteral("codigo_cliente"), Dato_o_nulo(cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text()))
+      << qMakePair(QStringLiteral("codigo_nivel_precio"), codigo(cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO"))))
+      << qMakePair(QStringLiteral("codigo_vendedor"), Dato_o_nulo(cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->text()))
       << qMakePair(QStringLiteral("codigo_moneda"),
-                   Dato_o_nulo(lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5)))
-      << qMakePair(QStringLiteral("tasa_cliente"), Dato_o_nulo(etiqueta(QStringLiteral("TASA_CLIENTE"))->text()))
-      << qMakePair(QStringLiteral("tasa_moneda_base"), Dato_o_nulo(etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text()))
-      << qMakePair(QStringLiteral("tasa_dolar"), Dato_o_nulo(etiqueta(QStringLiteral("TASA_DOLAR"))->text()));
+                   Dato_o_nulo(cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5)))
+      << qMakePair(QStringLiteral("tasa_cliente"), Dato_o_nulo(cuadros().etiqueta(QStringLiteral("TASA_CLIENTE"))->text()))
+      << qMakePair(QStringLiteral("tasa_moneda_base"), Dato_o_nulo(cuadros().etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text()))
+      << qMakePair(QStringLiteral("tasa_dolar"), Dato_o_nulo(cuadros().etiqueta(QStringLiteral("TASA_DOLAR"))->text()));
 }
 
 void selFAC_DEVOLUCION::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v)
@@ -152,10 +152,10 @@ bool selFAC_DEVOLUCION::Elimina_DET()
 bool selFAC_DEVOLUCION::Tras_lineas()
 {
     // The remarks, when they were read (or the return is new): written, or deleted when emptied.
-    if (!leida(OBSERVACIONES) || modo() == MODO_ELIMINAR)
+    if (!pestanas().leida(OBSERVACIONES) || modo() == MODO_ELIMINAR)
         return true;
     const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeroDocumento()};
-    if (observacionFactura()->toPlainText().trimmed().isEmpty())
+    if (pestanas().observacion()->toPlainText().trimmed().isEmpty())
         return Sentencia_ligada{QStringLiteral("Delete From FA_DEVOLUCION_OBS Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
                                                " And NUMERO_DEVOLUCION = $3"),
                                 llave}.ejecuta();
@@ -163,14 +163,14 @@ bool selFAC_DEVOLUCION::Tras_lineas()
                                            " OBSERVACION_DEVOLUCION) Values ($1, $2, $3, $4)"
                                            " On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)"
                                            " Do Update Set OBSERVACION_DEVOLUCION = excluded.OBSERVACION_DEVOLUCION"),
-                            llave + QList<QVariant>{observacionFactura()->toHtml()}}.ejecuta();
+                            llave + QList<QVariant>{pestanas().observacion()->toHtml()}}.ejecuta();
 }
 
 void selFAC_DEVOLUCION::Tras_guardar(const QString& guardado)
 {
     Forma_venta::Tras_guardar(guardado);
     // Ready for the next line: its goods state first.
-    pestanas()->setCurrentIndex(indice_devolucion(DEV_MERCADERIA));
+    pestanas().tabs()->setCurrentIndex(indice_devolucion(DEV_MERCADERIA));
     if (VALOR_MOTIVO_DET->isEnabled())
         VALOR_MOTIVO_DET->setFocus();
 }

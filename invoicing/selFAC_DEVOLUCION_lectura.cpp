@@ -72,7 +72,7 @@ void selFAC_DEVOLUCION::Lee_aplicados()
         if (auto* l = findChild<QLabel*>(aplicados.at(i)))
             l->setText(Dinero(rs.texto(6 + i)));
     if (!rs.texto(12).isEmpty())
-        etiqueta(QStringLiteral("VALOR_MOTIVO"))->setText(rs.texto(12) + QStringLiteral(": ") + rs.texto(13).trimmed());
+        cuadros().etiqueta(QStringLiteral("VALOR_MOTIVO"))->setText(rs.texto(12) + QStringLiteral(": ") + rs.texto(13).trimmed());
     Analiza_devolucion_pendiente();
 }
 

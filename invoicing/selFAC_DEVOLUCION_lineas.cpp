@@ -50,14 +50,14 @@ bool selFAC_DEVOLUCION::Linea_pendiente_devolucion()
     const int mercaderia = indice_devolucion(DEV_MERCADERIA);
     if (!producto()->text().trimmed().isEmpty()) {
         PRODUCTO_LostFocus();
-        if (Valida_requerido(VALOR_MOTIVO_DET, pestanas(), mercaderia))
+        if (Valida_requerido(VALOR_MOTIVO_DET, pestanas().tabs(), mercaderia))
             return false;
         if (entrada()->productoActual.isEmpty()) {
-            pestanas()->setCurrentIndex(mercaderia);
+            pestanas().tabs()->setCurrentIndex(mercaderia);
             entrada()->enfoca_producto();
             return false;
         }
-        if (Valida_requerido(unidad(), pestanas(), mercaderia) || Valida_requerido(CODIGO_BODEGA, pestanas(), mercaderia))
+        if (Valida_requerido(unidad(), pestanas().tabs(), mercaderia) || Valida_requerido(CODIGO_BODEGA, pestanas().tabs(), mercaderia))
             return false;
         entrada()->linea = {.producto = entrada()->productoActual, .unidad = unidad()->text().trimmed()};
         Linea_Grid_devolucion(false, entrada()->linea.producto, descripcionProducto()->text(), entrada()->linea.unidad,
@@ -66,7 +66,7 @@ bool selFAC_DEVOLUCION::Linea_pendiente_devolucion()
     } else if (!cantidad()->text().trimmed().isEmpty()) {
         if (entrada()->linea.producto.isEmpty()) {
             Mensaje_error(QStringLiteral("Indique el producto a trabajar"));
-            pestanas()->setCurrentIndex(mercaderia);
+            pestanas().tabs()->setCurrentIndex(mercaderia);
             producto()->setFocus();
             return false;
         }

@@ -23,12 +23,12 @@ void selFAC_DEVOLUCION::Aplica_modo(int modo)
     const bool edita = agrega || modo == MODO_MODIFICAR;
     // The invoice, the customer and its terms are set while the return is added only.
     for (QWidget* w : {static_cast<QWidget*>(FACTURA_SERIE), static_cast<QWidget*>(FACTURA_NUMERO),
-                       static_cast<QWidget*>(FACTURA_SUCURSAL), static_cast<QWidget*>(lista_(QStringLiteral("EXPORTACION"))),
-                       static_cast<QWidget*>(campo(QStringLiteral("CODIGO_CLIENTE"))),
-                       static_cast<QWidget*>(campo(QStringLiteral("CODIGO_VENDEDOR"))),
-                       static_cast<QWidget*>(lista_(QStringLiteral("CODIGO_MONEDA")))})
+                       static_cast<QWidget*>(FACTURA_SUCURSAL), static_cast<QWidget*>(cuadros().lista(QStringLiteral("EXPORTACION"))),
+                       static_cast<QWidget*>(cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))),
+                       static_cast<QWidget*>(cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))),
+                       static_cast<QWidget*>(cuadros().lista(QStringLiteral("CODIGO_MONEDA")))})
         w->setEnabled(agrega);
-    lista_(QStringLiteral("CODIGO_NIVEL_PRECIO"))->setEnabled(false);
+    cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO"))->setEnabled(false);
     COSTO_A_DEVOLVER->setEnabled(agrega && costoOmision_ < 0);
     for (QWidget* w : {static_cast<QWidget*>(CODIGO_BODEGA), static_cast<QWidget*>(ubicacion()),
                        static_cast<QWidget*>(VALOR_MOTIVO_DET)})
@@ -55,11 +55,11 @@ void selFAC_DEVOLUCION::Enfoca(int modo)
 {
     Forma_venta::Enfoca(modo);
     if (modo == MODO_AGREGAR) {
-        pestanas()->setCurrentIndex(indice_devolucion(DEV_VENTA));
+        pestanas().tabs()->setCurrentIndex(indice_devolucion(DEV_VENTA));
         FACTURA_SERIE->setFocus();
     } else if (modo == MODO_MODIFICAR) {
         Limpia_entrada();
-        pestanas()->setCurrentIndex(indice_devolucion(DEV_MERCADERIA));
+        pestanas().tabs()->setCurrentIndex(indice_devolucion(DEV_MERCADERIA));
         VALOR_MOTIVO_DET->setFocus();
     }
 }

@@ -92,13 +92,13 @@ void selFAC_FACTURA::Opcion(const QString& clave, QAction* accion)
 
 QString selFAC_FACTURA::Formato_Serie()
 {
-    return Formato_factura(codigoSerie());
+    return Formato_factura(numeracion().codigo());
 }
 
 void selFAC_FACTURA::Genera_Factura()
 {
-    const QString numero = campo(QStringLiteral("NUMERO_FACTURA"))->text().trimmed();
-    if (codigoSerie().isEmpty()) {
+    const QString numero = cuadros().campo(QStringLiteral("NUMERO_FACTURA"))->text().trimmed();
+    if (numeracion().codigo().isEmpty()) {
         Mensaje_error(QStringLiteral("Se detectó que no ha especificado la serie con la que generará la factura, POR FAVOR SELECCIONE UNA."));
         serie()->setFocus();
         return;
@@ -110,19 +110,19 @@ void selFAC_FACTURA::Genera_Factura()
         != RESPUESTA_SI)
         return;
     if (!Sentencia_ligada{QStringLiteral("CALL fa_facturacion($1, $2, $3, $4)"),
-                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero}}.ejecuta()) {
+                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeracion().codigo(), numero}}.ejecuta()) {
         Mensaje_error(QStringLiteral("No se pudo generar la factura: ") + numero);
         return;
     }
     Formato_Factura(QStringLiteral("I"));
     Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + numero);
-    Refresca(numero, QStringLiteral("Facturado"));
+    posteo().refresca(numero, QStringLiteral("Facturado"));
 }
 
 void selFAC_FACTURA::Formato_Factura(const QString& destino)
 {
-    const QString numero = campo(QStringLiteral("NUMERO_FACTURA"))->text();
-    const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero.trimmed()};
+    const QString numero = cuadros().campo(QStringLiteral("NUMERO_FACTURA"))->text();
+    const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeracion().codigo(), numero.trimmed()};
     Resultado rs;
     if (!Sentencia_ligada{QStringLiteral("Select 1 From FA_FACTURA_ENC Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
                                          " And CODIGO_SERIE = $3 And NUMERO_FACTURA = $4 And ESTADO_FACTURA = 'F'"),
@@ -135,18 +135,18 @@ void selFAC_FACTURA::Formato_Factura(const QString& destino)
     const QString formato = Formato_Serie();
     if (formato.isEmpty())
         return;
-    Imprime_factura_legal(formato, codigoSerie(), numero, destino);
+    Imprime_factura_legal(formato, numeracion().codigo(), numero, destino);
 }
 
 void selFAC_FACTURA::Anula_Doc()
 {
-    const QString numero = campo(QStringLiteral("NUMERO_FACTURA"))->text().trimmed();
+    const QString numero = cuadros().campo(QStringLiteral("NUMERO_FACTURA"))->text().trimmed();
     QString motivo, observacion;
-    if (!Pide_anulacion(numero, QStringLiteral("ANFAC"), false, motivo, observacion))
+    if (!posteo().pide_anulacion(numero, QStringLiteral("ANFAC"), false, motivo, observacion))
         return;
     if (!Sentencia_ligada{QStringLiteral("CALL fa_anula_factura($1, $2, $3, $4, $5, $6)"),
-                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero, motivo,
+                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeracion().codigo(), numero, motivo,
                            observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion)}}.ejecuta())
         return;
-    Refresca(numero, QStringLiteral("Anulado"));
+    posteo().refresca(numero, QStringLiteral("Anulado"));
 }

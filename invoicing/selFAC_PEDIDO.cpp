@@ -195,7 +195,7 @@ void selFAC_PEDIDO::Serie_cambio()
         return;
     NUM_FACTURA->clear();
     // 'A' and 'T' take their numbers themselves; a manual series' number is typed.
-    const bool manual = tipoSerie() == QLatin1String("M");
+    const bool manual = numeracion().tipo() == QLatin1String("M");
     lblNUM_FACTURA->setVisible(manual);
     NUM_FACTURA->setVisible(manual);
     if (manual && NUM_FACTURA->isVisible())
@@ -235,8 +235,8 @@ bool selFAC_PEDIDO::Valida_encabezado()
     if (!Forma_venta::Valida_encabezado())
         return false;
     // A reservation typed on the tab read for this order must be whole.
-    if (modo() != MODO_ELIMINAR && leida(RESERVA) && reserva_->Pendiente() && !reserva_->Valida()) {
-        pestanas()->setCurrentIndex(indice(RESERVA));
+    if (modo() != MODO_ELIMINAR && pestanas().leida(RESERVA) && reserva_->Pendiente() && !reserva_->Valida()) {
+        pestanas().tabs()->setCurrentIndex(pestanas().indice(RESERVA));
         return false;
     }
     return true;
@@ -248,7 +248,7 @@ bool selFAC_PEDIDO::Tras_lineas()
         return false;
     if (modo() == MODO_ELIMINAR)
         return true;
-    reservaGrabada_ = leida(RESERVA) && reserva_->Pendiente();
+    reservaGrabada_ = pestanas().leida(RESERVA) && reserva_->Pendiente();
     return !reservaGrabada_ || reserva_->Graba();
 }
 
@@ -266,7 +266,7 @@ bool selFAC_PEDIDO::Borra_linea(int fila)
             && Forma_venta::Borra_linea(fila)
             && Sentencia_ligada{QStringLiteral("CALL fa_reserva_producto($1, $2, $3, $4)"), QList<QVariant>(llave) << producto}.ejecuta();
     });
-    if (hecho && leida(RESERVA))
+    if (hecho && pestanas().leida(RESERVA))
         reserva_->Lee();
     return hecho;
 }
@@ -279,7 +279,7 @@ void selFAC_PEDIDO::Tras_guardar(const QString& guardado)
     Forma_venta::Tras_guardar(guardado);
     // A reservation stored: back on its tab, the same product chosen.
     if (reservada) {
-        pestanas()->setCurrentIndex(indice(RESERVA));
+        pestanas().tabs()->setCurrentIndex(pestanas().indice(RESERVA));
         reserva_->Elige_producto(producto);
     }
 }
@@ -329,7 +329,7 @@ void selFAC_PEDIDO::Genera_Factura()
     }
     if (!NUM_FACTURA->isVisibleTo(this))
         NUM_FACTURA->clear();
-    if (codigoSerie().isEmpty()) {
+    if (numeracion().codigo().isEmpty()) {
         Mensaje_error(QStringLiteral("Se detectó que no ha especificado la serie con la que generará la factura, POR FAVOR SELECCIONE UNA."));
         serie()->setFocus();
         return;
@@ -340,7 +340,7 @@ void selFAC_PEDIDO::Genera_Factura()
                                      "POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA"));
         return;
     }
-    const QString formato = Formato_factura(codigoSerie());
+    const QString formato = Formato_factura(numeracion().codigo());
     if (formato.isEmpty())
         return;
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de generar la factura correspondiente al pedido: ") + n
@@ -350,7 +350,7 @@ void selFAC_PEDIDO::Genera_Factura()
     const QString tecleado = NUM_FACTURA->text().trimmed();
     Resultado rs;
     if (!Sentencia_ligada{QStringLiteral("Select numero From fa_pedido_a_factura($1, $2, $3, $4, $5)"),
-                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), n, codigoSerie(),
+                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), n, numeracion().codigo(),
                            tecleado.isEmpty() ? QVariant() : QVariant(tecleado)},
                           &rs}.ejecuta()
         || rs.eof() || rs.texto(1).trimmed().isEmpty()) {
@@ -358,7 +358,7 @@ void selFAC_PEDIDO::Genera_Factura()
         return;
     }
     const QString factura = rs.texto(1).trimmed();
-    Imprime_factura_legal(formato, codigoSerie(), factura, QStringLiteral("I"));
+    Imprime_factura_legal(formato, numeracion().codigo(), factura, QStringLiteral("I"));
     Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + factura);
     NUM_FACTURA->clear();
     Refresca(n, "Facturado");

@@ -76,15 +76,15 @@ QWidget* selPV_FACTURA::Crea_devolucion()
     devolucion_ = new Devolucion_PV(
         {.secuencia = [this] { return numeroDocumento().trimmed(); },
          .modo = [this] { return modo(); },
-         .moneda = [this] { return lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed(); },
-         .nivel = [this] { return Codigo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO"))); },
+         .moneda = [this] { return cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed(); },
+         .nivel = [this] { return Codigo(cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO"))); },
          .monto =
              [this](const QString& monto) {
-                 if (!pagos())
+                 if (!cobros().pagos())
                      return;
-                 pagos()->etiqueta(QStringLiteral("MONTO_DEVOLUCION"))
+                 cobros().pagos()->etiqueta(QStringLiteral("MONTO_DEVOLUCION"))
                      ->setText(Formato_numero(monto, QStringLiteral("###,###,###,###,##0.00")));
-                 pagos()->Calcula_Pagos();
+                 cobros().pagos()->Calcula_Pagos();
              }});
     return devolucion_;
 }
@@ -92,9 +92,9 @@ QWidget* selPV_FACTURA::Crea_devolucion()
 void selPV_FACTURA::Muestra_numero_factura()
 {
     Resultado rs;
-    const bool manual = !codigoSerie().isEmpty()
+    const bool manual = !numeracion().codigo().isEmpty()
                         && Sentencia_ligada{QStringLiteral("Select 1 From PV_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                                          " And CODIGO_SERIE = $3 And TIPO_CORRELATIVO = 'M'"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, &rs}.ejecuta()
+                                                          " And CODIGO_SERIE = $3 And TIPO_CORRELATIVO = 'M'"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeracion().codigo()}, &rs}.ejecuta()
                         && !rs.eof();
     NUM_FACTURA->setVisible(manual);
     if (!manual)
@@ -121,7 +121,7 @@ bool selPV_FACTURA::Mostrado_es_elegido() const
 void selPV_FACTURA::Genera_Factura()
 {
     const QString secuencia = numeroDocumento().trimmed();
-    const QString serie = codigoSerie();
+    const QString serie = numeracion().codigo();
     if (!NUM_FACTURA->isHidden() && NUM_FACTURA->text().trimmed().isEmpty()) {
         Mensaje_error(QStringLiteral("Se detectó que la serie que ha especificado maneja MANUALMENTE el correlativo de factura, POR FAVOR "
                                      "INGRESE EL NUMERO DE FACTURA A GENERAR"));

@@ -21,7 +21,7 @@ std::function<void(Pagos_documento::Descripcion&)> Pagos_PV(Forma_venta* forma)
         d.documentos = true;
         d.eligeDocumento = [forma](const QString& especial, QString& numero, QString& saldo) {
             if (especial == QLatin1String("V"))
-                return Elige_vale_PV(forma->campo(QStringLiteral("CODIGO_CLIENTE"))->text(), numero, saldo);
+                return Elige_vale_PV(forma->cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text(), numero, saldo);
             if (especial == QLatin1String("R"))
                 return Elige_recibo_PV(numero, saldo);
             Mensaje_aviso(QStringLiteral("Disponible próximamente"));
@@ -29,8 +29,8 @@ std::function<void(Pagos_documento::Descripcion&)> Pagos_PV(Forma_venta* forma)
         };
         // The till's customers are their tax numbers (code 0 for those added here).
         d.pagaCheques = [forma] {
-            const QString nit = forma->campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
-            QString codigo = forma->campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
+            const QString nit = forma->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
+            QString codigo = forma->cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
             if (!Es_numero(codigo))
                 codigo = QStringLiteral("0");
             Resultado rs;

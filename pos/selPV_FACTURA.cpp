@@ -269,7 +269,7 @@ Condicion selPV_FACTURA::Cond_seleccion()
     };
     return Condicion_lista_PV{.empresa = servicios().ID_EMPRESA(),
                               .sucursal = servicios().ID_SUCURSAL(),
-                              .serie = codigoSerie(),
+                              .serie = numeracion().codigo(),
                               .estados = estados,
                               .desde = fecha("FECHA_I"),
                               .hasta = fecha("FECHA_F")}
@@ -305,7 +305,7 @@ void selPV_FACTURA::Aplica_derechos(const QString& estado, const QString& creado
 
 void selPV_FACTURA::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
 {
-    const auto caja = [this](const char* n) { return campo(QString::fromLatin1(n))->text(); };
+    const auto caja = [this](const char* n) { return cuadros().campo(QString::fromLatin1(n))->text(); };
     QString nit = caja("NIT_CLIENTE").trimmed();
     const QString cliente = caja("CODIGO_CLIENTE").trimmed();
     auto* menu = qobject_cast<frmMenu_PV*>(formaPrincipal().data());
@@ -316,10 +316,10 @@ void selPV_FACTURA::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
       << qMakePair(QStringLiteral("descuento_transaccion"), Numero_o_nulo(caja("DESCUENTO_TRANSACCION")))
       << qMakePair(QStringLiteral("nit_cliente"), QVariant(nit))
       << qMakePair(QStringLiteral("codigo_cliente"), cliente.isEmpty() ? QVariant(0) : Numero_o_nulo(cliente))
-      << qMakePair(QStringLiteral("codigo_nivel_precio"), Texto_o_nulo(Codigo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")))))
+      << qMakePair(QStringLiteral("codigo_nivel_precio"), Texto_o_nulo(Codigo(cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO")))))
       << qMakePair(QStringLiteral("codigo_vendedor"), Texto_o_nulo(caja("CODIGO_VENDEDOR")))
-      << qMakePair(QStringLiteral("codigo_moneda"), Texto_o_nulo(lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5)))
-      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(pagos() ? pagos()->efectivo() : QStringLiteral("0")))
+      << qMakePair(QStringLiteral("codigo_moneda"), Texto_o_nulo(cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5)))
+      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(cobros().pagos() ? cobros().pagos()->efectivo() : QStringLiteral("0")))
       << qMakePair(QStringLiteral("nombre_factura"), Texto_o_nulo(caja("NOMBRE_FACTURA")))
       << qMakePair(QStringLiteral("direccion_factura"), Texto_o_nulo(caja("DIRECCION_FACTURA")));
 }
@@ -330,7 +330,7 @@ bool selPV_FACTURA::Tras_lineas()
         return false;
     if (modo() == MODO_ELIMINAR)
         return true;
-    reservaGrabada_ = leida(RESERVA) && reserva_->Pendiente();
+    reservaGrabada_ = pestanas().leida(RESERVA) && reserva_->Pendiente();
     return Cliente_Nuevo() && (!reservaGrabada_ || reserva_->Graba());
 }
 
@@ -338,7 +338,7 @@ QStringList selPV_FACTURA::Datos_cliente() const
 {
     QStringList d;
     for (const char* n : {"NIT_CLIENTE", "CODIGO_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA", "TELEFONO_CLIENTE"})
-        d << campo(QString::fromLatin1(n))->text().trimmed();
+        d << cuadros().campo(QString::fromLatin1(n))->text().trimmed();
     return d;
 }
 
@@ -346,7 +346,7 @@ void selPV_FACTURA::Diseno()
 {
     Forma_venta::Diseno();
     // The customer's telephone, beside the price level on the customer's tab.
-    QComboBox* nivel = lista_(QStringLiteral("CODIGO_NIVEL_PRECIO"));
+    QComboBox* nivel = cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO"));
     auto* capa = qobject_cast<QGridLayout*>(nivel->parentWidget()->layout());
     int fila = 0, columna = 0, filas = 0, columnas = 0;
     capa->getItemPosition(capa->indexOf(nivel), &fila, &columna, &filas, &columnas);
@@ -397,10 +397,10 @@ bool selPV_FACTURA::eventFilter(QObject* objeto, QEvent* evento)
 void selPV_FACTURA::Consulta_reserva(int fila)
 {
     // Reservations exist for a stored transaction only (the tab is closed while adding).
-    if (fila < 1 || fila > grid()->filas() || modo() == MODO_AGREGAR || !pestanas()->isTabEnabled(indice(RESERVA)))
+    if (fila < 1 || fila > grid()->filas() || modo() == MODO_AGREGAR || !pestanas().tabs()->isTabEnabled(pestanas().indice(RESERVA)))
         return;
     const QString producto = grid()->texto(descripcion().columnas.producto, fila).section(QLatin1Char(':'), 0, 0).trimmed();
-    pestanas()->setCurrentIndex(indice(RESERVA));
+    pestanas().tabs()->setCurrentIndex(pestanas().indice(RESERVA));
     reserva_->Elige_producto(producto);
 }
 
@@ -439,16 +439,16 @@ void selPV_FACTURA::LeerDatos()
     Forma_venta::LeerDatos();
     derechosLeidos_.reset();
     // The telephone is the customer's: read from its row, as the tax number lookup shows it.
-    QLineEdit* telefono = campo(QStringLiteral("TELEFONO_CLIENTE"));
+    QLineEdit* telefono = cuadros().campo(QStringLiteral("TELEFONO_CLIENTE"));
     telefono->clear();
-    const QString nit = campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
+    const QString nit = cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
     if (nit.isEmpty())
         return;
     if (const std::optional<QString> leido = std::exchange(telefonoLeido_, std::nullopt)) {
         telefono->setText(*leido);
         return;
     }
-    const QString codigo = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
+    const QString codigo = cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
     Resultado rs;
     if (Sentencia_ligada{QStringLiteral("Select TELEFONO_CLIENTE From PV_CLIENTE Where CODIGO_EMPRESA = $1 And NIT_CLIENTE = $2"
                                        " And CODIGO_CLIENTE = $3"), {servicios().ID_EMPRESA(), nit, codigo.isEmpty() ? QVariant(0) : Numero_o_nulo(codigo)}, &rs}.ejecuta()
@@ -460,7 +460,7 @@ bool selPV_FACTURA::Valida_encabezado()
 {
     // On the reservation tab Enter stores the quantity typed: without one it says so, and nothing
     // else is saved from there.
-    if (modo() == MODO_MODIFICAR && pestanas()->currentIndex() == indice(RESERVA) && !reserva_->Pendiente()) {
+    if (modo() == MODO_MODIFICAR && pestanas().tabs()->currentIndex() == pestanas().indice(RESERVA) && !reserva_->Pendiente()) {
         Mensaje_error(QStringLiteral("Indique la cantidad a reservar"));
         reserva_->cantidad()->setFocus();
         return false;
@@ -551,7 +551,7 @@ bool selPV_FACTURA::Actualiza_lineas()
     Limpiar_Det();
     entrada()->primeraTecla = true;
     Bloquea_lineas();
-    pestanas()->setCurrentIndex(indice(MERCADERIA));
+    pestanas().tabs()->setCurrentIndex(pestanas().indice(MERCADERIA));
     producto()->setFocus();
     // What is shown is what is stored: nothing to discard.
     Marca_sin_cambios(Mantenimiento);
@@ -566,7 +566,7 @@ bool selPV_FACTURA::Actualiza_reservas()
         return false;
     // The lines are as they were: the chosen product's figures and reservations read again in the
     // same statement as every line's reserved figures.
-    pestanas()->setCurrentIndex(indice(RESERVA));
+    pestanas().tabs()->setCurrentIndex(pestanas().indice(RESERVA));
     QList<Reserva_PV::Cifras_guardadas> lineas;
     if (!reserva_->Lee_producto(&lineas))
         return false;
@@ -622,7 +622,7 @@ void selPV_FACTURA::Tras_guardar(const QString& guardado)
     clienteGuardado_ = cliente;
     // A reservation stored: back on its tab, the same product chosen.
     if (reservada) {
-        pestanas()->setCurrentIndex(indice(RESERVA));
+        pestanas().tabs()->setCurrentIndex(pestanas().indice(RESERVA));
         reserva_->Elige_producto(producto);
     }
 }
@@ -639,7 +639,7 @@ void selPV_FACTURA::Define_propios()
 void selPV_FACTURA::Aplica_modo(int modo)
 {
     Forma_venta::Aplica_modo(modo);
-    campo(QStringLiteral("TELEFONO_CLIENTE"))->setEnabled(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
+    cuadros().campo(QStringLiteral("TELEFONO_CLIENTE"))->setEnabled(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
     reserva_->Habilita(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
     if (devolucion_)
         devolucion_->Habilita(modo);
@@ -647,18 +647,18 @@ void selPV_FACTURA::Aplica_modo(int modo)
 
 bool selPV_FACTURA::Cliente_Nuevo()
 {
-    const QString nit = campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
+    const QString nit = cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
     if (nit.isEmpty())
         return true;
     // The data the last save found or wrote need no second look.
     cliente_ = Datos_cliente();
     if (cliente_ == clienteGuardado_)
         return true;
-    const QString texto = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
+    const QString texto = cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
     const QVariant cliente = texto.isEmpty() ? QVariant(0) : Numero_o_nulo(texto);
-    const QVariant nombre = Texto_o_nulo(campo(QStringLiteral("NOMBRE_FACTURA"))->text());
-    const QVariant direccion = Texto_o_nulo(campo(QStringLiteral("DIRECCION_FACTURA"))->text());
-    const QVariant telefono = Texto_o_nulo(campo(QStringLiteral("TELEFONO_CLIENTE"))->text());
+    const QVariant nombre = Texto_o_nulo(cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->text());
+    const QVariant direccion = Texto_o_nulo(cuadros().campo(QStringLiteral("DIRECCION_FACTURA"))->text());
+    const QVariant telefono = Texto_o_nulo(cuadros().campo(QStringLiteral("TELEFONO_CLIENTE"))->text());
     Resultado rs;
     if (!Sentencia_ligada{QStringLiteral("Select NOMBRE_FACTURA, DIRECCION_FACTURA, TELEFONO_CLIENTE From PV_CLIENTE"
                                         " Where CODIGO_EMPRESA = $1 And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"), {servicios().ID_EMPRESA(), nit, cliente}, &rs}.ejecuta())
@@ -667,7 +667,7 @@ bool selPV_FACTURA::Cliente_Nuevo()
         // A tax number the till does not know: a customer of its own, with the defaults of new ones.
         // Only its price level is the form's (the default one when none is chosen).
         const Omision_cliente_PV& o = Omision_cliente();
-        const QString nivel = Codigo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")));
+        const QString nivel = Codigo(cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO")));
         return Sentencia_ligada{QStringLiteral("CALL abc_pv_cliente(1, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12)"), {servicios().ID_EMPRESA(), nit, cliente, nombre, direccion, telefono,
                                    Texto_o_nulo(o.exentoIva), Texto_o_nulo(o.ivaEnPrecio), Numero_o_nulo(o.descuento),
                                    Texto_o_nulo(o.moneda), Texto_o_nulo(nivel.isEmpty() ? o.nivelPrecio : nivel),
@@ -687,9 +687,9 @@ void selPV_FACTURA::Limpiar()
     encabezadoGuardado_.clear();
     clienteGuardado_.clear();
     cifrasMostradas_.clear();
-    if (!pestanas())
+    if (!pestanas().tabs())
         return;
-    campo(QStringLiteral("TELEFONO_CLIENTE"))->clear();
+    cuadros().campo(QStringLiteral("TELEFONO_CLIENTE"))->clear();
     reserva_->Limpia();
     if (modo() != MODO_AGREGAR || Limpia_para_mostrar())
         return;
@@ -698,11 +698,11 @@ void selPV_FACTURA::Limpiar()
     Lee_Cliente_Omision();
     const Omision_cliente_PV& o = Omision_cliente();
     if (!o.moneda.isEmpty()) {
-        Busca_combo(lista_(QStringLiteral("MON_CLIENTE")), o.moneda.leftJustified(5, QLatin1Char(' ')), true);
-        Busca_combo(lista_(QStringLiteral("CODIGO_MONEDA")), o.moneda.leftJustified(5, QLatin1Char(' ')), true);
+        Busca_combo(cuadros().lista(QStringLiteral("MON_CLIENTE")), o.moneda.leftJustified(5, QLatin1Char(' ')), true);
+        Busca_combo(cuadros().lista(QStringLiteral("CODIGO_MONEDA")), o.moneda.leftJustified(5, QLatin1Char(' ')), true);
     }
     if (!o.nivelPrecio.isEmpty())
-        Busca_combo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), o.nivelPrecio + QLatin1Char(':'), true);
+        Busca_combo(cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO")), o.nivelPrecio + QLatin1Char(':'), true);
 }
 
 void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)
@@ -710,7 +710,7 @@ void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)
     Q_UNUSED(accion);
     if (clave == QLatin1String("Transacciones")) {
         lista()->setFocus();
-        if (codigoSerie().isEmpty()) {
+        if (numeracion().codigo().isEmpty()) {
             Mensaje_error(QStringLiteral("Debe seleccionar la serie que desea imprimir"));
             if (QComboBox* serie = selector(QStringLiteral("SERIE")))
                 serie->setFocus();
@@ -719,7 +719,7 @@ void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)
         Dimensiona_parametros(3);
         sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
         sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-        sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(codigoSerie());
+        sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(numeracion().codigo());
         Imprime_reporte(QStringLiteral("PV_SAT_Transaccion"), QString(), QStringLiteral("Transacciones del punto de venta"),
                         QStringLiteral("P"), QString(), QStringLiteral("V"));
     } else if (lista()->cuenta() == 0) {

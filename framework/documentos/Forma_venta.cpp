@@ -16,23 +16,19 @@
 
 #include <utility>
 
-#include "Caja_fecha.h"
 #include "Catalogo_iconos.h"
-#include "Condicion_ventas.h"
 #include "Derechos_venta.h"
 #include "Filas_SQL.h"
 #include "Forma_venta_interno.h"
-#include "Lista_seleccion.h"
+#include "Grid.h"
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
 #include "Manejo_combo.h"
-#include "Manejo_Listas.h"
 #include "Manejo_SQL.h"
+#include "Marco_venta.h"
 #include "Mensajes.h"
 #include "Pagos_documento.h"
-#include "parMOTIVO.h"
 #include "Permiso_usuario.h"
-#include "Pila_valores.h"
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -47,6 +43,16 @@ std::function<void(const std::function<void()>&)> Como_lectura(bool& leyendo)
     return [&leyendo](const std::function<void()>& hace) {
         const QScopedValueRollback<bool> marca(leyendo, true);
         hace();
+    };
+}
+
+// The form's save after a sensitive change: whether it saved (its Tras_guardar sets `guardado`).
+std::function<bool()> Guarda_cambio(Forma_venta& forma, bool& guardado)
+{
+    return [&forma, &guardado] {
+        guardado = false;
+        forma.Aceptar();
+        return guardado;
     };
 }
 
@@ -69,8 +75,8 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                .mostrados =
                    [this] {
                        // The payments' difference is against the total just shown.
-                       if (pagos())
-                           pagos()->Calcula_Pagos();
+                       if (cobros_.pagos())
+                           cobros_.pagos()->Calcula_Pagos();
                    },
                .elegida = [this](QComboBox* c) { cliente_.Sensible_lista(c, QStringLiteral("CODIGO_MONEDA"), 5); }}),
       cobros_({.cuadros = cuadros_,
@@ -91,7 +97,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                    },
                .modo = [this] { return modo(); },
                .leyendo = [this] { return leyendo_; },
-               .guarda = [this] { return Guarda_cambio(); },
+               .guarda = Guarda_cambio(*this, guardado_),
                .como_lectura = Como_lectura(leyendo_),
                .habilita = [this] { pestanas_.habilita(modo()); }}),
       cliente_({.cuadros = cuadros_,
@@ -109,7 +115,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                              .listaVendedores = v_.catalogos.listaVendedores},
                 .modo = [this] { return modo(); },
                 .leyendo = [this] { return leyendo_; },
-                .guarda = [this] { return Guarda_cambio(); },
+                .guarda = Guarda_cambio(*this, guardado_),
                 .activa = [this] { Form_Activate(true); }}),
       pestanas_({.cuadros = cuadros_,
                  .cliente = cliente_,
@@ -133,7 +139,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                  .modo = [this] { return modo(); },
                  .leyendo = [this] { return leyendo_; },
                  .como_lectura = Como_lectura(leyendo_),
-                 .leeLineas = [this] { Lee_detalles(); },
+                 .leeLineas = [this] { detalle_.lee(); },
                  .focoLineas = [this] { return static_cast<QWidget*>(producto()); },
                  .visible = [this] { return isVisible(); },
                  .nombre = [this] { return objectName(); }}),
@@ -153,15 +159,57 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                  .nitEnEncabezado = v_.tablaNit.isEmpty(),
                  .numeradoAntes = !v_.catalogos.secuencia.isEmpty(),
                  .llave = [this] { return Llave(); },
-                 .numero = [this] { return numeroDocumento(); }})
+                 .numero = [this] { return numeroDocumento(); }}),
+      numeracion_({.cuadros = cuadros_,
+              .tipo = v_.catalogos.tipoSerie,
+              .secuencia = v_.catalogos.secuencia,
+              .argumentos = v_.catalogos.argumentosSecuencia,
+              .codigo = [this] { return codigo(QStringLiteral("SERIE")); },
+              .llave = [this] { return Llave(); },
+              .modo = [this] { return modo(); },
+              .vista = [this] { return Vista_numero(); },
+              .pon = [this](const QString& n) { ponNumero(n); },
+              .numero = [this] { return numeroDocumento(); },
+              .recuerda = [this](const QString& clave, const QString& valor) { Guarda_configuracion(clave, valor); }}),
+      detalle_({.pestanas = pestanas_,
+                .columnas = {.cantidad = this->descripcion().columnas.cantidad,
+                             .unidad = this->descripcion().columnas.unidad,
+                             .producto = this->descripcion().columnas.producto,
+                             .descripcion = this->descripcion().columnas.descripcion,
+                             .graba = this->descripcion().columnas.graba},
+                .decimalesCantidad = v_.catalogos.decimalesCantidad,
+                .decimalesPrecio = v_.catalogos.decimalesPrecio,
+                .asociados = v_.catalogos.asociados,
+                .grid = [this] { return grid(); },
+                .entrada = [this] { return entrada(); },
+                .confirma = [this] { PRODUCTO_LostFocus(); },
+                .decimales = [this] { return Decimales_actuales(); },
+                .limpia = [this] { Limpiar_Det(); },
+                .vacia = [this] { Vacia_lineas(); },
+                .bloquea = [this] { Bloquea_lineas(); },
+                .leidas = [this](Resultado& rs) { return cabecera_.lee_lineas(rs); },
+                .leyendo = [this] { return leyendo_; }}),
+      posteo_({.documento = v_.articulo + QLatin1Char(' ') + v_.documento,
+               .activa = [this] { Form_Activate(true); },
+               .actualiza = [this] { return ActualizaLista(false); },
+               .consulta = [this] { Consulta_Registro(); },
+               .lista = [this] { return lista(); },
+               .elige = [this] { Registros_ItemClick(); },
+               .casilla = [this](const QString& nombre) { return findChild<QCheckBox*>(nombre); }}),
+      seleccion_({.cuadros = cuadros_,
+                  .tabla = v_.catalogos.encabezado,
+                  .columnaEstado = this->descripcion().columnaEstado,
+                  .columnaFecha = this->descripcion().columnaFecha,
+                  .casillaPendiente = v_.casillaPendiente,
+                  .clavePendiente = v_.clavePendiente,
+                  .pendientes = v_.pendientes,
+                  .casillas = v_.casillas,
+                  .pendiente = [this] { return pendiente(); },
+                  .actualiza = [this] { ActualizaLista(); },
+                  .leyendo = [this] { return leyendo_; },
+                  .ajuste = [this](const QString& clave, const QString& omision) { return Configuracion(clave, omision); },
+                  .guarda_ajuste = [this](const QString& clave, const QString& valor) { Guarda_configuracion(clave, valor); }})
 {
-}
-
-bool Forma_venta::Guarda_cambio()
-{
-    guardado_ = false;
-    Aceptar();
-    return guardado_;
 }
 
 // --- Design -------------------------------------------------------------------------------------
@@ -183,49 +231,37 @@ void Forma_venta::Botones_medio(const Agrega_boton& agrega)
 void Forma_venta::Diseno()
 {
     Forma_documento::Diseno();
-    Diseno_encabezado_venta();
-    Diseno_pestanas();
+    QStringList caja;
+    for (const Estado& e : std::as_const(v_.estados))
+        caja << e.caja;
+    // What a document without payment conditions or destination does not show.
+    QStringList ocultos;
+    if (v_.catalogos.condiciones.isEmpty())
+        ocultos << QStringLiteral("CODIGO_CONDICION");
+    if (!v_.destino)
+        ocultos << QStringLiteral("EXPORTACION") << QStringLiteral("NUMERO_PEDIDO") << QStringLiteral("CORR_RESERVA");
+    Marco_venta marco({.cuadros = cuadros_,
+                       .cliente = cliente_,
+                       .pestanas = pestanas_,
+                       .marco = Mantenimiento,
+                       .fecha = fecha(),
+                       .numero = numero(),
+                       .observacion = observacion(),
+                       .estado = estado(),
+                       .ubicacion = ubicacion(),
+                       .columnaNumero = descripcion().columnaNumero,
+                       .estados = caja,
+                       .ocultos = ocultos,
+                       .modo = [this] { return modo(); }});
+    marco.encabezado();
+    marco.pestanas();
+    connect(grid(), &Grid::cambio, this, [this](int col, int fila) { detalle_.cambio(col, fila); });
     if (QComboBox* serie = selector(QStringLiteral("SERIE")))
-        connect(serie, &QComboBox::currentIndexChanged, this, [this] { Serie_elegida(); });
+        connect(serie, &QComboBox::currentIndexChanged, this, [this] { numeracion_.elegida(); });
 
-    // The list's band: the three states and the date range, above the list.
-    auto* izquierda = Registros->parentWidget();
-    auto* capa = qobject_cast<QVBoxLayout*>(izquierda->layout());
-    auto* estados = new QHBoxLayout;
-    auto* lblFILTRO = Etiqueta_documento(QStringLiteral("Estados"), QStringLiteral("lblFILTRO_0"), izquierda);
-    estados->addWidget(lblFILTRO);
-    pendiente()->setText(v_.casillaPendiente);
-    estados->addWidget(pendiente());
-    pendiente()->setVisible(true);
-    for (const Casilla& casilla : std::as_const(v_.casillas)) {
-        auto* c = new QCheckBox(casilla.nombre, izquierda);
-        c->setObjectName(casilla.nombre);
-        connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
-        cuadros_.pon(c);
-        estados->addWidget(c);
-    }
-    estados->addStretch(1);
-    auto* fechas = new QHBoxLayout;
-    fechas->addWidget(Etiqueta_documento(QStringLiteral("Del"), QStringLiteral("lblFILTRO_1"), izquierda));
-    const QString formato = Formato_fecha(sesion().patronFecha);
-    for (const char* n : {"FECHA_I", "FECHA_F"}) {
-        auto* f = new Caja_fecha(izquierda);
-        f->setObjectName(QString::fromLatin1(n));
-        f->setCalendarPopup(true);
-        f->setDisplayFormat(formato);
-        cuadros_.pon(f);
-        connect(f, &QDateEdit::dateChanged, this, [this] {
-            if (!leyendo_)
-                ActualizaLista();
-        });
-        fechas->addWidget(f);
-        if (fechas->count() == 2)
-            fechas->addWidget(Etiqueta_documento(QStringLiteral("Al"), QStringLiteral("lblFILTRO_2"), izquierda));
-    }
-    fechas->addStretch(1);
-    const int i = capa->indexOf(Registros);
-    capa->insertLayout(i, fechas);
-    capa->insertLayout(i, estados);
+    // The list's band: the states and the date range, above the list.
+    QWidget* izquierda = Registros->parentWidget();
+    seleccion_.banda(izquierda, qobject_cast<QVBoxLayout*>(izquierda->layout()), Registros);
 }
 
 void Forma_venta::Tras_diseno()
@@ -250,23 +286,14 @@ void Forma_venta::Antes_de_columnas()
     ivaEmpresa_ = SIN_IVA;
     Resultado rs;
     // The working period: its month's first day less the slack to its last day plus it.
+    std::optional<std::pair<QDate, QDate>> periodo;
     if (Sentencia_ligada({v_.catalogos.parametros, {empresa}, &rs}).ejecuta()
         && !rs.eof()) {
         ivaEmpresa_ = Porcentaje_iva(rs.texto(1));
-        desde_ = QDate::fromString(rs.texto(2), Qt::ISODate);
-        hasta_ = QDate::fromString(rs.texto(3), Qt::ISODate);
+        periodo = {QDate::fromString(rs.texto(2), Qt::ISODate), QDate::fromString(rs.texto(3), Qt::ISODate)};
     }
-    if (!desde_.isValid()) {
-        const QDate hoy = QDate::currentDate();
-        desde_ = QDate(hoy.year(), hoy.month(), 1);
-        hasta_ = desde_.addMonths(1).addDays(-1);
-    }
-    {
-        const QScopedValueRollback<bool> leyendo(leyendo_, true);
-        qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_I")))->setDate(desde_);
-        qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_F")))->setDate(hasta_);
-    }
-    etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
+    seleccion_.periodo(periodo);
+    cuadros_.etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
     montos_.lee_dolar();
 }
 
@@ -274,21 +301,19 @@ void Forma_venta::Define_propios()
 {
     Forma_documento::Define_propios();
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
-    pendiente()->setChecked(Configuracion(v_.clavePendiente, QStringLiteral("1")) == QLatin1String("1"));
-    for (const Casilla& c : std::as_const(v_.casillas))
-        qobject_cast<QCheckBox*>(cuadros_.cuadro(c.nombre))->setChecked(Configuracion(c.clave, QStringLiteral("0")) == QLatin1String("1"));
+    seleccion_.lee_ajustes();
     const auto llena = [](QComboBox* c, const QString& consulta) {
         const QSignalBlocker bloqueo(c);
         Llena_combo(c, consulta, QString());
         c->setCurrentIndex(-1);
     };
     if (!v_.catalogos.condiciones.isEmpty())
-        llena(lista_(QStringLiteral("CODIGO_CONDICION")), v_.catalogos.condiciones);
-    llena(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), v_.catalogos.niveles);
+        llena(cuadros_.lista(QStringLiteral("CODIGO_CONDICION")), v_.catalogos.condiciones);
+    llena(cuadros_.lista(QStringLiteral("CODIGO_NIVEL_PRECIO")), v_.catalogos.niveles);
     montos_.llena_monedas();
-    if (pagos())
-        pagos()->Configura_OtrosPagos();
-    Serie_elegida();
+    if (cobros_.pagos())
+        cobros_.pagos()->Configura_OtrosPagos();
+    numeracion_.elegida();
 }
 
 void Forma_venta::Columnas_lista()
@@ -319,30 +344,13 @@ Condicion Forma_venta::Cond_seleccion()
     QList<QPair<QString, QString>> llaves;
     for (const auto& [columna, valor] : Llave())
         llaves << qMakePair(columna, valor.toString());
-    QStringList estados;
-    if (pendiente()->isChecked())
-        estados << v_.pendientes;
-    for (const Casilla& c : std::as_const(v_.casillas))
-        if (qobject_cast<QCheckBox*>(cuadros_.cuadro(c.nombre))->isChecked())
-            estados << c.estados;
-    const auto fecha = [this](const char* n) { return qobject_cast<QDateEdit*>(cuadros_.cuadro(QString::fromLatin1(n)))->date(); };
-    return Condicion_ventas{.tabla = v_.catalogos.encabezado,
-                            .columnaEstado = descripcion().columnaEstado,
-                            .columnaFecha = descripcion().columnaFecha,
-                            .llaves = llaves,
-                            .estados = estados,
-                            .desde = fecha("FECHA_I"),
-                            .hasta = fecha("FECHA_F")}
-        .condicion();
+    return seleccion_.condicion(llaves);
 }
 
 void Forma_venta::Descarga_propia()
 {
     Forma_documento::Descarga_propia();
-    const auto marca = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    Guarda_configuracion(v_.clavePendiente, marca(pendiente()));
-    for (const Casilla& c : std::as_const(v_.casillas))
-        Guarda_configuracion(c.clave, marca(qobject_cast<QCheckBox*>(cuadros_.cuadro(c.nombre))));
+    seleccion_.guarda_ajustes();
 }
 
 void Forma_venta::Derechos()
@@ -360,7 +368,7 @@ void Forma_venta::Aplica_modo(int modo)
 {
     Forma_documento::Aplica_modo(modo);
     const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
-    campo(QStringLiteral("NUMERO_FACTURA"))->setEnabled(modo == MODO_AGREGAR && numeraSerie() && tipoSerie_ == QLatin1String("M"));
+    cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->setEnabled(modo == MODO_AGREGAR && numeracion_.manual());
     for (const char* n : {"CODIGO_CLIENTE", "CODIGO_VENDEDOR", "NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA",
                           "CODIGO_DESCUENTO", "EXPORTACION", "CODIGO_CONDICION", "CODIGO_MONEDA", "CODIGO_NIVEL_PRECIO"})
         cuadros_.cuadro(QString::fromLatin1(n))->setEnabled(edita);
@@ -368,8 +376,8 @@ void Forma_venta::Aplica_modo(int modo)
         cuadros_.cuadro(QString::fromLatin1(n))->setVisible(edita);
     pestanas_.observacion()->setReadOnly(!edita);
     estado()->setEnabled(false);
-    if (pagos())
-        pagos()->Habilita(modo);
+    if (cobros_.pagos())
+        cobros_.pagos()->Habilita(modo);
     pestanas_.habilita(modo);
 }
 
@@ -377,14 +385,14 @@ void Forma_venta::Enfoca(int modo)
 {
     Forma_documento::Enfoca(modo);
     if (modo == MODO_AGREGAR) {
-        ponNumero(campo(QStringLiteral("NUMERO_FACTURA"))->text());
+        ponNumero(cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->text());
         // A new document: nothing of its tabs read yet, but nothing stored to read either.
         pestanas_.olvida();
         if (pestanas_.tabs()->currentIndex() == FACTURACION)
             pestanas_.muestra(FACTURACION);
         else
             pestanas_.tabs()->setCurrentIndex(FACTURACION);
-        (numeraSerie() && tipoSerie_ == QLatin1String("M") ? campo(QStringLiteral("NUMERO_FACTURA")) : campo(QStringLiteral("CODIGO_CLIENTE")))
+        (numeracion_.manual() ? cuadros_.campo(QStringLiteral("NUMERO_FACTURA")) : cuadros_.campo(QStringLiteral("CODIGO_CLIENTE")))
             ->setFocus();
     } else if (modo == MODO_MODIFICAR) {
         pestanas_.tabs()->setCurrentIndex(MERCADERIA);
@@ -437,7 +445,7 @@ void Forma_venta::Muestra_registro(int fila)
         Set_mantenimiento();
     }
     ponNumero(numero);
-    campo(QStringLiteral("NUMERO_FACTURA"))->setText(numero);
+    cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->setText(numero);
     LeerDatos();
     if (modo() != MODO_CONSULTAR && !boton(QStringLiteral("Modificar"))->isEnabled()) {
         Mensaje_aviso(QStringLiteral("Se detectó que esta transacción no está disponible para darle mantenimiento, solo puede "
@@ -454,40 +462,6 @@ void Forma_venta::Opcion(const QString& clave, QAction* accion)
 {
     Q_UNUSED(accion);
     Q_UNUSED(clave);   // posting and cancelling come with their routines
-}
-
-// --- Save ---------------------------------------------------------------------------------------
-
-bool Forma_venta::Pide_anulacion(const QString& numero, const QString& tipoMotivo, bool conservaApostrofes, QString& motivo,
-                                 QString& observacion)
-{
-    if (Mensaje_confirmacion(QStringLiteral("Está seguro de anular ") + v_.articulo + QLatin1Char(' ') + v_.documento
-                             + QStringLiteral(" número: ") + numero + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
-        != 6)
-        return false;
-    Apila_valor(conservaApostrofes);
-    Apila_valor(tipoMotivo);
-    Lista_seleccion::muestra<parMOTIVO>();
-    // The dialog declared its own list columns: the form's come back.
-    Form_Activate(true);
-    if (!Saca_valor().toBool())
-        return false;
-    observacion = Saca_valor().toString();
-    motivo = Saca_valor().toString().trimmed();
-    return true;
-}
-
-void Forma_venta::Refresca(const QString& numero, const QString& casilla)
-{
-    // Shown in Consultar already when the refill ended so; else here, once.
-    if (!ActualizaLista(false))
-        Consulta_Registro();
-    const auto* marca = findChild<QCheckBox*>(casilla);
-    if (!marca || !marca->isChecked())
-        return;
-    Selecciona_item(Registros, numero, 0, true, QString());
-    if (Registros->seleccionada() > 0 && Registros->texto(Registros->seleccionada(), 1).remove(QLatin1Char(',')).trimmed() == numero)
-        Registros_ItemClick();
 }
 
 // --- Keys ----------------------------------------------------------------------------------------

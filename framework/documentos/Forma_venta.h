@@ -1,12 +1,13 @@
 #pragma once
-// The sales kind of the document template: invoices, orders, quotations, returns and the till sale. Over Forma_documento it puts the lines on the first of seven tabs (F5 to F11) whose
-// rows are read the first time each is shown for the document (tab-read flags: a save writes or
-// deletes a tab's one-row table only when its flag is set); the header's customer, tax number,
-// salesperson, discounts, currency and remarks; the remembered values whose change, on a stored
-// document being modified, is saved at once (Cambio_sensitivo); the buttons by the rights matrix
-// (Derechos_venta); the list by Condicion_ventas; the associated products of the lines
-// (Lineas_venta); numbering by the series: a manual series' number is typed, an automatic one's is
-// previewed and taken by the header's procedure on the first save, which hands it back.
+// The sales kind of the document template: invoices, orders, quotations, returns and the till sale.
+// Over Forma_documento it puts the lines on the first of seven tabs (F5 to F11) whose rows are read
+// the first time each is shown for the document (tab-read flags: a save writes or deletes a tab's
+// one-row table only when its flag is set); the header's customer, tax number, salesperson, discounts,
+// currency and remarks; the remembered values whose change, on a stored document being modified, is
+// saved at once (Cambio_sensitivo); the buttons by the rights matrix (Derechos_venta); the list by
+// Condicion_ventas (Seleccion_venta); the associated products of the lines (Lineas_venta); numbering
+// by the series: a manual series' number is typed, an automatic one's is previewed and taken by the
+// header's procedure on the first save, which hands it back.
 //
 // Customer, tax number and device are looked up when their box is committed (leaving it, Enter, a
 // pick list), not at every keystroke.
@@ -18,11 +19,15 @@
 // list's own columns, the origin shown on the billing tab, and a numbering of its own (secuencia
 // with its arguments) instead of the series'. Every default is the invoice's.
 //
-// Its jobs are collaborators held as members, each seeing only the boxes (Cuadros_venta) and what
-// its Forma gives: Montos_venta (currencies, rates, totals), Pagos_venta (payments), Cliente_venta
-// (customer, tax number, device, salesperson, sensitive values), Pestanas_venta (the tabs) and
-// Cabecera_venta (the header's read and save). The hooks are in Forma_venta.cpp and
-// Forma_venta_<job>.cpp (the header's boxes, the values shown, the save).
+// Its jobs are collaborators held as members, each seeing only the boxes (Cuadros_venta), the other
+// collaborators it is given and what its Forma gives: Montos_venta (currencies, rates, totals),
+// Pagos_venta (payments), Cliente_venta (customer, tax number, device, salesperson, sensitive
+// values), Pestanas_venta (the tabs), Cabecera_venta (the header's read and save), Numeracion_venta
+// (the series and the document's number), Detalle_venta (the lines on the grid), Marco_venta (the
+// layout, at the design), Posteo_venta (what the member's state-changing tools share) and
+// Seleccion_venta (the list's states, dates and condition). The form
+// forwards none of their members: its callers reach them through the accessors below. The hooks are
+// in Forma_venta.cpp and Forma_venta_<job>.cpp (the values shown, the save), delegating to them.
 #include <QDate>
 #include <QHash>
 #include <QPointer>
@@ -37,17 +42,17 @@
 #include "Cambio_sensitivo.h"
 #include "Cliente_venta.h"
 #include "Cuadros_venta.h"
+#include "Detalle_venta.h"
 #include "Forma_documento.h"
 #include "Lineas_venta.h"
 #include "Montos_venta.h"
+#include "Numeracion_venta.h"
 #include "Pagos_documento.h"
 #include "Pagos_venta.h"
 #include "Pestanas_venta.h"
+#include "Posteo_venta.h"
 #include "Resultado.h"
-
-class QGroupBox;
-class QTabWidget;
-class QTextEdit;
+#include "Seleccion_venta.h"
 
 class Forma_venta : public Forma_documento {
     Q_OBJECT
@@ -141,11 +146,7 @@ public:
         QString caja;
     };
     // A box of the list's band: its caption (and object name), its setting and the states it lists.
-    struct Casilla {
-        QString nombre;
-        QString clave;
-        QStringList estados;
-    };
+    using Casilla = Seleccion_venta::Casilla;
     // A list column of the member's, after the creation's user: expression, caption, twips,
     // alignment (0 left, 1 right), kind ("C", "N"), length, decimals.
     struct Columna_lista {
@@ -231,29 +232,18 @@ public:
     // The tabs (Pestanas_venta); F5 selects the first shown, F12 the eighth.
     using Pestana = Pestanas_venta::Pestana;
     using enum Pestanas_venta::Pestana;
-    int indice(Pestana p) const { return pestanas_.indice(p); }
 
     Forma_venta(const QString& nombre, Descripcion descripcion, Venta venta, QWidget* padre = nullptr);
 
-    // Whether a tab's rows were read for the document shown (lines, billing data, device, remarks,
-    // reservation).
-    bool leida(Pestana p) const { return pestanas_.leida(p); }
-
-
-    // Controls, for the main window and tests.
-    QTabWidget* pestanas() const { return pestanas_.tabs(); }
-    QTextEdit* observacionFactura() const { return pestanas_.observacion(); }
-    QLineEdit* campo(const QString& nombre) const { return cuadros_.campo(nombre); }
-    QComboBox* lista_(const QString& nombre) const { return cuadros_.lista(nombre); }
-    QLabel* etiqueta(const QString& nombre) const { return cuadros_.etiqueta(nombre); }
-    Pagos_documento* pagos() const { return cobros_.pagos(); }
-    // The collaborators: the payments (their tab, the cash condition, the gate) and the currencies,
-    // rates and totals.
+    // The collaborators, for the members, the main window and tests: the boxes by name; the tabs
+    // (each one's place, whether its rows were read, the remarks); the payments (their tab, the
+    // cash condition, the gate); the currencies, rates and totals; the customer, tax number,
+    // device and salesperson with the sensitive fields' stored values.
+    const Cuadros_venta& cuadros() const { return cuadros_; }
+    const Pestanas_venta& pestanas() const { return pestanas_; }
     Pagos_venta& cobros() { return cobros_; }
     Montos_venta& montos() { return montos_; }
-    // The customer, tax number, device and salesperson, and the sensitive fields' stored values.
     Cliente_venta& cliente() { return cliente_; }
-    QString tipoSerie() const { return tipoSerie_; }
 
 protected:
     // --- The template's hooks ---
@@ -301,30 +291,12 @@ protected:
     virtual void Linea_venta(int fila, QList<QPair<QString, QVariant>>& valores);
 
     const Venta& venta() const { return v_; }
-    // The header's read and save, and the document's condition (Cabecera_venta::donde).
-    const Cabecera_venta& cabecera() const { return cabecera_; }
-    QString codigoSerie() const { return codigo(QStringLiteral("SERIE")); }
-    // The cancellation asked ("Está seguro de anular …") and its reason of the type chosen with
-    // its remark (parMOTIVO); False when the user gave up.
-    bool Pide_anulacion(const QString& numero, const QString& tipoMotivo, bool conservaApostrofes, QString& motivo,
-                        QString& observacion);
-    // The list filled again and browsing; the document's row selected and shown when the box of
-    // its new state is ticked (after posting, authorising or cancelling it).
-    void Refresca(const QString& numero, const QString& casilla);
-    // Whether the series numbers the document (else the member's own counter does).
-    bool numeraSerie() const { return v_.catalogos.secuencia.isEmpty(); }
+    // The series chosen, its kind and the document's numbering.
+    const Numeracion_venta& numeracion() const { return numeracion_; }
+    // The cancellation asked, and the list refreshed after the member's tools changed the state.
+    const Posteo_venta& posteo() const { return posteo_; }
 
 private:
-    void Diseno_encabezado_venta();
-    void Diseno_pestanas();
-    void Serie_elegida();
-    // The form's save after a sensitive change; whether it saved.
-    bool Guarda_cambio();
-    void Lee_detalles();
-
-    Lineas_venta lineas();
-    bool Linea_pendiente_venta();
-
     Venta v_;
     Cuadros_venta cuadros_{this};
     Montos_venta montos_;
@@ -332,10 +304,12 @@ private:
     Cliente_venta cliente_;
     Pestanas_venta pestanas_;
     Cabecera_venta cabecera_;
+    Numeracion_venta numeracion_;
+    Detalle_venta detalle_;
+    Posteo_venta posteo_;
+    Seleccion_venta seleccion_;
     QString mostrado_;             // the number of the document last shown
-    QString tipoSerie_;            // 'A', 'T' automatic, 'M' manual
     QString ivaEmpresa_;           // the company's IVA %, "___" without one
-    QDate desde_, hasta_;          // the list's date range
     bool leyendo_ = false;         // a stored document is being read into the form
     bool guardado_ = false;        // the last Aceptar saved
 };

@@ -1,5 +1,5 @@
-// The sales document's numbering and save: the series chosen and its number, the header's checks,
-// the header's procedure, the lines' calls, the tabs' one-row tables and the form after the save.
+// The sales document's save: the header's checks and values, the header's procedure, the lines'
+// calls, the tabs' one-row tables and the form after the save (the number from Numeracion_venta).
 #include "Forma_venta.h"
 
 #include <QApplication>
@@ -26,66 +26,6 @@
 
 using namespace Forma_venta_interno;
 
-void Forma_venta::Serie_elegida()
-{
-    tipoSerie_.clear();
-    Resultado rs;
-    if (!codigoSerie().isEmpty() && !v_.catalogos.tipoSerie.isEmpty()
-        && Sentencia_ligada({v_.catalogos.tipoSerie, {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, &rs}).ejecuta()
-        && !rs.eof())
-        tipoSerie_ = rs.texto(1).trimmed();
-    // The series is remembered per branch as soon as it is chosen.
-    if (!codigoSerie().isEmpty())
-        Guarda_configuracion(QStringLiteral("SERIE_") + servicios().ID_SUCURSAL().trimmed(), codigoSerie());
-    if (modo() == MODO_AGREGAR && numeraSerie()) {
-        QLineEdit* n = campo(QStringLiteral("NUMERO_FACTURA"));
-        n->setText(Vista_numero());
-        ponNumero(n->text());
-        n->setEnabled(tipoSerie_ == QLatin1String("M"));
-    }
-}
-
-Lineas_venta Forma_venta::lineas()
-{
-    const ColumnasLinea& k = descripcion().columnas;
-    const Lineas_venta::Columnas columnas{
-        .cantidad = k.cantidad, .unidad = k.unidad, .producto = k.producto, .descripcion = k.descripcion, .graba = k.graba};
-    if (v_.catalogos.asociados)
-        return Lineas_venta(grid(), {.compuesto = nullptr, .asociados = v_.catalogos.asociados}, columnas);
-    return Lineas_venta(grid(), Asociaciones_centrales(), columnas);
-}
-
-bool Forma_venta::Linea_pendiente_venta()
-{
-    // The template's entry strip, with the sales kind's grid rules (associated products, no location).
-    if (!producto()->text().trimmed().isEmpty()) {
-        PRODUCTO_LostFocus();
-        if (entrada()->productoActual.isEmpty()) {
-            pestanas_.tabs()->setCurrentIndex(MERCADERIA);
-            entrada()->enfoca_producto();
-            return false;
-        }
-        if (Valida_requerido(unidad(), pestanas_.tabs(), MERCADERIA))
-            return false;
-        entrada()->linea = {.producto = entrada()->productoActual, .unidad = unidad()->text().trimmed()};
-        lineas().pon(entrada()->linea.producto, entrada()->linea.unidad, descripcionProducto()->text(), cantidad()->text(),
-                     Decimales_actuales(), false);
-        Limpiar_Det();
-    } else if (!cantidad()->text().trimmed().isEmpty()) {
-        if (entrada()->linea.producto.isEmpty()) {
-            Mensaje_error(QStringLiteral("Indique el producto a trabajar"));
-            pestanas_.tabs()->setCurrentIndex(MERCADERIA);
-            producto()->setFocus();
-            return false;
-        }
-        const int d = entrada()->decimales_de(entrada()->linea.producto);
-        lineas().pon(entrada()->linea.producto, entrada()->linea.unidad, QString(), cantidad()->text(), d, true);
-        Limpiar_Det();
-    }
-    Bloquea_lineas();
-    return true;
-}
-
 bool Forma_venta::Valida_encabezado()
 {
     // A box typed in and accepted with Enter is committed first; a sensitive change saves by itself.
@@ -95,100 +35,66 @@ bool Forma_venta::Valida_encabezado()
     cliente_.Confirma_descuento();
     if (cliente_.sensibles() != antes)
         return false;
-    if (etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text() == SIN_IVA) {
+    if (cuadros_.etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text() == SIN_IVA) {
         Mensaje_error(QStringLiteral("Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar "
                                      "hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION"));
         return false;
     }
-    if (codigoSerie().isEmpty() && v_.catalogos.secuencia.isEmpty()) {
+    if (numeracion_.codigo().isEmpty() && numeracion_.por_serie()) {
         QApplication::beep();
         Mensaje_error(QStringLiteral("No puede agregar facturas hasta que defina la serie de las facturas"));
         return false;
     }
-    if (modo() == MODO_AGREGAR && numeraSerie() && tipoSerie_ == QLatin1String("M")
-        && Valida_requerido(campo(QStringLiteral("NUMERO_FACTURA")), pestanas_.tabs(), FACTURACION))
+    if (modo() == MODO_AGREGAR && numeracion_.manual()
+        && Valida_requerido(cuadros_.campo(QStringLiteral("NUMERO_FACTURA")), pestanas_.tabs(), FACTURACION))
         return false;
-    if (Valida_requerido(campo(QStringLiteral("CODIGO_VENDEDOR"))))
+    if (Valida_requerido(cuadros_.campo(QStringLiteral("CODIGO_VENDEDOR"))))
         return false;
-    if (leida(FACTURACION) && Valida_requerido(campo(QStringLiteral("NIT_CLIENTE")), pestanas_.tabs(), FACTURACION))
+    if (pestanas_.leida(FACTURACION) && Valida_requerido(cuadros_.campo(QStringLiteral("NIT_CLIENTE")), pestanas_.tabs(), FACTURACION))
         return false;
-    if (v_.clienteRequerido && Valida_requerido(campo(QStringLiteral("CODIGO_CLIENTE"))))
+    if (v_.clienteRequerido && Valida_requerido(cuadros_.campo(QStringLiteral("CODIGO_CLIENTE"))))
         return false;
-    if (Valida_requerido(lista_(QStringLiteral("CODIGO_MONEDA")), pestanas_.tabs(), TOTALES))
+    if (Valida_requerido(cuadros_.lista(QStringLiteral("CODIGO_MONEDA")), pestanas_.tabs(), TOTALES))
         return false;
-    return Linea_pendiente_venta();
+    return detalle_.pendiente();
 }
 
 QString Forma_venta::Vista_numero()
 {
     // A document of its own counter shows the declared preview, if any.
-    if (!numeraSerie())
+    if (!numeracion_.por_serie())
         return descripcion().vistaNumero.isEmpty() ? QString() : Forma_documento::Vista_numero();
-    // A manual series' number is typed; an automatic one shows the next legal number, which the
-    // first save takes under the ranges' lock (another user may take it first).
-    if (tipoSerie_ != QLatin1String("A") && tipoSerie_ != QLatin1String("T"))
-        return QString();
-    Resultado rs;
-    if (!Sentencia_ligada({QStringLiteral("Select gn_serie_siguiente($1, $2, $3)"), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, &rs}).ejecuta()
-        || rs.eof())
-        return QString();
-    return rs.texto(1).trimmed();
+    return numeracion_.siguiente();
 }
 
 bool Forma_venta::Numera()
 {
-    if (!v_.catalogos.secuencia.isEmpty()) {
-        // The key's next number, taken under the function's lock inside the save's transaction.
-        QStringList marcas;
-        QList<QVariant> valores;
-        for (const auto& [columna, valor] : Llave()) {
-            valores << valor;
-            marcas << QStringLiteral("$%1").arg(valores.size());
-        }
-        for (const QVariant& a : std::as_const(v_.catalogos.argumentosSecuencia)) {
-            valores << a;
-            marcas << QStringLiteral("$%1").arg(valores.size());
-        }
-        Resultado rs;
-        if (!Nombres_validos({v_.catalogos.secuencia})
-            || !Sentencia_ligada({QStringLiteral("Select ") + v_.catalogos.secuencia + QLatin1Char('(') + marcas.join(QStringLiteral(", "))
-                                    + QLatin1Char(')'), valores, &rs}).ejecuta()
-            || rs.eof())
-            return false;
-        ponNumero(rs.texto(1).trimmed());
-        return !numeroDocumento().isEmpty();
-    }
-    if (tipoSerie_ == QLatin1String("M")) {
-        ponNumero(campo(QStringLiteral("NUMERO_FACTURA"))->text().trimmed());
-        return !numeroDocumento().isEmpty();
-    }
-    ponNumero(QString());   // the header's procedure numbers it and hands the number back
-    return true;
+    return numeracion_.numera();
 }
 
 void Forma_venta::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
 {
     const auto codigo = [this](const char* n) {
-        const QString c = Codigo(lista_(QString::fromLatin1(n)));
+        const QString c = Codigo(cuadros_.lista(QString::fromLatin1(n)));
         return c.isEmpty() ? QVariant() : QVariant(c);
     };
     v << qMakePair(descripcion().columnaFecha.toLower(), QVariant(fecha()->date()))
       << qMakePair(QStringLiteral("fecha_contabilidad"), QVariant())
       << qMakePair(QStringLiteral("exportacion"), codigo("EXPORTACION"))
-      << qMakePair(QStringLiteral("porcentaje_iva"), Numero_o_nulo(etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text()))
-      << qMakePair(QStringLiteral("descuento_cliente"), Numero_o_nulo(campo(QStringLiteral("DESCUENTO_CLIENTE"))->text()))
-      << qMakePair(QStringLiteral("descuento_dispositivo"), Numero_o_nulo(campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text()))
-      << qMakePair(QStringLiteral("descuento_transaccion"), Numero_o_nulo(campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text()))
-      << qMakePair(QStringLiteral("codigo_cliente"), Numero_o_nulo(campo(QStringLiteral("CODIGO_CLIENTE"))->text()))
+      << qMakePair(QStringLiteral("porcentaje_iva"), Numero_o_nulo(cuadros_.etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text()))
+      << qMakePair(QStringLiteral("descuento_cliente"), Numero_o_nulo(cuadros_.campo(QStringLiteral("DESCUENTO_CLIENTE"))->text()))
+      << qMakePair(QStringLiteral("descuento_dispositivo"), Numero_o_nulo(cuadros_.campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text()))
+      << qMakePair(QStringLiteral("descuento_transaccion"), Numero_o_nulo(cuadros_.campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text()))
+      << qMakePair(QStringLiteral("codigo_cliente"), Numero_o_nulo(cuadros_.campo(QStringLiteral("CODIGO_CLIENTE"))->text()))
       << qMakePair(QStringLiteral("codigo_condicion"), codigo("CODIGO_CONDICION"))
       << qMakePair(QStringLiteral("codigo_nivel_precio"), codigo("CODIGO_NIVEL_PRECIO"))
-      << qMakePair(QStringLiteral("codigo_vendedor"), Texto_o_nulo(campo(QStringLiteral("CODIGO_VENDEDOR"))->text().trimmed()))
+      << qMakePair(QStringLiteral("codigo_vendedor"), Texto_o_nulo(cuadros_.campo(QStringLiteral("CODIGO_VENDEDOR"))->text().trimmed()))
       << qMakePair(QStringLiteral("codigo_moneda"),
-                   Texto_o_nulo(lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed()))
-      << qMakePair(QStringLiteral("tasa_cliente"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_CLIENTE"))->text()))
-      << qMakePair(QStringLiteral("tasa_moneda_base"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text()))
-      << qMakePair(QStringLiteral("tasa_dolar"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_DOLAR"))->text()))
-      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(pagos() ? pagos()->efectivo() : QStringLiteral("0")));
+                   Texto_o_nulo(cuadros_.lista(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed()))
+      << qMakePair(QStringLiteral("tasa_cliente"), Numero_o_nulo(cuadros_.etiqueta(QStringLiteral("TASA_CLIENTE"))->text()))
+      << qMakePair(QStringLiteral("tasa_moneda_base"), Numero_o_nulo(cuadros_.etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text()))
+      << qMakePair(QStringLiteral("tasa_dolar"), Numero_o_nulo(cuadros_.etiqueta(QStringLiteral("TASA_DOLAR"))->text()))
+      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(cobros_.pagos() ? cobros_.pagos()->efectivo() : QStringLiteral("0")));
 }
 
 bool Forma_venta::Guarda_encabezado()
@@ -233,7 +139,7 @@ bool Forma_venta::Graba_DET()
 {
     if (v_.grabaLineas.isEmpty() || modo() == MODO_ELIMINAR)
         return Forma_documento::Graba_DET();
-    const QList<int> filas = lineas().marcadas();
+    const QList<int> filas = detalle_.lineas().marcadas();
     if (filas.isEmpty())
         return true;
     // CALL <procedure>(key => ..., number => ..., codigo_producto => ARRAY[...], codigo_um => ...,
@@ -293,9 +199,9 @@ bool Forma_venta::Tras_lineas()
     if (!pestanas_.guarda(llave))
         return false;
     // A credit document keeps no payments: a switch to credit deletes them with the save.
-    const QString condicion = Codigo(lista_(QStringLiteral("CODIGO_CONDICION")));
-    if (pagos() && modo() == MODO_MODIFICAR && cobros_.condicion().difiere(condicion) && !cobros_.contado(condicion)
-        && !pagos()->Borra_todos())
+    const QString condicion = Codigo(cuadros_.lista(QStringLiteral("CODIGO_CONDICION")));
+    if (cobros_.pagos() && modo() == MODO_MODIFICAR && cobros_.condicion().difiere(condicion) && !cobros_.contado(condicion)
+        && !cobros_.pagos()->Borra_todos())
         return false;
     return true;
 }
@@ -321,15 +227,7 @@ void Forma_venta::Tras_guardar(const QString& guardado)
     guardado_ = true;
     mostrado_ = guardado;
     // The saved document stays inside the list's dates.
-    auto* desde = qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_I")));
-    auto* hasta = qobject_cast<QDateEdit*>(cuadros_.cuadro(QStringLiteral("FECHA_F")));
-    {
-        const QScopedValueRollback<bool> leyendo(leyendo_, true);
-        if (fecha()->date() < desde->date())
-            desde->setDate(fecha()->date());
-        else if (fecha()->date() > hasta->date())
-            hasta->setDate(fecha()->date());
-    }
+    seleccion_.incluye(fecha()->date());
     // The saved document is shown on its lines' tab: on it before it is read again, the read takes
     // the lines with the header and reads no other tab (a save from the payments left them there).
     pestanas_.tabs()->setCurrentIndex(MERCADERIA);

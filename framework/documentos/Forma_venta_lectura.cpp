@@ -37,8 +37,8 @@ void Forma_venta::LeerDatos()
     const QStringList columnas = cabecera_.columnas();
     const bool nitEnEncabezado = v_.tablaNit.isEmpty();
     Resultado rs;
-    // A stored document shown on its lines' tab has them read in the same round trip (Lee_detalles
-    // takes them).
+    // A stored document shown on its lines' tab has them read in the same round trip (the lines'
+    // read takes them).
     const bool conLineas = pestanas_.actual() == MERCADERIA && modo() != MODO_AGREGAR && !numeroDocumento().isEmpty();
     const bool leido = cabecera_.lee(rs, conLineas);
     if (!leido) {
@@ -58,75 +58,48 @@ void Forma_venta::LeerDatos()
     Busca_combo(estado(), letra, false);
     const QString cliente = e.value("CODIGO_CLIENTE").trimmed().remove(QLatin1Char(','));
     cliente_.toma(QStringLiteral("CODIGO_CLIENTE"), cliente);
-    campo(QStringLiteral("CODIGO_CLIENTE"))->setText(cliente);
-    etiqueta(QStringLiteral("desCLIENTE"))->setText(rs.texto(extra + 1).trimmed());
-    lista_(QStringLiteral("EXPORTACION"))->setEnabled(rs.texto(extra + 2).trimmed() != QLatin1String("L"));
-    campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(e.value("CODIGO_VENDEDOR").trimmed());
-    etiqueta(QStringLiteral("desVENDEDOR"))->setText(rs.texto(extra + 3).trimmed());
-    etiqueta(QStringLiteral("NUMERO_PEDIDO"))->setText(rs.texto(extra + 4).trimmed());
-    Busca_combo(lista_(QStringLiteral("EXPORTACION")), e.value("EXPORTACION").trimmed(), true);
+    cuadros_.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(cliente);
+    cuadros_.etiqueta(QStringLiteral("desCLIENTE"))->setText(rs.texto(extra + 1).trimmed());
+    cuadros_.lista(QStringLiteral("EXPORTACION"))->setEnabled(rs.texto(extra + 2).trimmed() != QLatin1String("L"));
+    cuadros_.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(e.value("CODIGO_VENDEDOR").trimmed());
+    cuadros_.etiqueta(QStringLiteral("desVENDEDOR"))->setText(rs.texto(extra + 3).trimmed());
+    cuadros_.etiqueta(QStringLiteral("NUMERO_PEDIDO"))->setText(rs.texto(extra + 4).trimmed());
+    Busca_combo(cuadros_.lista(QStringLiteral("EXPORTACION")), e.value("EXPORTACION").trimmed(), true);
     cliente_.toma(QStringLiteral("EXPORTACION"), e.value("EXPORTACION").trimmed());
-    Busca_combo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), e.value("CODIGO_NIVEL_PRECIO").trimmed() + QLatin1Char(':'), true);
-    Busca_combo(lista_(QStringLiteral("CODIGO_CONDICION")), e.value("CODIGO_CONDICION").trimmed() + QLatin1Char(':'), true);
+    Busca_combo(cuadros_.lista(QStringLiteral("CODIGO_NIVEL_PRECIO")), e.value("CODIGO_NIVEL_PRECIO").trimmed() + QLatin1Char(':'), true);
+    Busca_combo(cuadros_.lista(QStringLiteral("CODIGO_CONDICION")), e.value("CODIGO_CONDICION").trimmed() + QLatin1Char(':'), true);
     cobros_.condicion().recuerda(e.value("CODIGO_CONDICION").trimmed());
     for (const char* n : {"DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION"})
-        campo(QString::fromLatin1(n))->setText(Porcentaje(e.value(QString::fromLatin1(n))));
+        cuadros_.campo(QString::fromLatin1(n))->setText(Porcentaje(e.value(QString::fromLatin1(n))));
     const QString moneda = e.value("CODIGO_MONEDA").trimmed();
     cliente_.toma(QStringLiteral("CODIGO_MONEDA"), moneda);
-    Busca_combo(lista_(QStringLiteral("CODIGO_MONEDA")), moneda.leftJustified(5, QLatin1Char(' ')), true);
-    etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(Porcentaje_iva(e.value("PORCENTAJE_IVA")));
-    etiqueta(QStringLiteral("CORR_RESERVA"))->setText(e.value("CORR_RESERVA").trimmed());
+    Busca_combo(cuadros_.lista(QStringLiteral("CODIGO_MONEDA")), moneda.leftJustified(5, QLatin1Char(' ')), true);
+    cuadros_.etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(Porcentaje_iva(e.value("PORCENTAJE_IVA")));
+    cuadros_.etiqueta(QStringLiteral("CORR_RESERVA"))->setText(e.value("CORR_RESERVA").trimmed());
     const QStringList audit{"FECHA_CREACION", "USUARIO_CREACION", "FECHA_AUTORIZACION", "USUARIO_AUTORIZACION"};
     // A member that declares its own audit columns may have fewer.
     for (int i = 0; i < audit.size(); ++i)
         if (QLabel* a = auditoria(i))
             a->setText(e.value(audit.at(i)).trimmed());
     for (const char* n : {"FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
-        etiqueta(QString::fromLatin1(n))->setText(e.value(QString::fromLatin1(n)).trimmed());
+        cuadros_.etiqueta(QString::fromLatin1(n))->setText(e.value(QString::fromLatin1(n)).trimmed());
     montos_.muestra(e);
     if (nitEnEncabezado) {
         const QString nit = e.value("NIT_CLIENTE").trimmed();
         cliente_.toma(QStringLiteral("NIT_CLIENTE"), nit);
-        campo(QStringLiteral("NIT_CLIENTE"))->setText(nit);
-        campo(QStringLiteral("NOMBRE_FACTURA"))->setText(e.value("NOMBRE_FACTURA"));
-        campo(QStringLiteral("DIRECCION_FACTURA"))->setText(e.value("DIRECCION_FACTURA"));
+        cuadros_.campo(QStringLiteral("NIT_CLIENTE"))->setText(nit);
+        cuadros_.campo(QStringLiteral("NOMBRE_FACTURA"))->setText(e.value("NOMBRE_FACTURA"));
+        cuadros_.campo(QStringLiteral("DIRECCION_FACTURA"))->setText(e.value("DIRECCION_FACTURA"));
         pestanas_.marca(FACTURACION);
     }
-    if (pagos())
-        pagos()->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"), e.value("MONTO_OTROS"),
-                           e.value("MONTO_DEVOLUCION"));
+    if (cobros_.pagos())
+        cobros_.pagos()->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"),
+                                    e.value("MONTO_OTROS"), e.value("MONTO_DEVOLUCION"));
     pestanas_.habilita(modo());
     Aplica_derechos(letra, e.value("USUARIO_CREACION"));
     pestanas_.muestra(pestanas_.tabs()->currentIndex());
     cabecera_.olvida_lineas();
     montos_.olvida_tasas();
-}
-
-void Forma_venta::Lee_detalles()
-{
-    Vacia_lineas();
-    Resultado rs;
-    if (!cabecera_.lee_lineas(rs))
-        return;
-    Grid* g = grid();
-    const int ultima = descripcion().columnas.graba - 1;
-    const ColumnasLinea& k = descripcion().columnas;
-    // Every line's row at once (a new row starts empty), then filled.
-    int fila = g->filas();
-    g->ponFilas(fila + rs.filas() - rs.fila());
-    for (; !rs.eof(); rs.siguiente()) {
-        ++fila;
-        const int cantidad = rs.texto(ultima + 1).toInt();
-        const int precio = rs.texto(ultima + 2).toInt();
-        for (int c : std::as_const(v_.catalogos.decimalesCantidad))
-            g->modelo()->ponDecimales(c, fila, cantidad);
-        for (int c : std::as_const(v_.catalogos.decimalesPrecio))
-            g->modelo()->ponDecimales(c, fila, precio);
-        for (int c = 1; c <= ultima; ++c)
-            g->ponTexto(c, fila, c == k.unidad || c == k.producto || c == k.descripcion ? rs.texto(c).trimmed() : rs.texto(c));
-        g->ponTexto(descripcion().columnas.graba, fila, QString());
-    }
-    Bloquea_lineas();
 }
 
 void Forma_venta::Limpiar()
@@ -135,17 +108,17 @@ void Forma_venta::Limpiar()
     Forma_documento::Limpiar();
     if (!pestanas_.tabs())
         return;
-    campo(QStringLiteral("NUMERO_FACTURA"))->setText(numeroDocumento());
+    cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->setText(numeroDocumento());
     cliente_.Limpia();
     cliente_.olvida();
-    campo(QStringLiteral("CODIGO_CLIENTE"))->clear();
+    cuadros_.campo(QStringLiteral("CODIGO_CLIENTE"))->clear();
     for (const char* n : {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA", "CODIGO_DESCUENTO"})
-        campo(QString::fromLatin1(n))->clear();
+        cuadros_.campo(QString::fromLatin1(n))->clear();
     cobros_.condicion().olvida();
-    if (pagos())
-        pagos()->Limpia();
+    if (cobros_.pagos())
+        cobros_.pagos()->Limpia();
     for (const char* n : {"NUMERO_PEDIDO", "CORR_RESERVA", "FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
-        etiqueta(QString::fromLatin1(n))->clear();
+        cuadros_.etiqueta(QString::fromLatin1(n))->clear();
     pestanas_.observacion()->clear();
     for (int i : {2, 3})
         if (QLabel* a = auditoria(i))
@@ -161,9 +134,9 @@ void Forma_venta::Limpiar()
             && !rs.eof())
             vendedor = rs.texto(1).trimmed();
         // A new document takes the company's IVA %, not the one of the document shown before.
-        etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
+        cuadros_.etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
     }
-    campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(vendedor);
+    cuadros_.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(vendedor);
     cliente_.Vendedor_cambio();
     montos_.limpia();
 }

@@ -133,8 +133,8 @@ TEST_F(FormaCotizacion, MarcoDeLaCotizacion)
     f.Carga();
     EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("Cotizaciones"))) << f.windowTitle().toStdString();
     QStringList pestanas;
-    for (int i = 0; i < f.pestanas()->count(); ++i)
-        pestanas << f.pestanas()->tabText(i);
+    for (int i = 0; i < f.pestanas().tabs()->count(); ++i)
+        pestanas << f.pestanas().tabs()->tabText(i);
     EXPECT_EQ(pestanas, (QStringList{QStringLiteral("(F5) Mercadería"), QStringLiteral("(F6) Facturación"),
                                      QStringLiteral("(F7) Descuentos"), QStringLiteral("(F8) Auditoría"),
                                      QStringLiteral("(F9) Totales"), QStringLiteral("(F10) Observaciones")}));
@@ -239,35 +239,35 @@ TEST_F(FormaCotizacion, PestanasLeidasUnaVezPorCotizacion)
     selFAC_COTIZACION f;
     f.Carga();
     ASSERT_TRUE(Muestra(f, numero));
-    EXPECT_EQ(f.pestanas()->count(), 6);
-    EXPECT_EQ(f.pestanas()->currentIndex(), f.indice(Forma_venta::MERCADERIA));
+    EXPECT_EQ(f.pestanas().tabs()->count(), 6);
+    EXPECT_EQ(f.pestanas().tabs()->currentIndex(), f.pestanas().indice(Forma_venta::MERCADERIA));
     ASSERT_EQ(f.grid()->filas(), 3);
     EXPECT_EQ(f.grid()->texto(3, 1), QStringLiteral("AZU001"));
     EXPECT_EQ(f.grid()->texto(3, 3), QStringLiteral("ARR001"));
     EXPECT_EQ(f.grid()->texto(16, 1), QString());
-    EXPECT_FALSE(f.leida(Forma_venta::FACTURACION));
-    EXPECT_FALSE(f.leida(Forma_venta::OBSERVACIONES));
+    EXPECT_FALSE(f.pestanas().leida(Forma_venta::FACTURACION));
+    EXPECT_FALSE(f.pestanas().leida(Forma_venta::OBSERVACIONES));
 
     // Changed by another user meanwhile: the tabs already read keep what they showed.
     Sin_guardas(QStringLiteral("DELETE FROM FA_COTIZACION_DET WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN'"
                                " AND NUMERO_COTIZACION = %1 AND CODIGO_PRODUCTO = 'FRI001'")
                     .arg(numero));
-    f.pestanas()->setCurrentIndex(f.indice(Forma_venta::OBSERVACIONES));
-    EXPECT_TRUE(f.observacionFactura()->toPlainText().contains(QStringLiteral("Precios válidos")));
+    f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::OBSERVACIONES));
+    EXPECT_TRUE(f.pestanas().observacion()->toPlainText().contains(QStringLiteral("Precios válidos")));
     Sin_guardas(QStringLiteral("UPDATE FA_COTIZACION_OBS SET OBSERVACION_COTIZACION = 'Otra' WHERE CODIGO_EMPRESA = 'TLE'"
                                " AND CODIGO_SUCURSAL = 'CEN' AND NUMERO_COTIZACION = %1")
                     .arg(numero));
-    f.pestanas()->setCurrentIndex(f.indice(Forma_venta::AUDITORIA));
-    f.pestanas()->setCurrentIndex(f.indice(Forma_venta::MERCADERIA));
+    f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::AUDITORIA));
+    f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::MERCADERIA));
     EXPECT_EQ(f.grid()->filas(), 3);
-    f.pestanas()->setCurrentIndex(f.indice(Forma_venta::OBSERVACIONES));
-    EXPECT_TRUE(f.observacionFactura()->toPlainText().contains(QStringLiteral("Precios válidos")));
+    f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::OBSERVACIONES));
+    EXPECT_TRUE(f.pestanas().observacion()->toPlainText().contains(QStringLiteral("Precios válidos")));
 
     // The same quotation shown again: the tab in front read anew, the others when shown.
     ASSERT_TRUE(Muestra(f, numero));
-    EXPECT_EQ(f.observacionFactura()->toPlainText(), QStringLiteral("Otra"));
-    EXPECT_FALSE(f.leida(Forma_venta::MERCADERIA));
-    f.pestanas()->setCurrentIndex(f.indice(Forma_venta::MERCADERIA));
+    EXPECT_EQ(f.pestanas().observacion()->toPlainText(), QStringLiteral("Otra"));
+    EXPECT_FALSE(f.pestanas().leida(Forma_venta::MERCADERIA));
+    f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::MERCADERIA));
     EXPECT_EQ(f.grid()->filas(), 2);
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << Mensajes().toStdString();
 }
@@ -286,11 +286,11 @@ TEST_F(FormaCotizacion, NuevaCotizacionNumeradaYPreciada)
     f.Opciones_click(QStringLiteral("Agregar"));
     ASSERT_EQ(f.modo(), MODO_AGREGAR);
     EXPECT_EQ(f.numeroDocumento(), siguiente);
-    EXPECT_EQ(f.pestanas()->currentIndex(), f.indice(Forma_venta::FACTURACION));
-    f.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("3"));
+    EXPECT_EQ(f.pestanas().tabs()->currentIndex(), f.pestanas().indice(Forma_venta::FACTURACION));
+    f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("3"));
     f.cliente().Confirma_cliente();
-    EXPECT_EQ(f.campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("6723419-0"));
-    f.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
+    EXPECT_EQ(f.cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("6723419-0"));
+    f.cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
     f.producto()->setText(QStringLiteral("ARR001"));
     f.unidad()->setText(QStringLiteral("UNI"));
     f.cantidad()->setText(QStringLiteral("2"));
@@ -305,7 +305,7 @@ TEST_F(FormaCotizacion, NuevaCotizacionNumeradaYPreciada)
                     + numero),
               QStringLiteral("6723419-0"));
     ASSERT_EQ(f.grid()->filas(), 1);
-    EXPECT_NE(f.etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("0.00"));
+    EXPECT_NE(f.cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("0.00"));
     EXPECT_EQ(f.grid()->texto(6, 1).remove(QLatin1Char(',')).toDouble(),
               Columna(numero, "MONTO_TOTAL").toDouble());
 
@@ -325,7 +325,7 @@ TEST_F(FormaCotizacion, NuevaCotizacionNumeradaYPreciada)
     int tecla = Qt::Key_Delete;
     f.Grid_tecla(&tecla, Qt::ShiftModifier);
     EXPECT_EQ(f.grid()->filas(), 1) << Mensajes().toStdString();
-    EXPECT_EQ(f.etiqueta(QStringLiteral("MONTO_TOTAL"))->text().remove(QLatin1Char(',')).toDouble(),
+    EXPECT_EQ(f.cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text().remove(QLatin1Char(',')).toDouble(),
               Columna(numero, "MONTO_TOTAL").toDouble());
 
     // Eliminar: asked, the quotation gone with its rows.
@@ -357,7 +357,7 @@ TEST_F(FormaCotizacion, CambioDeMonedaPreguntaYVuelveAPreciar)
     ASSERT_TRUE(Muestra(f, numero));
     f.Opciones_click(QStringLiteral("Modificar"));
     ASSERT_EQ(f.modo(), MODO_MODIFICAR);
-    QComboBox* moneda = f.lista_(QStringLiteral("CODIGO_MONEDA"));
+    QComboBox* moneda = f.cuadros().lista(QStringLiteral("CODIGO_MONEDA"));
 
     guion().confirmaciones = {RESPUESTA_NO};
     Elige(moneda, QStringLiteral("USD  "));   // the items' codes are padded to five
@@ -371,7 +371,7 @@ TEST_F(FormaCotizacion, CambioDeMonedaPreguntaYVuelveAPreciar)
     EXPECT_EQ(Columna(numero, "rtrim(CODIGO_MONEDA)"), QStringLiteral("USD")) << Mensajes().toStdString();
     EXPECT_NE(precio(), enQuetzales);
     EXPECT_EQ(f.modo(), MODO_MODIFICAR);
-    EXPECT_EQ(f.etiqueta(QStringLiteral("MONTO_TOTAL"))->text().remove(QLatin1Char(',')).toDouble(),
+    EXPECT_EQ(f.cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text().remove(QLatin1Char(',')).toDouble(),
               Columna(numero, "MONTO_TOTAL").toDouble());
 }
 
@@ -437,7 +437,7 @@ TEST_F(FormaCotizacion, ConversionEnPedido)
               numero);
     EXPECT_EQ(f.numeroDocumento(), numero);
     EXPECT_EQ(f.estado()->currentText().left(1), QStringLiteral("P"));
-    EXPECT_EQ(f.etiqueta(QStringLiteral("NUMERO_PEDIDO"))->text(), pedido);
+    EXPECT_EQ(f.cuadros().etiqueta(QStringLiteral("NUMERO_PEDIDO"))->text(), pedido);
     EXPECT_EQ(f.lista()->texto(f.lista()->seleccionada(), 5), QStringLiteral("P: Pedido"));
 
     guion().limpia();

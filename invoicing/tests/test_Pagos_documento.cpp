@@ -117,9 +117,9 @@ protected:
         f.Registros_ItemClick();
         if (modifica)
             f.Opciones_click(QStringLiteral("Modificar"));
-        EXPECT_TRUE(f.pestanas()->isTabEnabled(Forma_venta::PAGOS));
-        f.pestanas()->setCurrentIndex(Forma_venta::PAGOS);
-        return f.pagos();
+        EXPECT_TRUE(f.pestanas().tabs()->isTabEnabled(Forma_venta::PAGOS));
+        f.pestanas().tabs()->setCurrentIndex(Forma_venta::PAGOS);
+        return f.cobros().pagos();
     }
 
     static void Subtab(Pagos_documento* p, const QString& inicio)
@@ -175,8 +175,8 @@ TEST_F(Pagos_forma, MuestraLoGuardado)
     EXPECT_TRUE(p->caja(QStringLiteral("INPUT_TC"))->isHidden());
     // A customer who does not pay with cheques: cards first, cheques disabled.
     Datos(QStringLiteral("UPDATE GN_CLIENTE SET PAGA_EN_CHEQUES = 'N' WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_CLIENTE = 1"));
-    f.pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
-    f.pestanas()->setCurrentIndex(Forma_venta::PAGOS);
+    f.pestanas().tabs()->setCurrentIndex(Forma_venta::MERCADERIA);
+    f.pestanas().tabs()->setCurrentIndex(Forma_venta::PAGOS);
     EXPECT_EQ(p->subtabs()->currentIndex(), int(Pagos_documento::TARJETAS));
     EXPECT_FALSE(p->subtabs()->isTabEnabled(Pagos_documento::CHEQUES));
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
@@ -265,8 +265,8 @@ TEST_F(Pagos_forma, CambioACredito)
 {
     selFAC_FACTURA f;
     Abre(f, true);
-    f.pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
-    QComboBox* condicion = f.lista_(QStringLiteral("CODIGO_CONDICION"));
+    f.pestanas().tabs()->setCurrentIndex(Forma_venta::FACTURACION);
+    QComboBox* condicion = f.cuadros().lista(QStringLiteral("CODIGO_CONDICION"));
     const auto elige = [&](const char* codigo) {
         const int i = condicion->findText(QString::fromLatin1(codigo), Qt::MatchStartsWith);
         condicion->setCurrentIndex(i);
@@ -289,7 +289,7 @@ TEST_F(Pagos_forma, CambioACredito)
     EXPECT_FALSE(guion().textos(TipoMensaje::Error).isEmpty());
     EXPECT_EQ(Valor(pagos), QStringLiteral("3"));
     EXPECT_TRUE(condicion->currentText().startsWith(QStringLiteral("CON")));
-    EXPECT_EQ(f.pagos()->caja(QStringLiteral("MONTO_EFECTIVO"))->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(f.cobros().pagos()->caja(QStringLiteral("MONTO_EFECTIVO"))->text(), QStringLiteral("50.00"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT rtrim(CODIGO_CONDICION) FROM FA_FACTURA_ENC WHERE CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 1001")),
               QStringLiteral("CON"));
     // Pending again: the switch saves, the payments go with it.
@@ -303,7 +303,7 @@ TEST_F(Pagos_forma, CambioACredito)
     EXPECT_EQ(Valor(QStringLiteral("SELECT rtrim(CODIGO_CONDICION) || ' ' || trim_scale(MONTO_EFECTIVO + MONTO_CHEQUE + MONTO_TC"
                                    " + MONTO_OTROS) FROM FA_FACTURA_ENC WHERE CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 1001")),
               QStringLiteral("30D 0"));
-    EXPECT_FALSE(f.pestanas()->isTabEnabled(Forma_venta::PAGOS));
+    EXPECT_FALSE(f.pestanas().tabs()->isTabEnabled(Forma_venta::PAGOS));
 }
 
 } // namespace

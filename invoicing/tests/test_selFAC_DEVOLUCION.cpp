@@ -108,9 +108,9 @@ TEST_F(FormaDevolucion, ModosSegunPorcentajeOpcional)
         f.Carga();
         EXPECT_EQ(f.porcentajeOmision(), QStringLiteral("90.000"));
         Nueva(f);
-        EXPECT_EQ(f.pestanas()->currentIndex(), f.indice_devolucion(selFAC_DEVOLUCION::DEV_VENTA));
-        EXPECT_EQ(f.campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("1"));
-        EXPECT_FALSE(f.campo(QStringLiteral("CODIGO_CLIENTE"))->isEnabled());
+        EXPECT_EQ(f.pestanas().tabs()->currentIndex(), f.indice_devolucion(selFAC_DEVOLUCION::DEV_VENTA));
+        EXPECT_EQ(f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("1"));
+        EXPECT_FALSE(f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->isEnabled());
         EXPECT_EQ(f.porcentaje()->isEnabled(), si);
         EXPECT_TRUE(f.costo()->isEnabled());
         EXPECT_TRUE(f.facturaSerie()->isEnabled());
@@ -127,7 +127,7 @@ TEST_F(FormaDevolucion, ModosSegunPorcentajeOpcional)
             SCOPED_TRACE(m.modo);
             if (m.modo == MODO_CONSULTAR)
                 f.Opciones_click(QStringLiteral("Consultar"));
-            f.pestanas()->setCurrentIndex(f.indice_devolucion(selFAC_DEVOLUCION::DEV_MERCADERIA));
+            f.pestanas().tabs()->setCurrentIndex(f.indice_devolucion(selFAC_DEVOLUCION::DEV_MERCADERIA));
             ASSERT_EQ(f.grid()->filas(), 1);
             const ModeloGrid* g = f.grid()->modelo();
             EXPECT_EQ(g->bloqueada(L::CANTIDAD, 1), !m.edita);
@@ -278,7 +278,7 @@ TEST_F(FormaDevolucion, FacturaQueNoExisteEnLaSerie)
     QTest::keyClicks(f.facturaNumero()->lineEdit(), QStringLiteral("1"));
     QTest::keyClick(f.facturaNumero()->lineEdit(), Qt::Key_Tab);
     EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(f.campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("1"));
 }
 
 // The invoice numbers: none without a series (it says so); the posted ones of the series chosen.

@@ -107,30 +107,30 @@ TEST_F(FormaFactura, PestanasLeidasAlMostrarse)
     selFAC_FACTURA f;
     Abre(f, QStringLiteral("FC"));
     ASSERT_TRUE(Muestra(f, fogon));
-    EXPECT_EQ(f.pestanas()->currentIndex(), Forma_venta::MERCADERIA);
-    EXPECT_TRUE(f.leida(Forma_venta::MERCADERIA));
+    EXPECT_EQ(f.pestanas().tabs()->currentIndex(), Forma_venta::MERCADERIA);
+    EXPECT_TRUE(f.pestanas().leida(Forma_venta::MERCADERIA));
     EXPECT_EQ(f.grid()->filas(), 3);
-    EXPECT_FALSE(f.leida(Forma_venta::FACTURACION));
-    EXPECT_TRUE(f.campo(QStringLiteral("NIT_CLIENTE"))->text().isEmpty());
-    f.pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
-    EXPECT_TRUE(f.leida(Forma_venta::FACTURACION));
-    EXPECT_EQ(f.campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("2847561-3"));
-    EXPECT_EQ(f.campo(QStringLiteral("NOMBRE_FACTURA"))->text(), QStringLiteral("Inversiones El Fogón, S.A."));
+    EXPECT_FALSE(f.pestanas().leida(Forma_venta::FACTURACION));
+    EXPECT_TRUE(f.cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text().isEmpty());
+    f.pestanas().tabs()->setCurrentIndex(Forma_venta::FACTURACION);
+    EXPECT_TRUE(f.pestanas().leida(Forma_venta::FACTURACION));
+    EXPECT_EQ(f.cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("2847561-3"));
+    EXPECT_EQ(f.cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->text(), QStringLiteral("Inversiones El Fogón, S.A."));
     EXPECT_EQ(f.cliente().recordado(QStringLiteral("NIT_CLIENTE")).valor, QStringLiteral("2847561-3"));
 
     // Another invoice with the billing tab in front: its own (none), not the previous one's.
     ASSERT_TRUE(Muestra(f, hotel));
-    EXPECT_TRUE(f.leida(Forma_venta::FACTURACION));
-    EXPECT_FALSE(f.leida(Forma_venta::MERCADERIA));
+    EXPECT_TRUE(f.pestanas().leida(Forma_venta::FACTURACION));
+    EXPECT_FALSE(f.pestanas().leida(Forma_venta::MERCADERIA));
     EXPECT_EQ(f.grid()->filas(), 0);
     for (const char* n : {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA"})
-        EXPECT_TRUE(f.campo(QString::fromLatin1(n))->text().isEmpty()) << n;
+        EXPECT_TRUE(f.cuadros().campo(QString::fromLatin1(n))->text().isEmpty()) << n;
     EXPECT_FALSE(f.cliente().recordado(QStringLiteral("NIT_CLIENTE")).recordado);
-    f.pestanas()->setCurrentIndex(Forma_venta::OBSERVACIONES);
-    EXPECT_TRUE(f.observacionFactura()->toPlainText().contains(QStringLiteral("proveeduría")));
-    f.pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
+    f.pestanas().tabs()->setCurrentIndex(Forma_venta::OBSERVACIONES);
+    EXPECT_TRUE(f.pestanas().observacion()->toPlainText().contains(QStringLiteral("proveeduría")));
+    f.pestanas().tabs()->setCurrentIndex(Forma_venta::MERCADERIA);
     EXPECT_EQ(f.grid()->filas(), 2);
-    EXPECT_EQ(f.lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(3), QStringLiteral("USD"));
+    EXPECT_EQ(f.cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().left(3), QStringLiteral("USD"));
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -142,18 +142,18 @@ TEST_F(FormaFactura, SerieAutomaticaTomaElNumeroAlGuardar)
     Abre(f, QStringLiteral("FC"));
     f.Opciones_click(QStringLiteral("Agregar"));
     ASSERT_EQ(f.modo(), MODO_AGREGAR);
-    QLineEdit* numero = f.campo(QStringLiteral("NUMERO_FACTURA"));
+    QLineEdit* numero = f.cuadros().campo(QStringLiteral("NUMERO_FACTURA"));
     EXPECT_EQ(numero->text(), QStringLiteral("45"));
     EXPECT_FALSE(numero->isEnabled());
-    EXPECT_EQ(f.pestanas()->currentIndex(), Forma_venta::FACTURACION);
+    EXPECT_EQ(f.pestanas().tabs()->currentIndex(), Forma_venta::FACTURACION);
     Datos(QStringLiteral("UPDATE GN_SERIE_CORRELATIVO SET NUMERO_ACT = 45 WHERE CODIGO_SERIE = 'FC' AND SECUENCIA = 1"));
 
-    f.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("3"));
+    f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("3"));
     f.cliente().Confirma_cliente();
-    EXPECT_EQ(f.etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("María Fernanda Pérez Ruiz"));
+    EXPECT_EQ(f.cuadros().etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("María Fernanda Pérez Ruiz"));
     // Its only tax number, with the name and address to print.
-    EXPECT_EQ(f.campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("6723419-0"));
-    f.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
+    EXPECT_EQ(f.cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("6723419-0"));
+    f.cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
     f.producto()->setText(QStringLiteral("ARR001"));
     f.unidad()->setText(QStringLiteral("UNI"));
     f.cantidad()->setText(QStringLiteral("2"));
@@ -167,7 +167,7 @@ TEST_F(FormaFactura, SerieAutomaticaTomaElNumeroAlGuardar)
               QStringLiteral("6723419-0/3"));
     ASSERT_EQ(f.grid()->filas(), 1);
     EXPECT_EQ(f.grid()->texto(3, 1), QStringLiteral("ARR001"));
-    EXPECT_NE(f.etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("0.00"));
+    EXPECT_NE(f.cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("0.00"));
     EXPECT_EQ(f.grid()->texto(18, 1), QString());
 }
 
@@ -177,12 +177,12 @@ TEST_F(FormaFactura, SerieManualConNumeroEscrito)
     selFAC_FACTURA f;
     Abre(f, QStringLiteral("FM"));
     f.Opciones_click(QStringLiteral("Agregar"));
-    QLineEdit* numero = f.campo(QStringLiteral("NUMERO_FACTURA"));
+    QLineEdit* numero = f.cuadros().campo(QStringLiteral("NUMERO_FACTURA"));
     EXPECT_TRUE(numero->isEnabled());
     EXPECT_TRUE(numero->text().isEmpty());
-    f.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("1"));
+    f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("1"));
     f.cliente().Confirma_cliente();
-    f.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
+    f.cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
     f.Aceptar();
     EXPECT_EQ(f.modo(), MODO_AGREGAR);   // no number: nothing sent
     numero->setText(QStringLiteral("2002"));
@@ -228,7 +228,7 @@ TEST_F(FormaFactura, CambioSensitivo)
     ASSERT_TRUE(Muestra(f, fogon));
     f.Opciones_click(QStringLiteral("Modificar"));
     ASSERT_EQ(f.modo(), MODO_MODIFICAR);
-    QLineEdit* codigo = f.campo(QStringLiteral("CODIGO_CLIENTE"));
+    QLineEdit* codigo = f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"));
 
     // Typing 12 never asks for customer 1; 12 is no customer.
     codigo->selectAll();
@@ -244,7 +244,7 @@ TEST_F(FormaFactura, CambioSensitivo)
     f.cliente().Confirma_cliente();
     EXPECT_EQ(Preguntas(), 1);
     EXPECT_EQ(codigo->text(), QStringLiteral("2"));
-    EXPECT_EQ(f.etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("Restaurante El Fogón Chapín"));
+    EXPECT_EQ(f.cuadros().etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("Restaurante El Fogón Chapín"));
     EXPECT_EQ(cliente(), QStringLiteral("2"));
 
     // Yes, but the database refuses the save (a discount over 100 %): not standing either.
@@ -273,7 +273,7 @@ TEST_F(FormaFactura, CambioSensitivo)
     // The customer pick list gives the customer and its tax number: one question, one save.
     guion().limpia();
     guion().confirmaciones = {6, 6};
-    f.pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
+    f.pestanas().tabs()->setCurrentIndex(Forma_venta::FACTURACION);
     f.cliente().Elige_cliente(QStringLiteral("4"), QStringLiteral("8812004-5"));
     EXPECT_EQ(Preguntas(), 1);
     EXPECT_EQ(cliente(), QStringLiteral("4"));
@@ -290,10 +290,10 @@ TEST_F(FormaFactura, OtroClienteLimpiaLosDatosDeFacturacion)
     f.Opciones_click(QStringLiteral("Agregar"));
     ASSERT_EQ(f.modo(), MODO_AGREGAR);
     QApplication::setActiveWindow(&f);
-    QLineEdit* codigo = f.campo(QStringLiteral("CODIGO_CLIENTE"));
+    QLineEdit* codigo = f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"));
     const auto facturacion = [&f] {
-        return f.campo(QStringLiteral("NIT_CLIENTE"))->text() + QLatin1Char('|') + f.campo(QStringLiteral("NOMBRE_FACTURA"))->text()
-            + QLatin1Char('|') + f.campo(QStringLiteral("DIRECCION_FACTURA"))->text();
+        return f.cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text() + QLatin1Char('|') + f.cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->text()
+            + QLatin1Char('|') + f.cuadros().campo(QStringLiteral("DIRECCION_FACTURA"))->text();
     };
     codigo->setFocus();
     QTest::keyClicks(codigo, QStringLiteral("2"));
@@ -303,11 +303,11 @@ TEST_F(FormaFactura, OtroClienteLimpiaLosDatosDeFacturacion)
     codigo->selectAll();
     QTest::keyClicks(codigo, QStringLiteral("4"));
     QTest::keyClick(codigo, Qt::Key_Tab);
-    EXPECT_EQ(f.etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("Hotel Casa Antigua, S.A."));
+    EXPECT_EQ(f.cuadros().etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("Hotel Casa Antigua, S.A."));
     EXPECT_EQ(facturacion(), QStringLiteral("||"));
     // Its own tax number typed: its name and address.
-    f.pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
-    QLineEdit* nit = f.campo(QStringLiteral("NIT_CLIENTE"));
+    f.pestanas().tabs()->setCurrentIndex(Forma_venta::FACTURACION);
+    QLineEdit* nit = f.cuadros().campo(QStringLiteral("NIT_CLIENTE"));
     nit->setFocus();
     QTest::keyClicks(nit, QStringLiteral("8812004-5"));
     QTest::keyClick(nit, Qt::Key_Tab);
@@ -325,11 +325,11 @@ TEST_F(FormaFactura, CodigoDesconocidoVuelveAlProducto)
     f.Opciones_click(QStringLiteral("Agregar"));
     ASSERT_EQ(f.modo(), MODO_AGREGAR);
     QApplication::setActiveWindow(&f);
-    QLineEdit* cliente = f.campo(QStringLiteral("CODIGO_CLIENTE"));
+    QLineEdit* cliente = f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"));
     cliente->setFocus();
     QTest::keyClicks(cliente, QStringLiteral("2"));
     QTest::keyClick(cliente, Qt::Key_Tab);
-    f.pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
+    f.pestanas().tabs()->setCurrentIndex(Forma_venta::MERCADERIA);
     for (const bool ventana : {false, true})
         for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
             guion().limpia();
@@ -374,7 +374,7 @@ TEST_F(FormaFactura, SeriesHerramientasYTamano)
     for (const char* clave : {"Factura", "Anular", "Listado"})
         ASSERT_NE(f.boton(QString::fromLatin1(clave)), nullptr) << clave;
     EXPECT_FALSE(f.boton(QStringLiteral("Eliminar"))->isVisible());
-    EXPECT_FALSE(f.pestanas()->isTabEnabled(Forma_venta::PAGOS));
+    EXPECT_FALSE(f.pestanas().tabs()->isTabEnabled(Forma_venta::PAGOS));
     EXPECT_EQ(f.windowTitle().contains(QStringLiteral("Facturas")), true);
     const QSize minimo = f.minimumSizeHint();
     EXPECT_LE(minimo.width(), 1000);
@@ -414,14 +414,14 @@ TEST_F(FormaFactura, TotalesSoloConOtrasMonedas)
     } casos[] = {{"GTQ", "GTQ", false, true}, {"USD", "GTQ", true, false}, {"GTQ", "USD", true, true}, {"USD", "USD", false, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.documento) + "/" + c.cliente);
-        Elige_moneda(f.lista_(QStringLiteral("MON_CLIENTE")), c.cliente);
-        Elige_moneda(f.lista_(QStringLiteral("CODIGO_MONEDA")), c.documento);
+        Elige_moneda(f.cuadros().lista(QStringLiteral("MON_CLIENTE")), c.cliente);
+        Elige_moneda(f.cuadros().lista(QStringLiteral("CODIGO_MONEDA")), c.documento);
         EXPECT_EQ(!cliente->isHidden(), c.veCliente);
         EXPECT_EQ(!dolar->isHidden(), c.veDolar);
     }
     // A stored invoice in dollars shows no dollar frame.
     ASSERT_TRUE(Muestra(f, Numero_demo("FC", 4)));
-    EXPECT_EQ(f.lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(3), QStringLiteral("USD"));
+    EXPECT_EQ(f.cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().left(3), QStringLiteral("USD"));
     EXPECT_TRUE(dolar->isHidden());
 }
 

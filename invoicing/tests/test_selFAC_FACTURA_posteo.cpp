@@ -157,7 +157,7 @@ TEST_F(Posteo, FacturaImprimeYAnula)
     EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "ESTADO_FACTURA || ' ' || OBS_CANCELACION"),
               QStringLiteral("X Datos del cliente"));
     EXPECT_TRUE(f.lista()->texto(f.lista()->seleccionada(), 5).startsWith(QLatin1Char('X')));
-    EXPECT_EQ(f.etiqueta(QStringLiteral("OBS_CANCELACION"))->text(), QStringLiteral("Datos del cliente"));
+    EXPECT_EQ(f.cuadros().etiqueta(QStringLiteral("OBS_CANCELACION"))->text(), QStringLiteral("Datos del cliente"));
     // Cancelled: the toolbar offers neither posting nor cancelling, and asks nothing.
     EXPECT_FALSE(f.boton(QStringLiteral("Anular"))->isEnabled());
     EXPECT_FALSE(f.boton(QStringLiteral("Factura"))->isEnabled());
@@ -258,23 +258,23 @@ TEST_F(Posteo, RecorridoDeUnUsuarioNuevo)
     selFAC_FACTURA f;
     Abre(f, QStringLiteral("FC"));
     f.Opciones_click(QStringLiteral("Agregar"));
-    f.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("1"));
+    f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("1"));
     f.cliente().Confirma_cliente();
-    f.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
+    f.cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
     f.producto()->setText(QStringLiteral("ARR001"));
     f.unidad()->setText(QStringLiteral("UNI"));
     f.cantidad()->setText(QStringLiteral("2"));
     // The payments wait until the invoice exists.
-    EXPECT_FALSE(f.pestanas()->isTabEnabled(Forma_venta::PAGOS));
+    EXPECT_FALSE(f.pestanas().tabs()->isTabEnabled(Forma_venta::PAGOS));
     f.Aceptar();
     ASSERT_EQ(f.modo(), MODO_MODIFICAR) << guion().textos().join(QLatin1Char('\n')).toStdString();
     const QString numero = f.numeroDocumento();
-    const QString total = f.etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
-    ASSERT_TRUE(f.pestanas()->isTabEnabled(Forma_venta::PAGOS));
+    const QString total = f.cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
+    ASSERT_TRUE(f.pestanas().tabs()->isTabEnabled(Forma_venta::PAGOS));
 
     // Cash, a cheque, a swiped card, dollars.
-    f.pestanas()->setCurrentIndex(Forma_venta::PAGOS);
-    Pagos_documento* p = f.pagos();
+    f.pestanas().tabs()->setCurrentIndex(Forma_venta::PAGOS);
+    Pagos_documento* p = f.cobros().pagos();
     Grid* g = p->grid();
     p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(QStringLiteral("1"));
     Elige(g, 1, 1, QStringLiteral("BI"));

@@ -72,8 +72,8 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
 
     // A new FC invoice: the next number previewed, the customer picked from its list.
     f->Opciones_click(QStringLiteral("Agregar"));
-    EXPECT_EQ(f->campo(QStringLiteral("NUMERO_FACTURA"))->text(), QStringLiteral("45"));
-    EXPECT_EQ(QApplication::focusWidget(), f->campo(QStringLiteral("CODIGO_CLIENTE")));
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("NUMERO_FACTURA"))->text(), QStringLiteral("45"));
+    EXPECT_EQ(QApplication::focusWidget(), f->cuadros().campo(QStringLiteral("CODIGO_CLIENTE")));
     guion().modales << [](QDialog& d) {
         auto& l = static_cast<Lista_seleccion&>(d);
         for (int fila = 1; fila <= l.lista()->cuenta(); ++fila)
@@ -86,14 +86,14 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     Tecla(Qt::Key_F4);
     QApplication::setActiveWindow(&menu);
     Sin_mensajes();
-    EXPECT_EQ(f->campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("2"));
-    EXPECT_EQ(f->campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("2847561-3"));
-    EXPECT_EQ(f->campo(QStringLiteral("CODIGO_VENDEDOR"))->text(), QStringLiteral("V02"));   // the customer's own
-    EXPECT_EQ(f->campo(QStringLiteral("DESCUENTO_CLIENTE"))->text(), QStringLiteral("5.000"));
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("2847561-3"));
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->text(), QStringLiteral("V02"));   // the customer's own
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("DESCUENTO_CLIENTE"))->text(), QStringLiteral("5.000"));
 
     // The card swiped on the discounts tab: its reader types the code and Enter, which saves.
     Tecla(Qt::Key_F7);
-    EXPECT_EQ(QApplication::focusWidget(), f->campo(QStringLiteral("CODIGO_DESCUENTO")));
+    EXPECT_EQ(QApplication::focusWidget(), f->cuadros().campo(QStringLiteral("CODIGO_DESCUENTO")));
     Teclea(QStringLiteral("7709876543210"));
     Tecla(Qt::Key_Return);
     // The range 1-50 now has fewer numbers left than its alert: the user is told.
@@ -136,14 +136,14 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     // Priced in the three frames: the document's, the customer's and the dollar's.
     Tecla(Qt::Key_F9);
     for (const char* total : {"TOTAL_DOC", "TOTAL_MC", "TOTAL_MD"})
-        EXPECT_NE(f->etiqueta(QString::fromLatin1(total))->text(), QStringLiteral("0.00")) << total;
-    EXPECT_EQ(f->etiqueta(QStringLiteral("TOTAL_DOC"))->text(), f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text());
+        EXPECT_NE(f->cuadros().etiqueta(QString::fromLatin1(total))->text(), QStringLiteral("0.00")) << total;
+    EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("TOTAL_DOC"))->text(), f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text());
     Captura(&menu, QStringLiteral("02_totales"));
 
     // The currency changed by the user: asked, saved at once, every line priced again.
     const QString totalQ = Encabezado(QStringLiteral("FC"), numero, QStringLiteral("MONTO_TOTAL"));
     guion().confirmaciones = {6};
-    QComboBox* moneda = f->lista_(QStringLiteral("CODIGO_MONEDA"));
+    QComboBox* moneda = f->cuadros().lista(QStringLiteral("CODIGO_MONEDA"));
     const int usd = moneda->findText(QStringLiteral("USD"), Qt::MatchStartsWith);
     ASSERT_GE(usd, 0);
     moneda->setCurrentIndex(usd);
@@ -213,13 +213,13 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     f->Opciones_click(QStringLiteral("Consultar"));
     Elige(f->serie(), QStringLiteral("FM"));
     f->Opciones_click(QStringLiteral("Agregar"));
-    EXPECT_EQ(QApplication::focusWidget(), f->campo(QStringLiteral("NUMERO_FACTURA")));
+    EXPECT_EQ(QApplication::focusWidget(), f->cuadros().campo(QStringLiteral("NUMERO_FACTURA")));
     Teclea(QStringLiteral("3003"));
-    f->campo(QStringLiteral("CODIGO_CLIENTE"))->setFocus();
+    f->cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->setFocus();
     Teclea(QStringLiteral("1"));
     Tecla(Qt::Key_Tab);
-    EXPECT_EQ(f->etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("Consumidor Final"));
-    f->campo(QStringLiteral("CODIGO_VENDEDOR"))->setFocus();
+    EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("Consumidor Final"));
+    f->cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setFocus();
     Teclea(QStringLiteral("v01"));
     Tecla(Qt::Key_Tab);
     f->fecha()->setDate(f->fecha()->date().addYears(-1));

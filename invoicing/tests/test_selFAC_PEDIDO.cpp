@@ -100,9 +100,9 @@ TEST_F(FormaPedido, PuertaDePagosPorCondicionYReserva)
     ASSERT_FALSE(contado.isEmpty());
     selFAC_PEDIDO f;
     Abre(f);
-    ASSERT_EQ(f.pestanas()->count(), 8);
-    EXPECT_EQ(f.pestanas()->tabText(f.indice(Forma_venta::RESERVA)), QStringLiteral("(F11) Reserva"));
-    EXPECT_EQ(f.pestanas()->tabText(f.indice(Forma_venta::PAGOS)), QStringLiteral("(F12) Pagos"));
+    ASSERT_EQ(f.pestanas().tabs()->count(), 8);
+    EXPECT_EQ(f.pestanas().tabs()->tabText(f.pestanas().indice(Forma_venta::RESERVA)), QStringLiteral("(F11) Reserva"));
+    EXPECT_EQ(f.pestanas().tabs()->tabText(f.pestanas().indice(Forma_venta::PAGOS)), QStringLiteral("(F12) Pagos"));
 
     struct Caso {
         const char* que;
@@ -123,11 +123,11 @@ TEST_F(FormaPedido, PuertaDePagosPorCondicionYReserva)
                       .arg(c.pedido));
         guion().limpia();
         ASSERT_TRUE(Muestra(f, c.pedido)) << c.que;
-        EXPECT_TRUE(f.pestanas()->isTabEnabled(f.indice(Forma_venta::RESERVA))) << c.que;
-        EXPECT_EQ(f.pestanas()->isTabEnabled(f.indice(Forma_venta::PAGOS)), c.pagosHabilitados) << c.que;
-        f.pestanas()->setCurrentIndex(f.indice(Forma_venta::MERCADERIA));
+        EXPECT_TRUE(f.pestanas().tabs()->isTabEnabled(f.pestanas().indice(Forma_venta::RESERVA))) << c.que;
+        EXPECT_EQ(f.pestanas().tabs()->isTabEnabled(f.pestanas().indice(Forma_venta::PAGOS)), c.pagosHabilitados) << c.que;
+        f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::MERCADERIA));
         QTest::keyClick(f.lista(), Qt::Key_F12);
-        EXPECT_EQ(f.pestanas()->currentIndex() == f.indice(Forma_venta::PAGOS), c.quedaEnPagos) << c.que;
+        EXPECT_EQ(f.pestanas().tabs()->currentIndex() == f.pestanas().indice(Forma_venta::PAGOS), c.quedaEnPagos) << c.que;
         const bool aviso = guion().textos(TipoMensaje::Aviso).value(0).startsWith(
             QStringLiteral("Se detectó que algún producto no esta totalmente reservado"));
         EXPECT_EQ(aviso, c.pagosHabilitados && !c.quedaEnPagos) << c.que;
@@ -135,8 +135,8 @@ TEST_F(FormaPedido, PuertaDePagosPorCondicionYReserva)
     // A new order has neither until it is saved.
     f.Opciones_click(QStringLiteral("Agregar"));
     ASSERT_EQ(f.modo(), MODO_AGREGAR);
-    EXPECT_FALSE(f.pestanas()->isTabEnabled(f.indice(Forma_venta::RESERVA)));
-    EXPECT_FALSE(f.pestanas()->isTabEnabled(f.indice(Forma_venta::PAGOS)));
+    EXPECT_FALSE(f.pestanas().tabs()->isTabEnabled(f.pestanas().indice(Forma_venta::RESERVA)));
+    EXPECT_FALSE(f.pestanas().tabs()->isTabEnabled(f.pestanas().indice(Forma_venta::PAGOS)));
     EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
 }
 
@@ -152,8 +152,8 @@ TEST_F(FormaPedido, ReservaSeGuardaConSuPedidoYNoPasaAlSiguiente)
     EXPECT_EQ(Linea(credito, "ARR001", "trim_scale(RESERVA_ST)"), QStringLiteral("14"));
     f.Opciones_click(QStringLiteral("Modificar"));
     ASSERT_EQ(f.modo(), MODO_MODIFICAR);
-    f.pestanas()->setCurrentIndex(f.indice(Forma_venta::RESERVA));
-    ASSERT_TRUE(f.leida(Forma_venta::RESERVA));
+    f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::RESERVA));
+    ASSERT_TRUE(f.pestanas().leida(Forma_venta::RESERVA));
     Reserva_pedido* r = f.reserva();
     r->Elige_producto(QStringLiteral("ARR001"));
     EXPECT_EQ(r->grid()->filas(), 2);   // B01/A-01 10 and B02/P-01 4
@@ -165,7 +165,7 @@ TEST_F(FormaPedido, ReservaSeGuardaConSuPedidoYNoPasaAlSiguiente)
     f.Aceptar();
     ASSERT_EQ(f.modo(), MODO_MODIFICAR) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Linea(credito, "ARR001", "trim_scale(RESERVA_ST)"), QStringLiteral("6"));
-    EXPECT_EQ(f.pestanas()->currentIndex(), f.indice(Forma_venta::RESERVA));
+    EXPECT_EQ(f.pestanas().tabs()->currentIndex(), f.pestanas().indice(Forma_venta::RESERVA));
     EXPECT_EQ(r->producto()->currentText().section(QLatin1Char(':'), 0, 0), QStringLiteral("ARR001"));
     ASSERT_EQ(r->grid()->filas(), 2);
     EXPECT_EQ(r->cifra(QStringLiteral("CR_ST"))->text(), QStringLiteral("6"));
@@ -178,7 +178,7 @@ TEST_F(FormaPedido, ReservaSeGuardaConSuPedidoYNoPasaAlSiguiente)
     EXPECT_FALSE(r->Pendiente());
     EXPECT_TRUE(r->bodega()->currentText().isEmpty());
     f.Opciones_click(QStringLiteral("Modificar"));
-    f.pestanas()->setCurrentIndex(f.indice(Forma_venta::RESERVA));
+    f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::RESERVA));
     f.Aceptar();
     EXPECT_EQ(f.modo(), MODO_MODIFICAR) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Linea(contado, "LEC001", "trim_scale(RESERVA_ST)"), reservadoContado);
@@ -188,9 +188,9 @@ TEST_F(FormaPedido, ReservaSeGuardaConSuPedidoYNoPasaAlSiguiente)
     ASSERT_EQ(f.modo(), MODO_AGREGAR);
     const QString siguiente = Valor(QStringLiteral("SELECT max(NUMERO_PEDIDO) + 1 FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'TLE'"
                                                    " AND CODIGO_SUCURSAL = 'CEN'"));
-    f.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("2"));
+    f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("2"));
     f.cliente().Confirma_cliente();
-    f.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
+    f.cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
     f.producto()->setText(QStringLiteral("ARR001"));
     f.unidad()->setText(QStringLiteral("UNI"));
     f.cantidad()->setText(QStringLiteral("3"));
@@ -204,10 +204,10 @@ TEST_F(FormaPedido, ReservaSeGuardaConSuPedidoYNoPasaAlSiguiente)
     EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
 
     // Deleted, its billing tab read: the header's delete takes the line and the one-row tables.
-    f.pestanas()->setCurrentIndex(f.indice(Forma_venta::FACTURACION));
+    f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::FACTURACION));
     f.Opciones_click(QStringLiteral("Consultar"));
     ASSERT_TRUE(Muestra(f, siguiente));
-    f.pestanas()->setCurrentIndex(f.indice(Forma_venta::FACTURACION));
+    f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::FACTURACION));
     ASSERT_TRUE(f.boton(QStringLiteral("Eliminar"))->isEnabled());
     guion().confirmaciones = {RESPUESTA_SI, RESPUESTA_SI};
     f.Opciones_click(QStringLiteral("Eliminar"));
@@ -239,7 +239,7 @@ TEST_F(FormaPedido, PanelDeCantidadesEnLaUnidadDeLaLinea)
                          " WHERE CODIGO_EMPRESA = 'TLE' AND NUMERO_PEDIDO = %1 AND CODIGO_PRODUCTO = 'LEC001';"
                          " SET session_replication_role = origin;")
               .arg(credito));
-    f.pestanas()->setCurrentIndex(f.indice(Forma_venta::RESERVA));
+    f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::RESERVA));
     Reserva_pedido* r = f.reserva();
     r->Elige_producto(QStringLiteral("LEC001"));
     ASSERT_EQ(r->unidadSolicitada()->currentText(), QStringLiteral("CJ12"));
@@ -253,7 +253,7 @@ TEST_F(FormaPedido, PanelDeCantidadesEnLaUnidadDeLaLinea)
     r->cantidad()->setText(QStringLiteral("1"));
     f.Aceptar();
     EXPECT_EQ(Errores(), QStringLiteral("La unidad de medida que ha definido no existe"));
-    EXPECT_EQ(f.pestanas()->currentIndex(), f.indice(Forma_venta::RESERVA));
+    EXPECT_EQ(f.pestanas().tabs()->currentIndex(), f.pestanas().indice(Forma_venta::RESERVA));
 }
 
 // The invoice number box beside the series: shown for a typed series only, and required there. The

@@ -68,11 +68,11 @@ TEST_F(CopiasPV, ElCajeroVendeAUnClienteNuevoPeroNoCambiaPrecios)
     auto* f = Abre<selPV_FACTURA>(menu, QStringLiteral("B_FACTURA"), QStringLiteral("selPV_FACTURA"));
     ASSERT_NE(f, nullptr);
     f->Opciones_click(QStringLiteral("Agregar"));
-    f->pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
-    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    f->pestanas().tabs()->setCurrentIndex(Forma_venta::FACTURACION);
+    f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
     Teclea(QStringLiteral("5550002-K"));
     Tecla(Qt::Key_Tab);
-    f->campo(QStringLiteral("NOMBRE_FACTURA"))->setFocus();
+    f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->setFocus();
     Teclea(QStringLiteral("Tienda nueva"));
     Tecla(Qt::Key_F5);
     Teclea(QStringLiteral("ARR001"));

@@ -164,7 +164,7 @@ TEST_F(DiaDeCaja, CodigoDesconocidoConTabVuelveAlProducto)
     auto* f = Abre<selPV_FACTURA>("B_FACTURA", "selPV_FACTURA");
     ASSERT_NE(f, nullptr);
     f->Opciones_click(QStringLiteral("Agregar"));
-    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
     Teclea(QStringLiteral("C/F"));
     Tecla(Qt::Key_F5);
     Sin_mensajes();

@@ -41,7 +41,7 @@ protected:
             return nullptr;
         Sin_mensajes();
         f->Opciones_click(QStringLiteral("Agregar"));
-        f->campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
+        f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
         f->cliente().Confirma_nit();
         return f;
     }
@@ -85,7 +85,7 @@ protected:
                     .arg(numero, reservados),
                 BaseDatosPrueba::instancia().punto_venta()))
             return nullptr;
-        f->pestanas()->setCurrentIndex(f->indice(Forma_venta::RESERVA));
+        f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::RESERVA));
         return f;
     }
 };
@@ -121,7 +121,7 @@ TEST_F(GuardadoPV, LineaYReservaEnUnViajeConSuCommit)
     ASSERT_EQ(f->grid()->filas(), 2);
     EXPECT_EQ(f->grid()->texto(3, 2).trimmed(), QStringLiteral("AGU001"));
     // The milk's reservation: its row and the product's figures read back travel with BEGIN and COMMIT.
-    f->pestanas()->setCurrentIndex(f->indice(Forma_venta::RESERVA));
+    f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::RESERVA));
     Reserva_PV* r = f->reserva();
     const auto reserva = [&](const char* cantidad) {
         r->Elige_producto(QStringLiteral("LEC001"));
@@ -153,7 +153,7 @@ TEST_F(GuardadoPV, LineaYReservaEnUnViajeConSuCommit)
     EXPECT_EQ(r->cifra(QStringLiteral("PR_UM"))->text(), QStringLiteral("0"));
     EXPECT_TRUE(r->cantidad()->text().trimmed().isEmpty());
 
-    f->pestanas()->setCurrentIndex(f->indice(Forma_venta::MERCADERIA));
+    f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::MERCADERIA));
     // A line the database refuses (no price): shown once, nothing written, the transaction ended.
     escanea("FRI001");
     EXPECT_EQ(guion().textos().size(), 1);
@@ -192,7 +192,7 @@ TEST_F(GuardadoPV, ProductoBuscadoAntesSinOtraConsulta)
                        " FECHA_CONJUNTO = EXCLUDED.FECHA_CONJUNTO"),
         BaseDatosPrueba::instancia().punto_venta()));
     f->Opciones_click(QStringLiteral("Agregar"));
-    f->campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
+    f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
     f->cliente().Confirma_nit();
     Escanea(f, "7405550000601");   // the water's barcode
     Escanea(f, "7402001100015");   // the milk's

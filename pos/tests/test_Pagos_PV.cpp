@@ -152,8 +152,8 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     Sin_mensajes();
     // In Agregar the payments and the goods wait for the first save.
     f->Opciones_click(QStringLiteral("Agregar"));
-    EXPECT_FALSE(f->pestanas()->isTabEnabled(f->indice(Forma_venta::PAGOS)));
-    EXPECT_FALSE(f->pestanas()->isTabEnabled(f->indice(Forma_venta::DEVOLUCION)));
+    EXPECT_FALSE(f->pestanas().tabs()->isTabEnabled(f->pestanas().indice(Forma_venta::PAGOS)));
+    EXPECT_FALSE(f->pestanas().tabs()->isTabEnabled(f->pestanas().indice(Forma_venta::DEVOLUCION)));
     f->Opciones_click(QStringLiteral("Cancelar"));
     guion().limpia();
 
@@ -161,13 +161,13 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     f->Opciones_click(QStringLiteral("Modificar"));
     Tecla(Qt::Key_F12);
     Sin_mensajes();
-    Pagos_documento* p = f->pagos();
+    Pagos_documento* p = f->cobros().pagos();
     ASSERT_NE(p, nullptr);
     // A customer without cheques starts on the cards.
     EXPECT_EQ(p->subtabs()->currentIndex(), 1);
     EXPECT_FALSE(p->subtabs()->isTabEnabled(0));
     EXPECT_EQ(p->subtabs()->tabText(2), QStringLiteral("DOL: Dólares"));
-    const QString total = f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
+    const QString total = f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
     EXPECT_EQ(total, QStringLiteral("142.00"));
 
     p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(QStringLiteral("50"));
@@ -226,9 +226,9 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     // Ready for the next customer: a new transaction, empty; the next customer's tax number and
     // product start it.
     EXPECT_EQ(f->modo(), MODO_AGREGAR);
-    EXPECT_TRUE(f->campo(QStringLiteral("NIT_CLIENTE"))->text().isEmpty());
+    EXPECT_TRUE(f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text().isEmpty());
     EXPECT_TRUE(f->grid()->filas() == 0 || f->grid()->texto(3, 1).isEmpty());
-    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
     Teclea(QStringLiteral("C/F"));
     Tecla(Qt::Key_F5);
     Teclea(QStringLiteral("LEC001"));
@@ -277,7 +277,7 @@ TEST_F(PagosPV, FacturaNoVuelveALeerLoQueMuestra)
     Elige_transaccion(f, QStringLiteral("1"));
     f->Opciones_click(QStringLiteral("Modificar"));
     Sin_mensajes();
-    const QString nombre = f->campo(QStringLiteral("NOMBRE_FACTURA"))->text();
+    const QString nombre = f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->text();
     {
         Viajes_prueba viajes(sesion().conexion);
         ASSERT_TRUE(viajes.activa());
@@ -290,11 +290,11 @@ TEST_F(PagosPV, FacturaNoVuelveALeerLoQueMuestra)
     guion().limpia();
 
     f->Opciones_click(QStringLiteral("Modificar"));
-    f->campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Otro nombre"));
+    f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Otro nombre"));
     guion().confirmaciones << RESPUESTA_NO;
     f->Opciones_click(QStringLiteral("Factura"));
     EXPECT_EQ(f->modo(), MODO_CONSULTAR);
-    EXPECT_EQ(f->campo(QStringLiteral("NOMBRE_FACTURA"))->text(), nombre);
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->text(), nombre);
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de generar la factura correspondiente?")});
     guion().limpia();
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("P"));
@@ -408,7 +408,7 @@ TEST_F(PagosPV, BandasDelLector)
     f->Opciones_click(QStringLiteral("Modificar"));
     Tecla(Qt::Key_F12);
     Sin_mensajes();
-    Pagos_documento* p = f->pagos();
+    Pagos_documento* p = f->cobros().pagos();
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->subtabs()->currentIndex(), int(Pagos_documento::TARJETAS));
     const QString efectivo = ValorPV(QStringLiteral("SELECT MONTO_EFECTIVO FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1"));
@@ -501,7 +501,7 @@ TEST_F(PagosPV, MercaderiaComoPago)
     Sin_mensajes();
     Elige_transaccion(f, QStringLiteral("1"));
     f->Opciones_click(QStringLiteral("Modificar"));
-    f->pestanas()->setCurrentIndex(f->indice(Forma_venta::DEVOLUCION));
+    f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::DEVOLUCION));
     auto* d = f->findChild<Devolucion_PV*>();
     ASSERT_NE(d, nullptr);
     Grid* g = d->grid();
@@ -529,7 +529,7 @@ TEST_F(PagosPV, MercaderiaComoPago)
     ASSERT_TRUE(d->Graba_Devol(1));
     Sin_mensajes();
     EXPECT_EQ(d->total()->text(), QStringLiteral("12.75"));
-    EXPECT_EQ(f->pagos()->etiqueta(QStringLiteral("MONTO_DEVOLUCION"))->text(), QStringLiteral("12.75"));
+    EXPECT_EQ(f->cobros().pagos()->etiqueta(QStringLiteral("MONTO_DEVOLUCION"))->text(), QStringLiteral("12.75"));
     // The unit changed: the stored row replaced, not doubled.
     g->ponTexto(3, 1, QStringLiteral("FAR"));
     g->ponTexto(4, 1, QStringLiteral("1"));
@@ -560,7 +560,7 @@ TEST_F(PagosPV, ReciboElegidoDeSuLista)
     Elige_transaccion(f, QStringLiteral("1"));
     f->Opciones_click(QStringLiteral("Modificar"));
     Tecla(Qt::Key_F12);
-    Pagos_documento* p = f->pagos();
+    Pagos_documento* p = f->cobros().pagos();
     ASSERT_NE(p, nullptr);
     for (int i = 0; i < p->subtabs()->count(); ++i)
         if (p->subtabs()->tabText(i).startsWith(QStringLiteral("REC:")))
@@ -599,8 +599,8 @@ TEST_F(PagosPV, TarjetaSolaYReciboConVale)
     f->Opciones_click(QStringLiteral("Modificar"));
     Tecla(Qt::Key_F12);
     Sin_mensajes();
-    Pagos_documento* p = f->pagos();
-    const QString total = f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
+    Pagos_documento* p = f->cobros().pagos();
+    const QString total = f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
     p->subtabs()->setCurrentIndex(1);
     p->caja(QStringLiteral("INPUT_TC"))->setText(QStringLiteral("B4111111111111111^PEREZ/JUAN^2912101"));
     p->grid()->ponTexto(5, 1, total);

@@ -76,20 +76,20 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
     // The two demo orders, pending, under the remembered (first) series.
     EXPECT_EQ(f->lista()->cuenta(), 2);
     EXPECT_EQ(f->lista()->texto(1, 7), QStringLiteral("P: Pedido"));
-    ASSERT_EQ(f->pestanas()->count(), 9);
-    EXPECT_EQ(f->pestanas()->tabText(6), QStringLiteral("(F11) Reserva"));
-    EXPECT_EQ(f->pestanas()->tabText(8), QStringLiteral("P.Merca&dería   "));
+    ASSERT_EQ(f->pestanas().tabs()->count(), 9);
+    EXPECT_EQ(f->pestanas().tabs()->tabText(6), QStringLiteral("(F11) Reserva"));
+    EXPECT_EQ(f->pestanas().tabs()->tabText(8), QStringLiteral("P.Merca&dería   "));
 
     // Agregar: the login's salesperson proposed; a new tax number with its name.
     f->Opciones_click(QStringLiteral("Agregar"));
     Sin_mensajes();
-    EXPECT_EQ(f->campo(QStringLiteral("CODIGO_VENDEDOR"))->text(), QStringLiteral("V01"));
-    EXPECT_FALSE(f->pestanas()->isTabEnabled(6));
-    f->pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
-    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->text(), QStringLiteral("V01"));
+    EXPECT_FALSE(f->pestanas().tabs()->isTabEnabled(6));
+    f->pestanas().tabs()->setCurrentIndex(Forma_venta::FACTURACION);
+    f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
     Teclea(QStringLiteral("5550001-K"));
     Tecla(Qt::Key_Tab);
-    f->campo(QStringLiteral("NOMBRE_FACTURA"))->setFocus();
+    f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->setFocus();
     Teclea(QStringLiteral("Panaderia O'Brien"));
     Tecla(Qt::Key_F5);
     EXPECT_EQ(QApplication::focusWidget(), f->producto());
@@ -124,7 +124,7 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT string_agg(trim_scale(VALOR_TOTAL)::text, ' ' ORDER BY CORR_INGRESO) FROM PV_FACTURA_DET"
                                      " WHERE SECUENCIA_INGRESO = 3")),
               QStringLiteral("17 19.5 34.5"));
-    EXPECT_EQ(f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("71.00"));
+    EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("71.00"));
     EXPECT_EQ(f->grid()->filas(), 3);
 
     // Payments wait while a line is not wholly reserved: back to the lines.
@@ -134,11 +134,11 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
                                     "desgloce de pagos hasta que esté completamente reservados. UTILICE LA COLUMNA  \"Pendiente "
                                     "reserva (ST)\"  PARA DETERMINAR CUAL ES EL QUE ESTA INCOMPLETO.")});
     guion().limpia();
-    EXPECT_EQ(f->pestanas()->currentIndex(), Forma_venta::MERCADERIA);
+    EXPECT_EQ(f->pestanas().tabs()->currentIndex(), Forma_venta::MERCADERIA);
     // Every line reserved on its tab: a product chosen, the point's warehouse and location, Enter.
     Tecla(Qt::Key_F11);
     Reserva_PV* r = f->reserva();
-    ASSERT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::RESERVA));
+    ASSERT_EQ(f->pestanas().tabs()->currentIndex(), f->pestanas().indice(Forma_venta::RESERVA));
     EXPECT_EQ(r->producto()->count(), 4);   // the blank item and the three products, in line order
     const auto reserva = [&](const char* producto, const char* ubicacion, const char* cantidad) {
         r->Elige_producto(QString::fromLatin1(producto));
@@ -150,7 +150,7 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
         Sin_mensajes();
     };
     reserva("ARR001", "A-01", "2");
-    EXPECT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::RESERVA));
+    EXPECT_EQ(f->pestanas().tabs()->currentIndex(), f->pestanas().indice(Forma_venta::RESERVA));
     EXPECT_EQ(r->producto()->currentText().left(6), QStringLiteral("ARR001"));
     EXPECT_EQ(r->cifra(QStringLiteral("PR_UM"))->text(), QStringLiteral("0"));
     EXPECT_EQ(r->grid()->texto(2, 1), QStringLiteral("A-01"));
@@ -176,7 +176,7 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
     reserva("LEC001", "REF-01", "3");
     Tecla(Qt::Key_F12);
     Sin_mensajes();
-    EXPECT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::PAGOS));
+    EXPECT_EQ(f->pestanas().tabs()->currentIndex(), f->pestanas().indice(Forma_venta::PAGOS));
 
     // Alt+1 on a line: the product's inquiry, a window of its own, shows the stock copy lowered.
     Tecla(Qt::Key_F5);
@@ -206,7 +206,7 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT RESERVA_UP || '/' || DISPONIBLE_UP FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'LEC001'")),
               QStringLiteral("0.00000/96.00000"));
     EXPECT_EQ(f->grid()->filas(), 2);
-    EXPECT_EQ(f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("36.50"));
+    EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("36.50"));
 
     // The transactions of the series previewed.
     Tecla(Qt::Key_F5);
@@ -231,10 +231,10 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
     ASSERT_NE(f, nullptr);
     Sin_mensajes();
     f->Opciones_click(QStringLiteral("Agregar"));
-    f->campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("5550002-K"));
+    f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("5550002-K"));
     f->cliente().Confirma_nit();
-    f->campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Tienda La Esquina"));
-    f->campo(QStringLiteral("TELEFONO_CLIENTE"))->setText(QStringLiteral("2233-4455"));
+    f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Tienda La Esquina"));
+    f->cuadros().campo(QStringLiteral("TELEFONO_CLIENTE"))->setText(QStringLiteral("2233-4455"));
     const auto escanea = [f](const char* codigo) {
         f->producto()->setText(QString::fromLatin1(codigo));
         f->unidad()->setText(QStringLiteral("UNI"));
@@ -265,32 +265,32 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
         return filas;
     };
     const QStringList trasEscanear = grid();
-    const QString total = f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
+    const QString total = f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
     EXPECT_EQ(total, QStringLiteral("77.75"));
     EXPECT_EQ(f->lista()->texto(f->lista()->seleccionada(), 11), total);
     f->Opciones_click(QStringLiteral("Consultar"));
     f->Opciones_click(QStringLiteral("Modificar"));
     EXPECT_EQ(grid(), trasEscanear);
-    EXPECT_EQ(f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), total);
+    EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), total);
     // A stored customer's telephone comes with its tax number; one changed is written.
-    EXPECT_EQ(f->campo(QStringLiteral("TELEFONO_CLIENTE"))->text(), QStringLiteral("2233-4455"));
-    f->campo(QStringLiteral("TELEFONO_CLIENTE"))->setText(QStringLiteral("5566-7788"));
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("TELEFONO_CLIENTE"))->text(), QStringLiteral("2233-4455"));
+    f->cuadros().campo(QStringLiteral("TELEFONO_CLIENTE"))->setText(QStringLiteral("5566-7788"));
     escanea("LEC001");
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT TELEFONO_CLIENTE FROM PV_CLIENTE WHERE NIT_CLIENTE = '5550002-K'")),
               QStringLiteral("5566-7788"));
 
     // A double click on the milk's line: its reservations.
     ASSERT_EQ(f->grid()->texto(3, 3), QStringLiteral("LEC001"));
-    f->pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
+    f->pestanas().tabs()->setCurrentIndex(Forma_venta::MERCADERIA);
     const QRect celda = f->grid()->visualRect(f->grid()->model()->index(2, 3));
     QTest::mouseDClick(f->grid()->viewport(), Qt::LeftButton, {}, celda.center());
-    EXPECT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::RESERVA));
+    EXPECT_EQ(f->pestanas().tabs()->currentIndex(), f->pestanas().indice(Forma_venta::RESERVA));
     EXPECT_EQ(f->reserva()->producto()->currentText().left(6), QStringLiteral("LEC001"));
     EXPECT_EQ(f->reserva()->cifra(QStringLiteral("PR_UM"))->text(), QStringLiteral("3"));
     Sin_mensajes();
 
     // The right button on the rice's line: "%Desc. Producto", the code and 10 %: saved and priced again.
-    f->pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
+    f->pestanas().tabs()->setCurrentIndex(Forma_venta::MERCADERIA);
     const QRect arroz = f->grid()->visualRect(f->grid()->model()->index(0, 3));
     QTest::mousePress(f->grid()->viewport(), Qt::RightButton, {}, arroz.center());
     QMenu* menuDescuento = f->menuDescuento();
@@ -321,7 +321,7 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
               QStringLiteral("10/4"));
     // The currency changed on the stored order: asked, saved, every line priced again and shown so.
     guion().confirmaciones << RESPUESTA_SI;
-    Elige(f->lista_(QStringLiteral("CODIGO_MONEDA")), QStringLiteral("USD  "));
+    Elige(f->cuadros().lista(QStringLiteral("CODIGO_MONEDA")), QStringLiteral("USD  "));
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion).size(), 1);
     guion().limpia();
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT rtrim(CODIGO_MONEDA) || '/' || trim_scale(D.PRECIO_UM) FROM PV_FACTURA_ENC E"
@@ -329,7 +329,7 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
                                      " WHERE SECUENCIA_INGRESO = %1 AND D.CODIGO_PRODUCTO = 'LEC001'")
                           .arg(numero)),
               QStringLiteral("USD/1.4839"));
-    EXPECT_EQ(f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text(),
+    EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(),
               ValorPV(QStringLiteral("SELECT to_char(MONTO_TOTAL, 'FM999,999,990.00') FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1")
                           .arg(numero)));
     EXPECT_EQ(f->grid()->texto(8, 3).toDouble(), 1.4839);
@@ -404,13 +404,13 @@ TEST_F(FormaVentaPV, CodigoDesconocidoDejaElCursorEnElProducto)
     Sin_mensajes();
     QApplication::setActiveWindow(f->window());
     // The customer first, as a cashier starts an order.
-    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
     Teclea(QStringLiteral("C/F"));
     Tecla(Qt::Key_F5);
     Sin_mensajes();
     for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
         guion().limpia();
-        f->pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
+        f->pestanas().tabs()->setCurrentIndex(Forma_venta::MERCADERIA);
         f->producto()->setFocus();
         f->producto()->clear();
         QTest::keyClicks(f->producto(), QStringLiteral("NOEXISTE"));
@@ -444,7 +444,7 @@ TEST_F(FormaVentaPV, CambioSensitivoDeMoneda)
     Sin_mensajes();
     ASSERT_EQ(f->numeroDocumento(), QStringLiteral("1"));
     Tecla(Qt::Key_F9);
-    QComboBox* moneda = f->lista_(QStringLiteral("CODIGO_MONEDA"));
+    QComboBox* moneda = f->cuadros().lista(QStringLiteral("CODIGO_MONEDA"));
     const auto precio = [] {
         return ValorPV(QStringLiteral("SELECT CODIGO_MONEDA || '/' || (SELECT trim_scale(PRECIO_UM) FROM PV_FACTURA_DET D"
                                       " WHERE D.SECUENCIA_INGRESO = 1 AND D.CODIGO_PRODUCTO = 'ARR001')"
@@ -486,23 +486,23 @@ TEST_F(FormaVentaPV, NitAlConfirmar)
     ASSERT_NE(f, nullptr);
     Sin_mensajes();
     f->Opciones_click(QStringLiteral("Agregar"));
-    QLineEdit* nit = f->campo(QStringLiteral("NIT_CLIENTE"));
+    QLineEdit* nit = f->cuadros().campo(QStringLiteral("NIT_CLIENTE"));
     nit->setFocus();
     Teclea(QStringLiteral("2847561"));
-    EXPECT_TRUE(f->campo(QStringLiteral("NOMBRE_FACTURA"))->text().isEmpty());
-    EXPECT_TRUE(f->campo(QStringLiteral("CODIGO_CLIENTE"))->text().isEmpty());
+    EXPECT_TRUE(f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->text().isEmpty());
+    EXPECT_TRUE(f->cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text().isEmpty());
     Teclea(QStringLiteral("-3"));
     Tecla(Qt::Key_Tab);
-    EXPECT_EQ(f->campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("2"));
-    EXPECT_EQ(f->campo(QStringLiteral("NOMBRE_FACTURA"))->text(), QStringLiteral("Inversiones El Fogón, S.A."));
-    EXPECT_EQ(f->campo(QStringLiteral("DESCUENTO_CLIENTE"))->text(), QStringLiteral("5.000"));
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->text(), QStringLiteral("Inversiones El Fogón, S.A."));
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("DESCUENTO_CLIENTE"))->text(), QStringLiteral("5.000"));
     // The customer's card on the discounts tab: its % and its customer.
     Tecla(Qt::Key_F7);
-    f->campo(QStringLiteral("CODIGO_DESCUENTO"))->setFocus();
+    f->cuadros().campo(QStringLiteral("CODIGO_DESCUENTO"))->setFocus();
     Teclea(QStringLiteral("9900000000123"));
     Tecla(Qt::Key_Tab);
-    EXPECT_EQ(f->campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text(), QStringLiteral("5.000"));
-    EXPECT_EQ(f->campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text(), QStringLiteral("10.000"));
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text(), QStringLiteral("5.000"));
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text(), QStringLiteral("10.000"));
     Sin_mensajes();
 }
 
@@ -514,9 +514,9 @@ TEST_F(FormaVentaPV, SinVendedorSeDiceQueFalta)
     ASSERT_NE(f, nullptr);
     Sin_mensajes();
     f->Opciones_click(QStringLiteral("Agregar"));
-    f->campo(QStringLiteral("CODIGO_VENDEDOR"))->clear();
-    f->pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
-    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    f->cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->clear();
+    f->pestanas().tabs()->setCurrentIndex(Forma_venta::FACTURACION);
+    f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
     Teclea(QStringLiteral("C/F"));
     Tecla(Qt::Key_F5);
     Teclea(QStringLiteral("ARR001"));
@@ -552,11 +552,11 @@ namespace {
 QString Pedido_escaneado(selPV_FACTURA* f, const QString& nit, const QStringList& productos)
 {
     f->Opciones_click(QStringLiteral("Agregar"));
-    f->pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
-    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    f->pestanas().tabs()->setCurrentIndex(Forma_venta::FACTURACION);
+    f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
     AyudaRecorrido::Teclea(nit);
     AyudaRecorrido::Tecla(Qt::Key_Tab);
-    f->campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Cliente de paso"));
+    f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Cliente de paso"));
     AyudaRecorrido::Tecla(Qt::Key_F5);
     for (const QString& p : productos) {
         f->producto()->setFocus();
@@ -586,7 +586,7 @@ TEST_F(FormaVentaPV, ReservaConTeclasYEnterSinCantidad)
     guion().limpia();
     Tecla(Qt::Key_F11);
     Reserva_PV* r = f->reserva();
-    ASSERT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::RESERVA));
+    ASSERT_EQ(f->pestanas().tabs()->currentIndex(), f->pestanas().indice(Forma_venta::RESERVA));
     ASSERT_EQ(QApplication::focusWidget(), r->producto());
     Tecla(Qt::Key_Down);
     EXPECT_EQ(r->producto()->currentText().left(6), QStringLiteral("ARR001"));
@@ -622,7 +622,7 @@ TEST_F(FormaVentaPV, ReservaConTeclasYEnterSinCantidad)
                                      " FROM PV_FACTURA_RESERVA WHERE SECUENCIA_INGRESO = %1")
                           .arg(numero)),
               QStringLiteral("ARR001=1"));
-    EXPECT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::RESERVA));
+    EXPECT_EQ(f->pestanas().tabs()->currentIndex(), f->pestanas().indice(Forma_venta::RESERVA));
 }
 
 // An Aceptar that sends no line (the customer's telephone alone, then nothing at all) refreshes
@@ -636,7 +636,7 @@ TEST_F(FormaVentaPV, AceptarSinLineasSigue)
     const QString numero = Pedido_escaneado(f, QStringLiteral("5550004-K"), {QStringLiteral("LEC001")});
     Sin_mensajes();
     ASSERT_EQ(f->modo(), MODO_MODIFICAR);
-    const QString total = f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
+    const QString total = f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
     struct Caso {
         const char* que;
         const char* telefono;
@@ -644,13 +644,13 @@ TEST_F(FormaVentaPV, AceptarSinLineasSigue)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         if (c.telefono)
-            f->campo(QStringLiteral("TELEFONO_CLIENTE"))->setText(QString::fromLatin1(c.telefono));
+            f->cuadros().campo(QStringLiteral("TELEFONO_CLIENTE"))->setText(QString::fromLatin1(c.telefono));
         f->Aceptar();
         Sin_mensajes();
         EXPECT_EQ(f->modo(), MODO_MODIFICAR);
         EXPECT_EQ(f->numeroDocumento(), numero);
         EXPECT_EQ(f->grid()->filas(), 1);
-        EXPECT_EQ(f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), total);
+        EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), total);
         EXPECT_EQ(ValorPV(QStringLiteral("SELECT TELEFONO_CLIENTE FROM PV_CLIENTE WHERE NIT_CLIENTE = '5550004-K'")),
                   QStringLiteral("2211-0099"));
     }
@@ -663,9 +663,9 @@ TEST_F(FormaVentaPV, AceptarSinLineasSigue)
     Sin_mensajes();
     EXPECT_EQ(Lineas(numero), QStringLiteral("LEC001/UNI=2"));
     // The payments' difference follows the total of that save (nothing paid: the whole of it).
-    const QString nuevo = f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
+    const QString nuevo = f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
     EXPECT_NE(nuevo, total);
-    EXPECT_EQ(f->pagos()->etiqueta(QStringLiteral("DIFERENCIA"))->text(), nuevo);
+    EXPECT_EQ(f->cobros().pagos()->etiqueta(QStringLiteral("DIFERENCIA"))->text(), nuevo);
 }
 
 // A new customer saved by the sale takes the price level shown on the form, the default one when
@@ -684,12 +684,12 @@ TEST_F(FormaVentaPV, ClienteNuevoConElNivelDeLaForma)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nit);
         f->Opciones_click(QStringLiteral("Agregar"));
-        f->pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
-        f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+        f->pestanas().tabs()->setCurrentIndex(Forma_venta::FACTURACION);
+        f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
         Teclea(QString::fromLatin1(c.nit));
         Tecla(Qt::Key_Tab);
-        f->campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Nuevo"));
-        QComboBox* nivel = f->lista_(QStringLiteral("CODIGO_NIVEL_PRECIO"));
+        f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Nuevo"));
+        QComboBox* nivel = f->cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO"));
         if (c.nivel)
             Elige(nivel, QString::fromLatin1(c.nivel));
         else

@@ -302,8 +302,8 @@ protected:
     {
         if (f->modo() != MODO_AGREGAR)
             f->Opciones_click(QStringLiteral("Agregar"));
-        f->pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
-        f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+        f->pestanas().tabs()->setCurrentIndex(Forma_venta::FACTURACION);
+        f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
         Teclea(QStringLiteral("C/F"));
         Tecla(Qt::Key_F5);
         for (const auto& [producto, unidades] : v.lineas) {
@@ -334,8 +334,8 @@ protected:
         }
         Tecla(Qt::Key_F12);
         Sin_mensajes();
-        Pagos_documento* p = f->pagos();
-        const QString total = f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text().remove(QLatin1Char(','));
+        Pagos_documento* p = f->cobros().pagos();
+        const QString total = f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text().remove(QLatin1Char(','));
         const double monto = total.toDouble();
         const auto subtab = [p](const QString& inicio) {
             for (int i = 0; i < p->subtabs()->count(); ++i)

@@ -1,5 +1,4 @@
-// The sales document's header boxes and its tabs: their layout, and the tab shown with its focus.
-#include "Forma_venta.h"
+#include "Marco_venta.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -8,19 +7,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <utility>
 
 #include "Caja_codigo.h"
-#include "Forma_venta_interno.h"
-#include "Grid.h"
-#include "Pagos_documento.h"
-
-using namespace Forma_venta_interno;
+#include "Cliente_venta.h"
+#include "Cuadros_venta.h"
+#include "Entrada_linea.h"
+#include "Pestanas_venta.h"
+#include "Sesion.h"
 
 namespace {
 
@@ -53,35 +50,36 @@ QBoxLayout* Caja_de(QLayout* capa, QWidget* w)
 
 } // namespace
 
-void Forma_venta::Diseno_encabezado_venta()
+void Marco_venta::encabezado()
 {
-    QWidget* m = Mantenimiento;
+    QWidget* m = f_.marco;
+    Cuadros_venta& cuadros = f_.cuadros;
+    Cliente_venta& cliente = f_.cliente;
     // Sales lines have no location.
-    ubicacion()->hide();
+    f_.ubicacion->hide();
     if (auto* lbl = m->findChild<QLabel*>(QStringLiteral("lblUBICACION")))
         lbl->hide();
-    QGridLayout* capa = Rejilla_de(m->layout(), fecha());
+    QGridLayout* capa = Rejilla_de(m->layout(), f_.fecha);
     // The remarks are the rich text of their tab; the number is a box (typed for a manual series).
-    for (QWidget* w : {static_cast<QWidget*>(observacion()), static_cast<QWidget*>(m->findChild<QLabel*>(QStringLiteral("lblOBSERVACION"))),
-                       static_cast<QWidget*>(numero())})
+    for (QWidget* w : {static_cast<QWidget*>(f_.observacion), static_cast<QWidget*>(m->findChild<QLabel*>(QStringLiteral("lblOBSERVACION"))),
+                       static_cast<QWidget*>(f_.numero)})
         if (w)
             w->hide();
     auto* NUMERO_FACTURA = new QLineEdit(m);
-    NUMERO_FACTURA->setObjectName(descripcion().columnaNumero);
+    NUMERO_FACTURA->setObjectName(f_.columnaNumero);
     NUMERO_FACTURA->setMaxLength(10);
     NUMERO_FACTURA->setAlignment(Qt::AlignRight);
-    NUMERO_FACTURA->setFont(numero()->font());
+    NUMERO_FACTURA->setFont(f_.numero->font());
     Caja_numero(NUMERO_FACTURA, {.decimales = 0, .esLong = true});
     Caja_selecciona(NUMERO_FACTURA);
-    cuadros_.pon(QStringLiteral("NUMERO_FACTURA"), NUMERO_FACTURA);
+    cuadros.pon(QStringLiteral("NUMERO_FACTURA"), NUMERO_FACTURA);
     int fila = 0, col = 0, filas = 0, cols = 0;
-    capa->getItemPosition(capa->indexOf(numero()), &fila, &col, &filas, &cols);
+    capa->getItemPosition(capa->indexOf(f_.numero), &fila, &col, &filas, &cols);
     capa->addWidget(NUMERO_FACTURA, fila, col);
-    estado()->blockSignals(true);
-    estado()->clear();
-    for (const Estado& e : std::as_const(v_.estados))
-        estado()->addItem(e.caja);
-    estado()->blockSignals(false);
+    f_.estado->blockSignals(true);
+    f_.estado->clear();
+    f_.estado->addItems(f_.estados);
+    f_.estado->blockSignals(false);
 
     // Customer and salesperson below the state, each with its name and pick list.
     const auto caja = [&](const char* nombre, const char* titulo, int largo, int indice) {
@@ -96,7 +94,7 @@ void Forma_venta::Diseno_encabezado_venta()
         auto* icono = Icono_lista(m);
         icono->setObjectName(QStringLiteral("CONLIS_") + QString::number(indice));
         Caja_selecciona(e);
-        Caja_lista(e, {lbl, des, icono}, [this, indice] { cliente_.Lista_propia(indice); });
+        Caja_lista(e, {lbl, des, icono}, [&cliente, indice] { cliente.Lista_propia(indice); });
         const int f = capa->rowCount();
         capa->addWidget(lbl, f, 0);
         auto* h = new QHBoxLayout;
@@ -104,31 +102,31 @@ void Forma_venta::Diseno_encabezado_venta()
         h->addWidget(e, 1);
         capa->addLayout(h, f, 1);
         capa->addWidget(des, f, 2, 1, 4);
-        cuadros_.pon(n, e);
-        cuadros_.pon(des);
-        cuadros_.pon(icono);
+        cuadros.pon(n, e);
+        cuadros.pon(des);
+        cuadros.pon(icono);
         return e;
     };
-    QLineEdit* cliente = caja("CODIGO_CLIENTE", "Cliente :", 10, 2);
-    cliente->setAlignment(Qt::AlignRight);
-    Caja_numero(cliente, {.decimales = 0, .esLong = true});
-    connect(cliente, &QLineEdit::editingFinished, this, [this] { cliente_.Confirma_cliente(); });
+    QLineEdit* codigo = caja("CODIGO_CLIENTE", "Cliente :", 10, 2);
+    codigo->setAlignment(Qt::AlignRight);
+    Caja_numero(codigo, {.decimales = 0, .esLong = true});
+    QObject::connect(codigo, &QLineEdit::editingFinished, m, [&cliente] { cliente.Confirma_cliente(); });
     // Any key typed in the customer empties the tax number: it belongs to the customer being typed.
     // A new document empties the name and address printed with it too (a stored one keeps them
     // until its change is answered and saved).
-    connect(cliente, &QLineEdit::textEdited, this, [this] {
-        if (QLineEdit* nit = campo(QStringLiteral("NIT_CLIENTE")))
+    QObject::connect(codigo, &QLineEdit::textEdited, m, [&cuadros, &cliente, modo = f_.modo] {
+        if (QLineEdit* nit = cuadros.campo(QStringLiteral("NIT_CLIENTE")))
             nit->clear();
         if (modo() != MODO_AGREGAR)
             return;
-        cliente_.nit_editado();
+        cliente.nit_editado();
         for (const char* n : {"NOMBRE_FACTURA", "DIRECCION_FACTURA", "TELEFONO_CLIENTE"})
-            if (auto* caja = findChild<QLineEdit*>(QString::fromLatin1(n)))
+            if (QLineEdit* caja = cuadros.campo(QString::fromLatin1(n)))
                 caja->clear();
     });
     QLineEdit* vendedor = caja("CODIGO_VENDEDOR", "Vendedor :", 5, 4);
     Caja_mayusculas(vendedor);
-    connect(vendedor, &QLineEdit::editingFinished, this, [this] { cliente_.Vendedor_cambio(); });
+    QObject::connect(vendedor, &QLineEdit::editingFinished, m, [&cliente] { cliente.Vendedor_cambio(); });
 
     // The document's total, large, beside the state.
     auto* lblTotal = Etiqueta_documento(QStringLiteral("TOTAL Documento :"), QStringLiteral("lblMONTO_TOTAL"), m);
@@ -143,15 +141,15 @@ void Forma_venta::Diseno_encabezado_venta()
     p.setColor(QPalette::Window, p.color(QPalette::Dark));
     p.setColor(QPalette::WindowText, Qt::white);
     total->setPalette(p);
-    capa->getItemPosition(capa->indexOf(estado()), &fila, &col, &filas, &cols);
+    capa->getItemPosition(capa->indexOf(f_.estado), &fila, &col, &filas, &cols);
     capa->addWidget(lblTotal, fila, 2);
     capa->addWidget(total, fila, 3, 1, 2);
-    cuadros_.pon(total);
+    cuadros.pon(total);
 }
 
-void Forma_venta::Diseno_pestanas()
+void Marco_venta::pestanas()
 {
-    QWidget* m = Mantenimiento;
+    QWidget* m = f_.marco;
     auto* frmDET = m->findChild<QGroupBox*>(QStringLiteral("frmDET"));
     QBoxLayout* capa = Caja_de(m->layout(), frmDET);
     auto* tabs = new QTabWidget(m);
@@ -164,26 +162,12 @@ void Forma_venta::Diseno_pestanas()
     if (frmAUDIT)
         if (QBoxLayout* anterior = Caja_de(m->layout(), frmAUDIT))
             anterior->removeWidget(frmAUDIT);
-    pestanas_.llena(tabs, frmDET, frmAUDIT);
-    // What a document without payment conditions or destination does not show.
-    QStringList ocultos;
-    if (v_.catalogos.condiciones.isEmpty())
-        ocultos << QStringLiteral("CODIGO_CONDICION");
-    if (!v_.destino)
-        ocultos << QStringLiteral("EXPORTACION") << QStringLiteral("NUMERO_PEDIDO") << QStringLiteral("CORR_RESERVA");
-    for (const QString& n : std::as_const(ocultos)) {
-        cuadros_.cuadro(n)->hide();
+    f_.pestanas.llena(tabs, frmDET, frmAUDIT);
+    for (const QString& n : std::as_const(f_.ocultos)) {
+        f_.cuadros.cuadro(n)->hide();
         if (auto* lbl = m->findChild<QLabel*>(QStringLiteral("lbl") + n))
             lbl->hide();
     }
     if (auto* nota = m->findChild<QLabel*>(QStringLiteral("lblNota")))
         nota->setText(QStringLiteral("** Shift+Del = Elimina línea"));
-    connect(grid(), &Grid::cambio, this, [this](int col, int fila) {
-        static bool dentro = false;
-        if (dentro || col != descripcion().columnas.cantidad || fila < 1 || leyendo_)
-            return;
-        const QScopedValueRollback<bool> guarda(dentro, true);
-        lineas().cambio_cantidad(fila);
-    });
 }
-
