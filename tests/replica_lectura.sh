@@ -107,11 +107,18 @@ consulta() {
 [ "$(consulta "$T/e" -c 'SELECT pg_is_in_recovery()')" = t ] || die "the standby is not in recovery"
 # Caught up: the standby has replayed what the primary had written when it was asked.
 posicion=$(consulta "$PRIMARIO_SOCKET" -c 'SELECT pg_current_wal_lsn()')
-for _ in $(seq 1 300); do
-    [ "$(consulta "$T/e" -c "SELECT pg_last_wal_replay_lsn() >= '$posicion'::pg_lsn")" = t ] && break
+# A loaded machine (a CI run's other tests beside it) may take minutes to stream and replay the copy's
+# last writes: waited for up to 5 minutes, well inside the entry's TIMEOUT, and what the standby
+# received told when it still falls short.
+limite=$((SECONDS + 300))
+until [ "$(consulta "$T/e" -c "SELECT pg_last_wal_replay_lsn() >= '$posicion'::pg_lsn")" = t ]; do
+    if [ "$SECONDS" -ge "$limite" ]; then
+        consulta "$T/e" -c "SELECT status, received_lsn, latest_end_lsn, last_msg_receipt_time FROM pg_stat_wal_receiver" >&2 || true
+        echo "primary at $posicion, standby replayed $(consulta "$T/e" -c 'SELECT pg_last_wal_replay_lsn()')" >&2
+        die "the standby did not catch up"
+    fi
     sleep 0.2
 done
-[ "$(consulta "$T/e" -c "SELECT pg_last_wal_replay_lsn() >= '$posicion'::pg_lsn")" = t ] || die "the standby did not catch up"
 
 # Each query of the list: its rows on the primary, then on the standby.
 fallas=0
