@@ -105,16 +105,20 @@ consulta() {
     PGPASSFILE=$CLAVES psql -X -q -w -At -v ON_ERROR_STOP=1 -h "$1" -U postgres -d qev "${@:2}"
 }
 [ "$(consulta "$T/e" -c 'SELECT pg_is_in_recovery()')" = t ] || die "the standby is not in recovery"
-# Caught up: the standby has replayed what the primary had written when it was asked.
-posicion=$(consulta "$PRIMARIO_SOCKET" -c 'SELECT pg_current_wal_lsn()')
+# Caught up: the standby has replayed what the primary had flushed when it was asked. A primary
+# sends only what it flushed, and a page of background records (written, not flushed) may wait
+# there for long: the target is what a synchronous commit of its own flushed.
+posicion=$(consulta "$PRIMARIO_SOCKET" -c 'SET synchronous_commit = on' -c 'SELECT txid_current()' \
+                    -c 'SELECT pg_current_wal_flush_lsn()' | tail -n 1)
 # A loaded machine (a CI run's other tests beside it) may take minutes to stream and replay the copy's
 # last writes: waited for up to 5 minutes, well inside the entry's TIMEOUT, and what the standby
 # received told when it still falls short.
 limite=$((SECONDS + 300))
 until [ "$(consulta "$T/e" -c "SELECT pg_last_wal_replay_lsn() >= '$posicion'::pg_lsn")" = t ]; do
     if [ "$SECONDS" -ge "$limite" ]; then
-        consulta "$T/e" -c "SELECT status, received_lsn, latest_end_lsn, last_msg_receipt_time FROM pg_stat_wal_receiver" >&2 || true
+        consulta "$T/e" -c "SELECT status, written_lsn, flushed_lsn, latest_end_lsn FROM pg_stat_wal_receiver" >&2 || true
         echo "primary at $posicion, standby replayed $(consulta "$T/e" -c 'SELECT pg_last_wal_replay_lsn()')" >&2
+        tail -n 20 "$SERVER_LOG" >&2
         die "the standby did not catch up"
     fi
     sleep 0.2
