@@ -260,11 +260,6 @@ public:
     Entrada_linea* entrada() const { return entrada_; }
     Campos_linea* camposLinea() const { return camposLinea_; }
     Etiquetas_lineas* etiquetasLineas() const { return etiquetas_; }
-    QComboBox* ubicacion() const { return entrada_->ubicacion(); }
-    QLineEdit* producto() const { return entrada_->producto(); }
-    QLabel* descripcionProducto() const { return entrada_->descripcion(); }
-    QLineEdit* unidad() const { return entrada_->unidad(); }
-    QLineEdit* cantidad() const { return entrada_->cantidad(); }
     QToolBar* consultas() const { return CONPROD; }
     // The audit labels by column, date then user: 0 creation date, 1 creation user, 2 authorisation
     // date, 3 its user (Null for a column without user).

@@ -206,7 +206,7 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
                                   .tecladoPropio = [this](QWidget* foco) {
                                       // A location chosen before the product is typed as usual.
                                       const bool lugar = camposLinea_->con_combo() && foco
-                                          && (foco == ubicacion() || ubicacion()->isAncestorOf(foco));
+                                          && (foco == entrada_->ubicacion() || entrada_->ubicacion()->isAncestorOf(foco));
                                       return lugar || Teclado_propio(foco) || campos_->controles().contains(foco)
                                           || camposLinea_->propio(foco);
                                   },

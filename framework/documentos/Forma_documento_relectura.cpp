@@ -75,7 +75,7 @@ bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
         Tras_leer_lineas();
     else
         LeerDatos();
-    producto()->setFocus();
+    entrada_->producto()->setFocus();
     Marca_sin_cambios(Mantenimiento);
     return true;
 }
