@@ -147,11 +147,11 @@ int main(int argc, char** argv)
         forma.Opciones_click(QStringLiteral("Agregar"));
         forma.cliente()->setText(QStringLiteral("2"));
         forma.observacion()->setPlainText(QStringLiteral("BENCH"));
-        forma.ubicacion()->setCurrentIndex(forma.ubicacion()->findText(QStringLiteral("A-01:"), Qt::MatchStartsWith));
+        forma.entrada()->ubicacion()->setCurrentIndex(forma.entrada()->ubicacion()->findText(QStringLiteral("A-01:"), Qt::MatchStartsWith));
         forma.estadoMercaderia()->setCurrentIndex(forma.estadoMercaderia()->findText(QStringLiteral("BUE:"), Qt::MatchStartsWith));
         reloj.start();
         for (int i = 1; i <= LINEAS; ++i) {
-            forma.producto()->setText(QStringLiteral("BVA%1").arg(i, 3, 10, QLatin1Char('0')));
+            forma.entrada()->producto()->setText(QStringLiteral("BVA%1").arg(i, 3, 10, QLatin1Char('0')));
             forma.Aceptar();
         }
         const QString numero = forma.numeroDocumento();

@@ -344,7 +344,7 @@ int main(int argc, char** argv)
         forma.cliente().Confirma_nit();
         reloj.start();
         for (int i = 1; i <= LINEAS; ++i) {
-            forma.producto()->setText(QStringLiteral("BEN%1").arg(i, 3, 10, QLatin1Char('0')));
+            forma.entrada()->producto()->setText(QStringLiteral("BEN%1").arg(i, 3, 10, QLatin1Char('0')));
             forma.Aceptar();
         }
         const double forma_ms = reloj.nsecsElapsed() / 1e6;

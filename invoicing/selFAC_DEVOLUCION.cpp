@@ -199,6 +199,6 @@ void selFAC_DEVOLUCION::Define_Grid()
 void selFAC_DEVOLUCION::Bodega_elegida()
 {
     entrada()->Llena_ubicaciones(Codigo(CODIGO_BODEGA));
-    if (ubicacion()->count() > 0 && ubicacion()->currentIndex() < 0)
-        ubicacion()->setCurrentIndex(0);
+    if (entrada()->ubicacion()->count() > 0 && entrada()->ubicacion()->currentIndex() < 0)
+        entrada()->ubicacion()->setCurrentIndex(0);
 }

@@ -121,7 +121,7 @@ void selFAC_DEVOLUCION::Diseno()
             Analiza_devolucion_pendiente();
     });
     // The location box of the entry is the receiving warehouse's.
-    ubicacion()->show();
+    entrada()->ubicacion()->show();
     if (auto* lbl = Mantenimiento->findChild<QLabel*>(QStringLiteral("lblUBICACION"))) {
         lbl->setText(QStringLiteral("Ubicación de mercadería :"));
         lbl->show();
@@ -151,9 +151,10 @@ void selFAC_DEVOLUCION::Diseno()
         if (dentro || leyendoDev_)
             return;
         const QScopedValueRollback<bool> guarda(dentro, true);
-        const Lineas_devolucion::Entrada entrada{unidad()->text().trimmed(), cantidad()->text(), PORCENTAJE_APLICADO->text(),
-                                                 VALOR_MOTIVO_DET->currentText(), Codigo(CODIGO_BODEGA), Codigo(ubicacion())};
-        Lineas().Cambio_celda(col, fila, entrada);
+        Entrada_linea* e = entrada();
+        const Lineas_devolucion::Entrada valores{e->unidad()->text().trimmed(), e->cantidad()->text(), PORCENTAJE_APLICADO->text(),
+                                                 VALOR_MOTIVO_DET->currentText(), Codigo(CODIGO_BODEGA), Codigo(e->ubicacion())};
+        Lineas().Cambio_celda(col, fila, valores);
     });
 }
 

@@ -38,9 +38,9 @@ Lineas_devolucion selFAC_DEVOLUCION::Lineas()
 void selFAC_DEVOLUCION::Linea_Grid_devolucion(bool reemplaza, const QString& producto, const QString& descripcion,
                                               const QString& unidad, const QString& cantidad, bool asociados)
 {
-    const Lineas_devolucion::Entrada fila{this->unidad()->text().trimmed(), this->cantidad()->text(),
+    const Lineas_devolucion::Entrada fila{entrada()->unidad()->text().trimmed(), entrada()->cantidad()->text(),
                                           PORCENTAJE_APLICADO->text(), VALOR_MOTIVO_DET->currentText(), Codigo(CODIGO_BODEGA),
-                                          Codigo(ubicacion())};
+                                          Codigo(entrada()->ubicacion())};
     Lineas().Linea_Grid(reemplaza, producto, descripcion, unidad, cantidad, entrada()->decimales_de(producto), asociados, fila);
     Bloquea_lineas();
 }
@@ -48,7 +48,7 @@ void selFAC_DEVOLUCION::Linea_Grid_devolucion(bool reemplaza, const QString& pro
 bool selFAC_DEVOLUCION::Linea_pendiente_devolucion()
 {
     const int mercaderia = indice_devolucion(DEV_MERCADERIA);
-    if (!producto()->text().trimmed().isEmpty()) {
+    if (!entrada()->producto()->text().trimmed().isEmpty()) {
         PRODUCTO_LostFocus();
         if (Valida_requerido(VALOR_MOTIVO_DET, pestanas().tabs(), mercaderia))
             return false;
@@ -57,21 +57,21 @@ bool selFAC_DEVOLUCION::Linea_pendiente_devolucion()
             entrada()->enfoca_producto();
             return false;
         }
-        if (Valida_requerido(unidad(), pestanas().tabs(), mercaderia) || Valida_requerido(CODIGO_BODEGA, pestanas().tabs(), mercaderia))
+        if (Valida_requerido(entrada()->unidad(), pestanas().tabs(), mercaderia) || Valida_requerido(CODIGO_BODEGA, pestanas().tabs(), mercaderia))
             return false;
-        entrada()->linea = {.producto = entrada()->productoActual, .unidad = unidad()->text().trimmed()};
-        Linea_Grid_devolucion(false, entrada()->linea.producto, descripcionProducto()->text(), entrada()->linea.unidad,
-                              cantidad()->text(), true);
+        entrada()->linea = {.producto = entrada()->productoActual, .unidad = entrada()->unidad()->text().trimmed()};
+        Linea_Grid_devolucion(false, entrada()->linea.producto, entrada()->descripcion()->text(), entrada()->linea.unidad,
+                              entrada()->cantidad()->text(), true);
         Limpia_entrada();
-    } else if (!cantidad()->text().trimmed().isEmpty()) {
+    } else if (!entrada()->cantidad()->text().trimmed().isEmpty()) {
         if (entrada()->linea.producto.isEmpty()) {
             Mensaje_error(QStringLiteral("Indique el producto a trabajar"));
             pestanas().tabs()->setCurrentIndex(mercaderia);
-            producto()->setFocus();
+            entrada()->producto()->setFocus();
             return false;
         }
-        Linea_Grid_devolucion(true, entrada()->linea.producto, QString(), entrada()->linea.unidad, cantidad()->text(), true);
-        cantidad()->clear();
+        Linea_Grid_devolucion(true, entrada()->linea.producto, QString(), entrada()->linea.unidad, entrada()->cantidad()->text(), true);
+        entrada()->cantidad()->clear();
     }
     return true;
 }

@@ -30,7 +30,7 @@ void selFAC_DEVOLUCION::Aplica_modo(int modo)
         w->setEnabled(agrega);
     cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO"))->setEnabled(false);
     COSTO_A_DEVOLVER->setEnabled(agrega && costoOmision_ < 0);
-    for (QWidget* w : {static_cast<QWidget*>(CODIGO_BODEGA), static_cast<QWidget*>(ubicacion()),
+    for (QWidget* w : {static_cast<QWidget*>(CODIGO_BODEGA), static_cast<QWidget*>(entrada()->ubicacion()),
                        static_cast<QWidget*>(VALOR_MOTIVO_DET)})
         w->setEnabled(edita);
     PORCENTAJE_APLICADO->setEnabled(edita && opcional_);

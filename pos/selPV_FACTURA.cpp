@@ -552,7 +552,7 @@ bool selPV_FACTURA::Actualiza_lineas()
     entrada()->primeraTecla = true;
     Bloquea_lineas();
     pestanas().tabs()->setCurrentIndex(pestanas().indice(MERCADERIA));
-    producto()->setFocus();
+    entrada()->producto()->setFocus();
     // What is shown is what is stored: nothing to discard.
     Marca_sin_cambios(Mantenimiento);
     return true;

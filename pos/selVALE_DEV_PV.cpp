@@ -234,11 +234,11 @@ void selVALE_DEV_PV::Tras_leer_lineas()
     };
     const QString bodegaLinea = grid()->texto(BODEGA, n).trimmed();
     // The locations already listed are that warehouse's when it stays chosen (choosing one fills them).
-    const bool listadas = Codigo(bodega()) == bodegaLinea && ubicacion()->count() > 0;
+    const bool listadas = Codigo(bodega()) == bodegaLinea && entrada()->ubicacion()->count() > 0;
     elige(bodega(), bodegaLinea);
     if (!listadas)
         entrada()->Llena_ubicaciones(bodegaLinea);
-    elige(ubicacion(), grid()->texto(UBICA, n).trimmed());
+    elige(entrada()->ubicacion(), grid()->texto(UBICA, n).trimmed());
     elige(VALOR_MOTIVO, Codigo_celda(grid(), ESTADO, n).trimmed());
 }
 
@@ -260,7 +260,7 @@ void selVALE_DEV_PV::Habilita_propios(int modo)
     VALOR_MOTIVO->setEnabled(edita);
     if (!edita) {
         VALOR_MOTIVO->setCurrentIndex(-1);
-        ubicacion()->setCurrentIndex(-1);
+        entrada()->ubicacion()->setCurrentIndex(-1);
     }
 }
 

@@ -272,7 +272,7 @@ void Forma_documento::Enfoca(int modo)
     if (modo == MODO_AGREGAR)
         OBSERVACION->setFocus();
     else if (modo == MODO_MODIFICAR)
-        producto()->setFocus();
+        entrada_->producto()->setFocus();
     Estado_click();
 }
 

@@ -32,7 +32,8 @@
 // Its jobs are collaborators it owns, each given its part of the declaration and the key:
 // Seleccion_documento (the selectors and state band beside the list), Numeracion_documento (the
 // number, its preview and numbering, the authorisation call), Guarda_cabecera (the header's save,
-// the stock rows locked, the lines deleted), Consultas_documento (the inquiry bar and the off-line
+// the stock rows locked, the lines deleted), Lectura_documento (the header's read, the lines' and,
+// after a save of lines alone, the saved lines'), Consultas_documento (the inquiry bar and the off-line
 // exchange), Entrada_linea, Campos_linea and Etiquetas_lineas (the lines). The hooks below keep their
 // names; their defaults call the collaborator. The rest is defined in files by job:
 // Forma_documento.cpp and Forma_documento_<job>.cpp (the layout, the reading, the lines, the save,
@@ -58,6 +59,7 @@
 
 class Consultas_documento;
 class Grid;
+class Lectura_documento;
 class Numeracion_documento;
 class Resultado;
 class QCheckBox;
@@ -258,11 +260,6 @@ public:
     Entrada_linea* entrada() const { return entrada_; }
     Campos_linea* camposLinea() const { return camposLinea_; }
     Etiquetas_lineas* etiquetasLineas() const { return etiquetas_; }
-    QComboBox* ubicacion() const { return entrada_->ubicacion(); }
-    QLineEdit* producto() const { return entrada_->producto(); }
-    QLabel* descripcionProducto() const { return entrada_->descripcion(); }
-    QLineEdit* unidad() const { return entrada_->unidad(); }
-    QLineEdit* cantidad() const { return entrada_->cantidad(); }
     QToolBar* consultas() const { return CONPROD; }
     // The audit labels by column, date then user: 0 creation date, 1 creation user, 2 authorisation
     // date, 3 its user (Null for a column without user).
@@ -405,18 +402,6 @@ private:
     };
     Relectura relectura_;
     void Prepara_relectura();
-    // The rows `filas` (just saved) read again in place, unmarked; false, nothing changed, when
-    // the stored lines are not the grid's rows in their order.
-    bool Relee_lineas(const QList<int>& filas);
-    // Relee_lineas in two halves: the statement that reads the rows `filas` (false when it cannot
-    // be written), and its rows put in place.
-    bool Lectura_guardadas(const QList<int>& filas, Sentencia_ligada& lectura);
-    bool Pon_guardadas(Resultado& rs, const QList<int>& filas);
-    void Lee_lineas();
-    // The read's expressions of the lines' columns (their grid columns into `columnas`), the
-    // quantity decimals last; a row of such a read into the grid's row `fila`, unmarked.
-    QStringList Lecturas_lineas(QList<int>& columnas) const;
-    void Pon_linea(const Resultado& rs, int fila, const QList<int>& columnas);
     void Diseno_encabezado(QVBoxLayout* capaMarco);
     void Diseno_lineas(QVBoxLayout* capaMarco);
     bool Linea_pendiente();
@@ -438,6 +423,7 @@ private:
     Numeracion_documento* numeracion_ = nullptr;
     Guarda_cabecera cabecera_;
     Consultas_documento* consultas_ = nullptr;
+    Lectura_documento* lectura_ = nullptr;   // the header's read, the lines' and the saved lines'
     QList<QWidget*> tabulacion_;     // the header and entry controls in Tab order
     QCheckBox* Pendiente = nullptr;
     QCheckBox* Autorizado = nullptr;

@@ -24,6 +24,7 @@
 #include "Consultas_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
+#include "Lectura_documento.h"
 #include "Numeracion_documento.h"
 #include "Resultado.h"
 #include "Seleccion_documento.h"
@@ -182,6 +183,13 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
     auto* capaDet = new QVBoxLayout(frmDET);
     DETALLE = new Grid(frmDET);
     DETALLE->setObjectName(QStringLiteral("DETALLE"));
+    lectura_ = new Lectura_documento(d_, columnas_, DETALLE,
+                                     {.llave = [this] { return Llave(); },
+                                      .mostrado = [this] { return numeroMostrado(); },
+                                      .prepara = [this](int fila, int decimales) { Prepara_fila(fila, decimales); },
+                                      .vacia = [this] { Vacia_lineas(); },
+                                      .bloquea = [this] { Bloquea_lineas(); }},
+                                     frmDET);
     entrada_ = new Entrada_linea(frmDET, DETALLE, d_.columnas,
                                  {.uso = [this] { return Uso_producto(); },
                                   .edita = [this] { return modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR; },
@@ -198,7 +206,7 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
                                   .tecladoPropio = [this](QWidget* foco) {
                                       // A location chosen before the product is typed as usual.
                                       const bool lugar = camposLinea_->con_combo() && foco
-                                          && (foco == ubicacion() || ubicacion()->isAncestorOf(foco));
+                                          && (foco == entrada_->ubicacion() || entrada_->ubicacion()->isAncestorOf(foco));
                                       return lugar || Teclado_propio(foco) || campos_->controles().contains(foco)
                                           || camposLinea_->propio(foco);
                                   },

@@ -92,7 +92,7 @@ void Forma_documento::Aceptar()
             + QStringLiteral(" ???  La eliminación NO TIENE REVERSION y perderá toda la información de los productos !!!");
         if (Mensaje_confirmacion(pregunta) != 6)
             return;
-        cantidad()->clear();
+        entrada_->cantidad()->clear();
         camposLinea_->limpia();
     } else {
         if (Valida_requerido(FECHA))
@@ -279,5 +279,5 @@ void Forma_documento::Tras_guardar(const QString& guardado)
     tagNumero_.clear();
     Pon_modo(MODO_MODIFICAR);
     Habilitar();
-    producto()->setFocus();
+    entrada_->producto()->setFocus();
 }

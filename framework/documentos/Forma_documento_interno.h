@@ -56,22 +56,21 @@ inline QString Orden_lineas(const Forma_documento::Descripcion& d)
     return d.rutinaLectura.isEmpty() ? d.ordenLineas : QStringLiteral("M.ORDINALITY");
 }
 
-// "<seleccion> From <the lines>" of the document `numero`, its key bound in `lectura`: the kind's
-// lines routine (aliased M) then `lecturaLineas`, or `lecturaLineas` and the key's condition on M.
-// False when the routine's name is not a plain identifier.
-inline bool Lectura_lineas(const Forma_documento& forma, const QString& numero, const QString& seleccion,
-                           Sentencia_ligada& lectura)
+// "<seleccion> From <the lines>" of the document of `llave` (its number last), the key bound in
+// `lectura`: the kind's lines routine (aliased M) then `lecturaLineas`, or `lecturaLineas` and the
+// key's condition on M. False when the routine's name is not a plain identifier.
+inline bool Lectura_lineas(const Forma_documento::Descripcion& d, const QList<QPair<QString, QVariant>>& llave,
+                           const QString& seleccion, Sentencia_ligada& lectura)
 {
-    const Forma_documento::Descripcion& d = forma.descripcion();
     lectura.texto = seleccion + QStringLiteral(" From ");
     if (d.rutinaLectura.isEmpty()) {
-        lectura.texto += d.lecturaLineas + Donde_llave(lectura, QStringLiteral("M"), Llave_numero(forma, numero));
+        lectura.texto += d.lecturaLineas + Donde_llave(lectura, QStringLiteral("M"), llave);
         return true;
     }
     const QString rutina = d.rutinaLectura + QStringLiteral("_lineas");
     if (!Nombres_validos({rutina}))
         return false;
-    lectura.texto += rutina + QLatin1Char('(') + Argumentos_llave(lectura, Llave_numero(forma, numero))
+    lectura.texto += rutina + QLatin1Char('(') + Argumentos_llave(lectura, llave)
                      + QStringLiteral(") With Ordinality M ") + d.lecturaLineas;
     return true;
 }

@@ -12,6 +12,7 @@
 
 #include "Forma_documento_interno.h"
 #include "Grid.h"
+#include "Lectura_documento.h"
 #include "ListaRegistros.h"
 #include "Manejo_combo.h"
 #include "Manejo_SQL.h"
@@ -135,31 +136,20 @@ bool Forma_documento::Fuera_de_lista() const
 
 void Forma_documento::Lee_encabezado(const QString& numero)
 {
-    // The header by its key, as the table holds it.
-    // A header without accounting date reads the date again in its place.
-    QStringList columnas{d_.columnaFecha, d_.conContabilidad ? QStringLiteral("FECHA_CONTABILIDAD") : d_.columnaFecha,
-                         d_.columnaObservacion, d_.columnaEstado};
+    // The audit columns, then the declared fields.
+    QStringList propias;
     QList<QLabel*> etiquetas;
     for (int i = 0; i < audit_.size(); ++i) {
         const Auditoria& a = auditorias_.at(i / 2);
         if (audit_.at(i)) {
-            columnas << (i % 2 == 0 ? a.fecha : a.usuario);
+            propias << (i % 2 == 0 ? a.fecha : a.usuario);
             etiquetas << audit_.at(i);
         }
     }
-    const int primerCampo = static_cast<int>(columnas.size()) + 1;
-    columnas << campos_->columnas();
-    // From the kind's read routine when it has one, else from its table.
-    const QString fuente = d_.rutinaLectura.isEmpty() ? d_.tabla : d_.rutinaLectura;
-    if (!Nombres_validos(columnas << fuente))
-        return;
-    columnas.removeLast();
-    Sentencia_ligada lectura;
-    lectura.texto = QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From ");
-    lectura.texto += d_.rutinaLectura.isEmpty() ? fuente + Donde_llave(lectura, QString(), Llave_numero(*this, numero))
-                                                : fuente + QLatin1Char('(') + Argumentos_llave(lectura, Llave_numero(*this, numero)) + QLatin1Char(')');
+    const int primerCampo = 5 + static_cast<int>(propias.size());
+    propias << campos_->columnas();
     Resultado rs;
-    if (lectura.lee(rs) != Lectura::Filas)
+    if (!lectura_->encabezado(numero, propias, rs))
         return;
     const QString patron = sesion().patronFecha;
     const auto texto = [&](int i) { return Formatea_campo(rs, i, false, patron); };
@@ -182,51 +172,6 @@ void Forma_documento::Lee_encabezado(const QString& numero)
 
 void Forma_documento::LeerDatos()
 {
-    Lee_lineas();
+    lectura_->lineas();
     Tras_leer_lineas();
-}
-
-QStringList Forma_documento::Lecturas_lineas(QList<int>& columnas) const
-{
-    QStringList lecturas;
-    for (int i = 0; i < columnas_.size(); ++i)
-        if (!columnas_.at(i).lectura.isEmpty()) {
-            lecturas << columnas_.at(i).lectura;
-            columnas << i + 1;
-        }
-    lecturas << (d_.decimalesLineas.isEmpty() ? QStringLiteral("0") : d_.decimalesLineas);
-    return lecturas;
-}
-
-void Forma_documento::Pon_linea(const Resultado& rs, int fila, const QList<int>& columnas)
-{
-    Prepara_fila(fila, rs.texto(columnas.size() + 1).toInt());
-    for (int i = 0; i < columnas.size(); ++i) {
-        const Columna& c = columnas_.at(columnas.at(i) - 1);
-        DETALLE->ponTexto(columnas.at(i), fila, c.tipo == QLatin1String("T") ? rs.texto(i + 1).trimmed() : rs.texto(i + 1));
-    }
-    DETALLE->ponTexto(d_.columnas.graba, fila, QString());
-}
-
-void Forma_documento::Lee_lineas()
-{
-    Vacia_lineas();
-    if (numeroMostrado().isEmpty())
-        return;
-    QList<int> columnas;
-    const QStringList lecturas = Lecturas_lineas(columnas);
-    Sentencia_ligada lectura;
-    if (!Lectura_lineas(*this, numeroMostrado(), QStringLiteral("Select ") + lecturas.join(QStringLiteral(", ")), lectura))
-        return;
-    // In the lines' order: without it PostgreSQL may give a line changed by the save last.
-    if (!Orden_lineas(d_).isEmpty())
-        lectura.texto += QStringLiteral(" Order By ") + Orden_lineas(d_);
-    Resultado rs;
-    if (lectura.lee(rs) != Lectura::Filas)
-        return;
-    // Every line's row at once (a new row starts empty), then filled.
-    DETALLE->ponFilas(rs.filas());
-    for (int fila = 1; !rs.eof(); rs.siguiente(), ++fila)
-        Pon_linea(rs, fila, columnas);
-    Bloquea_lineas();
 }

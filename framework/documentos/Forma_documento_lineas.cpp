@@ -77,9 +77,9 @@ bool Forma_documento::Linea_pendiente()
 {
     // The line's place: its declared warehouse, then the location (a whole code of the list).
     const auto valida_lugar = [this] {
-        return camposLinea_->valida_combos() && !Valida_requerido(ubicacion()) && entrada_->ubicacion_de_lista();
+        return camposLinea_->valida_combos() && !Valida_requerido(entrada_->ubicacion()) && entrada_->ubicacion_de_lista();
     };
-    if (!producto()->text().trimmed().isEmpty()) {
+    if (!entrada_->producto()->text().trimmed().isEmpty()) {
         PRODUCTO_LostFocus();
         // Lines that carry a declared warehouse check their place (the warehouse, then the
         // location) before the product and its unit.
@@ -90,7 +90,7 @@ bool Forma_documento::Linea_pendiente()
             entrada_->enfoca_producto();
             return false;
         }
-        if (Valida_requerido(unidad()))
+        if (Valida_requerido(entrada_->unidad()))
             return false;
         if (!lugarPrimero && !valida_lugar())
             return false;
@@ -98,15 +98,15 @@ bool Forma_documento::Linea_pendiente()
             return false;
         LineaActual& linea = entrada_->linea;
         linea.producto = entrada_->productoActual;
-        linea.unidad = unidad()->text().trimmed();
+        linea.unidad = entrada_->unidad()->text().trimmed();
         // The location's whole code: the list check let through only a text of exactly one item.
-        linea.ubicacion = Codigo(ubicacion());
+        linea.ubicacion = Codigo(entrada_->ubicacion());
         linea.bodega = camposLinea_->bodega();
         Linea_Grid(false);
-    } else if (!cantidad()->text().trimmed().isEmpty()) {
+    } else if (!entrada_->cantidad()->text().trimmed().isEmpty()) {
         if (entrada_->linea.producto.isEmpty()) {
             Mensaje_error(QStringLiteral("Indique el producto a trabajar"));
-            producto()->setFocus();
+            entrada_->producto()->setFocus();
             return false;
         }
         Linea_Grid(true);

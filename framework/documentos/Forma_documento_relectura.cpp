@@ -10,6 +10,7 @@
 
 #include "Forma_documento_interno.h"
 #include "Grid.h"
+#include "Lectura_documento.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"
 #include "Manejo_SQL.h"
@@ -51,7 +52,7 @@ bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
         QList<Sentencia_ligada> conFila;
         if (d_.releeGuardadas && !guardadas.isEmpty()) {
             Sentencia_ligada lectura;
-            if (Lectura_guardadas(guardadas, lectura)) {
+            if (lectura_->lectura_guardadas(guardadas, lectura)) {
                 lectura.destino = &lineas;
                 conFila << lectura;
             }
@@ -70,11 +71,11 @@ bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
         return false;
     Limpiar_Det();
     entrada_->primeraTecla = true;
-    if (d_.releeGuardadas && !guardadas.isEmpty() && (leidas ? Pon_guardadas(lineas, guardadas) : Relee_lineas(guardadas)))
+    if (d_.releeGuardadas && !guardadas.isEmpty() && (leidas ? lectura_->pon_guardadas(lineas, guardadas) : lectura_->relee(guardadas)))
         Tras_leer_lineas();
     else
         LeerDatos();
-    producto()->setFocus();
+    entrada_->producto()->setFocus();
     Marca_sin_cambios(Mantenimiento);
     return true;
 }
@@ -95,85 +96,11 @@ void Forma_documento::Prepara_relectura()
         Datos_seleccion();
     if (!Lectura_fila_lista(marcoForma().tabla, Condicion_lista().y(Condicion::igual(d_.columnaNumero, Numero_documento(numero))),
                             filaLista, relectura_.columnas, copia())
-        || !Lectura_guardadas(guardadas, lineas))
+        || !lectura_->lectura_guardadas(guardadas, lineas))
         return;
     relectura_.fila = fila;
     relectura_.guardadas = guardadas;
     filaLista.destino = &relectura_.filaLista;
     lineas.destino = &relectura_.lineas;
     Lee_al_confirmar({filaLista, lineas}, &relectura_.leida);
-}
-
-bool Forma_documento::Relee_lineas(const QList<int>& filas)
-{
-    Sentencia_ligada lectura;
-    Resultado rs;
-    lectura.destino = &rs;
-    return Lectura_guardadas(filas, lectura) && lectura.ejecuta() && Pon_guardadas(rs, filas);
-}
-
-bool Forma_documento::Lectura_guardadas(const QList<int>& filas, Sentencia_ligada& lectura)
-{
-    if (d_.llaveLinea.isEmpty() || Orden_lineas(d_).isEmpty() || numeroMostrado().isEmpty())
-        return false;
-    QStringList nombres;
-    for (const auto& l : std::as_const(d_.llaveLinea))
-        nombres << l.first;
-    if (!Nombres_validos(nombres))
-        return false;
-    QList<int> columnas;
-    const QStringList lecturas = Lecturas_lineas(columnas);
-    // Each line's place among the stored ones and their count, beside the saved lines' figures.
-    QStringList llaves;
-    for (int k = 0; k < d_.llaveLinea.size(); ++k)
-        llaves << QStringLiteral("M.") + d_.llaveLinea.at(k).first + QStringLiteral(" As LLAVE_") + QString::number(k + 1);
-    // Its own values, numbered from $1: the document's key first, then the saved lines'.
-    Sentencia_ligada propia;
-    if (!Lectura_lineas(*this, numeroMostrado(),
-                        QStringLiteral("Select * From (Select ") + lecturas.join(QStringLiteral(", "))
-                            + QStringLiteral(", row_number() Over (Order By ") + Orden_lineas(d_)
-                            + QStringLiteral(") As LUGAR_LINEA, count(*) Over () As TOTAL_LINEAS, ") + llaves.join(QStringLiteral(", ")),
-                        propia))
-        return false;
-    QStringList cuales;
-    for (int fila : filas) {
-        QStringList iguales;
-        for (int k = 0; k < d_.llaveLinea.size(); ++k) {
-            const int celda = d_.llaveLinea.at(k).second;
-            iguales << QStringLiteral("LLAVE_") + QString::number(k + 1) + QStringLiteral(" = ")
-                    + propia.valor(Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, fila));
-        }
-        cuales << QLatin1Char('(') + iguales.join(QStringLiteral(" And ")) + QLatin1Char(')');
-    }
-    propia.texto += QStringLiteral(") G Where ") + cuales.join(QStringLiteral(" Or "));
-    lectura.texto = propia.texto;
-    lectura.valores = propia.valores;
-    return true;
-}
-
-bool Forma_documento::Pon_guardadas(Resultado& rs, const QList<int>& filas)
-{
-    if (rs.filas() != filas.size())
-        return false;
-    QList<int> columnas;
-    Lecturas_lineas(columnas);
-    const int decimales = int(columnas.size()) + 1;
-    // Every saved row must be the stored line of its place, the other rows the other lines.
-    QList<int> lugares;
-    for (rs.primero(); !rs.eof(); rs.siguiente()) {
-        const int lugar = rs.texto(decimales + 1).toInt();
-        if (rs.texto(decimales + 2).toInt() != DETALLE->filas() || !filas.contains(lugar) || lugares.contains(lugar))
-            return false;
-        for (int k = 0; k < d_.llaveLinea.size(); ++k) {
-            const int celda = d_.llaveLinea.at(k).second;
-            if (rs.texto(decimales + 3 + k).trimmed()
-                != Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, lugar).toString().trimmed())
-                return false;
-        }
-        lugares << lugar;
-    }
-    for (rs.primero(); !rs.eof(); rs.siguiente())
-        Pon_linea(rs, rs.texto(decimales + 1).toInt(), columnas);
-    Bloquea_lineas();
-    return true;
 }

@@ -140,7 +140,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                  .leyendo = [this] { return leyendo_; },
                  .como_lectura = Como_lectura(leyendo_),
                  .leeLineas = [this] { detalle_.lee(); },
-                 .focoLineas = [this] { return static_cast<QWidget*>(producto()); },
+                 .focoLineas = [this] { return static_cast<QWidget*>(entrada()->producto()); },
                  .visible = [this] { return isVisible(); },
                  .nombre = [this] { return objectName(); }}),
       cabecera_({.cuadros = cuadros_,
@@ -248,7 +248,7 @@ void Forma_venta::Diseno()
                        .numero = numero(),
                        .observacion = observacion(),
                        .estado = estado(),
-                       .ubicacion = ubicacion(),
+                       .ubicacion = entrada()->ubicacion(),
                        .columnaNumero = descripcion().columnaNumero,
                        .estados = caja,
                        .ocultos = ocultos,
@@ -396,7 +396,7 @@ void Forma_venta::Enfoca(int modo)
             ->setFocus();
     } else if (modo == MODO_MODIFICAR) {
         pestanas_.tabs()->setCurrentIndex(MERCADERIA);
-        producto()->setFocus();
+        entrada()->producto()->setFocus();
     }
 }
 

@@ -238,5 +238,5 @@ void Forma_venta::Tras_guardar(const QString& guardado)
         Forma_documento::Tras_guardar(guardado);
     }
     pestanas_.tabs()->setCurrentIndex(MERCADERIA);
-    producto()->setFocus();
+    entrada()->producto()->setFocus();
 }

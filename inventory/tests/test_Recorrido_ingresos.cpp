@@ -92,10 +92,10 @@ protected:
         ASSERT_GE(b, 0) << bodega.toStdString();
         f->bodega()->setCurrentIndex(b);
         emit f->bodega()->activated(b);
-        const int u = Indice_codigo(f->ubicacion(), ubica);
+        const int u = Indice_codigo(f->entrada()->ubicacion(), ubica);
         ASSERT_GE(u, 0) << ubica.toStdString();
-        f->ubicacion()->setCurrentIndex(u);
-        f->cantidad()->setText(cantidad);
+        f->entrada()->ubicacion()->setCurrentIndex(u);
+        f->entrada()->cantidad()->setText(cantidad);
         f->bono()->setText(bono);
         f->costo()->setText(costo);
     }
@@ -157,17 +157,17 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
 
     // Rice typed by its code into the central warehouse with a bonus; Enter takes the line and saves.
     Entrada(forma, QStringLiteral("B01"), QStringLiteral("A-01"), QString(), QString(), QString());
-    forma->producto()->setFocus();
-    QTest::keyClicks(forma->producto(), QStringLiteral("arr001"));
-    QTest::keyClick(forma->producto(), Qt::Key_Tab);
-    EXPECT_EQ(forma->producto()->text(), QStringLiteral("ARR001"));
-    EXPECT_EQ(forma->unidad()->text(), QStringLiteral("FAR"));
-    EXPECT_EQ(forma->cantidad()->text(), QStringLiteral("1"));
-    EXPECT_EQ(forma->descripcionProducto()->text().toStdString(), "Arroz blanco precocido, bolsa de 1 libra");
+    forma->entrada()->producto()->setFocus();
+    QTest::keyClicks(forma->entrada()->producto(), QStringLiteral("arr001"));
+    QTest::keyClick(forma->entrada()->producto(), Qt::Key_Tab);
+    EXPECT_EQ(forma->entrada()->producto()->text(), QStringLiteral("ARR001"));
+    EXPECT_EQ(forma->entrada()->unidad()->text(), QStringLiteral("FAR"));
+    EXPECT_EQ(forma->entrada()->cantidad()->text(), QStringLiteral("1"));
+    EXPECT_EQ(forma->entrada()->descripcion()->text().toStdString(), "Arroz blanco precocido, bolsa de 1 libra");
     // Tab from box to box, each typed over (the whole text is selected on entering).
-    EXPECT_EQ(QApplication::focusWidget(), forma->unidad());
+    EXPECT_EQ(QApplication::focusWidget(), forma->entrada()->unidad());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    for (auto [caja, texto] : {std::pair{forma->cantidad(), "10"}, std::pair{forma->bono(), "1"}, std::pair{forma->costo(), "87,5"}}) {
+    for (auto [caja, texto] : {std::pair{forma->entrada()->cantidad(), "10"}, std::pair{forma->bono(), "1"}, std::pair{forma->costo(), "87,5"}}) {
         EXPECT_EQ(QApplication::focusWidget(), caja) << texto;
         QTest::keyClicks(caja, QString::fromLatin1(texto));
         QTest::keyClick(caja, Qt::Key_Tab);
@@ -181,7 +181,7 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     EXPECT_EQ(forma->numero()->text(), QStringLiteral("131"));
 
     // The unit list of a typed product offers its units; cancelled, nothing is taken.
-    forma->producto()->setText(QStringLiteral("LEC001"));
+    forma->entrada()->producto()->setText(QStringLiteral("LEC001"));
     QStringList unidades;
     guion().modales << [&unidades](QDialog& d) {
         auto& l = static_cast<Lista_seleccion&>(d);
@@ -192,7 +192,7 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     forma->CONLIS(1);
     EXPECT_EQ(unidades, (QStringList{"CJ12", "UNI"}));
     EXPECT_EQ(forma->grid()->filas(), 1);
-    forma->producto()->clear();
+    forma->entrada()->producto()->clear();
     Sin_mensajes();
 
     // Milk from the product pick list into the Mixco warehouse; the pick takes the line at once.

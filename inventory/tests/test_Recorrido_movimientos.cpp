@@ -127,27 +127,27 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     auto* patron = forma->findChild<QLabel*>(QStringLiteral("MASK"));
     ASSERT_NE(patron, nullptr);
     EXPECT_LT(patron->x() - (forma->fecha()->x() + forma->fecha()->width()), 40);
-    const int anchoProducto = forma->producto()->width();
-    EXPECT_GE(anchoProducto, forma->producto()->fontMetrics().horizontalAdvance(QStringLiteral("7401234567890")) + 8);
+    const int anchoProducto = forma->entrada()->producto()->width();
+    EXPECT_GE(anchoProducto, forma->entrada()->producto()->fontMetrics().horizontalAdvance(QStringLiteral("7401234567890")) + 8);
     Captura(&menu, QStringLiteral("03_agregando"));
 
     // First line: a location from its list, a typed code, the quantity on the keypad, and the
     // unit from its list (F4), which takes the line and saves the movement at once.
-    QComboBox* ubicacion = forma->ubicacion();
+    QComboBox* ubicacion = forma->entrada()->ubicacion();
     ASSERT_GT(ubicacion->count(), 1);
     ubicacion->setFocus();
     Elige(ubicacion, QStringLiteral("A-01"));
-    forma->producto()->setFocus();
+    forma->entrada()->producto()->setFocus();
     Teclea(QStringLiteral("arr001"));
-    EXPECT_EQ(forma->producto()->text(), QStringLiteral("ARR001"));
+    EXPECT_EQ(forma->entrada()->producto()->text(), QStringLiteral("ARR001"));
     Tecla(Qt::Key_Tab);   // the lookup fills the description and a quantity of 1
-    EXPECT_FALSE(forma->descripcionProducto()->text().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), forma->unidad());
-    EXPECT_EQ(forma->cantidad()->text(), QStringLiteral("1"));
+    EXPECT_FALSE(forma->entrada()->descripcion()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), forma->entrada()->unidad());
+    EXPECT_EQ(forma->entrada()->cantidad()->text(), QStringLiteral("1"));
     Teclado_numerico(QStringLiteral("12"));
-    EXPECT_EQ(forma->cantidad()->text(), QStringLiteral("12"));
+    EXPECT_EQ(forma->entrada()->cantidad()->text(), QStringLiteral("12"));
     Captura(&menu, QStringLiteral("04_primera_linea"));
-    EXPECT_EQ(forma->producto()->width(), anchoProducto);
+    EXPECT_EQ(forma->entrada()->producto()->width(), anchoProducto);
     QStringList unidades;
     guion().modales << Elige_de_lista(&unidades, QStringLiteral("UNI"), QStringLiteral("05_lista_unidades"));
     Tecla(Qt::Key_F4);
@@ -156,22 +156,22 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     EXPECT_EQ(unidades, (QStringList{"FAR", "UNI"}));
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Modificando"));
     EXPECT_EQ(forma->numero()->text(), siguiente);
-    EXPECT_EQ(QApplication::focusWidget(), forma->producto());
+    EXPECT_EQ(QApplication::focusWidget(), forma->entrada()->producto());
     EXPECT_EQ(Detalle(QStringLiteral("ECO")), QStringLiteral("A-01/ARR001/UNI=12"));
     Captura(&menu, QStringLiteral("06_grabada"));
 
     // Second line: the product from its list (F4); without a unit of entry the save waits for the
     // unit, typed, and Enter.
     Elige(ubicacion, QStringLiteral("A-02"));
-    forma->producto()->setFocus();
+    forma->entrada()->producto()->setFocus();
     QStringList productos;
     guion().modales << Elige_de_lista(&productos, QStringLiteral("FRI001"), QStringLiteral("07_lista_productos"));
     Tecla(Qt::Key_F4);
     QApplication::setActiveWindow(&menu);   // the shown list had taken the activation
     Sin_mensajes();
     EXPECT_TRUE(productos.contains(QStringLiteral("FRI001"))) << productos.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(forma->producto()->text(), QStringLiteral("FRI001"));
-    EXPECT_EQ(QApplication::focusWidget(), forma->unidad());
+    EXPECT_EQ(forma->entrada()->producto()->text(), QStringLiteral("FRI001"));
+    EXPECT_EQ(QApplication::focusWidget(), forma->entrada()->unidad());
     Teclea(QStringLiteral("uni"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
@@ -181,7 +181,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     forma->grid()->setFocus();
     forma->observacion()->setFocus();
     Teclado_numerico(QStringLiteral("6"));
-    EXPECT_EQ(forma->cantidad()->text(), QStringLiteral("6"));
+    EXPECT_EQ(forma->entrada()->cantidad()->text(), QStringLiteral("6"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
     EXPECT_EQ(Detalle(QStringLiteral("ECO")), QStringLiteral("A-01/ARR001/UNI=12 A-02/FRI001/UNI=6"));
@@ -237,7 +237,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     ubicacion->setFocus();   // the location typed this time
     ubicacion->lineEdit()->selectAll();
     Teclea(QStringLiteral("a-01"));
-    forma->producto()->setFocus();
+    forma->entrada()->producto()->setFocus();
     Teclea(QStringLiteral("ARR001"));
     Tecla(Qt::Key_Tab);
     Teclea(QStringLiteral("UNI"));

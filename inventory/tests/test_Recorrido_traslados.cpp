@@ -66,9 +66,9 @@ protected:
     // on the keypad, Enter.
     static void Linea(selTRASLADO_OUT* f, const QString& ubica, const QString& producto, const QString& cantidad)
     {
-        f->ubicacion()->setFocus();
-        Elige(f->ubicacion(), ubica);
-        f->producto()->setFocus();
+        f->entrada()->ubicacion()->setFocus();
+        Elige(f->entrada()->ubicacion(), ubica);
+        f->entrada()->producto()->setFocus();
         Teclea(producto);
         Tecla(Qt::Key_Tab);
         Teclea(QStringLiteral("uni"));

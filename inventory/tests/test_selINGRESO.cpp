@@ -55,10 +55,10 @@ protected:
                       const QString& cantidad, const QString& bono, const QString& costo)
     {
         f.bodega()->setCurrentIndex(Indice_codigo(f.bodega(), bodega));
-        f.ubicacion()->setEditText(QStringLiteral("U1"));
-        f.producto()->setText(producto);
-        f.unidad()->setText(um);
-        f.cantidad()->setText(cantidad);
+        f.entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
+        f.entrada()->producto()->setText(producto);
+        f.entrada()->unidad()->setText(um);
+        f.entrada()->cantidad()->setText(cantidad);
         f.bono()->setText(bono);
         f.costo()->setText(costo);
         f.Aceptar();
@@ -166,13 +166,13 @@ TEST_F(FormaIngreso, CajasDeProveedorBonoYCosto)
     EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5"));
     emit f.costo()->editingFinished();
     EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5000000000"));
-    QTest::keyClicks(f.cantidad(), QStringLiteral("3,5"));   // the template's box, the same rule
-    EXPECT_EQ(f.cantidad()->text(), QStringLiteral("3.5"));
-    f.cantidad()->clear();
-    f.producto()->setText(QStringLiteral("FRIJOL"));
+    QTest::keyClicks(f.entrada()->cantidad(), QStringLiteral("3,5"));   // the template's box, the same rule
+    EXPECT_EQ(f.entrada()->cantidad()->text(), QStringLiteral("3.5"));
+    f.entrada()->cantidad()->clear();
+    f.entrada()->producto()->setText(QStringLiteral("FRIJOL"));
     f.PRODUCTO_LostFocus();
     // A number typed over the selected text replaces it, though each key sets the box's length.
-    for (QLineEdit* caja : {f.cantidad(), f.bono()}) {
+    for (QLineEdit* caja : {f.entrada()->cantidad(), f.bono()}) {
         caja->setText(QStringLiteral("1"));
         caja->selectAll();
         QTest::keyClicks(caja, QStringLiteral("10"));
@@ -206,9 +206,9 @@ TEST_F(FormaIngreso, EtiquetasAArchivo)
     guion().limpia();
 
     const QByteArray cuatro = Etiqueta(QStringLiteral("ARROZ"), QStringLiteral("ARROZ"), QStringLiteral("Arroz blanco"), 4);
-    f.producto()->setText(QStringLiteral("ARROZ"));
-    f.unidad()->setText(QStringLiteral("CAJ"));
-    f.cantidad()->setText(QStringLiteral("3"));
+    f.entrada()->producto()->setText(QStringLiteral("ARROZ"));
+    f.entrada()->unidad()->setText(QStringLiteral("CAJ"));
+    f.entrada()->cantidad()->setText(QStringLiteral("3"));
     f.bono()->setText(QStringLiteral("1"));
     f.cmdPrt_Click();
     EXPECT_EQ(Impreso(), cuatro);
@@ -352,10 +352,10 @@ TEST_F(FormaIngreso, ChequeosDeLaLineaEnOrden)
     for (const auto& c : casos) {
         f.observacion()->setFocus();
         f.bodega()->setCurrentIndex(Indice_codigo(f.bodega(), QString::fromLatin1(c.bodega)));
-        f.ubicacion()->setEditText(QString::fromLatin1(c.ubicacion));
-        f.producto()->setText(QString::fromLatin1(c.producto));
-        f.unidad()->setText(QString::fromLatin1(c.um));
-        f.cantidad()->setText(QStringLiteral("1"));
+        f.entrada()->ubicacion()->setEditText(QString::fromLatin1(c.ubicacion));
+        f.entrada()->producto()->setText(QString::fromLatin1(c.producto));
+        f.entrada()->unidad()->setText(QString::fromLatin1(c.um));
+        f.entrada()->cantidad()->setText(QStringLiteral("1"));
         f.Aceptar();
         const QWidget* foco = QApplication::focusWidget();
         EXPECT_EQ(foco ? foco->objectName().toStdString() : "", c.foco)
@@ -379,26 +379,26 @@ TEST_F(FormaIngreso, CodigoDesconocidoYElLugarPrimero)
     f.proveedor()->setText(QStringLiteral("100"));
     const auto escribe = [&f] {
         guion().limpia();
-        f.producto()->setFocus();
-        f.producto()->clear();
-        QTest::keyClicks(f.producto(), QStringLiteral("nada"));
+        f.entrada()->producto()->setFocus();
+        f.entrada()->producto()->clear();
+        QTest::keyClicks(f.entrada()->producto(), QStringLiteral("nada"));
     };
     f.bodega()->setCurrentIndex(-1);
     escribe();
-    QTest::keyClick(f.producto(), Qt::Key_Return);
+    QTest::keyClick(f.entrada()->producto(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(guion().textos().contains(mensaje)) << Textos().toStdString();
     const QWidget* foco = QApplication::focusWidget();
     EXPECT_EQ(foco ? foco->objectName() : QString(), QStringLiteral("BODEGA"));
 
     f.bodega()->setCurrentIndex(Indice_codigo(f.bodega(), QStringLiteral("B1")));
-    f.ubicacion()->setEditText(QStringLiteral("U1"));
+    f.entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
     escribe();
-    QTest::keyClick(f.producto(), Qt::Key_Tab);
+    QTest::keyClick(f.entrada()->producto(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(Textos(), mensaje);
-    EXPECT_EQ(QApplication::focusWidget(), f.producto());
-    EXPECT_EQ(f.producto()->selectedText(), QStringLiteral("NADA"));
+    EXPECT_EQ(QApplication::focusWidget(), f.entrada()->producto());
+    EXPECT_EQ(f.entrada()->producto()->selectedText(), QStringLiteral("NADA"));
     EXPECT_EQ(f.grid()->filas(), 0);
 }
 

@@ -67,10 +67,10 @@ protected:
     static void Linea(selMOVIMIENTO& f, const QString& ubicacion, const QString& producto, const QString& um,
                       const QString& cantidad)
     {
-        f.ubicacion()->setEditText(ubicacion);
-        f.producto()->setText(producto);
-        f.unidad()->setText(um);
-        f.cantidad()->setText(cantidad);
+        f.entrada()->ubicacion()->setEditText(ubicacion);
+        f.entrada()->producto()->setText(producto);
+        f.entrada()->unidad()->setText(um);
+        f.entrada()->cantidad()->setText(cantidad);
         f.Aceptar();
     }
     static QStringList Lineas_grid(Grid* g)
@@ -222,7 +222,7 @@ TEST_F(FormaMovimiento, NumeroTomadoPorOtroUsuario)
     QTest::keyClicks(f.observacion(), QStringLiteral("Primera"));
     QTest::keyClick(f.observacion(), Qt::Key_Return, Qt::ShiftModifier);   // no new line
     QTest::keyClicks(f.observacion(), QStringLiteral(" carga"));
-    f.producto()->setFocus();
+    f.entrada()->producto()->setFocus();
     f.observacion()->setFocus();
     EXPECT_EQ(f.observacion()->textCursor().selectedText(), QStringLiteral("Primera carga"));
     QTest::keyClick(f.observacion(), Qt::Key_Return);
@@ -356,11 +356,11 @@ TEST_F(FormaMovimiento, AgregarSobreUnModelo)
     selMOVIMIENTO f;
     Abre(f, QStringLiteral("ENT"));
     f.Opciones_click(QStringLiteral("Agregar"));
-    f.producto()->setText(QStringLiteral("P2"));
-    f.cantidad()->setText(QStringLiteral("9"));
+    f.entrada()->producto()->setText(QStringLiteral("P2"));
+    f.entrada()->cantidad()->setText(QStringLiteral("9"));
     Selecciona_item(f.lista(), QStringLiteral("5"), 0, true, QString());
     f.Registros_ItemClick();
-    EXPECT_EQ(f.producto()->text() + f.cantidad()->text(), QString());
+    EXPECT_EQ(f.entrada()->producto()->text() + f.entrada()->cantidad()->text(), QString());
     EXPECT_EQ(f.numero()->text(), QStringLiteral("6"));
     EXPECT_EQ(f.observacion()->toPlainText(), QStringLiteral("Pedido fijo"));
     EXPECT_EQ(f.estado()->currentText(), QStringLiteral("P: Pendiente"));
@@ -449,7 +449,7 @@ TEST_F(FormaMovimiento, ConsultaDeProductoDelPrograma)
         f.Opciones_click(QStringLiteral("Agregar"));
         for (const char* clave : {"Producto", "Movimiento", "exportar", "importar"})
             EXPECT_TRUE(f.boton(QString::fromLatin1(clave))->isEnabled()) << clave;
-        f.producto()->setText(QStringLiteral("P2"));
+        f.entrada()->producto()->setText(QStringLiteral("P2"));
         f.CONPROD_click(QStringLiteral("Producto"));
         EXPECT_EQ(AyudaRecorrido::Consultas_de_producto(programa), QStringList{QStringLiteral("P2 Tuerca fina")});
         EXPECT_EQ(Valores_en_pila(), 0);
@@ -500,28 +500,28 @@ TEST_F(FormaMovimiento, CajasDeLaLinea)
     Abre(f, QStringLiteral("ENT"));
     QApplication::setActiveWindow(&f);
     f.Opciones_click(QStringLiteral("Agregar"));
-    f.producto()->setFocus();
-    QTest::keyClicks(f.producto(), QStringLiteral("p1"));
-    f.cantidad()->setFocus();
-    f.ubicacion()->setFocus();
-    EXPECT_EQ(f.descripcionProducto()->text() + QLatin1Char('|') + f.unidad()->text() + QLatin1Char('|') + f.cantidad()->text(),
+    f.entrada()->producto()->setFocus();
+    QTest::keyClicks(f.entrada()->producto(), QStringLiteral("p1"));
+    f.entrada()->cantidad()->setFocus();
+    f.entrada()->ubicacion()->setFocus();
+    EXPECT_EQ(f.entrada()->descripcion()->text() + QLatin1Char('|') + f.entrada()->unidad()->text() + QLatin1Char('|') + f.entrada()->cantidad()->text(),
               QStringLiteral("Tornillo largo||1.00"));   // two units, none for entries
     // The product list opened on part of a code: that part is not looked up.
-    f.producto()->setFocus();
-    QTest::keyClicks(f.producto(), QStringLiteral("P"));
+    f.entrada()->producto()->setFocus();
+    QTest::keyClicks(f.entrada()->producto(), QStringLiteral("P"));
     guion().modales << [](QDialog& d) {
         d.show();
         QApplication::processEvents();
         d.reject();
     };
-    QTest::keyClick(f.producto(), Qt::Key_F4);
+    QTest::keyClick(f.entrada()->producto(), Qt::Key_F4);
     EXPECT_EQ(Textos(), QString());
     QApplication::setActiveWindow(&f);
-    f.producto()->setFocus();
-    QTest::keyClicks(f.producto(), QStringLiteral("X9"));
-    f.ubicacion()->setFocus();
+    f.entrada()->producto()->setFocus();
+    QTest::keyClicks(f.entrada()->producto(), QStringLiteral("X9"));
+    f.entrada()->ubicacion()->setFocus();
     EXPECT_EQ(Textos(), QStringLiteral("No se puede encontrar el producto relacionado a: X9, INGRESE OTRO CODIGO."));
-    EXPECT_EQ(f.descripcionProducto()->text(), QString());
+    EXPECT_EQ(f.entrada()->descripcion()->text(), QString());
 }
 
 // A code that matches nothing: after the message the cursor is back on the code, selected, so the
@@ -534,55 +534,55 @@ TEST_F(FormaMovimiento, CodigoDesconocidoVuelveAlProducto)
     Abre(f, QStringLiteral("ENT"));
     QApplication::setActiveWindow(&f);
     f.Opciones_click(QStringLiteral("Agregar"));
-    f.ubicacion()->setEditText(QStringLiteral("U1"));
+    f.entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
     const auto escribe = [&f] {
         guion().limpia();
-        f.producto()->setFocus();
-        f.producto()->clear();
-        QTest::keyClicks(f.producto(), QStringLiteral("x9"));
+        f.entrada()->producto()->setFocus();
+        f.entrada()->producto()->clear();
+        QTest::keyClicks(f.entrada()->producto(), QStringLiteral("x9"));
     };
     const auto enElCodigo = [&f, &mensaje](const char* como) {
         QApplication::processEvents();
         EXPECT_EQ(Textos(), mensaje) << como;
-        EXPECT_EQ(QApplication::focusWidget(), f.producto()) << como;
-        EXPECT_EQ(f.producto()->selectedText(), QStringLiteral("X9")) << como;
-        EXPECT_EQ(f.unidad()->text(), QString()) << como;
+        EXPECT_EQ(QApplication::focusWidget(), f.entrada()->producto()) << como;
+        EXPECT_EQ(f.entrada()->producto()->selectedText(), QStringLiteral("X9")) << como;
+        EXPECT_EQ(f.entrada()->unidad()->text(), QString()) << como;
     };
     escribe();
-    QTest::keyClick(f.producto(), Qt::Key_Tab);
+    QTest::keyClick(f.entrada()->producto(), Qt::Key_Tab);
     enElCodigo("Tab");
     escribe();
-    QTest::keyClick(f.producto(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(f.entrada()->producto(), Qt::Key_Backtab, Qt::ShiftModifier);
     enElCodigo("Mayús+Tab");
     escribe();
-    QTest::mouseClick(f.cantidad(), Qt::LeftButton);
+    QTest::mouseClick(f.entrada()->cantidad(), Qt::LeftButton);
     enElCodigo("clic");
     escribe();
-    QTest::keyClick(f.producto(), Qt::Key_Return);
+    QTest::keyClick(f.entrada()->producto(), Qt::Key_Return);
     enElCodigo("Enter");
     EXPECT_EQ(f.grid()->filas(), 0);
     // The next code typed replaces the bad one and goes on as usual.
     guion().limpia();
-    QTest::keyClicks(f.producto(), QStringLiteral("p2"));
-    EXPECT_EQ(f.producto()->text(), QStringLiteral("P2"));
-    QTest::keyClick(f.producto(), Qt::Key_Tab);
+    QTest::keyClicks(f.entrada()->producto(), QStringLiteral("p2"));
+    EXPECT_EQ(f.entrada()->producto()->text(), QStringLiteral("P2"));
+    QTest::keyClick(f.entrada()->producto(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(Textos(), QString());
-    EXPECT_EQ(f.descripcionProducto()->text(), QStringLiteral("Tuerca fina"));
-    EXPECT_EQ(QApplication::focusWidget(), f.unidad());
+    EXPECT_EQ(f.entrada()->descripcion()->text(), QStringLiteral("Tuerca fina"));
+    EXPECT_EQ(QApplication::focusWidget(), f.entrada()->unidad());
 
     // The form moving the focus itself looks the code up and leaves the focus where it put it.
     escribe();
-    f.ubicacion()->setFocus();
+    f.entrada()->ubicacion()->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(Textos(), mensaje);
-    EXPECT_EQ(QApplication::focusWidget(), f.ubicacion()) << "el movimiento de la forma";
+    EXPECT_EQ(QApplication::focusWidget(), f.entrada()->ubicacion()) << "el movimiento de la forma";
     // The user already somewhere else when the message is over: the cursor stays there.
     escribe();
-    QTest::keyClick(f.producto(), Qt::Key_Tab);
-    QTest::mouseClick(f.cantidad(), Qt::LeftButton);
+    QTest::keyClick(f.entrada()->producto(), Qt::Key_Tab);
+    QTest::mouseClick(f.entrada()->cantidad(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), f.cantidad()) << "el siguiente movimiento del usuario";
+    EXPECT_EQ(QApplication::focusWidget(), f.entrada()->cantidad()) << "el siguiente movimiento del usuario";
 }
 
 // A minus sign in the quantity is refused aloud, never dropped in silence ("-3" standing as 3).
@@ -592,12 +592,12 @@ TEST_F(FormaMovimiento, CantidadSinSignoMenos)
     Abre(f, QStringLiteral("ENT"));
     QApplication::setActiveWindow(&f);
     f.Opciones_click(QStringLiteral("Agregar"));
-    f.cantidad()->setFocus();
-    f.cantidad()->clear();
+    f.entrada()->cantidad()->setFocus();
+    f.entrada()->cantidad()->clear();
     guion().limpia();
-    QTest::keyClicks(f.cantidad(), QStringLiteral("-3"));
+    QTest::keyClicks(f.entrada()->cantidad(), QStringLiteral("-3"));
     EXPECT_EQ(Textos(), QStringLiteral("Este campo no acepta números negativos."));
-    EXPECT_EQ(f.cantidad()->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.entrada()->cantidad()->text(), QStringLiteral("3"));
 }
 
 // The numeric keypad types into the quantity box from another control (the first key empties it);
@@ -611,11 +611,11 @@ TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
     Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("5"));
     Linea(f, QStringLiteral("U2"), QStringLiteral("P2"), QStringLiteral("UNI"), QStringLiteral("6"));
     ASSERT_EQ(Textos().toStdString(), "");
-    f.cantidad()->setText(QStringLiteral("99"));
-    f.ubicacion()->setFocus();
+    f.entrada()->cantidad()->setText(QStringLiteral("99"));
+    f.entrada()->ubicacion()->setFocus();
     for (Qt::Key k : {Qt::Key_1, Qt::Key_Period, Qt::Key_5})
         QTest::keyClick(QApplication::focusWidget(), k, Qt::KeypadModifier);
-    EXPECT_EQ(f.cantidad()->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(f.entrada()->cantidad()->text(), QStringLiteral("1.5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(ENTRADA_UM), ','"

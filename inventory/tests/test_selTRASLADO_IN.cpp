@@ -91,7 +91,7 @@ TEST_F(FormaRecepcion, ListaPorEstado)
     selTRASLADO_IN f;
     Abre(f);
     EXPECT_FALSE(f.boton(QStringLiteral("Agregar"))->isVisible());
-    EXPECT_FALSE(f.producto()->isVisible()) << "no line entry";
+    EXPECT_FALSE(f.entrada()->producto()->isVisible()) << "no line entry";
     EXPECT_EQ(Numeros(f), QStringList{"5"});
     f.casilla(QStringLiteral("P"))->setChecked(true);
     f.casilla(QStringLiteral("C"))->setChecked(true);

@@ -61,10 +61,10 @@ protected:
     static void Linea(selTRASLADO_OUT& f, const QString& ubicacion, const QString& producto, const QString& um,
                       const QString& cantidad)
     {
-        f.ubicacion()->setEditText(ubicacion);
-        f.producto()->setText(producto);
-        f.unidad()->setText(um);
-        f.cantidad()->setText(cantidad);
+        f.entrada()->ubicacion()->setEditText(ubicacion);
+        f.entrada()->producto()->setText(producto);
+        f.entrada()->unidad()->setText(um);
+        f.entrada()->cantidad()->setText(cantidad);
         f.Aceptar();
     }
     static QStringList Numeros(selTRASLADO_OUT& f)

@@ -291,9 +291,9 @@ TEST_F(FormaCotizacion, NuevaCotizacionNumeradaYPreciada)
     f.cliente().Confirma_cliente();
     EXPECT_EQ(f.cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("6723419-0"));
     f.cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
-    f.producto()->setText(QStringLiteral("ARR001"));
-    f.unidad()->setText(QStringLiteral("UNI"));
-    f.cantidad()->setText(QStringLiteral("2"));
+    f.entrada()->producto()->setText(QStringLiteral("ARR001"));
+    f.entrada()->unidad()->setText(QStringLiteral("UNI"));
+    f.entrada()->cantidad()->setText(QStringLiteral("2"));
     f.Aceptar();
     ASSERT_EQ(f.modo(), MODO_MODIFICAR) << Mensajes().toStdString();
     const QString numero = f.numeroDocumento();
@@ -309,9 +309,9 @@ TEST_F(FormaCotizacion, NuevaCotizacionNumeradaYPreciada)
     EXPECT_EQ(f.grid()->texto(6, 1).remove(QLatin1Char(',')).toDouble(),
               Columna(numero, "MONTO_TOTAL").toDouble());
 
-    f.producto()->setText(QStringLiteral("AZU001"));
-    f.unidad()->setText(QStringLiteral("LB"));
-    f.cantidad()->setText(QStringLiteral("3"));
+    f.entrada()->producto()->setText(QStringLiteral("AZU001"));
+    f.entrada()->unidad()->setText(QStringLiteral("LB"));
+    f.entrada()->cantidad()->setText(QStringLiteral("3"));
     f.Aceptar();
     ASSERT_EQ(f.grid()->filas(), 2) << Mensajes().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO), ',' ORDER BY CORR_INGRESO) FROM FA_COTIZACION_DET"

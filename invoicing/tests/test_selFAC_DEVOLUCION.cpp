@@ -77,10 +77,10 @@ protected:
     static void Entra(selFAC_DEVOLUCION& f, const QString& producto, const QString& cantidad)
     {
         Estado(f);
-        f.producto()->setText(producto);
+        f.entrada()->producto()->setText(producto);
         if (!producto.isEmpty())
-            f.unidad()->setText(QStringLiteral("UNI"));
-        f.cantidad()->setText(cantidad);
+            f.entrada()->unidad()->setText(QStringLiteral("UNI"));
+        f.entrada()->cantidad()->setText(cantidad);
         f.Aceptar();
     }
     // The stored lines: "product unit quantity state warehouse location percentage".

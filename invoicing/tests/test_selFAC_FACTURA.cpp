@@ -154,9 +154,9 @@ TEST_F(FormaFactura, SerieAutomaticaTomaElNumeroAlGuardar)
     // Its only tax number, with the name and address to print.
     EXPECT_EQ(f.cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("6723419-0"));
     f.cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
-    f.producto()->setText(QStringLiteral("ARR001"));
-    f.unidad()->setText(QStringLiteral("UNI"));
-    f.cantidad()->setText(QStringLiteral("2"));
+    f.entrada()->producto()->setText(QStringLiteral("ARR001"));
+    f.entrada()->unidad()->setText(QStringLiteral("UNI"));
+    f.entrada()->cantidad()->setText(QStringLiteral("2"));
     f.Aceptar();
     EXPECT_EQ(f.modo(), MODO_MODIFICAR) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.numeroDocumento(), QStringLiteral("46"));
@@ -335,24 +335,24 @@ TEST_F(FormaFactura, CodigoDesconocidoVuelveAlProducto)
             guion().limpia();
             guion().mensajesEnVentana = ventana;
             QApplication::setActiveWindow(&f);
-            f.producto()->setFocus();
-            f.producto()->clear();
-            QTest::keyClicks(f.producto(), QStringLiteral("noexiste"));
-            QTest::keyClick(f.producto(), tecla);
+            f.entrada()->producto()->setFocus();
+            f.entrada()->producto()->clear();
+            QTest::keyClicks(f.entrada()->producto(), QStringLiteral("noexiste"));
+            QTest::keyClick(f.entrada()->producto(), tecla);
             QApplication::processEvents();
             if (ventana)
                 QTest::qWait(200);
             EXPECT_EQ(guion().textos(),
                       QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")})
                 << tecla << ventana;
-            EXPECT_EQ(QApplication::focusWidget(), f.producto())
+            EXPECT_EQ(QApplication::focusWidget(), f.entrada()->producto())
                 << tecla << ventana << " "
                 << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
-            EXPECT_EQ(f.producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla << ventana;
-            EXPECT_EQ(f.unidad()->text(), QString()) << tecla << ventana;
+            EXPECT_EQ(f.entrada()->producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla << ventana;
+            EXPECT_EQ(f.entrada()->unidad()->text(), QString()) << tecla << ventana;
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
-            EXPECT_EQ(f.producto()->text(), QStringLiteral("X")) << tecla << ventana;
-            EXPECT_EQ(f.unidad()->text(), QString()) << tecla << ventana;
+            EXPECT_EQ(f.entrada()->producto()->text(), QStringLiteral("X")) << tecla << ventana;
+            EXPECT_EQ(f.entrada()->unidad()->text(), QString()) << tecla << ventana;
         }
     guion().limpia();
 }

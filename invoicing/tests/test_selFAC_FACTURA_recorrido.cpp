@@ -107,7 +107,7 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM FA_FACTURA_DESCUENTO WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = ")
                     + numero),
               QStringLiteral("7709876543210"));
-    EXPECT_EQ(QApplication::focusWidget(), f->producto());
+    EXPECT_EQ(QApplication::focusWidget(), f->entrada()->producto());
 
     // Products by code; the keypad changes the last one's quantity from the product box.
     Teclea(QStringLiteral("arr001"));
@@ -116,9 +116,9 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     Teclea(QStringLiteral("fri001"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
-    EXPECT_EQ(QApplication::focusWidget(), f->producto());
+    EXPECT_EQ(QApplication::focusWidget(), f->entrada()->producto());
     Teclado_numerico(QStringLiteral("12"));
-    EXPECT_EQ(f->cantidad()->text(), QStringLiteral("12"));
+    EXPECT_EQ(f->entrada()->cantidad()->text(), QStringLiteral("12"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
     EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("ARR001/UNI=1 FRI001/UNI=12"));
@@ -192,7 +192,7 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
         "INSERT INTO GN_LISTA_PRECIO_DET SELECT (jsonb_populate_record(d, jsonb_build_object('codigo_producto', o.codigo))).*"
         " FROM GN_LISTA_PRECIO_DET d, otros o WHERE d.CODIGO_EMPRESA = 'TLE' AND d.CODIGO_PRODUCTO = 'ARR001' AND d.CODIGO_UM = 'UNI';")));
     EXPECT_EQ(Valor(QStringLiteral("SELECT CANTIDAD_DET_FACTURA FROM GN_SERIE WHERE CODIGO_SERIE = 'FC'")), QStringLiteral("20"));
-    f->producto()->setFocus();
+    f->entrada()->producto()->setFocus();
     for (int i = 1; i <= 18; ++i) {
         Teclea(QStringLiteral("otr%1").arg(i, 3, 10, QLatin1Char('0')));
         Tecla(Qt::Key_Return);

@@ -168,18 +168,18 @@ TEST_F(DiaDeCaja, CodigoDesconocidoConTabVuelveAlProducto)
     Teclea(QStringLiteral("C/F"));
     Tecla(Qt::Key_F5);
     Sin_mensajes();
-    ASSERT_EQ(QApplication::focusWidget(), f->producto());
+    ASSERT_EQ(QApplication::focusWidget(), f->entrada()->producto());
     guion().mensajesEnVentana = true;
     Teclea(QStringLiteral("noexiste"));
     Tecla(Qt::Key_Tab);
     QTest::qWait(200);
     EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")});
-    EXPECT_EQ(QApplication::focusWidget(), f->producto())
+    EXPECT_EQ(QApplication::focusWidget(), f->entrada()->producto())
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
-    EXPECT_EQ(f->producto()->selectedText(), QStringLiteral("NOEXISTE"));
+    EXPECT_EQ(f->entrada()->producto()->selectedText(), QStringLiteral("NOEXISTE"));
     Teclea(QStringLiteral("ARR001"));
-    EXPECT_EQ(f->producto()->text(), QStringLiteral("ARR001"));
-    EXPECT_EQ(f->unidad()->text(), QString());
+    EXPECT_EQ(f->entrada()->producto()->text(), QStringLiteral("ARR001"));
+    EXPECT_EQ(f->entrada()->unidad()->text(), QString());
 }
 
 // A voucher authorised while only pending ones are listed stays shown, in Consultar, and "Imp
@@ -194,11 +194,11 @@ TEST_F(DiaDeCaja, ElValeAutorizadoSigueMostradoYEsElQueSeImprime)
     ASSERT_FALSE(f->autorizado()->isChecked());
     f->Opciones_click(QStringLiteral("Agregar"));
     Teclea(QStringLiteral("2"));
-    Elige(f->ubicacion(), QStringLiteral("A-01"));
+    Elige(f->entrada()->ubicacion(), QStringLiteral("A-01"));
     Elige(f->estadoMercaderia(), QStringLiteral("BUE"));
-    f->producto()->setFocus();
+    f->entrada()->producto()->setFocus();
     Teclea(QStringLiteral("ARR001"));
-    f->unidad()->setFocus();
+    f->entrada()->unidad()->setFocus();
     Teclea(QStringLiteral("UNI"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();

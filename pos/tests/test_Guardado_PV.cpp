@@ -49,8 +49,8 @@ protected:
     // A code scanned in the unit UNI and accepted.
     static void Escanea(selPV_FACTURA* f, const char* codigo)
     {
-        f->producto()->setText(QString::fromLatin1(codigo));
-        f->unidad()->setText(QStringLiteral("UNI"));
+        f->entrada()->producto()->setText(QString::fromLatin1(codigo));
+        f->entrada()->unidad()->setText(QStringLiteral("UNI"));
         f->Aceptar();
     }
 
@@ -68,9 +68,9 @@ protected:
         if (!f)
             return nullptr;
         for (const auto& [codigo, unidad] : {std::pair{"AZU001", "LB"}, std::pair{"LEC001", "UNI"}}) {
-            f->producto()->setText(QString::fromLatin1(codigo));
-            f->unidad()->setText(QString::fromLatin1(unidad));
-            f->cantidad()->setText(QStringLiteral("3"));
+            f->entrada()->producto()->setText(QString::fromLatin1(codigo));
+            f->entrada()->unidad()->setText(QString::fromLatin1(unidad));
+            f->entrada()->cantidad()->setText(QStringLiteral("3"));
             f->Aceptar();
             Sin_mensajes();
         }

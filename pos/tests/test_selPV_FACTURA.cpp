@@ -92,7 +92,7 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
     f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->setFocus();
     Teclea(QStringLiteral("Panaderia O'Brien"));
     Tecla(Qt::Key_F5);
-    EXPECT_EQ(QApplication::focusWidget(), f->producto());
+    EXPECT_EQ(QApplication::focusWidget(), f->entrada()->producto());
 
     // A product read by the scanner, its unit typed when it is sold in several, then Enter.
     const auto escanea = [](const char* codigo, const char* unidad) {
@@ -113,9 +113,9 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
               QStringLiteral("Panaderia O'Brien/0/1"));
     // Milk, then its quantity from the keypad; the rice scanned again adds one.
     escanea("LEC001", "UNI");
-    EXPECT_EQ(QApplication::focusWidget(), f->producto());
+    EXPECT_EQ(QApplication::focusWidget(), f->entrada()->producto());
     Teclado_numerico(QStringLiteral("3"));
-    EXPECT_EQ(f->cantidad()->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->entrada()->cantidad()->text(), QStringLiteral("3"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
     escanea("ARR001", "UNI");
@@ -180,9 +180,9 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
 
     // Alt+1 on a line: the product's inquiry, a window of its own, shows the stock copy lowered.
     Tecla(Qt::Key_F5);
-    f->producto()->clear();
+    f->entrada()->producto()->clear();
     Ubica_celda(f->grid(), 3, 1);
-    f->producto()->setFocus();
+    f->entrada()->producto()->setFocus();
     Tecla(Qt::Key_1, Qt::AltModifier);
     auto* consulta = menu.findChild<conPRODUCTO_PV*>(QStringLiteral("conPRODUCTO_PV"));
     ASSERT_NE(consulta, nullptr);
@@ -236,8 +236,8 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
     f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Tienda La Esquina"));
     f->cuadros().campo(QStringLiteral("TELEFONO_CLIENTE"))->setText(QStringLiteral("2233-4455"));
     const auto escanea = [f](const char* codigo) {
-        f->producto()->setText(QString::fromLatin1(codigo));
-        f->unidad()->setText(QStringLiteral("UNI"));
+        f->entrada()->producto()->setText(QString::fromLatin1(codigo));
+        f->entrada()->unidad()->setText(QStringLiteral("UNI"));
         f->Aceptar();
         Sin_mensajes();
     };
@@ -411,18 +411,18 @@ TEST_F(FormaVentaPV, CodigoDesconocidoDejaElCursorEnElProducto)
     for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
         guion().limpia();
         f->pestanas().tabs()->setCurrentIndex(Forma_venta::MERCADERIA);
-        f->producto()->setFocus();
-        f->producto()->clear();
-        QTest::keyClicks(f->producto(), QStringLiteral("NOEXISTE"));
-        QTest::keyClick(f->producto(), tecla);
+        f->entrada()->producto()->setFocus();
+        f->entrada()->producto()->clear();
+        QTest::keyClicks(f->entrada()->producto(), QStringLiteral("NOEXISTE"));
+        QTest::keyClick(f->entrada()->producto(), tecla);
         QApplication::processEvents();
         EXPECT_EQ(guion().textos(),
                   QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")})
             << tecla;
-        EXPECT_EQ(QApplication::focusWidget(), f->producto())
+        EXPECT_EQ(QApplication::focusWidget(), f->entrada()->producto())
             << tecla << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
-        EXPECT_EQ(f->producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla;
-        EXPECT_EQ(f->unidad()->text(), QString()) << tecla;
+        EXPECT_EQ(f->entrada()->producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla;
+        EXPECT_EQ(f->entrada()->unidad()->text(), QString()) << tecla;
     }
 }
 
@@ -536,9 +536,9 @@ TEST_F(FormaVentaPV, TecladoAntesDelProducto)
     Sin_mensajes();
     f->Opciones_click(QStringLiteral("Agregar"));
     Sin_mensajes();
-    f->producto()->setFocus();
+    f->entrada()->producto()->setFocus();
     Teclado_numerico(QStringLiteral("2"));
-    EXPECT_EQ(f->cantidad()->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->entrada()->cantidad()->text(), QStringLiteral("2"));
     Sin_mensajes();
 }
 
@@ -559,7 +559,7 @@ QString Pedido_escaneado(selPV_FACTURA* f, const QString& nit, const QStringList
     f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Cliente de paso"));
     AyudaRecorrido::Tecla(Qt::Key_F5);
     for (const QString& p : productos) {
-        f->producto()->setFocus();
+        f->entrada()->producto()->setFocus();
         AyudaRecorrido::Teclea(p);
         AyudaRecorrido::Tecla(Qt::Key_Tab);
         AyudaRecorrido::Teclea(QStringLiteral("UNI"));
@@ -655,7 +655,7 @@ TEST_F(FormaVentaPV, AceptarSinLineasSigue)
                   QStringLiteral("2211-0099"));
     }
     // The next product goes on the same order.
-    f->producto()->setFocus();
+    f->entrada()->producto()->setFocus();
     Teclea(QStringLiteral("LEC001"));
     Tecla(Qt::Key_Tab);
     Teclea(QStringLiteral("UNI"));
@@ -694,8 +694,8 @@ TEST_F(FormaVentaPV, ClienteNuevoConElNivelDeLaForma)
             Elige(nivel, QString::fromLatin1(c.nivel));
         else
             nivel->setCurrentIndex(-1);
-        f->producto()->setText(QStringLiteral("LEC001"));
-        f->unidad()->setText(QStringLiteral("UNI"));
+        f->entrada()->producto()->setText(QStringLiteral("LEC001"));
+        f->entrada()->unidad()->setText(QStringLiteral("UNI"));
         f->Aceptar();
         Sin_mensajes();
         EXPECT_EQ(ValorPV(QStringLiteral("SELECT rtrim(CODIGO_NIVEL_PRECIO) || '/' || rtrim(CODIGO_MONEDA) || '/' || EXENTO_IVA"

@@ -103,9 +103,9 @@ protected:
     // then Enter.
     static void Escanea(selVALE_DEV_PV* f, const char* codigo)
     {
-        f->producto()->setFocus();
+        f->entrada()->producto()->setFocus();
         Teclea(QString::fromLatin1(codigo));
-        f->unidad()->setFocus();
+        f->entrada()->unidad()->setFocus();
         Teclea(QStringLiteral("UNI"));
         Tecla(Qt::Key_Return);
     }
@@ -133,7 +133,7 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("Inversiones El Fogón, S.A."));
     // The point's only warehouse is chosen; its location and the goods state by the cashier.
     EXPECT_EQ(f->bodega()->currentText().section(QLatin1Char(':'), 0, 0).trimmed(), QStringLiteral("B01"));
-    Elige(f->ubicacion(), QStringLiteral("A-01"));
+    Elige(f->entrada()->ubicacion(), QStringLiteral("A-01"));
     Elige(f->estadoMercaderia(), QStringLiteral("BUE"));
 
     Escanea(f, "ARR001");
@@ -141,7 +141,7 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     const QString numero = f->numeroDocumento();
     EXPECT_EQ(numero, QStringLiteral("3"));   // after the demo's two
     EXPECT_EQ(f->modo(), MODO_MODIFICAR);
-    EXPECT_EQ(f->ubicacion()->currentText().section(QLatin1Char(':'), 0, 0).trimmed(), QStringLiteral("A-01"));   // the place kept
+    EXPECT_EQ(f->entrada()->ubicacion()->currentText().section(QLatin1Char(':'), 0, 0).trimmed(), QStringLiteral("A-01"));   // the place kept
     {
         // A line added to a saved voucher: the product's look-up on leaving its box (Enter finds it
         // again without asking), then the line's save with its BEGIN and COMMIT, the list row and the
@@ -153,7 +153,7 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     }
     Escanea(f, "ARR001");                     // the same product again adds
     EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001=2 FRI001=1"));
-    f->producto()->setFocus();
+    f->entrada()->producto()->setFocus();
     Teclado_numerico(QStringLiteral("3"));    // the keypad's first key replaces the last line's quantity
     Tecla(Qt::Key_Return);
     Sin_mensajes();
@@ -236,9 +236,9 @@ TEST_F(FormaValePV, BorraLineaPorModo)
 
     f->Opciones_click(QStringLiteral("Agregar"));
     f->cliente()->setText(QStringLiteral("2"));
-    f->producto()->setText(QStringLiteral("ARR001"));
+    f->entrada()->producto()->setText(QStringLiteral("ARR001"));
     f->PRODUCTO_LostFocus();
-    Elige(f->ubicacion(), QStringLiteral("A-01"));
+    Elige(f->entrada()->ubicacion(), QStringLiteral("A-01"));
     Elige(f->estadoMercaderia(), QStringLiteral("BUE"));
     f->Linea_Grid(false);
     ASSERT_EQ(f->grid()->filas(), 1);

@@ -1,0 +1,164 @@
+#include "Lectura_documento.h"
+
+#include <utility>
+
+#include "Forma_documento_interno.h"
+#include "Grid.h"
+#include "Manejo_SQL.h"
+#include "Nombres_validos.h"
+#include "Resultado.h"
+
+using namespace Forma_documento_interno;
+
+Lectura_documento::Lectura_documento(const Forma_documento::Descripcion& descripcion,
+                                     const QList<Forma_documento::Columna>& columnas, Grid* grid, Ganchos ganchos,
+                                     QObject* padre)
+    : QObject(padre), d_(descripcion), columnas_(columnas), grid_(grid), g_(std::move(ganchos))
+{
+}
+
+Lectura_documento::Llave Lectura_documento::llave_numero(const QString& numero) const
+{
+    Llave llave = g_.llave();
+    llave << qMakePair(d_.columnaNumero, QVariant(numero));
+    return llave;
+}
+
+bool Lectura_documento::encabezado(const QString& numero, const QStringList& propias, Resultado& rs) const
+{
+    // The header by its key, as the table holds it.
+    // A header without accounting date reads the date again in its place.
+    QStringList columnas{d_.columnaFecha, d_.conContabilidad ? QStringLiteral("FECHA_CONTABILIDAD") : d_.columnaFecha,
+                         d_.columnaObservacion, d_.columnaEstado};
+    columnas << propias;
+    // From the kind's read routine when it has one, else from its table.
+    const QString fuente = d_.rutinaLectura.isEmpty() ? d_.tabla : d_.rutinaLectura;
+    if (!Nombres_validos(QStringList(columnas) << fuente))
+        return false;
+    Sentencia_ligada lectura;
+    lectura.texto = QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From ");
+    lectura.texto += d_.rutinaLectura.isEmpty() ? fuente + Donde_llave(lectura, QString(), llave_numero(numero))
+                                                : fuente + QLatin1Char('(') + Argumentos_llave(lectura, llave_numero(numero)) + QLatin1Char(')');
+    return lectura.lee(rs) == Lectura::Filas;
+}
+
+QStringList Lectura_documento::lecturas(QList<int>& columnas) const
+{
+    QStringList lecturas;
+    for (int i = 0; i < columnas_.size(); ++i)
+        if (!columnas_.at(i).lectura.isEmpty()) {
+            lecturas << columnas_.at(i).lectura;
+            columnas << i + 1;
+        }
+    lecturas << (d_.decimalesLineas.isEmpty() ? QStringLiteral("0") : d_.decimalesLineas);
+    return lecturas;
+}
+
+void Lectura_documento::pon_linea(const Resultado& rs, int fila, const QList<int>& columnas) const
+{
+    g_.prepara(fila, rs.texto(columnas.size() + 1).toInt());
+    for (int i = 0; i < columnas.size(); ++i) {
+        const Forma_documento::Columna& c = columnas_.at(columnas.at(i) - 1);
+        grid_->ponTexto(columnas.at(i), fila, c.tipo == QLatin1String("T") ? rs.texto(i + 1).trimmed() : rs.texto(i + 1));
+    }
+    grid_->ponTexto(d_.columnas.graba, fila, QString());
+}
+
+void Lectura_documento::lineas() const
+{
+    g_.vacia();
+    const QString numero = g_.mostrado();
+    if (numero.isEmpty())
+        return;
+    QList<int> columnas;
+    const QStringList expresiones = lecturas(columnas);
+    Sentencia_ligada lectura;
+    if (!Lectura_lineas(d_, llave_numero(numero), QStringLiteral("Select ") + expresiones.join(QStringLiteral(", ")), lectura))
+        return;
+    // In the lines' order: without it PostgreSQL may give a line changed by the save last.
+    if (!Orden_lineas(d_).isEmpty())
+        lectura.texto += QStringLiteral(" Order By ") + Orden_lineas(d_);
+    Resultado rs;
+    if (lectura.lee(rs) != Lectura::Filas)
+        return;
+    // Every line's row at once (a new row starts empty), then filled.
+    grid_->ponFilas(rs.filas());
+    for (int fila = 1; !rs.eof(); rs.siguiente(), ++fila)
+        pon_linea(rs, fila, columnas);
+    g_.bloquea();
+}
+
+bool Lectura_documento::relee(const QList<int>& filas) const
+{
+    Sentencia_ligada lectura;
+    Resultado rs;
+    lectura.destino = &rs;
+    return lectura_guardadas(filas, lectura) && lectura.ejecuta() && pon_guardadas(rs, filas);
+}
+
+bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_ligada& lectura) const
+{
+    const QString numero = g_.mostrado();
+    if (d_.llaveLinea.isEmpty() || Orden_lineas(d_).isEmpty() || numero.isEmpty())
+        return false;
+    QStringList nombres;
+    for (const auto& l : std::as_const(d_.llaveLinea))
+        nombres << l.first;
+    if (!Nombres_validos(nombres))
+        return false;
+    QList<int> columnas;
+    const QStringList expresiones = lecturas(columnas);
+    // Each line's place among the stored ones and their count, beside the saved lines' figures.
+    QStringList llaves;
+    for (int k = 0; k < d_.llaveLinea.size(); ++k)
+        llaves << QStringLiteral("M.") + d_.llaveLinea.at(k).first + QStringLiteral(" As LLAVE_") + QString::number(k + 1);
+    // Its own values, numbered from $1: the document's key first, then the saved lines'.
+    Sentencia_ligada propia;
+    if (!Lectura_lineas(d_, llave_numero(numero),
+                        QStringLiteral("Select * From (Select ") + expresiones.join(QStringLiteral(", "))
+                            + QStringLiteral(", row_number() Over (Order By ") + Orden_lineas(d_)
+                            + QStringLiteral(") As LUGAR_LINEA, count(*) Over () As TOTAL_LINEAS, ") + llaves.join(QStringLiteral(", ")),
+                        propia))
+        return false;
+    QStringList cuales;
+    for (int fila : filas) {
+        QStringList iguales;
+        for (int k = 0; k < d_.llaveLinea.size(); ++k) {
+            const int celda = d_.llaveLinea.at(k).second;
+            iguales << QStringLiteral("LLAVE_") + QString::number(k + 1) + QStringLiteral(" = ")
+                    + propia.valor(Valor_celda(grid_, columnas_.value(celda - 1).tipo, celda, fila));
+        }
+        cuales << QLatin1Char('(') + iguales.join(QStringLiteral(" And ")) + QLatin1Char(')');
+    }
+    propia.texto += QStringLiteral(") G Where ") + cuales.join(QStringLiteral(" Or "));
+    lectura.texto = propia.texto;
+    lectura.valores = propia.valores;
+    return true;
+}
+
+bool Lectura_documento::pon_guardadas(Resultado& rs, const QList<int>& filas) const
+{
+    if (rs.filas() != filas.size())
+        return false;
+    QList<int> columnas;
+    lecturas(columnas);
+    const int decimales = int(columnas.size()) + 1;
+    // Every saved row must be the stored line of its place, the other rows the other lines.
+    QList<int> lugares;
+    for (rs.primero(); !rs.eof(); rs.siguiente()) {
+        const int lugar = rs.texto(decimales + 1).toInt();
+        if (rs.texto(decimales + 2).toInt() != grid_->filas() || !filas.contains(lugar) || lugares.contains(lugar))
+            return false;
+        for (int k = 0; k < d_.llaveLinea.size(); ++k) {
+            const int celda = d_.llaveLinea.at(k).second;
+            if (rs.texto(decimales + 3 + k).trimmed()
+                != Valor_celda(grid_, columnas_.value(celda - 1).tipo, celda, lugar).toString().trimmed())
+                return false;
+        }
+        lugares << lugar;
+    }
+    for (rs.primero(); !rs.eof(); rs.siguiente())
+        pon_linea(rs, rs.texto(decimales + 1).toInt(), columnas);
+    g_.bloquea();
+    return true;
+}
