@@ -98,8 +98,19 @@ ajustes=$(sed "s|^unix_socket_directories = .*|unix_socket_directories = $(conf_
 printf '%s\n' "$ajustes" | as_server_user tee "$ESPERA/datos/qev.conf" >/dev/null
 server_paths "$ESPERA" "$T/e"
 cp -a "$CLAVES" "$SERVER_PGPASS"
-server_start
+# The connection -R wrote names the client's password file, which the server's user may not read:
+# the standby's WAL receiver gets a copy of its own, readable by the server's user alone.
 grep -q "primary_conninfo" "$ESPERA/datos/postgresql.auto.conf" || die "the standby names no primary"
+grep -q "passfile=" "$ESPERA/datos/postgresql.auto.conf" || die "the standby's connection names no password file"
+RECEPTOR_CLAVES="$ESPERA/datos/replicacion.pgpass"
+cp "$CLAVES" "$RECEPTOR_CLAVES"
+chmod 0600 "$RECEPTOR_CLAVES"
+[ "$(id -u)" -ne 0 ] || chown postgres:postgres "$RECEPTOR_CLAVES"
+conexion=$(sed "s|passfile=''[^']*''|passfile=''$RECEPTOR_CLAVES''|" "$ESPERA/datos/postgresql.auto.conf")
+printf '%s\n' "$conexion" | as_server_user tee "$ESPERA/datos/postgresql.auto.conf" >/dev/null
+grep -q "passfile=''$RECEPTOR_CLAVES''" "$ESPERA/datos/postgresql.auto.conf" \
+    || die "the standby's connection could not be given its password file"
+server_start
 
 consulta() {
     PGPASSFILE=$CLAVES psql -X -q -w -At -v ON_ERROR_STOP=1 -h "$1" -U postgres -d qev "${@:2}"
@@ -123,6 +134,10 @@ until [ "$(consulta "$T/e" -c "SELECT pg_last_wal_replay_lsn() >= '$posicion'::p
     fi
     sleep 0.2
 done
+# And it streams: a standby that replayed only what the base backup carried would fall behind the
+# primary's next writes.
+[ "$(consulta "$T/e" -c "SELECT status FROM pg_stat_wal_receiver")" = streaming ] \
+    || { tail -n 20 "$SERVER_LOG" >&2; die "the standby's WAL receiver is not streaming from the primary"; }
 
 # Each query of the list: its rows on the primary, then on the standby.
 fallas=0
