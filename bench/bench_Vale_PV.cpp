@@ -146,7 +146,7 @@ int main(int argc, char** argv)
     for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
         forma.Opciones_click(QStringLiteral("Agregar"));
         forma.cliente()->setText(QStringLiteral("2"));
-        forma.observacion()->setPlainText(QStringLiteral("BENCH"));
+        forma.encabezado()->observacion()->setPlainText(QStringLiteral("BENCH"));
         forma.entrada()->ubicacion()->setCurrentIndex(forma.entrada()->ubicacion()->findText(QStringLiteral("A-01:"), Qt::MatchStartsWith));
         forma.estadoMercaderia()->setCurrentIndex(forma.estadoMercaderia()->findText(QStringLiteral("BUE:"), Qt::MatchStartsWith));
         reloj.start();
@@ -154,7 +154,7 @@ int main(int argc, char** argv)
             forma.entrada()->producto()->setText(QStringLiteral("BVA%1").arg(i, 3, 10, QLatin1Char('0')));
             forma.Aceptar();
         }
-        const QString numero = forma.numeroDocumento();
+        const QString numero = forma.encabezado()->numeroDocumento();
         if (numero.isEmpty() || forma.grid()->filas() != LINEAS) {
             std::fprintf(stderr, "bench: the form's voucher holds %d lines\n", forma.grid()->filas());
             return 1;

@@ -260,13 +260,13 @@ bool Resto_forma(selPV_FACTURA& forma, Cajero& cajero, double& reserva_ms)
     p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(forma.cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text().remove(QLatin1Char(',')));
     forma.Aceptar();
     // The ticket series, then the order chosen again in the list it filters.
-    const QString numero = forma.numeroDocumento().trimmed();
-    if (!Elige(forma.selector(QStringLiteral("SERIE")), QStringLiteral("B")))
+    const QString numero = forma.encabezado()->numeroDocumento().trimmed();
+    if (!Elige(forma.seleccion()->selector(QStringLiteral("SERIE")), QStringLiteral("B")))
         return false;
     forma.ActualizaLista();
     Selecciona_item(forma.lista(), numero, 0, true, QString());
     forma.Registros_ItemClick();
-    if (forma.numeroDocumento().trimmed() != numero) {
+    if (forma.encabezado()->numeroDocumento().trimmed() != numero) {
         std::fprintf(stderr, "bench: order %s is not in the list\n", qPrintable(numero));
         return false;
     }
@@ -348,7 +348,7 @@ int main(int argc, char** argv)
             forma.Aceptar();
         }
         const double forma_ms = reloj.nsecsElapsed() / 1e6;
-        const QString numero = forma.numeroDocumento();
+        const QString numero = forma.encabezado()->numeroDocumento();
         if (numero.isEmpty() || forma.grid()->filas() != LINEAS) {
             std::fprintf(stderr, "bench: the form's order holds %d lines\n", forma.grid()->filas());
             return 1;

@@ -107,7 +107,7 @@ int selINGRESO::Columnas_propias_lista()
 
 void selINGRESO::Formato_ING(const QString& destino)
 {
-    ::Formato_ING({servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoTipo(), numeroDocumento()}, destino, conCosto());
+    ::Formato_ING({servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoTipo(), encabezado()->numeroDocumento()}, destino, conCosto());
 }
 
 void selINGRESO::botonPropio(const QString& clave)

@@ -20,13 +20,13 @@ public:
     };
 
     QComboBox* bodega() const { return qobject_cast<QComboBox*>(camposLinea()->control(QStringLiteral("BODEGA"))); }
-    QLineEdit* proveedor() const { return qobject_cast<QLineEdit*>(control(QStringLiteral("CODIGO_PROVEEDOR"))); }
-    QLabel* nombreProveedor() const { return campos()->descripcion(QStringLiteral("CODIGO_PROVEEDOR")); }
+    QLineEdit* proveedor() const { return qobject_cast<QLineEdit*>(encabezado()->control(QStringLiteral("CODIGO_PROVEEDOR"))); }
+    QLabel* nombreProveedor() const { return encabezado()->campos()->descripcion(QStringLiteral("CODIGO_PROVEEDOR")); }
     QLineEdit* bono() const { return camposLinea()->caja(BONIF); }
     QLineEdit* costo() const { return camposLinea()->caja(COSTO_UM); }
     QPushButton* etiquetas() const { return etiquetasLineas()->boton(); }
     bool conCosto() const { return camposLinea()->permitido(QStringLiteral("COS")); }
-    QString codigoTipo() const { return codigo(QStringLiteral("TIPO")); }
+    QString codigoTipo() const { return seleccion()->codigo(QStringLiteral("TIPO")); }
 
     void Formato_ING(const QString& destino);
     // The labels: the label button, a line's button, the active cell moved into a count.

@@ -67,5 +67,5 @@ void selMOVIMIENTO::Ajusta_columnas(QList<Columna>& columnas)
 
 void selMOVIMIENTO::Imprime_documento(const QString& destino)
 {
-    Imprime_movimiento(codigoBodega(), codigoTipo(), numeroDocumento(), destino);
+    Imprime_movimiento(codigoBodega(), codigoTipo(), encabezado()->numeroDocumento(), destino);
 }

@@ -8,9 +8,9 @@ class selMOVIMIENTO : public Forma_documento {
 public:
     explicit selMOVIMIENTO(QWidget* padre = nullptr);
 
-    QComboBox* bodega() const { return selector(QStringLiteral("BODEGA")); }
-    QString codigoBodega() const { return codigo(QStringLiteral("BODEGA")); }
-    QString codigoTipo() const { return codigo(QStringLiteral("TIPO")); }
+    QComboBox* bodega() const { return seleccion()->selector(QStringLiteral("BODEGA")); }
+    QString codigoBodega() const { return seleccion()->codigo(QStringLiteral("BODEGA")); }
+    QString codigoTipo() const { return seleccion()->codigo(QStringLiteral("TIPO")); }
 
 protected:
     void Ajusta_columnas(QList<Columna>& columnas) override;

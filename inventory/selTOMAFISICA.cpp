@@ -361,7 +361,7 @@ bool selTOMAFISICA::CORR_Doc()
     const QString numero = Vista_numero();
     if (numero.isEmpty())
         return false;
-    ponNumero(numero);
+    encabezado()->ponNumero(numero);
     return true;
 }
 
@@ -386,7 +386,7 @@ void selTOMAFISICA::Encabezado_propio(QList<QPair<QString, QVariant>>& valores)
 bool selTOMAFISICA::Guarda_encabezado()
 {
     const QString empresa = servicios().ID_EMPRESA();
-    const QString numero = numeroDocumento();
+    const QString numero = encabezado()->numeroDocumento();
     if (!Sentencia_ligada{QStringLiteral("Delete From IN_TOMA_FISICA_BODEGA Where CODIGO_EMPRESA = $1 And NUMERO_TOMA = $2::integer"),
                           {empresa, numero}}.ejecuta())
         return false;
@@ -425,9 +425,9 @@ void selTOMAFISICA::Tras_guardar(const QString& guardado)
 // without one, so that nothing names a location that was not counted.
 bool selTOMAFISICA::Valida_encabezado()
 {
-    if (observacion()->toPlainText().trimmed().isEmpty()) {
+    if (encabezado()->observacion()->toPlainText().trimmed().isEmpty()) {
         QApplication::beep();
-        observacion()->setFocus();
+        encabezado()->observacion()->setFocus();
         return false;
     }
     QComboBox* bodega = bodegaLinea();
@@ -464,7 +464,7 @@ void selTOMAFISICA::Estado_propio(const QString& estado)
 
 bool selTOMAFISICA::Permite_cambio(bool elimina)
 {
-    if (Estado_fila() == QLatin1String("P") || Estado_fila().isEmpty())
+    if (seleccion()->estado_fila() == QLatin1String("P") || seleccion()->estado_fila().isEmpty())
         return true;
     Mensaje_error(QStringLiteral("El movimiento que desea ") + (elimina ? QStringLiteral("eliminar") : QStringLiteral("modificar"))
                   + QStringLiteral(" no está pendiente, IMPOSIBLE EFECTUAR LA OPERACION"));
@@ -488,7 +488,7 @@ void selTOMAFISICA::botonPropio(const QString& clave)
             Mensaje_aviso(QStringLiteral("No existen registros para anular"));
             return;
         }
-        if (Estado_fila() != QLatin1String("P")) {
+        if (seleccion()->estado_fila() != QLatin1String("P")) {
             Mensaje_error(QStringLiteral("El movimiento que desea anular no esta pendiente, IMPOSIBLE EFECTUAR LA OPERACION"));
             return;
         }
@@ -506,7 +506,7 @@ void selTOMAFISICA::botonPropio(const QString& clave)
 
 void selTOMAFISICA::Anula_mov()
 {
-    const QString numero = numeroDocumento();
+    const QString numero = encabezado()->numeroDocumento();
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de anular la toma física número: ") + numero
                              + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
         != 6)
@@ -531,7 +531,7 @@ void selTOMAFISICA::Anula_mov()
     if (!Columnas_propias())
         Datos_seleccion();
     Llena();
-    if (casilla(QStringLiteral("C"))->isChecked())
+    if (seleccion()->casilla(QStringLiteral("C"))->isChecked())
         Selecciona_item(lista(), numero, 0, true, QString());
     else
         Selecciona_item(lista(), QString(), 0, false, QStringLiteral("1"));
@@ -587,7 +587,7 @@ bool selTOMAFISICA::Antes_de_autorizar(const QString& numero)
 void selTOMAFISICA::Imprime_Toma(const QString& destino)
 {
     // After an authorisation, the count just authorised, whatever row the list shows now.
-    const QString numero = autorizada_.isEmpty() ? numeroDocumento() : autorizada_;
+    const QString numero = autorizada_.isEmpty() ? encabezado()->numeroDocumento() : autorizada_;
     autorizada_.clear();
     const QString empresa = servicios().ID_EMPRESA();
     if (numero.isEmpty())
@@ -625,7 +625,7 @@ void selTOMAFISICA::Toma_manual()
 {
     Dimensiona_parametros(2);
     sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-    sesion().parametrosReporte[1] = QStringLiteral("_numero_toma=") + Numero_SQL(numeroDocumento());
+    sesion().parametrosReporte[1] = QStringLiteral("_numero_toma=") + Numero_SQL(encabezado()->numeroDocumento());
     Imprime_reporte(QStringLiteral("IN_Toma_Manual"), QString(), QStringLiteral("Toma física manual de existencias"),
                     QStringLiteral("P"), QString(), QStringLiteral("V"));
 }

@@ -111,7 +111,7 @@ Condicion selTRASLADO_IN::Cond_seleccion()
                                            {QStringLiteral("BODEGA_DESTINO"), codigoBodega()}},
                                 .pendientes = false,
                                 .autorizados = false,
-                                .letras = Letras_marcadas()}
+                                .letras = seleccion()->marcadas()}
         .condicion();
 }
 
@@ -121,7 +121,7 @@ void selTRASLADO_IN::Tras_diseno()
     for (const char* clave : {"Autorizar", "exportar", "importar"})
         if (QAction* a = boton(QString::fromLatin1(clave)))
             a->setVisible(false);
-    fecha()->setToolTip(QStringLiteral("Fecha utilizada para registrar la entrada por recepción/anulación del traslado"));
+    encabezado()->fecha()->setToolTip(QStringLiteral("Fecha utilizada para registrar la entrada por recepción/anulación del traslado"));
 }
 
 int selTRASLADO_IN::Columnas_propias_lista()
@@ -132,7 +132,7 @@ int selTRASLADO_IN::Columnas_propias_lista()
 
 bool selTRASLADO_IN::Permite_cambio(bool)
 {
-    if (Estado_fila() == QLatin1String("S"))
+    if (seleccion()->estado_fila() == QLatin1String("S"))
         return true;
     Mensaje_error(QStringLiteral("El traslado no se puede modificar porque no está pendiente de recepción"));
     return false;
@@ -164,7 +164,7 @@ void selTRASLADO_IN::Aceptar()
 {
     if (modo() != MODO_MODIFICAR || !Termina_ediciones())
         return;
-    const QString numero = numeroDocumento();
+    const QString numero = encabezado()->numeroDocumento();
     Grid* g = grid();
     int fallida = 0;
     // Every row's location and quantity, or none: the database refuses a location of another
@@ -206,15 +206,15 @@ void selTRASLADO_IN::Recibe(const QString& accion)
                              : QStringLiteral("No existen registros para procesar la anulación"));
         return;
     }
-    if (Estado_fila() != QLatin1String("S")) {
+    if (seleccion()->estado_fila() != QLatin1String("S")) {
         Mensaje_error(recibe ? QStringLiteral("El traslado no se puede recibir porque no está pendiente de recepción")
                              : QStringLiteral("El traslado no se puede anular porque no está pendiente de recepción"));
         return;
     }
-    const QDate dia = fecha()->date();
+    const QDate dia = encabezado()->fecha()->date();
     Consulta_Registro();
-    fecha()->setDate(dia);
-    const QString numero = numeroDocumento();
+    encabezado()->fecha()->setDate(dia);
+    const QString numero = encabezado()->numeroDocumento();
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de generar la entrada por %1 del traslado: %2, con fecha: %3/%4/%5?")
                                  .arg(recibe ? QStringLiteral("recepción") : QStringLiteral("anulación"), numero)
                                  .arg(dia.day())
@@ -241,7 +241,7 @@ void selTRASLADO_IN::Recibe(const QString& accion)
         s.agrega(QStringLiteral("SELECT tpo_ent, num_mov FROM in_traslado_aut_entrada(") + s.valor(servicios().ID_EMPRESA())
                  + QStringLiteral(", ") + s.valor(origen()) + QStringLiteral(", ") + s.valor(numero.toInt())
                  + QStringLiteral(", ") + s.valor(dia) + QStringLiteral("::timestamp, ")
-                 + s.valor(conContabilidad() ? QVariant(contabilidad()->date()) : QVariant()) + QStringLiteral("::timestamp, ")
+                 + s.valor(encabezado()->conContabilidad() ? QVariant(encabezado()->contabilidad()->date()) : QVariant()) + QStringLiteral("::timestamp, ")
                  + s.valor(recibe ? 0 : 1) + QStringLiteral(", ") + s.valor(motivo) + QStringLiteral(", ")
                  + s.valor(comentario) + QLatin1Char(')'));
         return s.lee(rs) == Lectura::Filas;
@@ -268,7 +268,7 @@ void selTRASLADO_IN::Imprime_Entrada(const QString& destino, QString bodega, QSt
                                             "  From IN_TRASLADO_BODEGA_MOV"
                                             " Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2 And NUMERO_TRASLADO = $3::integer"
                                             "   And ENTRADA_SALIDA = 'E' Order By NUMERO_MOVIMIENTO"),
-                             {servicios().ID_EMPRESA(), origen, numeroDocumento()}, &rs}.ejecuta())
+                             {servicios().ID_EMPRESA(), origen, encabezado()->numeroDocumento()}, &rs}.ejecuta())
             for (; !rs.eof(); rs.siguiente())
                 movimientos << QStringList{rs.texto(1).trimmed(), rs.texto(2).trimmed(), rs.texto(3).trimmed()};
         if (movimientos.isEmpty()) {
@@ -281,7 +281,7 @@ void selTRASLADO_IN::Imprime_Entrada(const QString& destino, QString bodega, QSt
             tipo = movimientos[0][1];
             numero = movimientos[0][2];
         } else {
-            Apila_valor(numeroDocumento());
+            Apila_valor(encabezado()->numeroDocumento());
             Apila_valor(origen);
             Apila_valor(QStringLiteral("E"));
             Lista_seleccion::muestra<lisMOVTRAS>();

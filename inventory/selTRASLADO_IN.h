@@ -15,8 +15,8 @@ public:
     // Grid columns.
     enum Columna { DESTINO_ = 1, PRODUCTO_, DESCRIPCION, UM_, RECEPCION, PENDIENTE, UBICA_ORIGEN, TOTAL_SALIDA, GRABA };
 
-    QComboBox* bodega() const { return selector(QStringLiteral("BODEGA")); }
-    QString codigoBodega() const { return codigo(QStringLiteral("BODEGA")); }
+    QComboBox* bodega() const { return seleccion()->selector(QStringLiteral("BODEGA")); }
+    QString codigoBodega() const { return seleccion()->codigo(QStringLiteral("BODEGA")); }
     // The origin of the shown transfer.
     QString origen() const override;
 

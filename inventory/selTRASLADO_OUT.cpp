@@ -101,7 +101,7 @@ selTRASLADO_OUT::selTRASLADO_OUT(QWidget* padre)
 
 QComboBox* selTRASLADO_OUT::bodegaDestino() const
 {
-    return qobject_cast<QComboBox*>(control(DESTINO));
+    return qobject_cast<QComboBox*>(encabezado()->control(DESTINO));
 }
 
 void selTRASLADO_OUT::Tras_diseno()
@@ -200,7 +200,7 @@ void selTRASLADO_OUT::Enfoca(int modo)
 
 void selTRASLADO_OUT::Opcion(const QString& clave, QAction* accion)
 {
-    if (clave == QLatin1String("Autorizar") && lista()->cuenta() > 0 && Estado_fila() != QLatin1String("P")) {
+    if (clave == QLatin1String("Autorizar") && lista()->cuenta() > 0 && seleccion()->estado_fila() != QLatin1String("P")) {
         Mensaje_error(QStringLiteral("El traslado seleccionado ya se ha autorizado, IMPOSIBLE EFECTUAR LA OPERACION"));
         return;
     }
@@ -214,7 +214,7 @@ bool selTRASLADO_OUT::Teclado_propio(QWidget* foco) const
 
 void selTRASLADO_OUT::Imprime_Salida(const QString& destino)
 {
-    const QString numero = numeroDocumento();
+    const QString numero = encabezado()->numeroDocumento();
     Resultado rs;
     if (!Sentencia_ligada{QStringLiteral("Select CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO From IN_TRASLADO_BODEGA_MOV"
                                          " Where CODIGO_EMPRESA = $1 And CODIGO_BODEGA = $2 And NUMERO_TRASLADO = $3::integer"

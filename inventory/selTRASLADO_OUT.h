@@ -14,8 +14,8 @@ public:
     // Grid columns.
     enum Columna { PRODUCTO_ = 1, DESCRIPCION, UM_, SALIDA, UBICA_ORIGEN, UBICA_DESTINO_, RECIBIDO, GRABA };
 
-    QComboBox* bodega() const { return selector(QStringLiteral("BODEGA")); }
-    QString codigoBodega() const { return codigo(QStringLiteral("BODEGA")); }
+    QComboBox* bodega() const { return seleccion()->selector(QStringLiteral("BODEGA")); }
+    QString codigoBodega() const { return seleccion()->codigo(QStringLiteral("BODEGA")); }
     QComboBox* bodegaDestino() const;
     QComboBox* ubicaDestino() const { return UBICA_DESTINO; }
     // The transfer leaves the warehouse chosen.

@@ -223,7 +223,7 @@ void selFAC_COTIZACION::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v
     v << qMakePair(QStringLiteral("codigo_cliente"), Numero_o_nulo(cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text()))
       << qMakePair(QStringLiteral("codigo_moneda"),
                    QVariant(cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed()))
-      << qMakePair(QStringLiteral("fecha_cotizacion"), QVariant(fecha()->date()))
+      << qMakePair(QStringLiteral("fecha_cotizacion"), QVariant(encabezado()->fecha()->date()))
       << qMakePair(QStringLiteral("exportacion"), codigo("EXPORTACION"))
       << qMakePair(QStringLiteral("codigo_nivel"), codigo("CODIGO_NIVEL_PRECIO"))
       << qMakePair(QStringLiteral("descuento_tran"), Numero_o_nulo(cuadros().campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text()))
@@ -234,7 +234,7 @@ void selFAC_COTIZACION::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v
 
 void selFAC_COTIZACION::Genera_Pedido()
 {
-    const QString numero = numeroDocumento().trimmed();
+    const QString numero = encabezado()->numeroDocumento().trimmed();
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de generar el pedido correspondiente a la cotización: ") + numero
                              + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
         != RESPUESTA_SI)
@@ -252,7 +252,7 @@ void selFAC_COTIZACION::Genera_Pedido()
 
 void selFAC_COTIZACION::Anula_Doc()
 {
-    const QString numero = numeroDocumento().trimmed();
+    const QString numero = encabezado()->numeroDocumento().trimmed();
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de anular la cotización número: ") + numero
                              + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
         != RESPUESTA_SI)
@@ -278,7 +278,7 @@ void selFAC_COTIZACION::Anula_Doc()
 
 void selFAC_COTIZACION::Formato_Cotizacion(const QString& destino)
 {
-    const QString numero = numeroDocumento().trimmed();
+    const QString numero = encabezado()->numeroDocumento().trimmed();
     Dimensiona_parametros(3);
     sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
     sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());

@@ -37,7 +37,7 @@ void selFAC_DEVOLUCION::Opcion(const QString& clave, QAction* accion)
 
 void selFAC_DEVOLUCION::Autoriza_Devolucion()
 {
-    const QString numero = numeroDocumento().trimmed();
+    const QString numero = encabezado()->numeroDocumento().trimmed();
     if (numero.isEmpty()
         || Mensaje_confirmacion(QStringLiteral("Está seguro de autorizar la devolución: ") + numero
                                 + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
@@ -56,7 +56,7 @@ void selFAC_DEVOLUCION::Autoriza_Devolucion()
 
 void selFAC_DEVOLUCION::Anula_Doc()
 {
-    const QString numero = numeroDocumento().trimmed();
+    const QString numero = encabezado()->numeroDocumento().trimmed();
     QString motivo, observacion;
     if (numero.isEmpty() || !posteo().pide_anulacion(numero, QStringLiteral("ANDEV"), true, motivo, observacion))
         return;
@@ -73,5 +73,5 @@ void selFAC_DEVOLUCION::Anula_Doc()
 void selFAC_DEVOLUCION::Imprime_documento(const QString& destino)
 {
     lista()->setFocus();
-    Formato_DEV({servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeroDocumento().trimmed()}, destino);
+    Formato_DEV({servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), encabezado()->numeroDocumento().trimmed()}, destino);
 }

@@ -128,7 +128,7 @@ void selFAC_DEVOLUCION::Diseno()
     }
     // The cost kind beside the state.
     for (QGridLayout* capa : Mantenimiento->findChildren<QGridLayout*>()) {
-        const int i = capa->indexOf(estado());
+        const int i = capa->indexOf(encabezado()->estado());
         if (i < 0)
             continue;
         int fila = 0, col = 0, filas = 0, cols = 0;

@@ -25,7 +25,7 @@ using namespace selFAC_DEVOLUCION_comun;
 Factura_referida selFAC_DEVOLUCION::Factura() const
 {
     return {servicios().ID_EMPRESA(), Codigo(FACTURA_SUCURSAL), FACTURA_SERIE->currentText().trimmed(),
-            FACTURA_NUMERO->currentText().trimmed(), servicios().ID_SUCURSAL(), numeroDocumento()};
+            FACTURA_NUMERO->currentText().trimmed(), servicios().ID_SUCURSAL(), encabezado()->numeroDocumento()};
 }
 
 void selFAC_DEVOLUCION::Serie_factura()

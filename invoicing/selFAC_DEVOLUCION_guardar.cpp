@@ -51,9 +51,9 @@ bool selFAC_DEVOLUCION::Numera()
                           {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()}, &rs}.ejecuta()
         || rs.eof())
         return false;
-    ponNumero(rs.texto(1).trimmed());
-    cuadros().campo(QStringLiteral("NUMERO_FACTURA"))->setText(numeroDocumento());
-    return !numeroDocumento().isEmpty();
+    encabezado()->ponNumero(rs.texto(1).trimmed());
+    cuadros().campo(QStringLiteral("NUMERO_FACTURA"))->setText(encabezado()->numeroDocumento());
+    return !encabezado()->numeroDocumento().isEmpty();
 }
 
 bool selFAC_DEVOLUCION::Valida_encabezado()
@@ -91,7 +91,7 @@ void selFAC_DEVOLUCION::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
         return t.isEmpty() ? QVariant() : QVariant(t);
     };
     const bool conFactura = !f.serie.isEmpty() && !f.numero.isEmpty() && !f.sucursal.isEmpty();
-    v << qMakePair(QStringLiteral("fecha_devolucion"), QVariant(fecha()->date()))
+    v << qMakePair(QStringLiteral("fecha_devolucion"), QVariant(encabezado()->fecha()->date()))
       << qMakePair(QStringLiteral("fecha_contabilidad"), QVariant())
       << qMakePair(QStringLiteral("costo_a_devolver"), codigo(COSTO_A_DEVOLVER))
       << qMakePair(QStringLiteral("factura_sucursal"), conFactura ? QVariant(f.sucursal) : QVariant())
@@ -154,7 +154,7 @@ bool selFAC_DEVOLUCION::Tras_lineas()
     // The remarks, when they were read (or the return is new): written, or deleted when emptied.
     if (!pestanas().leida(OBSERVACIONES) || modo() == MODO_ELIMINAR)
         return true;
-    const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeroDocumento()};
+    const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), encabezado()->numeroDocumento()};
     if (pestanas().observacion()->toPlainText().trimmed().isEmpty())
         return Sentencia_ligada{QStringLiteral("Delete From FA_DEVOLUCION_OBS Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
                                                " And NUMERO_DEVOLUCION = $3"),

@@ -41,7 +41,7 @@ void selFAC_DEVOLUCION::LeerDatos()
 void selFAC_DEVOLUCION::Lee_aplicados()
 {
     Resultado rs;
-    if (numeroDocumento().isEmpty()
+    if (encabezado()->numeroDocumento().isEmpty()
         || !Sentencia_ligada{QStringLiteral("Select E.COSTO_A_DEVOLVER, rtrim(E.FACTURA_SUCURSAL), S.NOMBRE_SUCURSAL, E.FACTURA_NUMERO,"
                                             " rtrim(E.FACTURA_SERIE), E.BRUTO_APLICADO, E.DP_APLICADO, E.DC_APLICADO, E.NETO_APLICADO,"
                                             " E.IVA_APLICADO, E.TOTAL_APLICADO, rtrim(E.VALOR_MOTIVO), M.DESCRIPCION_MOTIVO"
@@ -51,7 +51,7 @@ void selFAC_DEVOLUCION::Lee_aplicados()
                                             " Left Join GN_MOTIVO M On M.CODIGO_EMPRESA = E.CODIGO_EMPRESA And M.TIPO_MOTIVO = 'ANDEV'"
                                             " And M.VALOR_MOTIVO = E.VALOR_MOTIVO"
                                             " Where E.CODIGO_EMPRESA = $1 And E.CODIGO_SUCURSAL = $2 And E.NUMERO_DEVOLUCION = $3"),
-                             {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeroDocumento()}, &rs}.ejecuta()
+                             {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), encabezado()->numeroDocumento()}, &rs}.ejecuta()
         || rs.eof())
         return;
     const QSignalBlocker b1(FACTURA_SERIE), b2(FACTURA_SUCURSAL), b3(FACTURA_NUMERO);

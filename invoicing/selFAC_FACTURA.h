@@ -11,7 +11,7 @@ class selFAC_FACTURA : public Forma_venta {
 public:
     explicit selFAC_FACTURA(QWidget* padre = nullptr);
 
-    QComboBox* serie() const { return selector(QStringLiteral("SERIE")); }
+    QComboBox* serie() const { return seleccion()->selector(QStringLiteral("SERIE")); }
 
     // The series' legal invoice report (FORMATO_FA), or "" after its error.
     QString Formato_Serie();

@@ -124,7 +124,7 @@ selFAC_PEDIDO::selFAC_PEDIDO(QWidget* padre)
                    .tituloOrigen = QStringLiteral("Cotización que originó :"),
                    .reserva =
                        [this] {
-                           reserva_ = new Reserva_pedido([this] { return numeroDocumento(); },
+                           reserva_ = new Reserva_pedido([this] { return encabezado()->numeroDocumento(); },
                                                          [this] { return modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR; });
                            return reserva_;
                        },
@@ -256,7 +256,7 @@ bool selFAC_PEDIDO::Borra_linea(int fila)
 {
     // The product's reservations, the line and the product's reserved quantity again, at once.
     const QString producto = Codigo_celda(grid(), descripcion().columnas.producto, fila).trimmed();
-    const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeroDocumento()};
+    const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), encabezado()->numeroDocumento()};
     const bool hecho = En_transaccion([&] {
         return Sentencia_ligada{QStringLiteral("Delete From FA_PEDIDO_RESERVA Where ") + LLAVE_PEDIDO
                                     + QStringLiteral(" And CODIGO_PRODUCTO = $4 And CORR_RESERVA = (Select E.CORR_RESERVA"
@@ -318,7 +318,7 @@ void selFAC_PEDIDO::Opcion(const QString& clave, QAction* accion)
 
 void selFAC_PEDIDO::Genera_Factura()
 {
-    const QString n = numeroDocumento().trimmed();
+    const QString n = encabezado()->numeroDocumento().trimmed();
     if (n.isEmpty())
         return;
     if (NUM_FACTURA->isVisibleTo(this) && NUM_FACTURA->text().trimmed().isEmpty()) {
@@ -366,7 +366,7 @@ void selFAC_PEDIDO::Genera_Factura()
 
 void selFAC_PEDIDO::Anula_Doc()
 {
-    const QString n = numeroDocumento().trimmed();
+    const QString n = encabezado()->numeroDocumento().trimmed();
     if (n.isEmpty())
         return;
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de anular el pedido número: ") + n
@@ -417,11 +417,11 @@ void selFAC_PEDIDO::Imprime_pedido()
     Dimensiona_parametros(3);
     sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
     sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-    sesion().parametrosReporte[2] = QStringLiteral("_num_docto=") + Numero_SQL(numeroDocumento().trimmed());
+    sesion().parametrosReporte[2] = QStringLiteral("_num_docto=") + Numero_SQL(encabezado()->numeroDocumento().trimmed());
     const bool imagenes = Mensaje_confirmacion(QStringLiteral("Desea incluir imágenes?")) == RESPUESTA_SI;
     Imprime_reporte(imagenes ? QStringLiteral("FA_Pedido_Imagen") : QStringLiteral("FA_Pedido"), QString(),
                     QStringLiteral("Pedido de mercadería"), QStringLiteral("P"), QString(), QStringLiteral("V"),
-                    {.archivo = QStringLiteral("Pedido ") + numeroDocumento().trimmed()});
+                    {.archivo = QStringLiteral("Pedido ") + encabezado()->numeroDocumento().trimmed()});
 }
 
 void selFAC_PEDIDO::Imprime_documento(const QString& destino)

@@ -19,7 +19,7 @@ class selFAC_PEDIDO : public Forma_venta {
 public:
     explicit selFAC_PEDIDO(QWidget* padre = nullptr);
 
-    QComboBox* serie() const { return selector(QStringLiteral("SERIE")); }
+    QComboBox* serie() const { return seleccion()->selector(QStringLiteral("SERIE")); }
     // The invoice number of a manual series, shown beside the series.
     QLineEdit* numeroFactura() const { return NUM_FACTURA; }
     Reserva_pedido* reserva() const { return reserva_; }

@@ -57,7 +57,7 @@ QString Formato_leido(const QString& formato)
 
 void selPV_FACTURA::Prepara_facturacion()
 {
-    QComboBox* serie = selector(QStringLiteral("SERIE"));
+    QComboBox* serie = seleccion()->selector(QStringLiteral("SERIE"));
     NUM_FACTURA = new QLineEdit(serie ? serie->parentWidget() : this);
     NUM_FACTURA->setObjectName(QStringLiteral("NUM_FACTURA"));
     NUM_FACTURA->setMaxLength(9);
@@ -74,7 +74,7 @@ void selPV_FACTURA::Prepara_facturacion()
 QWidget* selPV_FACTURA::Crea_devolucion()
 {
     devolucion_ = new Devolucion_PV(
-        {.secuencia = [this] { return numeroDocumento().trimmed(); },
+        {.secuencia = [this] { return encabezado()->numeroDocumento().trimmed(); },
          .modo = [this] { return modo(); },
          .moneda = [this] { return cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed(); },
          .nivel = [this] { return Codigo(cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO"))); },
@@ -114,13 +114,13 @@ void selPV_FACTURA::Ajusta_reimpresion()
 bool selPV_FACTURA::Mostrado_es_elegido() const
 {
     const int fila = lista()->seleccionada();
-    return modo() != MODO_AGREGAR && fila > 0 && !numeroDocumento().isEmpty()
-           && lista()->texto(fila, 1).remove(QLatin1Char(',')).trimmed() == numeroDocumento();
+    return modo() != MODO_AGREGAR && fila > 0 && !encabezado()->numeroDocumento().isEmpty()
+           && lista()->texto(fila, 1).remove(QLatin1Char(',')).trimmed() == encabezado()->numeroDocumento();
 }
 
 void selPV_FACTURA::Genera_Factura()
 {
-    const QString secuencia = numeroDocumento().trimmed();
+    const QString secuencia = encabezado()->numeroDocumento().trimmed();
     const QString serie = numeracion().codigo();
     if (!NUM_FACTURA->isHidden() && NUM_FACTURA->text().trimmed().isEmpty()) {
         Mensaje_error(QStringLiteral("Se detectó que la serie que ha especificado maneja MANUALMENTE el correlativo de factura, POR FAVOR "
@@ -132,7 +132,7 @@ void selPV_FACTURA::Genera_Factura()
         NUM_FACTURA->clear();
     if (serie.isEmpty()) {
         Mensaje_error(QStringLiteral("Se detectó que no ha especificado la serie con la que generará la factura, POR FAVOR SELECCIONE UNA."));
-        if (QComboBox* s = selector(QStringLiteral("SERIE")))
+        if (QComboBox* s = seleccion()->selector(QStringLiteral("SERIE")))
             s->setFocus();
         return;
     }
@@ -182,7 +182,7 @@ void selPV_FACTURA::Genera_Factura()
 
 void selPV_FACTURA::Formato_Factura(const QString& destino)
 {
-    const QString secuencia = numeroDocumento().trimmed();
+    const QString secuencia = encabezado()->numeroDocumento().trimmed();
     // The document's own series (whatever the series box shows) with its print format and its other
     // payments, in one round trip. The print is counted when it goes out (to the printer, or from the
     // preview to a printer or a PDF), after the report was read: the first one out is the original,
@@ -234,7 +234,7 @@ void selPV_FACTURA::Formato_Factura(const QString& destino)
 
 void selPV_FACTURA::Anula_Doc()
 {
-    const QString secuencia = numeroDocumento().trimmed();
+    const QString secuencia = encabezado()->numeroDocumento().trimmed();
     Resultado e;
     if (!Sentencia_ligada{QStringLiteral("Select ESTADO_FACTURA, rtrim(CODIGO_SERIE) || '-' || NUMERO_FACTURA From PV_FACTURA_ENC"
                                         " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And SECUENCIA_INGRESO = $3"), Llave_PV(secuencia), &e}.ejecuta(true))
@@ -279,7 +279,7 @@ void selPV_FACTURA::Anula_Doc()
 
 void selPV_FACTURA::Genera_Recibo()
 {
-    const QString secuencia = numeroDocumento().trimmed();
+    const QString secuencia = encabezado()->numeroDocumento().trimmed();
     Resultado rs;
     if (!Sentencia_ligada{QStringLiteral("Select pv_genera_recibo($1, $2, $3)"), Llave_PV(secuencia), &rs}.ejecuta() || rs.eof())
         return;
@@ -290,7 +290,7 @@ void selPV_FACTURA::Genera_Recibo()
     sesion().parametrosReporte[2] = QStringLiteral("_recibo=") + Numero_SQL(recibo);
     Imprime_reporte(QStringLiteral("PV_Recibo_Caja"), QString(), QStringLiteral("Recibos de caja"), QStringLiteral("I"), QString(),
                     QStringLiteral("V"));
-    Refresca(secuencia, pendiente());
+    Refresca(secuencia, seleccion()->pendiente());
 }
 
 void selPV_FACTURA::Refresca(const QString& secuencia, const QCheckBox* marca)

@@ -198,7 +198,7 @@ selPV_FACTURA::selPV_FACTURA(QWidget* padre)
                    .clienteRequerido = false,
                    .reserva =
                        [this] {
-                           reserva_ = new Reserva_PV([this] { return numeroDocumento(); },
+                           reserva_ = new Reserva_PV([this] { return encabezado()->numeroDocumento(); },
                                                      [this] { return modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR; });
                            return reserva_;
                        },
@@ -258,7 +258,7 @@ void selPV_FACTURA::Columnas_lista()
 Condicion selPV_FACTURA::Cond_seleccion()
 {
     QStringList estados;
-    if (pendiente()->isChecked())
+    if (seleccion()->pendiente()->isChecked())
         estados << QStringLiteral("P");
     for (const auto& [caja, letra] : {std::pair{"Facturado", "F"}, std::pair{"Anulado", "X"}})
         if (auto* c = findChild<QCheckBox*>(QString::fromLatin1(caja)); c && c->isChecked())
@@ -310,7 +310,7 @@ void selPV_FACTURA::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
     const QString cliente = caja("CODIGO_CLIENTE").trimmed();
     auto* menu = qobject_cast<frmMenu_PV*>(formaPrincipal().data());
     v << qMakePair(QStringLiteral("codigo_punto_venta"), menu ? Texto_o_nulo(menu->ID_PUNTO_VENTA()) : QVariant())
-      << qMakePair(QStringLiteral("fecha_factura"), QVariant(fecha()->date()))
+      << qMakePair(QStringLiteral("fecha_factura"), QVariant(encabezado()->fecha()->date()))
       << qMakePair(QStringLiteral("descuento_cliente"), Numero_o_nulo(caja("DESCUENTO_CLIENTE")))
       << qMakePair(QStringLiteral("descuento_dispositivo"), Numero_o_nulo(caja("DESCUENTO_DISPOSITIVO")))
       << qMakePair(QStringLiteral("descuento_transaccion"), Numero_o_nulo(caja("DESCUENTO_TRANSACCION")))
@@ -474,7 +474,7 @@ bool selPV_FACTURA::Guarda_encabezado()
     encabezado_.clear();
     for (const auto& [columna, valor] : Llave())
         encabezado_ << qMakePair(columna, valor);
-    encabezado_ << qMakePair(descripcion().columnaNumero, QVariant(numeroDocumento()));
+    encabezado_ << qMakePair(descripcion().columnaNumero, QVariant(encabezado()->numeroDocumento()));
     Encabezado_venta(encabezado_);
     // A header as the last save left it needs no call: the line saves check the rights and the
     // state themselves, and nothing the header prices the lines from has changed.
@@ -494,7 +494,7 @@ bool selPV_FACTURA::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
     QList<QPair<QString, QVariant>> valores;
     for (const auto& [columna, valor] : Llave())
         valores << qMakePair(columna.toLower(), valor);
-    valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(numeroDocumento()));
+    valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(encabezado()->numeroDocumento()));
     Linea_venta(fila, valores);
     sentencia = Cabecera_venta::llamada(QStringLiteral("Select * From pv_factura_det_graba"), valores);
     return true;
@@ -712,7 +712,7 @@ void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)
         lista()->setFocus();
         if (numeracion().codigo().isEmpty()) {
             Mensaje_error(QStringLiteral("Debe seleccionar la serie que desea imprimir"));
-            if (QComboBox* serie = selector(QStringLiteral("SERIE")))
+            if (QComboBox* serie = seleccion()->selector(QStringLiteral("SERIE")))
                 serie->setFocus();
             return;
         }

@@ -134,7 +134,7 @@ QComboBox* selVALE_DEV_PV::bodega() const
 
 QLineEdit* selVALE_DEV_PV::cliente() const
 {
-    return qobject_cast<QLineEdit*>(control(QStringLiteral("CODIGO_CLIENTE")));
+    return qobject_cast<QLineEdit*>(encabezado()->control(QStringLiteral("CODIGO_CLIENTE")));
 }
 
 void selVALE_DEV_PV::Tras_diseno()
@@ -290,7 +290,7 @@ bool selVALE_DEV_PV::CORR_Doc()
     sql.agrega(QStringLiteral("SELECT pv_siguiente_vale(") + sql.valor(servicios().ID_EMPRESA()) + QLatin1Char(')'));
     if (sql.lee(rs) != Lectura::Filas)
         return false;
-    ponNumero(rs.texto(1).trimmed());
+    encabezado()->ponNumero(rs.texto(1).trimmed());
     return true;
 }
 
@@ -301,7 +301,7 @@ void selVALE_DEV_PV::Imprime_documento(const QString& destino)
 
 void selVALE_DEV_PV::Imprime_Vale(const QString& destino, const QString& numero)
 {
-    const QString vale = numero.trimmed().isEmpty() ? numeroDocumento() : numero.trimmed();
+    const QString vale = numero.trimmed().isEmpty() ? encabezado()->numeroDocumento() : numero.trimmed();
     Dimensiona_parametros(3);
     sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
     sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());

@@ -59,29 +59,37 @@ Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion,
                  .soloCambiado = d_.encabezadoSoloCambiado},
                 [this] { return Llave(); })
 {
-    campos_ = new Campos_forma(d_.campos, this);
-    estados_ = d_.estados;
-    if (estados_.isEmpty())
-        estados_ = {{QStringLiteral("P"), QStringLiteral("Pendientes"), QStringLiteral("Pendiente"), QString(), QStringLiteral("Pnd"),
-                     QStringLiteral("1"), QStringLiteral("P: Pendiente")},
-                    {QStringLiteral("A"), QStringLiteral("Autorizados"), QStringLiteral("Autorizado"), QString(), QStringLiteral("Aut"),
-                     QStringLiteral("0"), QStringLiteral("A: Autorizado")}};
-    auditorias_ = d_.auditorias;
-    if (auditorias_.isEmpty())
-        auditorias_ = {{QStringLiteral("Creación"), QStringLiteral("FECHA_CREACION"), QStringLiteral("USUARIO_CREACION"),
-                        QStringLiteral("F.Creación"), QStringLiteral("U.Creación")},
-                       {QStringLiteral("Autorización"), QStringLiteral("FECHA_AUTORIZO"), QStringLiteral("USUARIO_AUTORIZO"),
-                        QStringLiteral("F.Autorización"), QStringLiteral("U.Autorización")}};
+    encabezado_ = new Encabezado_documento({.campos = d_.campos,
+                                            .columnaFecha = d_.columnaFecha,
+                                            .columnaEstado = d_.columnaEstado,
+                                            .estados = d_.estados,
+                                            .auditorias = d_.auditorias,
+                                            .inventario = d_.inventario,
+                                            .conContabilidad = d_.conContabilidad,
+                                            .largoObservacion = d_.largoObservacion,
+                                            .etiquetaObservacion = d_.etiquetaObservacion},
+                                           {.modo = [this] { return modo(); },
+                                            .estado = [this](const QString& estado) { consultas_->por_estado(estado); },
+                                            // A tool whose window the program does not have yet stays disabled.
+                                            .trasEstado =
+                                                [this] {
+                                                    for (QToolBar* barra : {Opciones, CONPROD})
+                                                        for (QAction* a : barra->actions())
+                                                            if (a->property("qev_proximamente").toBool())
+                                                                a->setEnabled(false);
+                                                }},
+                                           *this, this);
     // Before the window first shows, as the frame's own parts: the selectors' widths are measured
     // with them all in place.
     seleccion_ = new Seleccion_documento(
-        d_.selectores, estados_, d_.inventario, divisor(), Registros,
+        d_.selectores, encabezado_->estados(), d_.autorizado, d_.inventario, divisor(), Registros,
         {.cambia = [this] { ActualizaLista(); },
          .ubicaciones = [this](const QString& bodega) { entrada_->Llena_ubicaciones(bodega); },
          .lee = [this](const QString& clave, const QString& omision) { return Configuracion(clave, omision); },
-         .guarda = [this](const QString& clave, const QString& valor) { Guarda_configuracion(clave, valor); }});
-    Pendiente = seleccion_->casilla(QStringLiteral("P"));
-    Autorizado = seleccion_->casilla(d_.autorizado);
+         .guarda = [this](const QString& clave, const QString& valor) { Guarda_configuracion(clave, valor); },
+         // After the number, the member's columns, the date, the accounting date when shown and
+         // the remarks.
+         .columnaEstado = [this] { return 1 + propiasLista_ + (encabezado_->conContabilidad() ? 4 : 3); }});
 }
 
 // --- Design -------------------------------------------------------------------------------------
@@ -144,17 +152,7 @@ void Forma_documento::Guarda_configuracion(const QString& clave, const QString& 
 
 void Forma_documento::Antes_de_columnas()
 {
-    contable_ = false;
-    if (d_.inventario && d_.conContabilidad) {
-        Resultado rs;
-        contable_ = Sentencia_ligada{QStringLiteral("Select INFORMACION_CONTABLE From IN_PARAMETRO Where CODIGO_EMPRESA = $1"),
-                                     {servicios().ID_EMPRESA()}, &rs}
-                        .ejecuta()
-            && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
-    }
-    lblFECHA_CONTABILIDAD->setVisible(contable_);
-    FECHA_CONTABILIDAD->setVisible(contable_);
-    conFECHA_CONTABILIDAD->setVisible(false);   // shown with a document that lacks the date
+    encabezado_->lee_contabilidad();
 }
 
 void Forma_documento::Define_propios()
@@ -169,21 +167,22 @@ void Forma_documento::Columnas_lista()
     Agrega_columna(d_.columnaNumero, QStringLiteral("Número"), 1050, 0, QStringLiteral("N"), 10, 0);
     propiasLista_ = Columnas_propias_lista();
     Agrega_columna(d_.columnaFecha, QStringLiteral("Fecha"), 1070, 0, QStringLiteral("C"), 10, 0);
-    if (contable_)
+    if (encabezado_->conContabilidad())
         Agrega_columna(QStringLiteral("FECHA_CONTABILIDAD"), QStringLiteral("F.Contabilidad"), 1200, 0, QStringLiteral("C"), 10, 0);
     Agrega_columna(d_.columnaObservacion, d_.listaObservacion, 4230, 0, QStringLiteral("C"), d_.largoObservacion, 0);
     // The state's item by its letter; the last item for any other.
     QString caso = QStringLiteral("Case ") + d_.columnaEstado;
+    const QList<Estado>& estados = encabezado_->estados();
     qsizetype largo = 0;
-    for (int i = 0; i < estados_.size(); ++i) {
-        const Estado& e = estados_.at(i);
-        caso += i + 1 < estados_.size() ? QStringLiteral(" When '%1' Then '%2'").arg(e.letra, e.texto)
-                                        : QStringLiteral(" Else '%1' End").arg(e.texto);
+    for (int i = 0; i < estados.size(); ++i) {
+        const Estado& e = estados.at(i);
+        caso += i + 1 < estados.size() ? QStringLiteral(" When '%1' Then '%2'").arg(e.letra, e.texto)
+                                       : QStringLiteral(" Else '%1' End").arg(e.texto);
         largo = qMax(largo, e.texto.size());
     }
     Agrega_columna(caso, QStringLiteral("Estado"), qMax(1180, static_cast<int>(largo) * 85), 0, QStringLiteral("C"),
                    static_cast<int>(qMax<qsizetype>(15, largo)), 0);
-    for (const Auditoria& a : std::as_const(auditorias_)) {
+    for (const Auditoria& a : encabezado_->auditorias()) {
         Agrega_columna(a.fecha, a.listaFecha, 1080 + 10 * static_cast<int>(a.listaFecha.size()), 0, QStringLiteral("C"), 10, 0);
         if (!a.usuario.isEmpty())
             Agrega_columna(a.usuario, a.listaUsuario, 1000 + 10 * static_cast<int>(a.listaUsuario.size()), 0, QStringLiteral("C"), 10, 0);
@@ -209,7 +208,7 @@ Condicion Forma_documento::Cond_seleccion()
                                 .llaves = llaves,
                                 .pendientes = false,
                                 .autorizados = false,
-                                .letras = Letras_marcadas()}
+                                .letras = seleccion_->marcadas()}
         .condicion();
 }
 
@@ -222,7 +221,7 @@ bool Forma_documento::ActualizaLista(bool muestra)
     if (!Columnas_propias())
         Datos_seleccion();
     Llena();
-    const bool queda = Registros->cuenta() != 0 && Pendiente->isChecked();
+    const bool queda = Registros->cuenta() != 0 && seleccion_->pendiente()->isChecked();
     // Consulta_Registro shows the first one next (here, or the caller's when `muestra` is false):
     // in Consultar already, it is only chosen, as the button would choose it.
     if (modo() == MODO_CONSULTAR && (!queda || !muestra)) {
@@ -237,32 +236,17 @@ bool Forma_documento::ActualizaLista(bool muestra)
     return true;
 }
 
-QComboBox* Forma_documento::selector(const QString& nombre) const
-{
-    return seleccion_->selector(nombre);
-}
-
-QString Forma_documento::codigo(const QString& nombre) const
-{
-    return seleccion_->codigo(nombre);
-}
-
 // --- Modes ------------------------------------------------------------------------------------------
 
 void Forma_documento::Aplica_modo(int modo)
 {
     const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
-    numeracion_->muestra_modo(modo == MODO_AGREGAR);
-    FECHA->setEnabled(edita);
-    conFECHA_CONTABILIDAD->setEnabled(edita);
-    FECHA_CONTABILIDAD->setEnabled(edita && conFECHA_CONTABILIDAD->isChecked());
-    OBSERVACION->setReadOnly(!edita);
-    OBSERVACION->setFocusPolicy(edita ? Qt::StrongFocus : Qt::NoFocus);
+    encabezado_->habilita(modo);
     entrada_->habilita(edita);
     camposLinea_->habilita(edita);
     if (etiquetas_)
         etiquetas_->boton()->setEnabled(edita);
-    campos_->habilita(modo);
+    encabezado_->campos()->habilita(modo);
     Bloquea_lineas();
     Habilita_propios(modo);
 }
@@ -270,67 +254,15 @@ void Forma_documento::Aplica_modo(int modo)
 void Forma_documento::Enfoca(int modo)
 {
     if (modo == MODO_AGREGAR)
-        OBSERVACION->setFocus();
+        encabezado_->observacion()->setFocus();
     else if (modo == MODO_MODIFICAR)
         entrada_->producto()->setFocus();
-    Estado_click();
-}
-
-void Forma_documento::Estado_click()
-{
-    const QString estado = Codigo(ESTADO);
-    consultas_->por_estado(estado);
-    Estado_propio(estado);
-    // A tool whose window the program does not have yet stays disabled.
-    for (QToolBar* barra : {Opciones, CONPROD})
-        for (QAction* a : barra->actions())
-            if (a->property("qev_proximamente").toBool())
-                a->setEnabled(false);
-}
-
-void Forma_documento::ponNumero(const QString& numero)
-{
-    numeracion_->pon(numero);
-}
-
-QLabel* Forma_documento::numero() const
-{
-    return numeracion_->numero();
+    encabezado_->Estado_click();
 }
 
 QString Forma_documento::numeroMostrado() const
 {
-    return modo() == MODO_AGREGAR ? numeroLeido_ : numeroDocumento();
-}
-
-QString Forma_documento::numeroDocumento() const
-{
-    return numeracion_->actual();
-}
-
-QLabel* Forma_documento::auditoria(int i) const
-{
-    return audit_.value(i);
-}
-
-QCheckBox* Forma_documento::casilla(const QString& letra) const
-{
-    return seleccion_->casilla(letra);
-}
-
-QStringList Forma_documento::Letras_marcadas() const
-{
-    return seleccion_->marcadas();
-}
-
-// --- The document shown ---------------------------------------------------------------------------
-
-QString Forma_documento::Estado_fila() const
-{
-    // The list's state column: after the number, the member's columns, the date, the accounting
-    // date when shown and the remarks.
-    const int fila = Registros->seleccionada();
-    return fila > 0 ? Registros->texto(fila, 1 + propiasLista_ + (contable_ ? 4 : 3)).left(1) : QString();
+    return modo() == MODO_AGREGAR ? numeroLeido_ : encabezado_->numeroDocumento();
 }
 
 // --- Buttons ----------------------------------------------------------------------------------------
@@ -339,7 +271,7 @@ bool Forma_documento::Permite_cambio(bool elimina)
 {
     // The default states: all but the authorised one change; declared ones: the pending one only.
     // A document shown outside the list was just authorised.
-    const QString estado = Fuera_de_lista() ? d_.autorizado : Estado_fila();
+    const QString estado = Fuera_de_lista() ? d_.autorizado : seleccion_->estado_fila();
     if (estado != d_.autorizado && (d_.estados.isEmpty() || estado.isEmpty() || estado == d_.estadoEditable))
         return true;
     const QString accion = elimina ? QStringLiteral("eliminar") : QStringLiteral("modificar");
@@ -366,7 +298,7 @@ void Forma_documento::Opcion(const QString& clave, QAction* accion)
         Consulta_Registro();
     // The document is authorised and stays shown, in Consultar, also when the list's filter leaves
     // it out (no list row is then chosen).
-    const QString numero = numeroDocumento();
+    const QString numero = encabezado_->numeroDocumento();
     if (numero.isEmpty())
         return;
     if (!Antes_de_autorizar(numero) || Mensaje_confirmacion(d_.preguntaAutoriza.arg(numero)) != 6)
@@ -414,10 +346,11 @@ bool Forma_documento::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (camposLinea_ && camposLinea_->filtra(objeto, evento))
         return true;
-    if (evento->type() == QEvent::FocusIn && objeto == OBSERVACION)
-        OBSERVACION->selectAll();
+    QPlainTextEdit* observacion = encabezado_ ? encabezado_->observacion() : nullptr;
+    if (evento->type() == QEvent::FocusIn && objeto == observacion)
+        observacion->selectAll();
     // The remarks are one line: Enter accepts (the form's keys), with Shift or Ctrl it is dropped.
-    if (evento->type() == QEvent::KeyPress && objeto == OBSERVACION && cargada()) {
+    if (evento->type() == QEvent::KeyPress && objeto == observacion && cargada()) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
             int t = tecla->key();

@@ -30,7 +30,9 @@
 // (Tras_lineas).
 //
 // Its jobs are collaborators it owns, each given its part of the declaration and the key:
-// Seleccion_documento (the selectors and state band beside the list), Numeracion_documento (the
+// Seleccion_documento (the selectors and state band beside the list), Encabezado_documento (the
+// header's controls: the number, dates, remarks, state, audit and the declared fields; the header's
+// hooks), Numeracion_documento (the
 // number, its preview and numbering, the authorisation call), Guarda_cabecera (the header's save,
 // the stock rows locked, the lines deleted), Lectura_documento (the header's read, the lines' and,
 // after a save of lines alone, the saved lines'), Consultas_documento (the inquiry bar and the off-line
@@ -49,6 +51,7 @@
 #include "Campos_linea.h"
 #include "Condicion_SQL.h"
 #include "Definicion_columnas.h"
+#include "Encabezado_documento.h"
 #include "Entrada_linea.h"
 #include "Etiquetas_lineas.h"
 #include "Forma_registros.h"
@@ -72,7 +75,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QVBoxLayout;
 
-class Forma_documento : public Forma_registros {
+class Forma_documento : public Forma_registros, protected Ganchos_encabezado {
     Q_OBJECT
 public:
     // A selector above the list: part of the documents' key.
@@ -98,15 +101,8 @@ public:
     // A state of the documents: its box above the list and its item in the state combo.
     using Estado = Estado_documento;
 
-    // A column of the audit frame: its caption, the header's date and user columns (a column without
-    // user shows its date only) and the list's captions of both.
-    struct Auditoria {
-        QString titulo;                 // "Creación"
-        QString fecha;                  // "FECHA_CREACION"
-        QString usuario;                // "USUARIO_CREACION"; empty: none
-        QString listaFecha;             // "F.Creación"
-        QString listaUsuario;           // "U.Creación"
-    };
+    // A column of the audit frame (Encabezado_documento.h).
+    using Auditoria = Auditoria_documento;
 
     struct Descripcion {
         QString titulo;                 // "Movimientos de mercadería"
@@ -244,31 +240,14 @@ public:
     // Controls and state.
     const Descripcion& descripcion() const { return d_; }
     Grid* grid() const { return DETALLE; }
-    QComboBox* selector(const QString& nombre) const;
-    QComboBox* tipo() const { return selector(QStringLiteral("TIPO")); }
-    QString codigo(const QString& selector) const;
-    QCheckBox* pendiente() const { return Pendiente; }
-    QCheckBox* autorizado() const { return Autorizado; }
-    QLabel* numero() const;
-    QDateEdit* fecha() const { return FECHA; }
-    QDateEdit* contabilidad() const { return FECHA_CONTABILIDAD; }
-    QPlainTextEdit* observacion() const { return OBSERVACION; }
-    QComboBox* estado() const { return ESTADO; }
-    // The declared header fields and a field's control by its name.
-    Campos_forma* campos() const { return campos_; }
-    QWidget* control(const QString& nombre) const { return campos_->control(nombre); }
+    // The selectors and the state band beside the list.
+    Seleccion_documento* seleccion() const { return seleccion_; }
+    // The header: the number, the dates, the remarks, the state, the audit and the declared fields.
+    Encabezado_documento* encabezado() const { return encabezado_; }
     Entrada_linea* entrada() const { return entrada_; }
     Campos_linea* camposLinea() const { return camposLinea_; }
     Etiquetas_lineas* etiquetasLineas() const { return etiquetas_; }
     QToolBar* consultas() const { return CONPROD; }
-    // The audit labels by column, date then user: 0 creation date, 1 creation user, 2 authorisation
-    // date, 3 its user (Null for a column without user).
-    QLabel* auditoria(int i) const;
-    // The box of a state's letter.
-    QCheckBox* casilla(const QString& letra) const;
-    bool conContabilidad() const { return contable_; }
-    // The number in the label: the document being saved (in Agregar, the preview or the number taken).
-    QString numeroDocumento() const;
     // The document whose lines are shown: in Agregar, the list row clicked as the model of the new one.
     QString numeroMostrado() const;
     // The document's key before its number: the company, the branch when it is part of it, the
@@ -319,9 +298,6 @@ protected:
     // The unit use of the product lookup: "INVE" when the quantity column's caption begins with
     // "E", else "INVS".
     virtual QString Uso_producto() const;
-    // Header checks after the document date and the declared fields, before the accounting date:
-    // False stops the save.
-    virtual bool Valida_encabezado() { return true; }
     // Line checks after the product, unit and location.
     virtual bool Valida_linea() { return true; }
     // A row just appended by Linea_Grid with its product's quantity decimals: the member's own cells.
@@ -331,8 +307,6 @@ protected:
     // The frame set for the mode: the member's own fields and grid cells.
     virtual void Habilita_propios(int modo) { Q_UNUSED(modo); }
     virtual void Bloquea_propios(int modo) { Q_UNUSED(modo); }
-    // The state combo shown: the member's tools by state (after the exchange tools' rule).
-    virtual void Estado_propio(const QString& estado) { Q_UNUSED(estado); }
     // The member's own frame between the header and the lines (made once, at the design); none by default.
     virtual QWidget* Marco_propio(QWidget* padre) { Q_UNUSED(padre); return nullptr; }
     // Before the question: what the user should see of the document first; False ends the
@@ -348,11 +322,6 @@ protected:
     virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
 
     // Helpers for members.
-    void ponNumero(const QString& numero);
-    // The state letter of the list's selected row, as the list was filled.
-    QString Estado_fila() const;
-    // The letters of the ticked state boxes.
-    QStringList Letras_marcadas() const;
     // The setting of the form's section in the program's per-user settings.
     QString Configuracion(const QString& clave, const QString& omision) const;
     void Guarda_configuracion(const QString& clave, const QString& valor) const;
@@ -402,12 +371,9 @@ private:
     };
     Relectura relectura_;
     void Prepara_relectura();
-    void Diseno_encabezado(QVBoxLayout* capaMarco);
     void Diseno_lineas(QVBoxLayout* capaMarco);
     bool Linea_pendiente();
     bool Guarda();
-    void Lee_encabezado(const QString& numero);
-    void Estado_click();
     // A row of the grid just made: the product's decimals and the declared texts.
     void Prepara_fila(int fila, int decimales);
 
@@ -416,26 +382,15 @@ private:
     Entrada_linea* entrada_ = nullptr;
     Campos_linea* camposLinea_ = nullptr;
     Etiquetas_lineas* etiquetas_ = nullptr;
-    Campos_forma* campos_ = nullptr;
     // The collaborators: the selectors and state band beside the list, the number, the header's
     // save and the lines' deletes, the inquiry bar.
     Seleccion_documento* seleccion_ = nullptr;
+    Encabezado_documento* encabezado_ = nullptr;
     Numeracion_documento* numeracion_ = nullptr;
     Guarda_cabecera cabecera_;
     Consultas_documento* consultas_ = nullptr;
     Lectura_documento* lectura_ = nullptr;   // the header's read, the lines' and the saved lines'
     QList<QWidget*> tabulacion_;     // the header and entry controls in Tab order
-    QCheckBox* Pendiente = nullptr;
-    QCheckBox* Autorizado = nullptr;
-    QDateEdit* FECHA = nullptr;
-    QLabel* lblFECHA_CONTABILIDAD = nullptr;
-    QCheckBox* conFECHA_CONTABILIDAD = nullptr;
-    QDateEdit* FECHA_CONTABILIDAD = nullptr;
-    QPlainTextEdit* OBSERVACION = nullptr;
-    QComboBox* ESTADO = nullptr;
-    QList<Estado> estados_;          // the declared states, or the default pending and authorised
-    QList<Auditoria> auditorias_;    // the declared audit columns, or creation and authorisation
-    QList<QLabel*> audit_;           // date and user of each (Null for a column without user)
     QToolBar* CONPROD = nullptr;
     Grid* DETALLE = nullptr;
     QString numeroLeido_;         // the number of the list row shown
@@ -443,6 +398,5 @@ private:
     QString tagNumero_;           // the saved document's number until it was reselected
     bool limpiaGuardado_ = false; // the clear before the saved document is shown again
     int propiasLista_ = 0;        // the member's list columns after the number
-    bool contable_ = false;
 };
 

@@ -82,28 +82,21 @@ void Forma_documento::Aceptar()
     const int modo = this->modo();
     const Foto_entrada foto(DETALLE);
     if (modo == MODO_ELIMINAR) {
-        if (numeroDocumento().isEmpty()) {
+        if (encabezado_->numeroDocumento().isEmpty()) {
             Mensaje_error(QStringLiteral("No existe documento a eliminar!"));
             return;
         }
         const QString pregunta = QStringLiteral("¿¿¿ Está seguro de eliminar ") + d_.articulo + QLatin1Char(' ')
             + numeracion_->etiqueta()->text().toLower()
-            + QLatin1Char(' ') + numeroDocumento()
+            + QLatin1Char(' ') + encabezado_->numeroDocumento()
             + QStringLiteral(" ???  La eliminación NO TIENE REVERSION y perderá toda la información de los productos !!!");
         if (Mensaje_confirmacion(pregunta) != 6)
             return;
         entrada_->cantidad()->clear();
         camposLinea_->limpia();
     } else {
-        if (Valida_requerido(FECHA))
+        if (!encabezado_->valida(modo))
             return;
-        if (!campos_->valida(modo) || !Valida_encabezado())
-            return;
-        if (contable_ && !conFECHA_CONTABILIDAD->isChecked()) {
-            QApplication::beep();
-            conFECHA_CONTABILIDAD->setFocus();
-            return;
-        }
         if (!Linea_pendiente())
             return;
     }
@@ -113,7 +106,7 @@ void Forma_documento::Aceptar()
         foto.restaura();
         return;
     }
-    Tras_guardar(numeroDocumento());
+    Tras_guardar(encabezado_->numeroDocumento());
 }
 
 bool Forma_documento::Guarda()
@@ -135,7 +128,7 @@ bool Forma_documento::Guarda()
     });
     // A save undone took no number: the preview stays.
     if (!guardado && modo() == MODO_AGREGAR)
-        ponNumero(vista);
+        encabezado_->ponNumero(vista);
     cabecera_.termina(guardado);
     return guardado;
 }
@@ -144,16 +137,16 @@ bool Forma_documento::Guarda_encabezado()
 {
     // CALL abc_<tabla>(modo_abc => mode, column => value, ...), every value bound.
     auto valores = Llave();
-    valores << qMakePair(d_.columnaNumero, QVariant(numeroDocumento()))
-            << qMakePair(d_.columnaFecha, QVariant(FECHA->date()));
+    valores << qMakePair(d_.columnaNumero, QVariant(encabezado_->numeroDocumento()))
+            << qMakePair(d_.columnaFecha, QVariant(encabezado_->fecha()->date()));
     if (d_.conContabilidad)
-        valores << qMakePair(QStringLiteral("FECHA_CONTABILIDAD"),
-                             contable_ && conFECHA_CONTABILIDAD->isChecked() ? QVariant(FECHA_CONTABILIDAD->date()) : QVariant());
-    valores << qMakePair(d_.columnaObservacion,
-                         OBSERVACION->toPlainText().isEmpty() ? QVariant() : QVariant(OBSERVACION->toPlainText()));
-    for (const Campo_forma& c : campos_->campos())
-        if (c.seGuarda && c.tabla.isEmpty() && campos_->control(c.nombre()))
-            valores << qMakePair(c.columna, campos_->dato(c));
+        valores << qMakePair(QStringLiteral("FECHA_CONTABILIDAD"), encabezado_->fechaContabilidad());
+    const QString observacion = encabezado_->observacion()->toPlainText();
+    valores << qMakePair(d_.columnaObservacion, observacion.isEmpty() ? QVariant() : QVariant(observacion));
+    const Campos_forma* campos = encabezado_->campos();
+    for (const Campo_forma& c : campos->campos())
+        if (c.seGuarda && c.tabla.isEmpty() && campos->control(c.nombre()))
+            valores << qMakePair(c.columna, campos->dato(c));
     Encabezado_propio(valores);
     const bool guardado = cabecera_.guarda(modo(), valores);
     encabezadoOmitido_ = cabecera_.omitido();
@@ -171,7 +164,8 @@ bool Forma_documento::Bloquea_existencias()
     QList<Guarda_cabecera::Lugar> lugares;
     // The document's warehouse is every line's when its lines carry none.
     for (int fila : ::Linea_Grid(DETALLE, d_.columnas).marcadas())
-        lugares << Guarda_cabecera::Lugar{d_.columnas.bodega > 0 ? codigo(d_.columnas.bodega, fila) : this->codigo(QStringLiteral("BODEGA")),
+        lugares << Guarda_cabecera::Lugar{d_.columnas.bodega > 0 ? codigo(d_.columnas.bodega, fila)
+                                                                  : seleccion_->codigo(QStringLiteral("BODEGA")),
                                           codigo(d_.columnas.ubicacion, fila), codigo(d_.columnas.producto, fila)};
     return cabecera_.bloquea_existencias(lugares);
 }
@@ -212,7 +206,7 @@ bool Forma_documento::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
     if (!Nombres_validos({d_.procedimientoLinea}))
         return false;
     QList<QVariant> valores = Valores(Llave());
-    valores << numeroDocumento();
+    valores << encabezado_->numeroDocumento();
     for (int columna : std::as_const(d_.argumentosLinea))
         valores << Valor_celda(DETALLE, columnas_.value(columna - 1).tipo, columna, fila);
     QStringList marcas;
@@ -225,7 +219,7 @@ bool Forma_documento::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
 
 bool Forma_documento::Elimina_DET()
 {
-    return modo() != MODO_ELIMINAR || cabecera_.borra_lineas(numeroDocumento());
+    return modo() != MODO_ELIMINAR || cabecera_.borra_lineas(encabezado_->numeroDocumento());
 }
 
 bool Forma_documento::Borra_linea(int fila)
@@ -233,7 +227,7 @@ bool Forma_documento::Borra_linea(int fila)
     QList<QVariant> llave;
     for (const auto& [columna, celda] : std::as_const(d_.llaveLinea))
         llave << Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, fila);
-    return cabecera_.borra_linea(numeroDocumento(), llave);
+    return cabecera_.borra_linea(encabezado_->numeroDocumento(), llave);
 }
 
 QString Forma_documento::Vista_numero()
@@ -263,10 +257,10 @@ void Forma_documento::Tras_guardar(const QString& guardado)
     }
     if (!Columnas_propias())
         Datos_seleccion();
-    if (Pendiente->isChecked()) {
+    if (seleccion_->pendiente()->isChecked()) {
         Llena();
     } else {
-        Pendiente->setChecked(true);
+        seleccion_->pendiente()->setChecked(true);
         ActualizaLista();
     }
     if (modo == MODO_ELIMINAR) {

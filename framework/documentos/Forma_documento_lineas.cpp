@@ -65,9 +65,10 @@ void Forma_documento::CONLIS(int indice)
         return;
     }
     int n = 2;
-    for (const Campo_forma& c : campos_->campos())
+    Campos_forma* campos = encabezado_->campos();
+    for (const Campo_forma& c : campos->campos())
         if (c.lista && n++ == indice) {
-            campos_->abreLista(c.nombre());
+            campos->abreLista(c.nombre());
             Form_Activate(true);
             return;
         }

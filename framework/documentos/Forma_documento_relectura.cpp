@@ -36,7 +36,7 @@ bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
     // new figures (the whole list when the row is not the one selected or the filter leaves it
     // out), then its lines, the saved ones alone in the row's round trip when they can be;
     // anything else (another document chosen, the list's filter leaving it out) goes the whole way.
-    if (guardado != numeroDocumento() || !Pendiente->isChecked())
+    if (guardado != encabezado_->numeroDocumento() || !seleccion_->pendiente()->isChecked())
         return false;
     const QList<int> guardadas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
     Resultado lineas;
@@ -67,7 +67,7 @@ bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
         }
     }
     if (fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
-        || Estado_fila() != d_.estadoEditable)
+        || seleccion_->estado_fila() != d_.estadoEditable)
         return false;
     Limpiar_Det();
     entrada_->primeraTecla = true;
@@ -85,11 +85,11 @@ void Forma_documento::Prepara_relectura()
     // What Actualiza_lineas_guardadas reads in one round trip after a save of lines alone, sent
     // with the COMMIT instead: the same statements, only when they would be sent as they are.
     relectura_ = {};
-    const QString numero = numeroDocumento();
+    const QString numero = encabezado_->numeroDocumento();
     const int fila = Registros->seleccionada();
     const QList<int> guardadas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
     if (modo() != MODO_MODIFICAR || !encabezadoOmitido_ || !d_.releeGuardadas || guardadas.isEmpty()
-        || !Pendiente->isChecked() || fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != numero)
+        || !seleccion_->pendiente()->isChecked() || fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != numero)
         return;
     Sentencia_ligada filaLista, lineas;
     if (!Columnas_propias())

@@ -92,7 +92,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                .llave =
                    [this] {
                        auto llave = Llave();
-                       llave << qMakePair(this->descripcion().columnaNumero, QVariant(numeroDocumento()));
+                       llave << qMakePair(this->descripcion().columnaNumero, QVariant(encabezado()->numeroDocumento()));
                        return llave;
                    },
                .modo = [this] { return modo(); },
@@ -135,7 +135,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                  .leeReserva = v_.leeReserva,
                  .leeDevolucion = v_.leeDevolucion,
                  .donde = [this](Sentencia_ligada& s) { return cabecera_.donde(s); },
-                 .numerado = [this] { return !numeroDocumento().isEmpty(); },
+                 .numerado = [this] { return !encabezado()->numeroDocumento().isEmpty(); },
                  .modo = [this] { return modo(); },
                  .leyendo = [this] { return leyendo_; },
                  .como_lectura = Como_lectura(leyendo_),
@@ -159,17 +159,17 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                  .nitEnEncabezado = v_.tablaNit.isEmpty(),
                  .numeradoAntes = !v_.catalogos.secuencia.isEmpty(),
                  .llave = [this] { return Llave(); },
-                 .numero = [this] { return numeroDocumento(); }}),
+                 .numero = [this] { return encabezado()->numeroDocumento(); }}),
       numeracion_({.cuadros = cuadros_,
               .tipo = v_.catalogos.tipoSerie,
               .secuencia = v_.catalogos.secuencia,
               .argumentos = v_.catalogos.argumentosSecuencia,
-              .codigo = [this] { return codigo(QStringLiteral("SERIE")); },
+              .codigo = [this] { return seleccion()->codigo(QStringLiteral("SERIE")); },
               .llave = [this] { return Llave(); },
               .modo = [this] { return modo(); },
               .vista = [this] { return Vista_numero(); },
-              .pon = [this](const QString& n) { ponNumero(n); },
-              .numero = [this] { return numeroDocumento(); },
+              .pon = [this](const QString& n) { encabezado()->ponNumero(n); },
+              .numero = [this] { return encabezado()->numeroDocumento(); },
               .recuerda = [this](const QString& clave, const QString& valor) { Guarda_configuracion(clave, valor); }}),
       detalle_({.pestanas = pestanas_,
                 .columnas = {.cantidad = this->descripcion().columnas.cantidad,
@@ -204,7 +204,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                   .clavePendiente = v_.clavePendiente,
                   .pendientes = v_.pendientes,
                   .casillas = v_.casillas,
-                  .pendiente = [this] { return pendiente(); },
+                  .pendiente = [this] { return seleccion()->pendiente(); },
                   .actualiza = [this] { ActualizaLista(); },
                   .leyendo = [this] { return leyendo_; },
                   .ajuste = [this](const QString& clave, const QString& omision) { return Configuracion(clave, omision); },
@@ -244,10 +244,10 @@ void Forma_venta::Diseno()
                        .cliente = cliente_,
                        .pestanas = pestanas_,
                        .marco = Mantenimiento,
-                       .fecha = fecha(),
-                       .numero = numero(),
-                       .observacion = observacion(),
-                       .estado = estado(),
+                       .fecha = encabezado()->fecha(),
+                       .numero = encabezado()->numero(),
+                       .observacion = encabezado()->observacion(),
+                       .estado = encabezado()->estado(),
                        .ubicacion = entrada()->ubicacion(),
                        .columnaNumero = descripcion().columnaNumero,
                        .estados = caja,
@@ -256,7 +256,7 @@ void Forma_venta::Diseno()
     marco.encabezado();
     marco.pestanas();
     connect(grid(), &Grid::cambio, this, [this](int col, int fila) { detalle_.cambio(col, fila); });
-    if (QComboBox* serie = selector(QStringLiteral("SERIE")))
+    if (QComboBox* serie = seleccion()->selector(QStringLiteral("SERIE")))
         connect(serie, &QComboBox::currentIndexChanged, this, [this] { numeracion_.elegida(); });
 
     // The list's band: the states and the date range, above the list.
@@ -375,7 +375,7 @@ void Forma_venta::Aplica_modo(int modo)
     for (const char* n : {"CONLIS_2", "CONLIS_3", "CONLIS_4"})
         cuadros_.cuadro(QString::fromLatin1(n))->setVisible(edita);
     pestanas_.observacion()->setReadOnly(!edita);
-    estado()->setEnabled(false);
+    encabezado()->estado()->setEnabled(false);
     if (cobros_.pagos())
         cobros_.pagos()->Habilita(modo);
     pestanas_.habilita(modo);
@@ -385,7 +385,7 @@ void Forma_venta::Enfoca(int modo)
 {
     Forma_documento::Enfoca(modo);
     if (modo == MODO_AGREGAR) {
-        ponNumero(cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->text());
+        encabezado()->ponNumero(cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->text());
         // A new document: nothing of its tabs read yet, but nothing stored to read either.
         pestanas_.olvida();
         if (pestanas_.tabs()->currentIndex() == FACTURACION)
@@ -444,7 +444,7 @@ void Forma_venta::Muestra_registro(int fila)
         Pon_modo(MODO_CONSULTAR);
         Set_mantenimiento();
     }
-    ponNumero(numero);
+    encabezado()->ponNumero(numero);
     cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->setText(numero);
     LeerDatos();
     if (modo() != MODO_CONSULTAR && !boton(QStringLiteral("Modificar"))->isEnabled()) {

@@ -78,7 +78,7 @@ void Forma_venta::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
         const QString c = Codigo(cuadros_.lista(QString::fromLatin1(n)));
         return c.isEmpty() ? QVariant() : QVariant(c);
     };
-    v << qMakePair(descripcion().columnaFecha.toLower(), QVariant(fecha()->date()))
+    v << qMakePair(descripcion().columnaFecha.toLower(), QVariant(encabezado()->fecha()->date()))
       << qMakePair(QStringLiteral("fecha_contabilidad"), QVariant())
       << qMakePair(QStringLiteral("exportacion"), codigo("EXPORTACION"))
       << qMakePair(QStringLiteral("porcentaje_iva"), Numero_o_nulo(cuadros_.etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text()))
@@ -104,7 +104,7 @@ bool Forma_venta::Guarda_encabezado()
     QList<QPair<QString, QVariant>> valores;
     for (const auto& [columna, valor] : Llave())
         valores << qMakePair(columna.toLower(), valor);
-    const QString numero = numeroDocumento();
+    const QString numero = encabezado()->numeroDocumento();
     valores << qMakePair(descripcion().columnaNumero.toLower(), numero.isEmpty() ? QVariant() : QVariant(numero));
     Encabezado_venta(valores);
     QString devuelto;
@@ -114,8 +114,8 @@ bool Forma_venta::Guarda_encabezado()
     if (!v_.catalogos.secuencia.isEmpty())
         return true;
     if (!devuelto.isEmpty())
-        ponNumero(devuelto);
-    return !numeroDocumento().isEmpty();
+        encabezado()->ponNumero(devuelto);
+    return !encabezado()->numeroDocumento().isEmpty();
 }
 
 void Forma_venta::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v)
@@ -157,7 +157,7 @@ bool Forma_venta::Graba_DET()
     QString llamada = QStringLiteral("CALL ") + v_.grabaLineas + QLatin1Char('(');
     for (const auto& [columna, valor] : Llave())
         llamada += columna.toLower() + QStringLiteral(" => ") + sql.valor(valor) + QStringLiteral(", ");
-    llamada += descripcion().columnaNumero.toLower() + QStringLiteral(" => ") + sql.valor(QVariant(numeroDocumento()));
+    llamada += descripcion().columnaNumero.toLower() + QStringLiteral(" => ") + sql.valor(QVariant(encabezado()->numeroDocumento()));
     const QStringList tipos{QStringLiteral("bpchar[]"), QStringLiteral("bpchar[]"), QStringLiteral("numeric[]")};
     for (qsizetype k = 0; k < nombres.size(); ++k)
         llamada += QStringLiteral(", ") + nombres.at(k) + QStringLiteral(" => ARRAY[") + arreglos.at(k).join(QStringLiteral(", "))
@@ -180,7 +180,7 @@ bool Forma_venta::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
     QList<QPair<QString, QVariant>> valores;
     for (const auto& [columna, valor] : Llave())
         valores << qMakePair(columna.toLower(), valor);
-    valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(numeroDocumento()));
+    valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(encabezado()->numeroDocumento()));
     Linea_venta(fila, valores);
     sentencia = Cabecera_venta::llamada(QStringLiteral("CALL ") + descripcion().procedimientoLinea, valores);
     return true;
@@ -195,7 +195,7 @@ bool Forma_venta::Tras_lineas()
     QList<QPair<QString, QVariant>> llave;
     for (const auto& [columna, valor] : Llave())
         llave << qMakePair(columna, valor);
-    llave << qMakePair(descripcion().columnaNumero, QVariant(numeroDocumento()));
+    llave << qMakePair(descripcion().columnaNumero, QVariant(encabezado()->numeroDocumento()));
     if (!pestanas_.guarda(llave))
         return false;
     // A credit document keeps no payments: a switch to credit deletes them with the save.
@@ -213,7 +213,7 @@ bool Forma_venta::Borra_linea(int fila)
     for (const auto& [columna, valor] : Llave())
         marcas << sql.valor(valor);
     const ColumnasLinea& k = descripcion().columnas;
-    marcas << sql.valor(numeroDocumento()) << sql.valor(Codigo_celda(grid(), k.producto, fila).trimmed())
+    marcas << sql.valor(encabezado()->numeroDocumento()) << sql.valor(Codigo_celda(grid(), k.producto, fila).trimmed())
            << sql.valor(Codigo_celda(grid(), k.unidad, fila).trimmed());
     sql.texto = QStringLiteral("CALL ") + v_.eliminaLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
     if (!sql.ejecuta())
@@ -227,7 +227,7 @@ void Forma_venta::Tras_guardar(const QString& guardado)
     guardado_ = true;
     mostrado_ = guardado;
     // The saved document stays inside the list's dates.
-    seleccion_.incluye(fecha()->date());
+    seleccion_.incluye(encabezado()->fecha()->date());
     // The saved document is shown on its lines' tab: on it before it is read again, the read takes
     // the lines with the header and reads no other tab (a save from the payments left them there).
     pestanas_.tabs()->setCurrentIndex(MERCADERIA);

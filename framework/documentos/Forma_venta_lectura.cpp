@@ -39,7 +39,7 @@ void Forma_venta::LeerDatos()
     Resultado rs;
     // A stored document shown on its lines' tab has them read in the same round trip (the lines'
     // read takes them).
-    const bool conLineas = pestanas_.actual() == MERCADERIA && modo() != MODO_AGREGAR && !numeroDocumento().isEmpty();
+    const bool conLineas = pestanas_.actual() == MERCADERIA && modo() != MODO_AGREGAR && !encabezado()->numeroDocumento().isEmpty();
     const bool leido = cabecera_.lee(rs, conLineas);
     if (!leido) {
         cabecera_.olvida_lineas();
@@ -54,8 +54,8 @@ void Forma_venta::LeerDatos()
     const int extra = int(columnas.size());
     Encabezado_leido(rs, extra + 5);
     const QString letra = e.value(descripcion().columnaEstado).trimmed().left(1);
-    fecha()->setDate(QDate::fromString(e.value(descripcion().columnaFecha), Formato_fecha(patron)));
-    Busca_combo(estado(), letra, false);
+    encabezado()->fecha()->setDate(QDate::fromString(e.value(descripcion().columnaFecha), Formato_fecha(patron)));
+    Busca_combo(encabezado()->estado(), letra, false);
     const QString cliente = e.value("CODIGO_CLIENTE").trimmed().remove(QLatin1Char(','));
     cliente_.toma(QStringLiteral("CODIGO_CLIENTE"), cliente);
     cuadros_.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(cliente);
@@ -79,7 +79,7 @@ void Forma_venta::LeerDatos()
     const QStringList audit{"FECHA_CREACION", "USUARIO_CREACION", "FECHA_AUTORIZACION", "USUARIO_AUTORIZACION"};
     // A member that declares its own audit columns may have fewer.
     for (int i = 0; i < audit.size(); ++i)
-        if (QLabel* a = auditoria(i))
+        if (QLabel* a = encabezado()->auditoria(i))
             a->setText(e.value(audit.at(i)).trimmed());
     for (const char* n : {"FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         cuadros_.etiqueta(QString::fromLatin1(n))->setText(e.value(QString::fromLatin1(n)).trimmed());
@@ -108,7 +108,7 @@ void Forma_venta::Limpiar()
     Forma_documento::Limpiar();
     if (!pestanas_.tabs())
         return;
-    cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->setText(numeroDocumento());
+    cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->setText(encabezado()->numeroDocumento());
     cliente_.Limpia();
     cliente_.olvida();
     cuadros_.campo(QStringLiteral("CODIGO_CLIENTE"))->clear();
@@ -121,7 +121,7 @@ void Forma_venta::Limpiar()
         cuadros_.etiqueta(QString::fromLatin1(n))->clear();
     pestanas_.observacion()->clear();
     for (int i : {2, 3})
-        if (QLabel* a = auditoria(i))
+        if (QLabel* a = encabezado()->auditoria(i))
             a->clear();
     // The salesperson whose login is the user's proposes itself for a new document (not for one
     // about to be shown as saved).

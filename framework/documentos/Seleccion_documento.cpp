@@ -11,15 +11,16 @@
 #include <QVBoxLayout>
 
 #include "Entrada_linea.h"
+#include "ListaRegistros.h"
 #include "Manejo_SQL.h"
 #include "Manejo_combo.h"
 #include "Resultado.h"
 #include "Servicios.h"
 
 Seleccion_documento::Seleccion_documento(const QList<Selector_documento>& selectores,
-                                         const QList<Estado_documento>& estados, bool conEstados, QSplitter* divisor,
-                                         QWidget* lista, Ganchos ganchos)
-    : QObject(divisor), d_(selectores), estados_(estados), g_(std::move(ganchos))
+                                         const QList<Estado_documento>& estados, const QString& autorizado,
+                                         bool conEstados, QSplitter* divisor, ListaRegistros* lista, Ganchos ganchos)
+    : QObject(divisor), d_(selectores), estados_(estados), autorizado_(autorizado), lista_(lista), g_(std::move(ganchos))
 {
     auto* izquierda = new QWidget(divisor);
     divisor->insertWidget(0, izquierda);
@@ -98,6 +99,12 @@ QStringList Seleccion_documento::marcadas() const
         if (casillas_.at(i)->isChecked())
             letras << estados_.at(i).letra;
     return letras;
+}
+
+QString Seleccion_documento::estado_fila() const
+{
+    const int fila = lista_->seleccionada();
+    return fila > 0 ? lista_->texto(fila, g_.columnaEstado()).left(1) : QString();
 }
 
 QList<QPair<QString, QVariant>> Seleccion_documento::llave() const

@@ -3,7 +3,8 @@
 // type; each a combo of "<code>: <description>") and the state band (a box per state), above the
 // list. Each is kept in the form's settings. A change refreshes the list (not while the settings are
 // being applied); a selector that gives the entry's locations passes its code on. A narrow list
-// puts the selectors below their captions instead of widening the window.
+// puts the selectors below their captions instead of widening the window. It also tells the state
+// letter of the list's selected row.
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -17,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QEvent;
 class QFormLayout;
+class ListaRegistros;
 class QSplitter;
 class QWidget;
 
@@ -58,20 +60,28 @@ public:
         std::function<void(const QString& bodega)> ubicaciones;     // a selector of locations changed
         std::function<QString(const QString& clave, const QString& omision)> lee;   // the form's settings
         std::function<void(const QString& clave, const QString& valor)> guarda;
+        std::function<int()> columnaEstado;     // the list's column of the state's item
     };
 
     // Made as the left pane of `divisor`, the list `lista` below the selection. The boxes show
-    // only with `conEstados`.
+    // only with `conEstados`; `autorizado` is the letter of the state an authorisation leaves.
     Seleccion_documento(const QList<Selector_documento>& selectores, const QList<Estado_documento>& estados,
-                        bool conEstados, QSplitter* divisor, QWidget* lista, Ganchos ganchos);
+                        const QString& autorizado, bool conEstados, QSplitter* divisor, ListaRegistros* lista,
+                        Ganchos ganchos);
 
     QComboBox* selector(const QString& nombre) const;
+    QComboBox* tipo() const { return selector(QStringLiteral("TIPO")); }
     // A selector's code (the text before ":", trimmed); empty without that selector.
     QString codigo(const QString& nombre) const;
+    // The box of a state's letter; the pending one's ("P") and the authorised one's.
     QCheckBox* casilla(const QString& letra) const;
+    QCheckBox* pendiente() const { return casilla(QStringLiteral("P")); }
+    QCheckBox* autorizado() const { return casilla(autorizado_); }
     const QList<QCheckBox*>& casillas() const { return casillas_; }
     // The letters of the ticked boxes.
     QStringList marcadas() const;
+    // The state letter of the list's selected row, as the list was filled; empty without one.
+    QString estado_fila() const;
     // The selectors that are part of the documents' key: column and code.
     QList<QPair<QString, QVariant>> llave() const;
     // The combos filled (their queries: $1 the company, $2 the branch) and the selectors and boxes
@@ -87,6 +97,8 @@ protected:
 private:
     QList<Selector_documento> d_;
     QList<Estado_documento> estados_;
+    QString autorizado_;
+    ListaRegistros* lista_ = nullptr;
     Ganchos g_;
     QWidget* izquierda_ = nullptr;
     QFormLayout* capa_ = nullptr;

@@ -55,11 +55,11 @@ TEST_F(GuardadoDocumento, ValoresDificilesIdaYVuelta)
         selMOVIMIENTO f;
         f.show();
         QApplication::processEvents();
-        f.tipo()->setCurrentIndex(Indice_codigo(f.tipo(), QStringLiteral("ENT")));
+        f.seleccion()->tipo()->setCurrentIndex(Indice_codigo(f.seleccion()->tipo(), QStringLiteral("ENT")));
         f.Opciones_click(QStringLiteral("Agregar"));
-        f.observacion()->setPlainText(c.observacion);
-        f.fecha()->setDate(c.fecha);
-        f.contabilidad()->setDate(c.fecha);
+        f.encabezado()->observacion()->setPlainText(c.observacion);
+        f.encabezado()->fecha()->setDate(c.fecha);
+        f.encabezado()->contabilidad()->setDate(c.fecha);
         Lineas(f.grid(), {c.linea + QStringLiteral("|*")});
         f.Aceptar();
         ASSERT_EQ(Textos().toStdString(), "");
@@ -71,10 +71,10 @@ TEST_F(GuardadoDocumento, ValoresDificilesIdaYVuelta)
                       " CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)")),
                   c.guardado);
         // Read back by the form: the saved movement shown again in Modificar.
-        EXPECT_EQ(f.observacion()->toPlainText(), c.observacion);
-        EXPECT_EQ(f.fecha()->date(), c.fecha);
+        EXPECT_EQ(f.encabezado()->observacion()->toPlainText(), c.observacion);
+        EXPECT_EQ(f.encabezado()->fecha()->date(), c.fecha);
         if (c.contable)
-            EXPECT_EQ(f.contabilidad()->date(), c.fecha);
+            EXPECT_EQ(f.encabezado()->contabilidad()->date(), c.fecha);
         ASSERT_EQ(f.grid()->filas(), 1);
         const QStringList celdas = c.linea.split(QLatin1Char('|'));
         EXPECT_EQ(f.grid()->texto(1, 1), celdas.at(0));

@@ -506,14 +506,14 @@ TEST_F(Intercambio, BotonesDeCadaFormaAbrenElDialogoDeSuDocumento)
         f->show();
         QApplication::processEvents();
         for (const auto& [nombre, codigo] : c.selectores) {
-            QComboBox* combo = f->selector(nombre);
+            QComboBox* combo = f->seleccion()->selector(nombre);
             ASSERT_NE(combo, nullptr) << nombre.toStdString();
             combo->setCurrentIndex(Indice_codigo(combo, codigo));
         }
         Selecciona_item(f->lista(), c.numero, 0, true, QString());
         f->Registros_ItemClick();
         f->Opciones_click(QStringLiteral("Modificar"));
-        ASSERT_EQ(f->numeroDocumento(), c.numero) << Textos().toStdString();
+        ASSERT_EQ(f->encabezado()->numeroDocumento(), c.numero) << Textos().toStdString();
         const QString nombre = Nombre_archivo_intercambio(c.documento.tipo, QStringLiteral("E1"), c.documento.clave1,
                                                           c.documento.clave2, c.documento.clave3);
         const QString ruta = Ruta(nombre);

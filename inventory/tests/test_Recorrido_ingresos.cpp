@@ -137,21 +137,21 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     forma->parentWidget()->showMaximized();
     Captura(menu.get(), QStringLiteral("01_ingresos"));
     Sin_mensajes();
-    EXPECT_EQ(Codigo_combo(forma->tipo()).trimmed(), QStringLiteral("LOC"));
+    EXPECT_EQ(Codigo_combo(forma->seleccion()->tipo()).trimmed(), QStringLiteral("LOC"));
     EXPECT_EQ(forma->lista()->cuenta(), 1);   // the pending demo income
     EXPECT_TRUE(forma->conCosto());
 
     // A new income: the supplier from its pick list.
     forma->Opciones_click(QStringLiteral("Agregar"));
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Agregando"));
-    EXPECT_EQ(forma->numero()->text(), QStringLiteral("131"));
+    EXPECT_EQ(forma->encabezado()->numero()->text(), QStringLiteral("131"));
     QStringList proveedores;
     Elige_en_lista(QStringLiteral("3"), QStringLiteral("02_lista_proveedores"), &proveedores);
     forma->CONLIS(2);
     EXPECT_EQ(proveedores, (QStringList{"1", "2", "3"}));
     EXPECT_EQ(forma->proveedor()->text(), QStringLiteral("3"));
     EXPECT_EQ(forma->nombreProveedor()->text(), QStringLiteral("Importadora Centroamericana, S.A."));
-    forma->observacion()->setPlainText(QStringLiteral("Contenedor 88 de arroz y leche"));
+    forma->encabezado()->observacion()->setPlainText(QStringLiteral("Contenedor 88 de arroz y leche"));
     Sin_mensajes();
     Captura(menu.get(), QStringLiteral("02_nuevo_proveedor"));
 
@@ -178,7 +178,7 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     Sin_mensajes();
     Procesa();
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Modificando"));
-    EXPECT_EQ(forma->numero()->text(), QStringLiteral("131"));
+    EXPECT_EQ(forma->encabezado()->numero()->text(), QStringLiteral("131"));
 
     // The unit list of a typed product offers its units; cancelled, nothing is taken.
     forma->entrada()->producto()->setText(QStringLiteral("LEC001"));
@@ -268,11 +268,11 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     Captura(menu.get(), QStringLiteral("06_autorizado"));
 
     // Printed again from "Imp Doc." (previews), the authorised one shown when the list has them.
-    forma->autorizado()->click();
+    forma->seleccion()->autorizado()->click();
     Procesa();
     Selecciona_item(forma->lista(), QStringLiteral("131"), 0, true, QString());
     forma->Registros_ItemClick();
-    EXPECT_EQ(forma->estado()->currentText(), QStringLiteral("A: Autorizado"));
+    EXPECT_EQ(forma->encabezado()->estado()->currentText(), QStringLiteral("A: Autorizado"));
     forma->Opciones_click(QStringLiteral("Listado"));
     Sin_mensajes();
     ASSERT_EQ(guion().vistasPrevias.size(), 4);
@@ -308,7 +308,7 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     forma->parentWidget()->showMaximized();
     Sin_mensajes();
     EXPECT_FALSE(forma->conCosto());
-    forma->autorizado()->click();
+    forma->seleccion()->autorizado()->click();
     Procesa();
     Selecciona_item(forma->lista(), QStringLiteral("131"), 0, true, QString());
     forma->Registros_ItemClick();

@@ -106,7 +106,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
 
     // The central warehouse's entries by purchase (none pending).
     Elige(forma->bodega(), QStringLiteral("B01"));
-    Elige(forma->tipo(), QStringLiteral("ECO"));
+    Elige(forma->seleccion()->tipo(), QStringLiteral("ECO"));
     Sin_mensajes();
     EXPECT_EQ(forma->grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Entrada"));
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Consultando"));
@@ -119,14 +119,14 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Agregando"));
     const QString siguiente = Valor(QStringLiteral("SELECT ULTIMO_NUM_MOVIMIENTO + 1 FROM IN_CORRELATIVO_MOVIMIENTO"
                                                    " WHERE CODIGO_BODEGA = 'B01' AND CODIGO_TIPO_MOVIMIENTO = 'ECO'"));
-    EXPECT_EQ(forma->numero()->text(), siguiente);
-    EXPECT_EQ(QApplication::focusWidget(), forma->observacion());
+    EXPECT_EQ(forma->encabezado()->numero()->text(), siguiente);
+    EXPECT_EQ(QApplication::focusWidget(), forma->encabezado()->observacion());
     Teclea(QStringLiteral("Compra de la semana"));
     // The date's pattern beside its picker (there is no accounting date); the product box as wide
     // as a barcode, whatever the description beside it.
     auto* patron = forma->findChild<QLabel*>(QStringLiteral("MASK"));
     ASSERT_NE(patron, nullptr);
-    EXPECT_LT(patron->x() - (forma->fecha()->x() + forma->fecha()->width()), 40);
+    EXPECT_LT(patron->x() - (forma->encabezado()->fecha()->x() + forma->encabezado()->fecha()->width()), 40);
     const int anchoProducto = forma->entrada()->producto()->width();
     EXPECT_GE(anchoProducto, forma->entrada()->producto()->fontMetrics().horizontalAdvance(QStringLiteral("7401234567890")) + 8);
     Captura(&menu, QStringLiteral("03_agregando"));
@@ -155,7 +155,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     Sin_mensajes();
     EXPECT_EQ(unidades, (QStringList{"FAR", "UNI"}));
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Modificando"));
-    EXPECT_EQ(forma->numero()->text(), siguiente);
+    EXPECT_EQ(forma->encabezado()->numero()->text(), siguiente);
     EXPECT_EQ(QApplication::focusWidget(), forma->entrada()->producto());
     EXPECT_EQ(Detalle(QStringLiteral("ECO")), QStringLiteral("A-01/ARR001/UNI=12"));
     Captura(&menu, QStringLiteral("06_grabada"));
@@ -179,7 +179,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
 
     // The last line's quantity replaced from the keypad, the product box empty.
     forma->grid()->setFocus();
-    forma->observacion()->setFocus();
+    forma->encabezado()->observacion()->setFocus();
     Teclado_numerico(QStringLiteral("6"));
     EXPECT_EQ(forma->entrada()->cantidad()->text(), QStringLiteral("6"));
     Tecla(Qt::Key_Return);
@@ -207,10 +207,10 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     Captura(&menu, QStringLiteral("09_autorizado"));
 
     // The authorised ones listed: the movement shown, and its print previewed.
-    forma->autorizado()->click();
+    forma->seleccion()->autorizado()->click();
     Selecciona_item(forma->lista(), siguiente, 0, true, QString());
     forma->Registros_ItemClick();
-    EXPECT_EQ(forma->numero()->text(), siguiente);
+    EXPECT_EQ(forma->encabezado()->numero()->text(), siguiente);
     EXPECT_EQ(Lineas(forma->grid()), lineas);
     Captura(&menu, QStringLiteral("10_consulta_autorizado"));
     forma->Opciones_click(QStringLiteral("Listado"));
@@ -225,7 +225,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
 
     // An exit by adjustment beyond the stock of rice: refused with the ledger's message; the
     // remarks and the line stay on the screen, marked, and nothing was stored.
-    Elige(forma->tipo(), QStringLiteral("SAJ"));
+    Elige(forma->seleccion()->tipo(), QStringLiteral("SAJ"));
     EXPECT_EQ(forma->grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Salida"));
     const QString existencia = Valor(QStringLiteral("SELECT trim_scale(DISPONIBLE_UP) FROM IN_UBICACION_PRODUCTO"
                                                     " WHERE CODIGO_BODEGA = 'B01' AND CODIGO_UBICA = 'A-01'"
@@ -252,7 +252,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     guion().limpia();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC WHERE CODIGO_TIPO_MOVIMIENTO = 'SAJ'")), salidas);
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Agregando"));
-    EXPECT_EQ(forma->observacion()->toPlainText(), QStringLiteral("Arroz derramado"));
+    EXPECT_EQ(forma->encabezado()->observacion()->toPlainText(), QStringLiteral("Arroz derramado"));
     ASSERT_EQ(forma->grid()->filas(), 1);
     EXPECT_EQ(forma->grid()->texto(1, 1), QStringLiteral("ARR001"));
     EXPECT_EQ(forma->grid()->texto(6, 1), QStringLiteral("*"));

@@ -64,7 +64,7 @@ TEST_F(RecorridoToma, ExportarCapturarEImportar)
     forma->Registros_ItemClick();
     forma->Opciones_click(QStringLiteral("Modificar"));
     Sin_mensajes();
-    ASSERT_EQ(forma->numeroDocumento(), numero);
+    ASSERT_EQ(forma->encabezado()->numeroDocumento(), numero);
     Captura(&menu, QStringLiteral("01_toma_pendiente"));
 
     // Exportar: the dialog on this count proposes its file; written into the counter's folder.

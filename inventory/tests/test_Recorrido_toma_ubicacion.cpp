@@ -64,7 +64,7 @@ TEST_F(RecorridoTomaUbicacion, SoloCambiaLoContado)
     // A new count: Alt+A, the responsible typed, B01 ticked, Enter with the line area empty.
     alt(Qt::Key_A);
     ASSERT_EQ(forma->modo(), MODO_AGREGAR);
-    ASSERT_EQ(QApplication::focusWidget(), forma->observacion());
+    ASSERT_EQ(QApplication::focusWidget(), forma->encabezado()->observacion());
     Teclea(QStringLiteral("Pedro Xol"));
     QTreeWidgetItem* b01 = nullptr;
     for (int i = 0; i < forma->bodegas()->topLevelItemCount(); ++i)
@@ -72,11 +72,11 @@ TEST_F(RecorridoTomaUbicacion, SoloCambiaLoContado)
             b01 = forma->bodegas()->topLevelItem(i);
     ASSERT_NE(b01, nullptr);
     b01->setCheckState(0, Qt::Checked);
-    forma->observacion()->setFocus();
+    forma->encabezado()->observacion()->setFocus();
     EXPECT_TRUE(forma->entrada()->ubicacion()->currentText().isEmpty()) << "no location chosen";
     Tecla(Qt::Key_Return);
     Sin_mensajes();
-    const QString numero = forma->numeroDocumento();
+    const QString numero = forma->encabezado()->numeroDocumento();
     ASSERT_EQ(Valor(QStringLiteral("SELECT RESPONSABLE_TOMA || ' ' || (SELECT string_agg(rtrim(CODIGO_BODEGA), ',')"
                                    " FROM IN_TOMA_FISICA_BODEGA b WHERE b.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
                                    " AND b.NUMERO_TOMA = e.NUMERO_TOMA) || ' ' || (SELECT count(*) FROM IN_TOMA_FISICA_DET d"

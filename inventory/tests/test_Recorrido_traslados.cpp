@@ -129,16 +129,16 @@ TEST_F(RecorridoTraslados, ComoUnUsuarioNuevo)
     salida->Opciones_click(QStringLiteral("Agregar"));
     Sin_mensajes();
     EXPECT_EQ(salida->marco()->title(), QStringLiteral("Agregando"));
-    EXPECT_EQ(salida->numero()->text(), siguiente);
+    EXPECT_EQ(salida->encabezado()->numero()->text(), siguiente);
     Elige(salida->bodegaDestino(), QStringLiteral("B03"));
     Elige(salida->ubicaDestino(), QStringLiteral("R-01"));
-    salida->observacion()->setFocus();
+    salida->encabezado()->observacion()->setFocus();
     Teclea(QStringLiteral("Surtido para El Naranjo"));
     const QString arrozAntes = Disponible(QStringLiteral("B01"), QStringLiteral("A-01"), QStringLiteral("ARR001"));
     Linea(salida, QStringLiteral("A-01"), QStringLiteral("arr001"), QStringLiteral("5"));
     Sin_mensajes();
     EXPECT_EQ(salida->marco()->title(), QStringLiteral("Modificando"));
-    EXPECT_EQ(salida->numero()->text(), siguiente);
+    EXPECT_EQ(salida->encabezado()->numero()->text(), siguiente);
     Linea(salida, QStringLiteral("A-01"), QStringLiteral("arr001"), QStringLiteral("3"));
     Linea(salida, QStringLiteral("A-01"), QStringLiteral("fri001"), QStringLiteral("4"));
     Sin_mensajes();
@@ -177,7 +177,7 @@ TEST_F(RecorridoTraslados, ComoUnUsuarioNuevo)
     Sin_mensajes();
     Selecciona_item(recepcion->lista(), siguiente, 0, true, QString());
     recepcion->Registros_ItemClick();
-    EXPECT_EQ(recepcion->numero()->text(), siguiente);
+    EXPECT_EQ(recepcion->encabezado()->numero()->text(), siguiente);
     Captura(&menu, QStringLiteral("04_recepcion"));
 
     // Part: 5 of the rice, none of the beans.
@@ -244,7 +244,7 @@ TEST_F(RecorridoTraslados, ComoUnUsuarioNuevo)
     EXPECT_EQ(Disponible(QStringLiteral("B01"), QStringLiteral("REF-01"), QStringLiteral("LEC001")),
               QString::number(lecheAntes.toDouble() + 6));
     EXPECT_EQ(Existencias_bien(), QStringLiteral("0"));
-    recepcion->casilla(QStringLiteral("X"))->setChecked(true);
+    recepcion->seleccion()->casilla(QStringLiteral("X"))->setChecked(true);
     recepcion->ActualizaLista();
     Selecciona_item(recepcion->lista(), otro, 0, true, QString());
     recepcion->Registros_ItemClick();
@@ -253,7 +253,7 @@ TEST_F(RecorridoTraslados, ComoUnUsuarioNuevo)
     Captura(&menu, QStringLiteral("06_anulado"));
 
     // "Imp &Doc." of the received transfer: both entries offered, the first previewed.
-    recepcion->casilla(QStringLiteral("C"))->setChecked(true);
+    recepcion->seleccion()->casilla(QStringLiteral("C"))->setChecked(true);
     recepcion->ActualizaLista();
     Selecciona_item(recepcion->lista(), siguiente, 0, true, QString());
     recepcion->Registros_ItemClick();

@@ -94,7 +94,7 @@ TEST_F(FormaIngreso, NumeroTomadoPorOtroUsuario)
     Abre(f);
     f.Opciones_click(QStringLiteral("Agregar"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Agregando"));
-    EXPECT_EQ(f.numero()->text(), QStringLiteral("42"));
+    EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("42"));
     Datos(QStringLiteral("INSERT INTO IN_INGRESO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO,"
                          " CODIGO_PROVEEDOR, FECHA_INGRESO)"
                          " SELECT 'E1', 'S1', 'ING', numero, 100, now() FROM in_correlativo_ing('E1', 'S1', 'ING')"));
@@ -102,7 +102,7 @@ TEST_F(FormaIngreso, NumeroTomadoPorOtroUsuario)
     EXPECT_EQ(f.nombreProveedor()->text(), QStringLiteral("Granos del Sur"));
     Linea(f, QStringLiteral("B1"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("5"), QString(), QString());
     EXPECT_EQ(Textos().toStdString(), "");
-    EXPECT_EQ(f.numero()->text(), QStringLiteral("43"));
+    EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("43"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
     EXPECT_EQ(f.lista()->texto(f.lista()->seleccionada(), 1).trimmed(), QStringLiteral("43"));
     EXPECT_EQ(Guardadas(), QStringLiteral("43:B1/FRIJOL=5+0@0"));
@@ -301,7 +301,7 @@ TEST_F(FormaIngreso, IngresoAutorizadoNoSeCambia)
                          " CODIGO_PROVEEDOR, FECHA_INGRESO, ESTADO_INGRESO) VALUES ('E1', 'S1', 'ING', 7, 100, now(), 'A')"));
     selINGRESO f;
     Abre(f);
-    f.autorizado()->click();
+    f.seleccion()->autorizado()->click();
     ASSERT_EQ(f.lista()->cuenta(), 1);
     for (const char* accion : {"Eliminar", "Modificar"}) {
         guion().limpia();
@@ -350,7 +350,7 @@ TEST_F(FormaIngreso, ChequeosDeLaLineaEnOrden)
         {"B1", "U1", "NADA", "", "PRODUCTO"},     {"B1", "U1", "ARROZ", "", "UM"},
     };
     for (const auto& c : casos) {
-        f.observacion()->setFocus();
+        f.encabezado()->observacion()->setFocus();
         f.bodega()->setCurrentIndex(Indice_codigo(f.bodega(), QString::fromLatin1(c.bodega)));
         f.entrada()->ubicacion()->setEditText(QString::fromLatin1(c.ubicacion));
         f.entrada()->producto()->setText(QString::fromLatin1(c.producto));
@@ -410,7 +410,7 @@ TEST_F(FormaIngreso, FiltroConservaLaGrid)
     Abre(f);
     f.grid()->ponAnchoColumna(selINGRESO::DESCRIPCION, 40);
     Datos(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_COS = 1"));
-    f.autorizado()->click();
+    f.seleccion()->autorizado()->click();
     EXPECT_EQ(f.grid()->anchoColumna(selINGRESO::DESCRIPCION), 40);
     EXPECT_FALSE(f.conCosto());
     EXPECT_TRUE(f.grid()->isColumnHidden(selINGRESO::COSTO_UM - 1));

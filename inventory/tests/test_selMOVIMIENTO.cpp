@@ -61,7 +61,7 @@ protected:
     {
         f.show();
         QApplication::processEvents();
-        f.tipo()->setCurrentIndex(Indice_codigo(f.tipo(), tipo));
+        f.seleccion()->tipo()->setCurrentIndex(Indice_codigo(f.seleccion()->tipo(), tipo));
     }
     // A line typed into the entry boxes and accepted.
     static void Linea(selMOVIMIENTO& f, const QString& ubicacion, const QString& producto, const QString& um,
@@ -125,8 +125,8 @@ TEST_F(FormaMovimiento, CondicionDeLaLista)
         QStringList numeros;
     } casos[] = {{true, false, {"1"}}, {false, true, {"2"}}, {true, true, {"1", "2"}}, {false, false, {}}};
     for (const auto& c : casos) {
-        f.pendiente()->setChecked(c.pendientes);
-        f.autorizado()->setChecked(c.autorizados);
+        f.seleccion()->pendiente()->setChecked(c.pendientes);
+        f.seleccion()->autorizado()->setChecked(c.autorizados);
         f.ActualizaLista();
         QStringList numeros;
         for (int i = 1; i <= f.lista()->cuenta(); ++i)
@@ -193,7 +193,7 @@ TEST_F(FormaMovimiento, ChequeosDeLaLineaEnOrden)
         {"U1", "P1", "", "UM"},          {"", "P1", "UNI", "UBICACION"}, {"U9", "P2", "", "UBICACION"},
     };
     for (const auto& c : casos) {
-        f.observacion()->setFocus();
+        f.encabezado()->observacion()->setFocus();
         Linea(f, QString::fromLatin1(c.ubicacion), QString::fromLatin1(c.producto), QString::fromLatin1(c.um),
               QStringLiteral("1"));
         const QWidget* foco = QApplication::focusWidget();
@@ -215,19 +215,19 @@ TEST_F(FormaMovimiento, NumeroTomadoPorOtroUsuario)
     EXPECT_EQ(f.codigoBodega(), QStringLiteral("B1"));
     f.Opciones_click(QStringLiteral("Agregar"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Agregando"));
-    EXPECT_EQ(f.numero()->text(), QStringLiteral("42"));
+    EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("42"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT numero FROM in_correlativo_es('E1', 'B1', 'ENT', 'S')")), QStringLiteral("42"));
     QApplication::setActiveWindow(&f);
-    EXPECT_EQ(QApplication::focusWidget(), f.observacion());
-    QTest::keyClicks(f.observacion(), QStringLiteral("Primera"));
-    QTest::keyClick(f.observacion(), Qt::Key_Return, Qt::ShiftModifier);   // no new line
-    QTest::keyClicks(f.observacion(), QStringLiteral(" carga"));
+    EXPECT_EQ(QApplication::focusWidget(), f.encabezado()->observacion());
+    QTest::keyClicks(f.encabezado()->observacion(), QStringLiteral("Primera"));
+    QTest::keyClick(f.encabezado()->observacion(), Qt::Key_Return, Qt::ShiftModifier);   // no new line
+    QTest::keyClicks(f.encabezado()->observacion(), QStringLiteral(" carga"));
     f.entrada()->producto()->setFocus();
-    f.observacion()->setFocus();
-    EXPECT_EQ(f.observacion()->textCursor().selectedText(), QStringLiteral("Primera carga"));
-    QTest::keyClick(f.observacion(), Qt::Key_Return);
+    f.encabezado()->observacion()->setFocus();
+    EXPECT_EQ(f.encabezado()->observacion()->textCursor().selectedText(), QStringLiteral("Primera carga"));
+    QTest::keyClick(f.encabezado()->observacion(), Qt::Key_Return);
     EXPECT_EQ(Textos().toStdString(), "");
-    EXPECT_EQ(f.numero()->text(), QStringLiteral("43"));
+    EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("43"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACION || ESTADO_MOVIMIENTO FROM IN_MOVIMIENTO_ENC"
                                    " WHERE NUMERO_MOVIMIENTO = 43")),
@@ -246,10 +246,10 @@ TEST_F(FormaMovimiento, ContadorAtrasadoMuestraElSiguienteLibre)
     selMOVIMIENTO f;
     Abre(f, QStringLiteral("ENT"));
     f.Opciones_click(QStringLiteral("Agregar"));
-    EXPECT_EQ(f.numero()->text(), QStringLiteral("6"));
+    EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("6"));
     Linea(f, QStringLiteral("U1"), QStringLiteral("P2"), QString(), QStringLiteral("4"));
     EXPECT_EQ(Textos().toStdString(), "");
-    EXPECT_EQ(f.numero()->text(), QStringLiteral("6"));
+    EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("6"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT max(NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_DET")), QStringLiteral("6"));
 }
 
@@ -331,7 +331,7 @@ TEST_F(FormaMovimiento, GuardadoRepetidoTrasUnBloqueoMutuo)
         if (c.guardados)
             continue;
         EXPECT_EQ(Lineas_grid(f.grid()), QStringList{"P2|UNI|4.00|U1|*"});
-        EXPECT_EQ(f.numero()->text(), QStringLiteral("1"));
+        EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("1"));
         EXPECT_EQ(f.marco()->title(), QStringLiteral("Agregando"));
         guion().limpia();
         f.Aceptar();
@@ -361,9 +361,9 @@ TEST_F(FormaMovimiento, AgregarSobreUnModelo)
     Selecciona_item(f.lista(), QStringLiteral("5"), 0, true, QString());
     f.Registros_ItemClick();
     EXPECT_EQ(f.entrada()->producto()->text() + f.entrada()->cantidad()->text(), QString());
-    EXPECT_EQ(f.numero()->text(), QStringLiteral("6"));
-    EXPECT_EQ(f.observacion()->toPlainText(), QStringLiteral("Pedido fijo"));
-    EXPECT_EQ(f.estado()->currentText(), QStringLiteral("P: Pendiente"));
+    EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("6"));
+    EXPECT_EQ(f.encabezado()->observacion()->toPlainText(), QStringLiteral("Pedido fijo"));
+    EXPECT_EQ(f.encabezado()->estado()->currentText(), QStringLiteral("P: Pendiente"));
     EXPECT_EQ(Lineas_grid(f.grid()), (QStringList{"P1|UNI|2.00|U1|", "P2|UNI|3.00|U1|"}));
     f.grid()->ponTexto(4, 2, QStringLiteral("4"));   // typed in its cell: marked
     f.grid()->ponTexto(6, 2, QStringLiteral("*"));
@@ -387,7 +387,7 @@ TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
     Linea(f, QStringLiteral("U1: Estante uno"), QStringLiteral("P1"), QStringLiteral("CAJ"), QStringLiteral("2"));
     ASSERT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
-    EXPECT_EQ(f.numero()->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("1"));
     Linea(f, QStringLiteral("U1"), QStringLiteral("P2"), QString(), QStringLiteral("4"));   // its only unit
     Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("CAJ"), QStringLiteral("1"));   // adds to line 1
     ASSERT_EQ(Textos().toStdString(), "");
@@ -405,7 +405,7 @@ TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
 
     // Authorised already (a list shown before another user authorised it): the database refuses.
-    f.autorizado()->setChecked(true);
+    f.seleccion()->autorizado()->setChecked(true);
     f.ActualizaLista();
     guion().confirmaciones << 6;
     f.Opciones_click(QStringLiteral("Autorizar"));
@@ -415,7 +415,7 @@ TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
     EXPECT_EQ(Valor(QStringLiteral("SELECT CORR_IMPRESION FROM IN_MOVIMIENTO_ENC")), QStringLiteral("1"));
     guion().mostrados.clear();
 
-    f.tipo()->setCurrentIndex(Indice_codigo(f.tipo(), QStringLiteral("SAL")));
+    f.seleccion()->tipo()->setCurrentIndex(Indice_codigo(f.seleccion()->tipo(), QStringLiteral("SAL")));
     EXPECT_EQ(f.grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Salida"));
     f.Opciones_click(QStringLiteral("Agregar"));
     Linea(f, QStringLiteral("U1"), QStringLiteral("P2"), QString(), QStringLiteral("3"));
@@ -636,7 +636,7 @@ TEST_F(FormaMovimiento, FechaDeContabilidad)
         EXPECT_EQ(f.lista()->columnas(), 8);
         EXPECT_FALSE(f.findChild<QCheckBox*>(QStringLiteral("chkFECHA_CONTABILIDAD"))->isVisible());
         f.Opciones_click(QStringLiteral("Agregar"));
-        f.fecha()->setDate(QDate(2026, 3, 5));
+        f.encabezado()->fecha()->setDate(QDate(2026, 3, 5));
         f.Aceptar();
         EXPECT_EQ(Valor(QStringLiteral("SELECT FECHA_MOVIMIENTO::date || '/' || coalesce(FECHA_CONTABILIDAD::date::text, '-')"
                                        " FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO <> 9")),
@@ -651,8 +651,8 @@ TEST_F(FormaMovimiento, FechaDeContabilidad)
     EXPECT_TRUE(marca->isVisible());   // movement 9 shown, without its accounting date
     f.Opciones_click(QStringLiteral("Agregar"));
     EXPECT_FALSE(marca->isVisible());
-    EXPECT_EQ(f.contabilidad()->date(), f.fecha()->date());
-    f.fecha()->setDate(QDate(2026, 3, 5));
+    EXPECT_EQ(f.encabezado()->contabilidad()->date(), f.encabezado()->fecha()->date());
+    f.encabezado()->fecha()->setDate(QDate(2026, 3, 5));
     f.Aceptar();
     EXPECT_EQ(Valor(QStringLiteral("SELECT FECHA_MOVIMIENTO::date || '/' || (FECHA_CONTABILIDAD::date = getdate()::date)"
                                    " FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO <> 9")),
@@ -662,13 +662,13 @@ TEST_F(FormaMovimiento, FechaDeContabilidad)
     f.Registros_ItemClick();
     f.Opciones_click(QStringLiteral("Modificar"));
     EXPECT_TRUE(marca->isVisible());
-    EXPECT_FALSE(f.contabilidad()->isEnabled());
-    f.observacion()->setPlainText(QStringLiteral("Cierre"));
+    EXPECT_FALSE(f.encabezado()->contabilidad()->isEnabled());
+    f.encabezado()->observacion()->setPlainText(QStringLiteral("Cierre"));
     f.Aceptar();   // a beep: nothing saved
     EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(OBSERVACION, '-') FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO = 9")),
               QStringLiteral("-"));
     marca->setChecked(true);
-    f.contabilidad()->setDate(QDate(2026, 3, 31));
+    f.encabezado()->contabilidad()->setDate(QDate(2026, 3, 31));
     f.Aceptar();
     EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACION || '/' || FECHA_CONTABILIDAD::date FROM IN_MOVIMIENTO_ENC"
                                    " WHERE NUMERO_MOVIMIENTO = 9")),
@@ -701,7 +701,7 @@ TEST_F(FormaMovimiento, TrasEliminarOtroEnterNoBorraElSiguiente)
                                    " WHERE d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO), ',') FROM IN_MOVIMIENTO_ENC e")),
               QStringLiteral("2:2"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
-    EXPECT_EQ(f.numero()->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("2"));
     EXPECT_EQ(f.grid()->filas(), 2);
 }
 
@@ -721,22 +721,22 @@ TEST_F(FormaMovimiento, TabDejaLasFechas)
         Qt::KeyboardModifiers tecla;
         QWidget* destino;
     } casos[] = {
-        {f.fecha(), Qt::NoModifier, f.contabilidad()},
-        {f.contabilidad(), Qt::ShiftModifier, f.fecha()},
-        {f.contabilidad(), Qt::NoModifier, f.observacion()},
+        {f.encabezado()->fecha(), Qt::NoModifier, f.encabezado()->contabilidad()},
+        {f.encabezado()->contabilidad(), Qt::ShiftModifier, f.encabezado()->fecha()},
+        {f.encabezado()->contabilidad(), Qt::NoModifier, f.encabezado()->observacion()},
     };
     for (const auto& c : casos) {
         const QString nombre = c.fecha->objectName() + (c.tecla ? QStringLiteral(" Shift+Tab") : QStringLiteral(" Tab"));
-        f.fecha()->setDate(dia);
-        f.contabilidad()->setDate(dia);
+        f.encabezado()->fecha()->setDate(dia);
+        f.encabezado()->contabilidad()->setDate(dia);
         c.fecha->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, c.tecla);
         ASSERT_EQ(QApplication::focusWidget(), c.destino) << nombre.toStdString();
         EXPECT_EQ(c.fecha->date(), dia) << nombre.toStdString();
     }
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Nota"));
-    EXPECT_EQ(f.observacion()->toPlainText(), QStringLiteral("Nota"));
-    EXPECT_EQ(f.contabilidad()->date(), dia);
+    EXPECT_EQ(f.encabezado()->observacion()->toPlainText(), QStringLiteral("Nota"));
+    EXPECT_EQ(f.encabezado()->contabilidad()->date(), dia);
 }
 
 } // namespace
@@ -755,13 +755,13 @@ TEST_F(FormaMovimiento, AceptarSinCambios)
     Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("3"));
     ASSERT_EQ(Textos().toStdString(), "");
     ASSERT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
-    const QString numero = f.numero()->text();
+    const QString numero = f.encabezado()->numero()->text();
     const QStringList lineas = Lineas_grid(f.grid());
     for (int i = 0; i < 2; ++i) {
         f.Aceptar();
         EXPECT_EQ(Textos().toStdString(), "");
         EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
-        EXPECT_EQ(f.numero()->text(), numero);
+        EXPECT_EQ(f.encabezado()->numero()->text(), numero);
         EXPECT_EQ(Lineas_grid(f.grid()), lineas);
     }
 }

@@ -80,7 +80,7 @@ protected:
     static void Nueva(selTOMAFISICA& f)
     {
         f.Opciones_click(QStringLiteral("Agregar"));
-        f.observacion()->setPlainText(QStringLiteral("Ana"));
+        f.encabezado()->observacion()->setPlainText(QStringLiteral("Ana"));
         Marca_bodega(f, QStringLiteral("B1"));
         f.entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
     }
@@ -143,11 +143,11 @@ TEST_F(FormaToma, BodegasFijasTrasGuardar)
     selTOMAFISICA f;
     Abre(f);
     f.Opciones_click(QStringLiteral("Agregar"));
-    EXPECT_EQ(f.numero()->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("1"));
     ASSERT_EQ(f.bodegas()->topLevelItemCount(), 2);
     EXPECT_TRUE(f.bodegas()->topLevelItem(0)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(f.bodegaLinea()->count(), 0) << "nothing ticked, no warehouse to count in";
-    f.observacion()->setPlainText(QStringLiteral("Ana"));
+    f.encabezado()->observacion()->setPlainText(QStringLiteral("Ana"));
     f.Aceptar();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_TOMA_FISICA_ENC")), QStringLiteral("0")) << "no warehouse, no save";
     Marca_bodega(f, QStringLiteral("B2"));
@@ -177,7 +177,7 @@ TEST_F(FormaToma, LineaGrid)
     Abre(f);
     QApplication::setActiveWindow(&f);
     f.Opciones_click(QStringLiteral("Agregar"));
-    f.observacion()->setPlainText(QStringLiteral("Ana"));
+    f.encabezado()->observacion()->setPlainText(QStringLiteral("Ana"));
     Marca_bodega(f, QStringLiteral("B1"));
     f.entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
     f.entrada()->cantidad()->setText(QStringLiteral("4"));
@@ -258,10 +258,10 @@ TEST_F(FormaToma, EstadosYBotones)
         bool omision;
     } casillas[] = {{"P", "Pendientes", "Pnd", true}, {"A", "Autorizados", "Aut", false}, {"C", "Anulados", "Anul", false}};
     for (const auto& c : casillas) {
-        ASSERT_NE(f.casilla(QString::fromLatin1(c.letra)), nullptr) << c.letra;
-        EXPECT_EQ(f.casilla(QString::fromLatin1(c.letra))->text(), QString::fromLatin1(c.casilla));
-        EXPECT_EQ(f.casilla(QString::fromLatin1(c.letra))->isChecked(), c.omision) << c.letra;
-        f.casilla(QString::fromLatin1(c.letra))->setChecked(true);
+        ASSERT_NE(f.seleccion()->casilla(QString::fromLatin1(c.letra)), nullptr) << c.letra;
+        EXPECT_EQ(f.seleccion()->casilla(QString::fromLatin1(c.letra))->text(), QString::fromLatin1(c.casilla));
+        EXPECT_EQ(f.seleccion()->casilla(QString::fromLatin1(c.letra))->isChecked(), c.omision) << c.letra;
+        f.seleccion()->casilla(QString::fromLatin1(c.letra))->setChecked(true);
     }
     f.ActualizaLista();
     QApplication::processEvents();
@@ -291,7 +291,7 @@ TEST_F(FormaToma, EstadosYBotones)
     for (const auto& c : casos) {
         f.Opciones_click(QString::fromLatin1(c.ir));
         QApplication::processEvents();
-        EXPECT_EQ(f.estado()->currentText(), QString::fromLatin1(c.estado));
+        EXPECT_EQ(f.encabezado()->estado()->currentText(), QString::fromLatin1(c.estado));
         EXPECT_EQ(f.cancelacion()->isVisible(), c.cancelacion) << c.ir;
         EXPECT_EQ(f.motivo()->text(), QString::fromLatin1(c.motivo)) << c.ir;
         guion().limpia();
@@ -320,7 +320,7 @@ TEST_F(FormaToma, Anulacion)
     Tomas(QStringLiteral("(1, 'P', NULL, NULL)"));
     selTOMAFISICA f;
     Abre(f);
-    f.casilla(QStringLiteral("C"))->setChecked(true);
+    f.seleccion()->casilla(QStringLiteral("C"))->setChecked(true);
     f.ActualizaLista();
     guion().confirmaciones = {6};
     guion().modales << [](QDialog& d) {
@@ -334,7 +334,7 @@ TEST_F(FormaToma, Anulacion)
               QStringList{"Está seguro de anular la toma física número: 1?  Esta operación NO TIENE REVERSION."});
     EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_TOMA || ' ' || VALOR_MOTIVO || ' ' || OBS_CANCELACION FROM IN_TOMA_FISICA_ENC")),
               QStringLiteral("C REP Mal contado"));
-    EXPECT_EQ(f.estado()->currentText(), QStringLiteral("C: Anulado"));
+    EXPECT_EQ(f.encabezado()->estado()->currentText(), QStringLiteral("C: Anulado"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
 }
 

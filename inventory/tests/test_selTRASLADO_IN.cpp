@@ -93,8 +93,8 @@ TEST_F(FormaRecepcion, ListaPorEstado)
     EXPECT_FALSE(f.boton(QStringLiteral("Agregar"))->isVisible());
     EXPECT_FALSE(f.entrada()->producto()->isVisible()) << "no line entry";
     EXPECT_EQ(Numeros(f), QStringList{"5"});
-    f.casilla(QStringLiteral("P"))->setChecked(true);
-    f.casilla(QStringLiteral("C"))->setChecked(true);
+    f.seleccion()->casilla(QStringLiteral("P"))->setChecked(true);
+    f.seleccion()->casilla(QStringLiteral("C"))->setChecked(true);
     f.ActualizaLista();
     EXPECT_EQ(Numeros(f), (QStringList{"5", "6", "7"}));
     EXPECT_EQ(f.lista()->texto(1, 2).trimmed(), QStringLiteral("B2"));
@@ -145,7 +145,7 @@ TEST_F(FormaRecepcion, PreparaYRecibe)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
 
     // Two entry movements: the reprint asks which one (here the list is cancelled: nothing printed).
-    f.casilla(QStringLiteral("C"))->setChecked(true);
+    f.seleccion()->casilla(QStringLiteral("C"))->setChecked(true);
     f.ActualizaLista();
     Selecciona_item(f.lista(), QStringLiteral("5"), 0, true, QString());
     guion().limpia();
@@ -160,8 +160,8 @@ TEST_F(FormaRecepcion, PendienteSoloSeConsulta)
 {
     selTRASLADO_IN f;
     Abre(f);
-    f.casilla(QStringLiteral("P"))->setChecked(true);
-    f.casilla(QStringLiteral("S"))->setChecked(false);
+    f.seleccion()->casilla(QStringLiteral("P"))->setChecked(true);
+    f.seleccion()->casilla(QStringLiteral("S"))->setChecked(false);
     f.ActualizaLista();
     ASSERT_EQ(Numeros(f), QStringList{"6"});
     f.Opciones_click(QStringLiteral("Modificar"));

@@ -113,7 +113,7 @@ TEST_F(FormaTrasladoSalida, CasillasDeEstado)
                     {"C", "Completos", "Recepción total", false},
                     {"X", "Anulados", "Traslados no completados", false}};
     for (const auto& c : casillas) {
-        QCheckBox* caja = f.casilla(QString::fromLatin1(c.letra));
+        QCheckBox* caja = f.seleccion()->casilla(QString::fromLatin1(c.letra));
         ASSERT_NE(caja, nullptr) << c.letra;
         EXPECT_EQ(caja->text(), QString::fromUtf8(c.casilla));
         EXPECT_EQ(caja->toolTip(), QString::fromUtf8(c.ayuda));
@@ -126,7 +126,7 @@ TEST_F(FormaTrasladoSalida, CasillasDeEstado)
     } casos[] = {{"S", {"2"}}, {"CX", {"3", "4"}}, {"PSCX", {"1", "2", "3", "4"}}, {"", {}}};
     for (const auto& c : casos) {
         for (const QString letra : {"P", "S", "C", "X"})
-            f.casilla(letra)->setChecked(c.marcadas.contains(letra));
+            f.seleccion()->casilla(letra)->setChecked(c.marcadas.contains(letra));
         f.ActualizaLista();
         EXPECT_EQ(Numeros(f), c.numeros) << c.marcadas.toStdString();
     }
@@ -139,8 +139,8 @@ TEST_F(FormaTrasladoSalida, MarcoDeCancelacion)
     Traslados(QStringLiteral("(1, 'S', NULL, NULL), (2, 'X', 'DAN', 'Roto en camino')"));
     selTRASLADO_OUT f;
     Abre(f);
-    f.casilla(QStringLiteral("S"))->setChecked(true);
-    f.casilla(QStringLiteral("X"))->setChecked(true);
+    f.seleccion()->casilla(QStringLiteral("S"))->setChecked(true);
+    f.seleccion()->casilla(QStringLiteral("X"))->setChecked(true);
     f.ActualizaLista();
     QApplication::processEvents();
     const struct {
@@ -153,14 +153,14 @@ TEST_F(FormaTrasladoSalida, MarcoDeCancelacion)
     for (const auto& c : casos) {
         f.Opciones_click(QString::fromLatin1(c.ir));
         QApplication::processEvents();
-        EXPECT_EQ(f.estado()->currentText(), QString::fromUtf8(c.estado));
+        EXPECT_EQ(f.encabezado()->estado()->currentText(), QString::fromUtf8(c.estado));
         EXPECT_EQ(f.cancelacion()->isVisible(), c.visible) << c.ir;
         EXPECT_EQ(f.motivo()->text(), QString::fromUtf8(c.motivo)) << c.ir;
         EXPECT_FALSE(f.motivo()->isEnabled());
-        EXPECT_EQ(f.auditoria(3)->text(), QStringLiteral("marta"));
+        EXPECT_EQ(f.encabezado()->auditoria(3)->text(), QStringLiteral("marta"));
     }
     EXPECT_EQ(f.observacionCancelacion()->text(), QString()) << "the last shown is not cancelled";
-    EXPECT_EQ(f.auditoria(5), nullptr) << "no user for the completion";
+    EXPECT_EQ(f.encabezado()->auditoria(5), nullptr) << "no user for the completion";
 }
 
 // A transfer typed as a user would: the number after the counter, one product entered twice at one
@@ -172,14 +172,14 @@ TEST_F(FormaTrasladoSalida, TrasladoCompleto)
     Abre(f);
     QApplication::setActiveWindow(&f);
     f.Opciones_click(QStringLiteral("Agregar"));
-    EXPECT_EQ(f.numero()->text(), QStringLiteral("42"));
+    EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("42"));
     EXPECT_TRUE(f.bodegaDestino()->isEnabled());
     f.bodegaDestino()->setCurrentIndex(Indice_codigo(f.bodegaDestino(), QStringLiteral("B2")));
     ASSERT_EQ(f.ubicaDestino()->count(), 1) << "only active locations receive";
     EXPECT_EQ(f.ubicaDestino()->currentText(), QStringLiteral("D1: Recepción"));
     Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("5"));
     EXPECT_EQ(Textos().toStdString(), "");
-    EXPECT_EQ(f.numero()->text(), QStringLiteral("42"));
+    EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("42"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
     EXPECT_FALSE(f.bodegaDestino()->isEnabled()) << "the destination is fixed once the transfer exists";
     Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("3"));
@@ -203,7 +203,7 @@ TEST_F(FormaTrasladoSalida, TrasladoCompleto)
         << Texto_pdf(guion().impresiones.first()).toStdString();
 
     // A sent transfer: shown only, never changed or authorised again.
-    f.casilla(QStringLiteral("S"))->setChecked(true);
+    f.seleccion()->casilla(QStringLiteral("S"))->setChecked(true);
     f.ActualizaLista();
     Selecciona_item(f.lista(), QStringLiteral("42"), 0, true, QString());
     guion().limpia();

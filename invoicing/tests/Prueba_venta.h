@@ -18,7 +18,7 @@ inline void Acepta_sin_cambios(Forma_venta& f, const QString& numero)
         f.Aceptar();
         EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(f.modo(), MODO_MODIFICAR);
-        EXPECT_EQ(f.numeroDocumento(), numero);
+        EXPECT_EQ(f.encabezado()->numeroDocumento(), numero);
         EXPECT_EQ(f.grid()->filas(), filas);
     }
 }

@@ -78,8 +78,8 @@ protected:
     // The state boxes by caption: "Cotizado" is the template's pending box.
     static QCheckBox* Casilla(selFAC_COTIZACION& f, const char* nombre)
     {
-        if (f.pendiente()->text() == QLatin1String(nombre))
-            return f.pendiente();
+        if (f.seleccion()->pendiente()->text() == QLatin1String(nombre))
+            return f.seleccion()->pendiente();
         return f.findChild<QCheckBox*>(QString::fromLatin1(nombre));
     }
     // The state boxes ticked as `letras` says (C Cotizado, P Pedido, X Anulado).
@@ -285,7 +285,7 @@ TEST_F(FormaCotizacion, NuevaCotizacionNumeradaYPreciada)
                                               + 1);
     f.Opciones_click(QStringLiteral("Agregar"));
     ASSERT_EQ(f.modo(), MODO_AGREGAR);
-    EXPECT_EQ(f.numeroDocumento(), siguiente);
+    EXPECT_EQ(f.encabezado()->numeroDocumento(), siguiente);
     EXPECT_EQ(f.pestanas().tabs()->currentIndex(), f.pestanas().indice(Forma_venta::FACTURACION));
     f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("3"));
     f.cliente().Confirma_cliente();
@@ -296,7 +296,7 @@ TEST_F(FormaCotizacion, NuevaCotizacionNumeradaYPreciada)
     f.entrada()->cantidad()->setText(QStringLiteral("2"));
     f.Aceptar();
     ASSERT_EQ(f.modo(), MODO_MODIFICAR) << Mensajes().toStdString();
-    const QString numero = f.numeroDocumento();
+    const QString numero = f.encabezado()->numeroDocumento();
     EXPECT_EQ(numero, siguiente);
     EXPECT_EQ(Columna(numero, "ESTADO_COTIZACION || ' ' || CODIGO_CLIENTE || ' ' || USUARIO_CREACION"),
               QStringLiteral("C 3 ") + login);
@@ -435,8 +435,8 @@ TEST_F(FormaCotizacion, ConversionEnPedido)
                                    " AND CODIGO_SUCURSAL = 'CEN' AND NUMERO_PEDIDO = ")
                     + pedido),
               numero);
-    EXPECT_EQ(f.numeroDocumento(), numero);
-    EXPECT_EQ(f.estado()->currentText().left(1), QStringLiteral("P"));
+    EXPECT_EQ(f.encabezado()->numeroDocumento(), numero);
+    EXPECT_EQ(f.encabezado()->estado()->currentText().left(1), QStringLiteral("P"));
     EXPECT_EQ(f.cuadros().etiqueta(QStringLiteral("NUMERO_PEDIDO"))->text(), pedido);
     EXPECT_EQ(f.lista()->texto(f.lista()->seleccionada(), 5), QStringLiteral("P: Pedido"));
 

@@ -335,7 +335,7 @@ TEST_F(FormaDevolucion, AutorizaYAnulaSegunElEstado)
                                    " WHERE CODIGO_PRODUCTO = 'P1'")
                         .arg(antes)),
               QStringLiteral("1"));
-    EXPECT_TRUE(f.estado()->currentText().startsWith(QLatin1Char('A')));
+    EXPECT_TRUE(f.encabezado()->estado()->currentText().startsWith(QLatin1Char('A')));
     EXPECT_EQ(botones(), QStringLiteral("0000"));
 
     muestra("2");
@@ -350,7 +350,7 @@ TEST_F(FormaDevolucion, AutorizaYAnulaSegunElEstado)
     EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_DEVOLUCION || ' ' || rtrim(VALOR_MOTIVO) || ' ' || OBS_CANCELACION"
                                    " FROM FA_DEVOLUCION_ENC WHERE NUMERO_DEVOLUCION = 2")),
               QStringLiteral("X ERR Cliente dijo 'no'"));
-    EXPECT_TRUE(f.estado()->currentText().startsWith(QLatin1Char('X')));
+    EXPECT_TRUE(f.encabezado()->estado()->currentText().startsWith(QLatin1Char('X')));
     EXPECT_EQ(botones(), QStringLiteral("0000"));
     EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
 }

@@ -159,7 +159,7 @@ TEST_F(FormaFactura, SerieAutomaticaTomaElNumeroAlGuardar)
     f.entrada()->cantidad()->setText(QStringLiteral("2"));
     f.Aceptar();
     EXPECT_EQ(f.modo(), MODO_MODIFICAR) << guion().textos().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(f.numeroDocumento(), QStringLiteral("46"));
+    EXPECT_EQ(f.encabezado()->numeroDocumento(), QStringLiteral("46"));
     EXPECT_EQ(numero->text(), QStringLiteral("46"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT NIT_CLIENTE || '/' || CODIGO_CLIENTE FROM FA_FACTURA_NIT JOIN FA_FACTURA_ENC"
                                    " USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA)"

@@ -268,7 +268,7 @@ TEST_F(Posteo, RecorridoDeUnUsuarioNuevo)
     EXPECT_FALSE(f.pestanas().tabs()->isTabEnabled(Forma_venta::PAGOS));
     f.Aceptar();
     ASSERT_EQ(f.modo(), MODO_MODIFICAR) << guion().textos().join(QLatin1Char('\n')).toStdString();
-    const QString numero = f.numeroDocumento();
+    const QString numero = f.encabezado()->numeroDocumento();
     const QString total = f.cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
     ASSERT_TRUE(f.pestanas().tabs()->isTabEnabled(Forma_venta::PAGOS));
 

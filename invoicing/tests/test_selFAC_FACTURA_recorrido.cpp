@@ -100,7 +100,7 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Quedan 5 números autorizados en la serie FC")});
     guion().limpia();
     EXPECT_EQ(f->modo(), MODO_MODIFICAR);
-    const QString numero = f->numeroDocumento();
+    const QString numero = f->encabezado()->numeroDocumento();
     EXPECT_EQ(numero, QStringLiteral("45"));
     EXPECT_EQ(Encabezado(QStringLiteral("FC"), numero, QStringLiteral("DESCUENTO_DISPOSITIVO || '/' || DESCUENTO_TRANSACCION")),
               QStringLiteral("2.500/7.500"));
@@ -222,7 +222,7 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     f->cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setFocus();
     Teclea(QStringLiteral("v01"));
     Tecla(Qt::Key_Tab);
-    f->fecha()->setDate(f->fecha()->date().addYears(-1));
+    f->encabezado()->fecha()->setDate(f->encabezado()->fecha()->date().addYears(-1));
     Tecla(Qt::Key_Return);
     const QStringList errores = guion().textos(TipoMensaje::Error);
     ASSERT_EQ(errores.size(), 1);
@@ -230,11 +230,11 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     EXPECT_TRUE(errores.first().contains(QStringLiteral("fuera del periodo de trabajo de facturación")));
     guion().limpia();
     EXPECT_EQ(f->modo(), MODO_AGREGAR);
-    f->fecha()->setDate(f->fecha()->date().addYears(1));
+    f->encabezado()->fecha()->setDate(f->encabezado()->fecha()->date().addYears(1));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
     EXPECT_EQ(f->modo(), MODO_MODIFICAR);
-    EXPECT_EQ(f->numeroDocumento(), QStringLiteral("3003"));
+    EXPECT_EQ(f->encabezado()->numeroDocumento(), QStringLiteral("3003"));
     EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("3003"), QStringLiteral("CODIGO_CLIENTE || '/' || rtrim(CODIGO_VENDEDOR)")),
               QStringLiteral("1/V01"));
     Captura(&menu, QStringLiteral("03_factura_manual"));
@@ -251,7 +251,7 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
         Selecciona_item(f->lista(), factura, 0, true, QString());
         ASSERT_EQ(f->lista()->texto(f->lista()->seleccionada(), 1).trimmed(), factura);
         f->Registros_ItemClick();
-        EXPECT_EQ(f->numeroDocumento(), factura);
+        EXPECT_EQ(f->encabezado()->numeroDocumento(), factura);
         EXPECT_EQ(f->boton(QStringLiteral("Modificar"))->isEnabled(), modifica) << factura.toStdString();
     }
     Sin_mensajes();

@@ -196,7 +196,7 @@ TEST_F(FormaPedido, ReservaSeGuardaConSuPedidoYNoPasaAlSiguiente)
     f.entrada()->cantidad()->setText(QStringLiteral("3"));
     f.Aceptar();
     EXPECT_EQ(f.modo(), MODO_MODIFICAR) << guion().textos().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(f.numeroDocumento(), siguiente);
+    EXPECT_EQ(f.encabezado()->numeroDocumento(), siguiente);
     EXPECT_EQ(Linea(siguiente, "ARR001", "trim_scale(CANTIDAD_ST) || '/' || trim_scale(RESERVA_ST)"), QStringLiteral("3/0"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_PEDIDO FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'TLE' AND NUMERO_PEDIDO = %1")
                         .arg(siguiente)),

@@ -103,7 +103,7 @@ void Elige_transaccion(selPV_FACTURA* f, const QString& secuencia)
     f->ActualizaLista();
     Selecciona_item(f->lista(), secuencia, 0, true, QString());
     f->Registros_ItemClick();
-    ASSERT_EQ(f->numeroDocumento(), secuencia);
+    ASSERT_EQ(f->encabezado()->numeroDocumento(), secuencia);
 }
 
 } // namespace
@@ -119,7 +119,7 @@ TEST_F(DiaDeCaja, PrimeraFacturaEnLaSerieDelPuntoYSinImpresora)
     auto* f = Abre<selPV_FACTURA>("B_FACTURA", "selPV_FACTURA");
     ASSERT_NE(f, nullptr);
     Sin_mensajes();
-    QComboBox* serie = f->selector(QStringLiteral("SERIE"));
+    QComboBox* serie = f->seleccion()->selector(QStringLiteral("SERIE"));
     ASSERT_GE(serie->count(), 2);
     EXPECT_TRUE(serie->itemText(0).startsWith(QLatin1String("A")));
     EXPECT_TRUE(serie->currentText().startsWith(QLatin1String("B:"))) << serie->currentText().toStdString();
@@ -191,7 +191,7 @@ TEST_F(DiaDeCaja, ElValeAutorizadoSigueMostradoYEsElQueSeImprime)
            QStringLiteral("520_pv_pagos_demo.sql"), QStringLiteral("550_pv_vale_demo.sql")});
     auto* f = Abre<selVALE_DEV_PV>("B_VALE", "selVALE_DEV_PV");
     ASSERT_NE(f, nullptr);
-    ASSERT_FALSE(f->autorizado()->isChecked());
+    ASSERT_FALSE(f->seleccion()->autorizado()->isChecked());
     f->Opciones_click(QStringLiteral("Agregar"));
     Teclea(QStringLiteral("2"));
     Elige(f->entrada()->ubicacion(), QStringLiteral("A-01"));
@@ -202,23 +202,23 @@ TEST_F(DiaDeCaja, ElValeAutorizadoSigueMostradoYEsElQueSeImprime)
     Teclea(QStringLiteral("UNI"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
-    ASSERT_EQ(f->numeroDocumento(), QStringLiteral("3"));
+    ASSERT_EQ(f->encabezado()->numeroDocumento(), QStringLiteral("3"));
     ASSERT_EQ(f->lista()->cuenta(), 2);   // the demo's pending voucher 1 and this one
 
     for (const char* vale : {"3", "1"}) {
         SCOPED_TRACE(vale);
-        if (f->numeroDocumento() != QLatin1String(vale)) {
+        if (f->encabezado()->numeroDocumento() != QLatin1String(vale)) {
             Selecciona_item(f->lista(), QString::fromLatin1(vale), 0, true, QString());
             f->Registros_ItemClick();
         }
-        ASSERT_EQ(f->numeroDocumento(), QLatin1String(vale));
+        ASSERT_EQ(f->encabezado()->numeroDocumento(), QLatin1String(vale));
         guion().limpia();
         guion().confirmaciones = {RESPUESTA_SI};
         f->Opciones_click(QStringLiteral("Autorizar"));
         EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_VALE FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = %1").arg(QLatin1String(vale))),
                   QStringLiteral("A"));
-        EXPECT_EQ(f->numeroDocumento(), QLatin1String(vale));
+        EXPECT_EQ(f->encabezado()->numeroDocumento(), QLatin1String(vale));
         EXPECT_EQ(f->modo(), MODO_CONSULTAR);
         EXPECT_GT(f->grid()->filas(), 0);
         guion().limpia();

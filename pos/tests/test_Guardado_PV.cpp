@@ -74,7 +74,7 @@ protected:
             f->Aceptar();
             Sin_mensajes();
         }
-        const QString numero = f->numeroDocumento();
+        const QString numero = f->encabezado()->numeroDocumento();
         if (numero.isEmpty()
             || !BaseDatosPrueba::instancia().superusuario(
                 QStringLiteral("INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA,"
@@ -100,7 +100,7 @@ TEST_F(GuardadoPV, LineaYReservaEnUnViajeConSuCommit)
     const auto escanea = [f](const char* codigo) { Escanea(f, codigo); };
     escanea("LEC001");
     Sin_mensajes();
-    const QString numero = f->numeroDocumento();
+    const QString numero = f->encabezado()->numeroDocumento();
     ASSERT_FALSE(numero.isEmpty());
     const auto lineas = [&numero] {
         return ValorPV(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(CANTIDAD_UM) || '/'"

@@ -111,7 +111,7 @@ protected:
         f->ActualizaLista();
         Selecciona_item(f->lista(), secuencia, 0, true, QString());
         f->Registros_ItemClick();
-        ASSERT_EQ(f->numeroDocumento(), secuencia);
+        ASSERT_EQ(f->encabezado()->numeroDocumento(), secuencia);
     }
 
     static QColor Color(QLabel* l) { return l->palette().color(QPalette::WindowText); }
@@ -211,7 +211,7 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
               QStringLiteral("60"));
 
     // Factura on series B: asked, numbered by the range, the ticket printed.
-    Elige(f->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    Elige(f->seleccion()->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
     f->findChild<QCheckBox*>(QStringLiteral("Facturado"))->setChecked(true);
     Elige_transaccion(f, QStringLiteral("1"));
     guion().confirmaciones << RESPUESTA_SI;
@@ -237,8 +237,8 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     Tecla(Qt::Key_Return);
     Sin_mensajes();
     EXPECT_EQ(f->modo(), MODO_MODIFICAR);
-    EXPECT_NE(f->numeroDocumento(), QStringLiteral("1"));
-    EXPECT_EQ(ValorPV(QStringLiteral("SELECT count(*) FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = %1").arg(f->numeroDocumento())),
+    EXPECT_NE(f->encabezado()->numeroDocumento(), QStringLiteral("1"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT count(*) FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = %1").arg(f->encabezado()->numeroDocumento())),
               QStringLiteral("1"));
     f->Opciones_click(QStringLiteral("Consultar"));
 
@@ -251,7 +251,7 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA || '/' || OBS_CANCELACION || '/' || ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC"
                                      " WHERE SECUENCIA_INGRESO = 1")),
               QStringLiteral("X/d'Arco/0"));
-    EXPECT_EQ(f->numeroDocumento(), QStringLiteral("1"));
+    EXPECT_EQ(f->encabezado()->numeroDocumento(), QStringLiteral("1"));
 
     // The reprint previews, a copy; counted when the preview saves it as a PDF.
     f->Formato_Factura(QStringLiteral("P"));
@@ -273,7 +273,7 @@ TEST_F(PagosPV, FacturaNoVuelveALeerLoQueMuestra)
     frmMenu_PV menu;
     selPV_FACTURA* f = Abre(menu);
     ASSERT_NE(f, nullptr);
-    Elige(f->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    Elige(f->seleccion()->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
     Elige_transaccion(f, QStringLiteral("1"));
     f->Opciones_click(QStringLiteral("Modificar"));
     Sin_mensajes();
@@ -311,8 +311,8 @@ TEST_F(PagosPV, LimpiarLeeElDiaPorConexion)
     const QString hoy = ValorPV(QStringLiteral("SELECT to_char(current_date, 'DD/MM/YYYY')"));
     Forma_registros& forma = *f;
     forma.Limpiar();
-    EXPECT_EQ(f->auditoria(0)->text(), hoy);
-    EXPECT_EQ(f->auditoria(1)->text(), bd.administrador().toLower());
+    EXPECT_EQ(f->encabezado()->auditoria(0)->text(), hoy);
+    EXPECT_EQ(f->encabezado()->auditoria(1)->text(), bd.administrador().toLower());
     const QString otro = bd.creaLogin(QStringLiteral("cajero"), {QStringLiteral("qev_administradores"), QStringLiteral("qev_pv_usuarios")},
                                       QStringLiteral("clave de caja"));
     ASSERT_TRUE(conecta(otro, QStringLiteral("clave de caja"), QStringLiteral("QEV_PV")));
@@ -321,8 +321,8 @@ TEST_F(PagosPV, LimpiarLeeElDiaPorConexion)
         Viajes_prueba v(sesion().conexion);
         forma.Limpiar();
         n = v.nuevos();
-        EXPECT_EQ(f->auditoria(1)->text(), otro.toLower());
-        EXPECT_EQ(f->auditoria(0)->text(), hoy);
+        EXPECT_EQ(f->encabezado()->auditoria(1)->text(), otro.toLower());
+        EXPECT_EQ(f->encabezado()->auditoria(0)->text(), hoy);
     }
     EXPECT_EQ(viajes[1], viajes[0] - 1) << "the second clear reads no day";
 }
@@ -336,7 +336,7 @@ TEST_F(PagosPV, LaImpresionCuentaSoloLoQueImprime)
     frmMenu_PV menu;
     selPV_FACTURA* f = Abre(menu);
     ASSERT_NE(f, nullptr);
-    Elige(f->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    Elige(f->seleccion()->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
     f->findChild<QCheckBox*>(QStringLiteral("Facturado"))->setChecked(true);
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_FACTURA_ENC SET CORR_IMPRESION = 0 WHERE SECUENCIA_INGRESO = 3;"),
@@ -594,7 +594,7 @@ TEST_F(PagosPV, TarjetaSolaYReciboConVale)
     selPV_FACTURA* f = Abre(menu);
     ASSERT_NE(f, nullptr);
     Sin_mensajes();
-    Elige(f->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    Elige(f->seleccion()->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
     Elige_transaccion(f, QStringLiteral("1"));
     f->Opciones_click(QStringLiteral("Modificar"));
     Tecla(Qt::Key_F12);
@@ -610,7 +610,7 @@ TEST_F(PagosPV, TarjetaSolaYReciboConVale)
     f->Aceptar();
     Sin_mensajes();
     EXPECT_EQ(f->modo(), MODO_MODIFICAR);
-    EXPECT_EQ(f->numeroDocumento(), QStringLiteral("1"));
+    EXPECT_EQ(f->encabezado()->numeroDocumento(), QStringLiteral("1"));
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT to_char(MONTO_TC, 'FM999,990.00') || '/' || trim_scale(MONTO_EFECTIVO)"
                                      " FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")),
               total + QStringLiteral("/0"));

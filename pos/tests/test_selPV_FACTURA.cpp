@@ -105,7 +105,7 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
     // Rice: the order is numbered and saved, the beans follow it.
     escanea("ARR001", "UNI");
     EXPECT_EQ(f->modo(), MODO_MODIFICAR);
-    const QString numero = f->numeroDocumento();
+    const QString numero = f->encabezado()->numeroDocumento();
     EXPECT_EQ(numero, QStringLiteral("3"));
     EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001/UNI=1 FRI001/UNI=1"));
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT NOMBRE_FACTURA || '/' || CODIGO_CLIENTE || '/' || ACTUALIZAR_REGISTRO FROM PV_CLIENTE"
@@ -242,7 +242,7 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
         Sin_mensajes();
     };
     escanea("ARR001");
-    const QString numero = f->numeroDocumento();
+    const QString numero = f->encabezado()->numeroDocumento();
     for (const char* codigo : {"LEC001", "ARR001", "LEC001", "ARR001"})
         escanea(codigo);
     EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001/UNI=3 FRI001/UNI=3 LEC001/UNI=2"));
@@ -357,9 +357,9 @@ TEST_F(FormaVentaPV, ListaPorEstadosYFechas)
         int filas;
     } casos[] = {{true, false, "A", 1}, {true, true, "A", 1}, {true, true, "B", 2}, {false, false, "B", 0}};
     for (const Caso& c : casos) {
-        f->pendiente()->setChecked(c.pedido);
+        f->seleccion()->pendiente()->setChecked(c.pedido);
         facturado->setChecked(c.facturados);
-        Elige(f->selector(QStringLiteral("SERIE")), QString::fromLatin1(c.serie));
+        Elige(f->seleccion()->selector(QStringLiteral("SERIE")), QString::fromLatin1(c.serie));
         f->ActualizaLista();
         EXPECT_EQ(f->lista()->cuenta(), c.filas) << c.pedido << c.facturados << c.serie;
     }
@@ -442,7 +442,7 @@ TEST_F(FormaVentaPV, CambioSensitivoDeMoneda)
     Sin_mensajes();
     f->Opciones_click(QStringLiteral("Modificar"));
     Sin_mensajes();
-    ASSERT_EQ(f->numeroDocumento(), QStringLiteral("1"));
+    ASSERT_EQ(f->encabezado()->numeroDocumento(), QStringLiteral("1"));
     Tecla(Qt::Key_F9);
     QComboBox* moneda = f->cuadros().lista(QStringLiteral("CODIGO_MONEDA"));
     const auto precio = [] {
@@ -565,7 +565,7 @@ QString Pedido_escaneado(selPV_FACTURA* f, const QString& nit, const QStringList
         AyudaRecorrido::Teclea(QStringLiteral("UNI"));
         AyudaRecorrido::Tecla(Qt::Key_Return);
     }
-    return f->numeroDocumento();
+    return f->encabezado()->numeroDocumento();
 }
 } // namespace
 
@@ -648,7 +648,7 @@ TEST_F(FormaVentaPV, AceptarSinLineasSigue)
         f->Aceptar();
         Sin_mensajes();
         EXPECT_EQ(f->modo(), MODO_MODIFICAR);
-        EXPECT_EQ(f->numeroDocumento(), numero);
+        EXPECT_EQ(f->encabezado()->numeroDocumento(), numero);
         EXPECT_EQ(f->grid()->filas(), 1);
         EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), total);
         EXPECT_EQ(ValorPV(QStringLiteral("SELECT TELEFONO_CLIENTE FROM PV_CLIENTE WHERE NIT_CLIENTE = '5550004-K'")),
@@ -713,7 +713,7 @@ TEST_F(FormaVentaPV, NegativasDeLaBarra)
     selPV_FACTURA* f = Abre(menu);
     ASSERT_NE(f, nullptr);
     Sin_mensajes();
-    QComboBox* serie = f->selector(QStringLiteral("SERIE"));
+    QComboBox* serie = f->seleccion()->selector(QStringLiteral("SERIE"));
     serie->setCurrentIndex(-1);
     f->Opciones_click(QStringLiteral("Transacciones"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("Debe seleccionar la serie que desea imprimir")});
@@ -743,7 +743,7 @@ TEST_F(FormaVentaPV, NegativasDeLaBarra)
         SCOPED_TRACE(c.clave);
         Selecciona_item(f->lista(), QStringLiteral("1"), 0, true, QString());
         f->Registros_ItemClick();
-        ASSERT_EQ(f->numeroDocumento(), QStringLiteral("1"));
+        ASSERT_EQ(f->encabezado()->numeroDocumento(), QStringLiteral("1"));
         ASSERT_TRUE(f->boton(QString::fromLatin1(c.clave))->isEnabled());
         Selecciona_item(f->lista(), QString::fromLatin1(c.secuencia), 0, true, QString());
         const int modo = f->modo();

@@ -123,7 +123,7 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     EXPECT_EQ(f->lista()->cuenta(), 1);
     EXPECT_EQ(f->windowTitle(), QStringLiteral(" Vales por devolución de mercadería (selVALE_DEV_PV)"));
     EXPECT_EQ(f->porcentaje()->text(), QStringLiteral("100.000"));
-    Marca(f->autorizado(), true);
+    Marca(f->seleccion()->autorizado(), true);
     EXPECT_EQ(f->lista()->cuenta(), 2);
 
     f->Opciones_click(QStringLiteral("Agregar"));
@@ -138,7 +138,7 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
 
     Escanea(f, "ARR001");
     Sin_mensajes();
-    const QString numero = f->numeroDocumento();
+    const QString numero = f->encabezado()->numeroDocumento();
     EXPECT_EQ(numero, QStringLiteral("3"));   // after the demo's two
     EXPECT_EQ(f->modo(), MODO_MODIFICAR);
     EXPECT_EQ(f->entrada()->ubicacion()->currentText().section(QLatin1Char(':'), 0, 0).trimmed(), QStringLiteral("A-01"));   // the place kept
@@ -258,8 +258,8 @@ TEST_F(FormaValePV, RechazosYFiltros)
         frmMenu_PV menu;
         selVALE_DEV_PV* f = Abre(menu);
         ASSERT_NE(f, nullptr);
-        Marca(f->pendiente(), false);
-        Marca(f->autorizado(), true);
+        Marca(f->seleccion()->pendiente(), false);
+        Marca(f->seleccion()->autorizado(), true);
         ASSERT_EQ(f->lista()->cuenta(), 1);
         struct Caso {
             const char* boton;
@@ -272,7 +272,7 @@ TEST_F(FormaValePV, RechazosYFiltros)
             EXPECT_EQ(guion().textos(), QStringList{QString::fromUtf8(c.mensaje)}) << c.boton;
             EXPECT_EQ(f->modo(), MODO_CONSULTAR);
         }
-        Marca(f->autorizado(), false);
+        Marca(f->seleccion()->autorizado(), false);
         EXPECT_EQ(f->lista()->cuenta(), 0);
         for (const Caso& c : {Caso{"Modificar", "No existen registros para modificar"},
                               Caso{"Eliminar", "No existen registros para eliminar"},
@@ -282,14 +282,14 @@ TEST_F(FormaValePV, RechazosYFiltros)
             f->Opciones_click(QLatin1String(c.boton));
             EXPECT_EQ(guion().textos(), QStringList{QString::fromUtf8(c.mensaje)}) << c.boton;
         }
-        Marca(f->autorizado(), true);
+        Marca(f->seleccion()->autorizado(), true);
         f->parentWidget()->close();
     }
     frmMenu_PV menu;
     selVALE_DEV_PV* f = Abre(menu);
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->pendiente()->isChecked());
-    EXPECT_TRUE(f->autorizado()->isChecked());
+    EXPECT_FALSE(f->seleccion()->pendiente()->isChecked());
+    EXPECT_TRUE(f->seleccion()->autorizado()->isChecked());
 }
 
 // The pick list of the sale's payments: the customer's authorised vouchers with a balance; the

@@ -289,7 +289,7 @@ protected:
             return nullptr;
         f->parentWidget()->showMaximized();
         // The list shows the series the till's point invoices on.
-        Elige(f->selector(QStringLiteral("SERIE")),
+        Elige(f->seleccion()->selector(QStringLiteral("SERIE")),
               En_caja(c, QStringLiteral("SELECT rtrim(CODIGO_SERIE) FROM PV_PUNTO_VENTA WHERE NOMBRE_PC = '%1'").arg(c.maquina)));
         return f;
     }
@@ -318,7 +318,7 @@ protected:
             }
         }
         Sin_mensajes();
-        const QString secuencia = f->numeroDocumento();
+        const QString secuencia = f->encabezado()->numeroDocumento();
         Tecla(Qt::Key_F11);
         Reserva_PV* r = f->reserva();
         for (const auto& [producto, unidades] : v.lineas) {
@@ -388,7 +388,7 @@ protected:
             f->ActualizaLista();
             Selecciona_item(f->lista(), secuencia, 0, true, QString());
             f->Registros_ItemClick();
-            EXPECT_EQ(f->numeroDocumento(), secuencia);
+            EXPECT_EQ(f->encabezado()->numeroDocumento(), secuencia);
             Responde_anulacion(QStringLiteral("clave de anular"), QStringLiteral("Cliente sin fondos"));
             f->Opciones_click(QStringLiteral("Anular"));
             Sin_mensajes();
