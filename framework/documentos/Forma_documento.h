@@ -31,8 +31,7 @@
 //
 // Its jobs are collaborators it owns, each given its part of the declaration and the key:
 // Seleccion_documento (the selectors and state band beside the list), Encabezado_documento (the
-// header's controls: the number, dates, remarks, state, audit and the declared fields; the header's
-// hooks), Numeracion_documento (the
+// header: number, dates, remarks, state, audit, fields; its hooks), Numeracion_documento (the
 // number, its preview and numbering, the authorisation call), Guarda_cabecera (the header's save,
 // the stock rows locked, the lines deleted), Lectura_documento (the header's read, the lines' and,
 // after a save of lines alone, the saved lines'), Consultas_documento (the inquiry bar and the off-line
@@ -65,14 +64,9 @@ class Grid;
 class Lectura_documento;
 class Numeracion_documento;
 class Resultado;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QFormLayout;
 class QGridLayout;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QVBoxLayout;
 
 class Forma_documento : public Forma_registros, protected Ganchos_encabezado {
@@ -382,8 +376,8 @@ private:
     Entrada_linea* entrada_ = nullptr;
     Campos_linea* camposLinea_ = nullptr;
     Etiquetas_lineas* etiquetas_ = nullptr;
-    // The collaborators: the selectors and state band beside the list, the number, the header's
-    // save and the lines' deletes, the inquiry bar.
+    // The collaborators: the selectors and state band beside the list, the header, the number, the
+    // header's save and the lines' deletes, the inquiry bar.
     Seleccion_documento* seleccion_ = nullptr;
     Encabezado_documento* encabezado_ = nullptr;
     Numeracion_documento* numeracion_ = nullptr;
