@@ -271,8 +271,6 @@ public:
     // The document's key before its number: the company, the branch when it is part of it, the
     // selectors' codes.
     virtual QList<QPair<QString, QVariant>> Llave() const;
-    // The save and the authorisation (their steps are the hooks of Pasos_guardado).
-    Guardado_documento* guardado() const { return guardado_; }
 
 protected:
     // The clear that precedes showing a document just saved: what only a new document proposes
