@@ -19,7 +19,6 @@
 #include "Catalogo_iconos.h"
 #include "Configuracion_usuario.h"
 #include "Consultas_documento.h"
-#include "Guardado_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_combo.h"
@@ -43,7 +42,6 @@ Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion,
       d_(std::move(descripcion))
 {
     campos_ = new Campos_forma(d_.campos, this);
-    guardado_ = new Guardado_documento(*this);
     estados_ = d_.estados;
     if (estados_.isEmpty())
         estados_ = {{QStringLiteral("P"), QStringLiteral("Pendientes"), QStringLiteral("Pendiente"), QString(), QStringLiteral("Pnd"),
@@ -331,21 +329,6 @@ bool Forma_documento::Permite_cambio(bool elimina)
     Mensaje_error(QStringLiteral("El ") + documento + QStringLiteral(" que desea ") + accion
                   + QStringLiteral(" ya está autorizado, IMPOSIBLE EFECTUAR LA OPERACION"));
     return false;
-}
-
-void Forma_documento::Opcion(const QString& clave, QAction* accion)
-{
-    if (clave != QLatin1String("Autorizar")) {
-        botonPropio(clave);
-        return;
-    }
-    if (Registros->cuenta() == 0) {
-        Mensaje_aviso(QStringLiteral("No existen registros para autorizar"));
-        return;
-    }
-    if (!Confirma_permiso(accion))
-        return;
-    guardado_->autoriza();
 }
 
 void Forma_documento::Listado()

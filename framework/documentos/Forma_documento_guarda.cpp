@@ -1,5 +1,5 @@
 // The document's acceptance: the frame's checks before the save (Guardado_documento), and the grid
-// put back when the save is undone.
+// put back when the save is undone; the authorisation's entry.
 #include "Forma_documento.h"
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Numeracion_documento.h"
+#include "Permiso_usuario.h"
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -103,4 +104,19 @@ void Forma_documento::Aceptar()
         // line is taken back out of it (it is still in the boxes).
         foto.restaura();
     }
+}
+
+void Forma_documento::Opcion(const QString& clave, QAction* accion)
+{
+    if (clave != QLatin1String("Autorizar")) {
+        botonPropio(clave);
+        return;
+    }
+    if (Registros->cuenta() == 0) {
+        Mensaje_aviso(QStringLiteral("No existen registros para autorizar"));
+        return;
+    }
+    if (!Confirma_permiso(accion))
+        return;
+    guardado_->autoriza();
 }
