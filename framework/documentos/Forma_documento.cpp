@@ -34,30 +34,12 @@
 #include "Servicios.h"
 #include "Teclado.h"
 
-namespace {
-
-QStringList Columnas(const QList<QPair<QString, int>>& llave)
-{
-    QStringList columnas;
-    for (const auto& l : llave)
-        columnas << l.first;
-    return columnas;
-}
-
-} // namespace
-
 Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre)
     : Forma_registros(nombre,
                       {.titulo = descripcion.titulo, .tabla = descripcion.tabla, .tamanoInicial = QSize(1100, 650),
                        .enterAcepta = true},
                       padre),
-      d_(std::move(descripcion)),
-      cabecera_({.tabla = d_.tabla,
-                 .tablaLineas = d_.tablaLineas,
-                 .columnaNumero = d_.columnaNumero,
-                 .llaveLinea = Columnas(d_.llaveLinea),
-                 .soloCambiado = d_.encabezadoSoloCambiado},
-                [this] { return Llave(); })
+      d_(std::move(descripcion))
 {
     encabezado_ = new Encabezado_documento({.campos = d_.campos,
                                             .columnaFecha = d_.columnaFecha,
@@ -279,53 +261,6 @@ bool Forma_documento::Permite_cambio(bool elimina)
     Mensaje_error(QStringLiteral("El ") + documento + QStringLiteral(" que desea ") + accion
                   + QStringLiteral(" ya está autorizado, IMPOSIBLE EFECTUAR LA OPERACION"));
     return false;
-}
-
-void Forma_documento::Opcion(const QString& clave, QAction* accion)
-{
-    if (clave != QLatin1String("Autorizar")) {
-        botonPropio(clave);
-        return;
-    }
-    if (Registros->cuenta() == 0) {
-        Mensaje_aviso(QStringLiteral("No existen registros para autorizar"));
-        return;
-    }
-    if (!Confirma_permiso(accion))
-        return;
-    // The document shown outside the list is the one asked about (the database refuses it again).
-    if (!Fuera_de_lista())
-        Consulta_Registro();
-    // The document is authorised and stays shown, in Consultar, also when the list's filter leaves
-    // it out (no list row is then chosen).
-    const QString numero = encabezado_->numeroDocumento();
-    if (numero.isEmpty())
-        return;
-    if (!Antes_de_autorizar(numero) || Mensaje_confirmacion(d_.preguntaAutoriza.arg(numero)) != 6)
-        return;
-    if (!En_transaccion([&] { return Autoriza_documento(numero); })) {
-        Mensaje_error(d_.errorAutorizar.isEmpty() ? QStringLiteral("No se pudo autorizar el documento: ") + numero
-                                                  : d_.errorAutorizar);
-        return;
-    }
-    Imprime_documento(QStringLiteral("I"));
-    if (!Columnas_propias())
-        Datos_seleccion();
-    Llena();
-    // The document just authorised stays shown (its print, "Imp Doc.", is of it): chosen in the
-    // list when the filter keeps it there, else read by its number with no row chosen.
-    Selecciona_item(Registros, numero, 0, true, QString());
-    const int fila = Registros->seleccionada();
-    if (fila > 0 && Registros->texto(fila, 1).remove(QLatin1Char(',')).trimmed() == numero) {
-        Consulta_Registro();
-        return;
-    }
-    Registros->deselecciona();
-    Pon_modo(MODO_CONSULTAR);
-    Set_mantenimiento();
-    Muestra_numero(numero);
-    fueraDeLista_ = numero;
-    Marca_sin_cambios(Mantenimiento);
 }
 
 void Forma_documento::Listado()

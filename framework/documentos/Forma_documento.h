@@ -32,13 +32,14 @@
 // Its jobs are collaborators it owns, each given its part of the declaration and the key:
 // Seleccion_documento (the selectors and state band beside the list), Encabezado_documento (the
 // header: number, dates, remarks, state, audit, fields; its hooks), Numeracion_documento (the
-// number, its preview and numbering, the authorisation call), Guarda_cabecera (the header's save,
-// the stock rows locked, the lines deleted), Lectura_documento (the header's read, the lines' and,
-// after a save of lines alone, the saved lines'), Consultas_documento (the inquiry bar and the off-line
-// exchange), Entrada_linea, Campos_linea and Etiquetas_lineas (the lines). The hooks below keep their
-// names; their defaults call the collaborator. The rest is defined in files by job:
-// Forma_documento.cpp and Forma_documento_<job>.cpp (the layout, the reading, the lines, the save,
-// the re-read after a save, the inquiries).
+// number, its preview and numbering, the authorisation call), Guardado_documento (the save's and the
+// authorisation's sequences, the re-read after a save of lines alone; it owns Guarda_cabecera, the
+// header's save, the stock rows locked, the lines deleted), Lectura_documento (the header's read, the
+// lines' and, after a save of lines alone, the saved lines'), Consultas_documento (the inquiry bar and
+// the off-line exchange), Entrada_linea, Campos_linea and Etiquetas_lineas (the lines). The hooks
+// below keep their names, the header's in Ganchos_encabezado and the save's in Pasos_guardado; their
+// defaults call the collaborator. The rest is defined in files by job: Forma_documento.cpp and
+// Forma_documento_<job>.cpp (the layout, the reading, the lines, the acceptance, the inquiries).
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -54,13 +55,14 @@
 #include "Entrada_linea.h"
 #include "Etiquetas_lineas.h"
 #include "Forma_registros.h"
-#include "Guarda_cabecera.h"
 #include "Lineas_documento.h"
 #include "Nombres_validos.h"
+#include "Pasos_guardado.h"
 #include "Seleccion_documento.h"
 
 class Consultas_documento;
 class Grid;
+class Guardado_documento;
 class Lectura_documento;
 class Numeracion_documento;
 class Resultado;
@@ -69,8 +71,10 @@ class QGridLayout;
 class QLineEdit;
 class QVBoxLayout;
 
-class Forma_documento : public Forma_registros, protected Ganchos_encabezado {
+class Forma_documento : public Forma_registros, protected Ganchos_encabezado, public Pasos_guardado {
     Q_OBJECT
+    friend class Guardado_documento;
+
 public:
     // A selector above the list: part of the documents' key.
     using Selector = Selector_documento;
@@ -198,8 +202,6 @@ public:
     // `muestra` false: the caller shows the document in Consultar itself when this returns false,
     // so in Consultar the first one is chosen and read once, not twice.
     bool ActualizaLista(bool muestra = true);
-    // The marked lines' saves, a call of the line procedure each (a member may send them at once).
-    virtual bool Graba_DET();
     void Limpiar() override;
     void Limpiar_Det();
     // The entry boxes' line into the grid (see Linea_Grid in Lineas_documento.h).
@@ -216,11 +218,6 @@ public:
     virtual void LeerDatos();
     // After the lines were read (all of them, or the saved ones alone): the member's own steps.
     virtual void Tras_leer_lineas() {}
-    // The document's number from its numbering, inside the save's transaction, into the number
-    // label; False when it gave none.
-    virtual bool CORR_Doc();
-    // In Eliminar, every line of the document (inside the save's transaction); True in other modes.
-    virtual bool Elimina_DET();
 
     // Events, reachable for the main window and for tests.
     void Aceptar() override;
@@ -266,27 +263,6 @@ protected:
     }
     // List columns after the number (Agrega_columna each); returns how many.
     virtual int Columnas_propias_lista() { return 0; }
-    // The next number as the counter would give it (past every number used); empty without a counter row.
-    virtual QString Vista_numero();
-    // The numbering before the header is saved (Agregar): CORR_Doc unless the kind numbers otherwise.
-    virtual bool Numera() { return CORR_Doc(); }
-    // Header values for abc_<tabla> that no declared field gives, after the template's and the fields'.
-    virtual void Encabezado_propio(QList<QPair<QString, QVariant>>& valores) { Q_UNUSED(valores); }
-    // The statement that saves one marked line through the document's line procedure, its values
-    // bound; False when it cannot be written. Graba_DET sends it, the last line's with the COMMIT.
-    virtual bool Sentencia_linea(int fila, Sentencia_ligada& sentencia);
-    // What a line's save handed back (its rows in `rs`), once it ran.
-    virtual void Linea_grabada(int fila, const Resultado& rs)
-    {
-        Q_UNUSED(fila);
-        Q_UNUSED(rs);
-    }
-    // The member's own rows after the lines, inside the save's transaction.
-    virtual bool Tras_lineas() { return true; }
-    // One stored line deleted at once (Shift+Del in Eliminar and Modificar).
-    virtual bool Borra_linea(int fila);
-    // The document's authorisation call; False after the database's message.
-    virtual bool Autoriza_documento(const QString& numero);
     // Prints the shown document ("P" preview, "I" printer).
     virtual void Imprime_documento(const QString& destino) = 0;
     // The unit use of the product lookup: "INVE" when the quantity column's caption begins with
@@ -303,9 +279,6 @@ protected:
     virtual void Bloquea_propios(int modo) { Q_UNUSED(modo); }
     // The member's own frame between the header and the lines (made once, at the design); none by default.
     virtual QWidget* Marco_propio(QWidget* padre) { Q_UNUSED(padre); return nullptr; }
-    // Before the question: what the user should see of the document first; False ends the
-    // authorisation (its message was shown).
-    virtual bool Antes_de_autorizar(const QString& numero) { Q_UNUSED(numero); return true; }
     // "Movimiento" of the inquiry bar: the movements open conIN_MOVIMIENTO on the shown one.
     virtual void Consulta_documento();
     // The forms "Movimiento" opens; until the program has them all the tool stays disabled.
@@ -319,12 +292,6 @@ protected:
     // The setting of the form's section in the program's per-user settings.
     QString Configuracion(const QString& clave, const QString& omision) const;
     void Guarda_configuracion(const QString& clave, const QString& valor) const;
-
-    // The save's steps a kind does its own way: the header's call, the lines' stock rows locked
-    // before them (inventory documents), the refresh after the commit.
-    virtual bool Guarda_encabezado();
-    virtual bool Bloquea_existencias();
-    virtual void Tras_guardar(const QString& guardado);
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -350,24 +317,8 @@ protected:
     void Listado() override;
 
 private:
-    bool encabezadoOmitido_ = false;   // the save under way (or the last one) left the header out
-    // After a save of lines alone: the list and the lines read again, the header as shown; false
-    // when the document must be shown again whole.
-    bool Actualiza_lineas_guardadas(const QString& guardado);
-    // The list row and the saved lines of a save of lines alone, read in its COMMIT's round trip
-    // (Lee_al_confirmar) when they can be: Actualiza_lineas_guardadas takes them, else reads.
-    struct Relectura {
-        bool leida = false;
-        int fila = 0;
-        QList<int> guardadas;
-        QList<ColumnaLista> columnas;
-        Resultado filaLista, lineas;
-    };
-    Relectura relectura_;
-    void Prepara_relectura();
     void Diseno_lineas(QVBoxLayout* capaMarco);
     bool Linea_pendiente();
-    bool Guarda();
     // A row of the grid just made: the product's decimals and the declared texts.
     void Prepara_fila(int fila, int decimales);
 
@@ -377,11 +328,11 @@ private:
     Campos_linea* camposLinea_ = nullptr;
     Etiquetas_lineas* etiquetas_ = nullptr;
     // The collaborators: the selectors and state band beside the list, the header, the number, the
-    // header's save and the lines' deletes, the inquiry bar.
+    // save and the authorisation, the inquiry bar.
     Seleccion_documento* seleccion_ = nullptr;
     Encabezado_documento* encabezado_ = nullptr;
     Numeracion_documento* numeracion_ = nullptr;
-    Guarda_cabecera cabecera_;
+    Guardado_documento* guardado_ = nullptr;
     Consultas_documento* consultas_ = nullptr;
     Lectura_documento* lectura_ = nullptr;   // the header's read, the lines' and the saved lines'
     QList<QWidget*> tabulacion_;     // the header and entry controls in Tab order

@@ -19,6 +19,7 @@
 #include "Catalogo_iconos.h"
 #include "Consultas_documento.h"
 #include "Grid.h"
+#include "Guardado_documento.h"
 #include "ListaRegistros.h"
 #include "Lectura_documento.h"
 #include "Numeracion_documento.h"
@@ -53,6 +54,7 @@ void Campos_tabulacion(QLayout* capa, QList<QWidget*>& campos)
 
 void Forma_documento::Diseno()
 {
+    guardado_ = new Guardado_documento(*this);
     auto* capaMarco = new QVBoxLayout(Mantenimiento);
     numeracion_ = new Numeracion_documento({.vista = d_.vistaNumero,
                                             .numeracion = d_.numeracion,

@@ -1,5 +1,5 @@
-// The document's acceptance and save in one transaction (numbering, header, stock rows locked, lines,
-// the member's rows), the form after it, and the authorisation.
+// The document's acceptance: the frame's checks before the save (Guardado_documento), and the grid
+// put back when the save is undone; the authorisation's entry.
 #include "Forma_documento.h"
 
 #include <QApplication>
@@ -8,19 +8,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
-
-#include <memory>
 
 #include "Ayudas_forma.h"
 #include "Forma_documento_interno.h"
 #include "Grid.h"
+#include "Guardado_documento.h"
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
 #include "Manejo_Listas.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Numeracion_documento.h"
+#include "Permiso_usuario.h"
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -35,14 +34,6 @@ bool Dentro_de(QObject* objeto, const QWidget* contenedor)
         if (o == contenedor)
             return true;
     return false;
-}
-
-QList<QVariant> Valores(const QList<QPair<QString, QVariant>>& pares)
-{
-    QList<QVariant> valores;
-    for (const auto& p : pares)
-        valores << p.second;
-    return valores;
 }
 
 // The grid's rows as they were before an acceptance merged its entry, to put back when the save
@@ -100,178 +91,25 @@ void Forma_documento::Aceptar()
         if (!Linea_pendiente())
             return;
     }
-    if (!Guarda()) {
+    // The save, then the refresh (Guardado_documento).
+    if (!guardado_->guarda()) {
         // The database's message was shown; a line appended stays marked, an entry merged into a
         // line is taken back out of it (it is still in the boxes).
         foto.restaura();
+    }
+}
+
+void Forma_documento::Opcion(const QString& clave, QAction* accion)
+{
+    if (clave != QLatin1String("Autorizar")) {
+        botonPropio(clave);
         return;
     }
-    Tras_guardar(encabezado_->numeroDocumento());
-}
-
-bool Forma_documento::Guarda()
-{
-    // The steps read everything from the form, so the executor may run them again whole.
-    const QString vista = numeracion_->numero()->text();
-    encabezadoOmitido_ = false;
-    cabecera_.inicia();
-    relectura_ = {};
-    const bool guardado = En_transaccion([this] {
-        if (modo() == MODO_AGREGAR && !Numera())
-            return false;
-        if (!Elimina_DET())
-            return false;
-        if (!Guarda_encabezado() || !Bloquea_existencias() || !Graba_DET() || !Tras_lineas())
-            return false;
-        Prepara_relectura();
-        return true;
-    });
-    // A save undone took no number: the preview stays.
-    if (!guardado && modo() == MODO_AGREGAR)
-        encabezado_->ponNumero(vista);
-    cabecera_.termina(guardado);
-    return guardado;
-}
-
-bool Forma_documento::Guarda_encabezado()
-{
-    // CALL abc_<tabla>(modo_abc => mode, column => value, ...), every value bound.
-    auto valores = Llave();
-    valores << qMakePair(d_.columnaNumero, QVariant(encabezado_->numeroDocumento()))
-            << qMakePair(d_.columnaFecha, QVariant(encabezado_->fecha()->date()));
-    if (d_.conContabilidad)
-        valores << qMakePair(QStringLiteral("FECHA_CONTABILIDAD"), encabezado_->fechaContabilidad());
-    const QString observacion = encabezado_->observacion()->toPlainText();
-    valores << qMakePair(d_.columnaObservacion, observacion.isEmpty() ? QVariant() : QVariant(observacion));
-    const Campos_forma* campos = encabezado_->campos();
-    for (const Campo_forma& c : campos->campos())
-        if (c.seGuarda && c.tabla.isEmpty() && campos->control(c.nombre()))
-            valores << qMakePair(c.columna, campos->dato(c));
-    Encabezado_propio(valores);
-    const bool guardado = cabecera_.guarda(modo(), valores);
-    encabezadoOmitido_ = cabecera_.omitido();
-    return guardado;
-}
-
-// The ledger rows of the lines about to be written, locked in the engine's key order before the
-// first of them: each line's statement locks its own rows, in the grid's order, and two saves (or a
-// save and an authorisation) with products in common would otherwise wait on each other in a cycle.
-bool Forma_documento::Bloquea_existencias()
-{
-    if (modo() == MODO_ELIMINAR)
-        return true;
-    const auto codigo = [this](int columna, int fila) { return Codigo_celda(DETALLE, columna, fila).trimmed(); };
-    QList<Guarda_cabecera::Lugar> lugares;
-    // The document's warehouse is every line's when its lines carry none.
-    for (int fila : ::Linea_Grid(DETALLE, d_.columnas).marcadas())
-        lugares << Guarda_cabecera::Lugar{d_.columnas.bodega > 0 ? codigo(d_.columnas.bodega, fila)
-                                                                  : seleccion_->codigo(QStringLiteral("BODEGA")),
-                                          codigo(d_.columnas.ubicacion, fila), codigo(d_.columnas.producto, fila)};
-    return cabecera_.bloquea_existencias(lugares);
-}
-
-bool Forma_documento::Graba_DET()
-{
-    if (modo() == MODO_ELIMINAR)
-        return true;
-    const QList<int> filas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
-    for (int fila : filas) {
-        Sentencia_ligada sentencia;
-        if (!Sentencia_linea(fila, sentencia)) {
-            Ubica_celda(DETALLE, fila, 1);
-            return false;
-        }
-        auto rs = std::make_shared<Resultado>();
-        sentencia.destino = rs.get();
-        const auto tras = [this, fila, rs](bool ok) {
-            if (ok)
-                Linea_grabada(fila, *rs);
-            else
-                Ubica_celda(DETALLE, fila, 1);
-        };
-        // The last line's save goes with the COMMIT (and the BEGIN, when it is the transaction's
-        // only statement) unless something else is sent after it.
-        if (fila == filas.last())
-            return Ejecuta_al_confirmar({sentencia}, tras);
-        const bool ok = Consultas_propias({sentencia});
-        tras(ok);
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-bool Forma_documento::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
-{
-    if (!Nombres_validos({d_.procedimientoLinea}))
-        return false;
-    QList<QVariant> valores = Valores(Llave());
-    valores << encabezado_->numeroDocumento();
-    for (int columna : std::as_const(d_.argumentosLinea))
-        valores << Valor_celda(DETALLE, columnas_.value(columna - 1).tipo, columna, fila);
-    QStringList marcas;
-    for (qsizetype i = 1; i <= valores.size(); ++i)
-        marcas << QLatin1Char('$') + QString::number(i);
-    sentencia.texto = QStringLiteral("CALL ") + d_.procedimientoLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
-    sentencia.valores = valores;
-    return true;
-}
-
-bool Forma_documento::Elimina_DET()
-{
-    return modo() != MODO_ELIMINAR || cabecera_.borra_lineas(encabezado_->numeroDocumento());
-}
-
-bool Forma_documento::Borra_linea(int fila)
-{
-    QList<QVariant> llave;
-    for (const auto& [columna, celda] : std::as_const(d_.llaveLinea))
-        llave << Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, fila);
-    return cabecera_.borra_linea(encabezado_->numeroDocumento(), llave);
-}
-
-QString Forma_documento::Vista_numero()
-{
-    return numeracion_->siguiente();
-}
-
-bool Forma_documento::CORR_Doc()
-{
-    return numeracion_->toma();
-}
-
-bool Forma_documento::Autoriza_documento(const QString& numero)
-{
-    return numeracion_->autoriza(numero);
-}
-
-void Forma_documento::Tras_guardar(const QString& guardado)
-{
-    const int modo = this->modo();
-    if (modo == MODO_MODIFICAR && encabezadoOmitido_ && Actualiza_lineas_guardadas(guardado))
-        return;
-    tagNumero_ = guardado;
-    {
-        const QScopedValueRollback<bool> limpiando(limpiaGuardado_, true);
-        Limpiar();
-    }
-    if (!Columnas_propias())
-        Datos_seleccion();
-    if (seleccion_->pendiente()->isChecked()) {
-        Llena();
-    } else {
-        seleccion_->pendiente()->setChecked(true);
-        ActualizaLista();
-    }
-    if (modo == MODO_ELIMINAR) {
-        // The first document is shown, only consulted: another Enter deletes nothing.
-        Selecciona_item(Registros, QString(), 0, false, QStringLiteral("1"));
-        Consulta_Registro();
+    if (Registros->cuenta() == 0) {
+        Mensaje_aviso(QStringLiteral("No existen registros para autorizar"));
         return;
     }
-    Selecciona_item(Registros, tagNumero_, 0, true, QString());
-    tagNumero_.clear();
-    Pon_modo(MODO_MODIFICAR);
-    Habilitar();
-    entrada_->producto()->setFocus();
+    if (!Confirma_permiso(accion))
+        return;
+    guardado_->autoriza();
 }

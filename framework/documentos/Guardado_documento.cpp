@@ -1,0 +1,420 @@
+#include "Guardado_documento.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+
+#include <memory>
+#include <utility>
+
+#include "Forma_documento.h"
+#include "Forma_documento_interno.h"
+#include "Grid.h"
+#include "Lectura_documento.h"
+#include "ListaRegistros.h"
+#include "Manejo_Grid.h"
+#include "Manejo_Listas.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Numeracion_documento.h"
+#include "Pasos_guardado.h"
+#include "Sesion.h"
+
+using namespace Forma_documento_interno;
+
+namespace {
+
+QStringList Columnas(const QList<QPair<QString, int>>& llave)
+{
+    QStringList columnas;
+    for (const auto& l : llave)
+        columnas << l.first;
+    return columnas;
+}
+
+QList<QVariant> Valores(const QList<QPair<QString, QVariant>>& pares)
+{
+    QList<QVariant> valores;
+    for (const auto& p : pares)
+        valores << p.second;
+    return valores;
+}
+
+// A document number as the value of its column: the number itself when it is one.
+QVariant Numero_documento(const QString& numero)
+{
+    bool entero = false;
+    const qlonglong valor = numero.toLongLong(&entero);
+    return entero ? QVariant(valor) : QVariant(numero);
+}
+
+} // namespace
+
+Guardado_documento::Guardado_documento(Forma_documento& forma)
+    : QObject(&forma),
+      forma_(forma),
+      pasos_(forma),
+      cabecera_({.tabla = forma.descripcion().tabla,
+                 .tablaLineas = forma.descripcion().tablaLineas,
+                 .columnaNumero = forma.descripcion().columnaNumero,
+                 .llaveLinea = Columnas(forma.descripcion().llaveLinea),
+                 .soloCambiado = forma.descripcion().encabezadoSoloCambiado},
+                [&forma] { return forma.Llave(); })
+{
+    pasos_.trabajo_ = this;
+}
+
+// --- The save --------------------------------------------------------------------------------------
+
+bool Guardado_documento::guarda()
+{
+    // The steps read everything from the form, so the executor may run them again whole.
+    const QString vista = forma_.numeracion_->numero()->text();
+    encabezadoOmitido_ = false;
+    cabecera_.inicia();
+    relectura_ = {};
+    const bool guardado = En_transaccion([this] {
+        if (forma_.modo() == MODO_AGREGAR && !pasos_.Numera())
+            return false;
+        if (!pasos_.Elimina_DET())
+            return false;
+        if (!pasos_.Guarda_encabezado() || !pasos_.Bloquea_existencias() || !pasos_.Graba_DET() || !pasos_.Tras_lineas())
+            return false;
+        prepara_relectura();
+        return true;
+    });
+    // A save undone took no number: the preview stays.
+    if (!guardado && forma_.modo() == MODO_AGREGAR)
+        forma_.encabezado()->ponNumero(vista);
+    cabecera_.termina(guardado);
+    if (guardado)
+        pasos_.Tras_guardar(forma_.encabezado()->numeroDocumento());
+    return guardado;
+}
+
+bool Guardado_documento::encabezado()
+{
+    // CALL abc_<tabla>(modo_abc => mode, column => value, ...), every value bound.
+    const Forma_documento::Descripcion& d = forma_.descripcion();
+    auto valores = forma_.Llave();
+    valores << qMakePair(d.columnaNumero, QVariant(forma_.encabezado()->numeroDocumento()))
+            << qMakePair(d.columnaFecha, QVariant(forma_.encabezado()->fecha()->date()));
+    if (d.conContabilidad)
+        valores << qMakePair(QStringLiteral("FECHA_CONTABILIDAD"), forma_.encabezado()->fechaContabilidad());
+    valores << qMakePair(d.columnaObservacion,
+                         forma_.encabezado()->observacion()->toPlainText().isEmpty() ? QVariant() : QVariant(forma_.encabezado()->observacion()->toPlainText()));
+    Campos_forma* campos = forma_.encabezado()->campos();
+    for (const Campo_forma& c : campos->campos())
+        if (c.seGuarda && c.tabla.isEmpty() && campos->control(c.nombre()))
+            valores << qMakePair(c.columna, campos->dato(c));
+    pasos_.Encabezado_propio(valores);
+    const bool guardado = cabecera_.guarda(forma_.modo(), valores);
+    encabezadoOmitido_ = cabecera_.omitido();
+    return guardado;
+}
+
+// The ledger rows of the lines about to be written, locked in the engine's key order before the
+// first of them: each line's statement locks its own rows, in the grid's order, and two saves (or a
+// save and an authorisation) with products in common would otherwise wait on each other in a cycle.
+bool Guardado_documento::bloquea_existencias()
+{
+    if (forma_.modo() == MODO_ELIMINAR)
+        return true;
+    const Forma_documento::Descripcion& d = forma_.descripcion();
+    Grid* grid = forma_.grid();
+    const auto codigo = [grid](int columna, int fila) { return Codigo_celda(grid, columna, fila).trimmed(); };
+    QList<Guarda_cabecera::Lugar> lugares;
+    // The document's warehouse is every line's when its lines carry none.
+    for (int fila : ::Linea_Grid(grid, d.columnas).marcadas())
+        lugares << Guarda_cabecera::Lugar{d.columnas.bodega > 0 ? codigo(d.columnas.bodega, fila) : forma_.seleccion()->codigo(QStringLiteral("BODEGA")),
+                                          codigo(d.columnas.ubicacion, fila), codigo(d.columnas.producto, fila)};
+    return cabecera_.bloquea_existencias(lugares);
+}
+
+bool Guardado_documento::graba_lineas()
+{
+    if (forma_.modo() == MODO_ELIMINAR)
+        return true;
+    Grid* grid = forma_.grid();
+    const QList<int> filas = ::Linea_Grid(grid, forma_.descripcion().columnas).marcadas();
+    for (int fila : filas) {
+        Sentencia_ligada sentencia;
+        if (!pasos_.Sentencia_linea(fila, sentencia)) {
+            Ubica_celda(grid, fila, 1);
+            return false;
+        }
+        auto rs = std::make_shared<Resultado>();
+        sentencia.destino = rs.get();
+        const auto tras = [this, grid, fila, rs](bool ok) {
+            if (ok)
+                pasos_.Linea_grabada(fila, *rs);
+            else
+                Ubica_celda(grid, fila, 1);
+        };
+        // The last line's save goes with the COMMIT (and the BEGIN, when it is the transaction's
+        // only statement) unless something else is sent after it.
+        if (fila == filas.last())
+            return Ejecuta_al_confirmar({sentencia}, tras);
+        const bool ok = Consultas_propias({sentencia});
+        tras(ok);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool Guardado_documento::sentencia_linea(int fila, Sentencia_ligada& sentencia) const
+{
+    const Forma_documento::Descripcion& d = forma_.descripcion();
+    if (!Nombres_validos({d.procedimientoLinea}))
+        return false;
+    QList<QVariant> valores = Valores(forma_.Llave());
+    valores << forma_.encabezado()->numeroDocumento();
+    for (int columna : std::as_const(d.argumentosLinea))
+        valores << Valor_celda(forma_.grid(), forma_.columnas_.value(columna - 1).tipo, columna, fila);
+    QStringList marcas;
+    for (qsizetype i = 1; i <= valores.size(); ++i)
+        marcas << QLatin1Char('$') + QString::number(i);
+    sentencia.texto = QStringLiteral("CALL ") + d.procedimientoLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    sentencia.valores = valores;
+    return true;
+}
+
+bool Guardado_documento::elimina_lineas()
+{
+    return forma_.modo() != MODO_ELIMINAR || cabecera_.borra_lineas(forma_.encabezado()->numeroDocumento());
+}
+
+bool Guardado_documento::borra_linea(int fila)
+{
+    QList<QVariant> llave;
+    for (const auto& [columna, celda] : std::as_const(forma_.descripcion().llaveLinea))
+        llave << Valor_celda(forma_.grid(), forma_.columnas_.value(celda - 1).tipo, celda, fila);
+    return cabecera_.borra_linea(forma_.encabezado()->numeroDocumento(), llave);
+}
+
+QString Guardado_documento::vista_numero() const
+{
+    return forma_.numeracion_->siguiente();
+}
+
+bool Guardado_documento::toma_numero()
+{
+    return forma_.numeracion_->toma();
+}
+
+bool Guardado_documento::autoriza_numero(const QString& numero) const
+{
+    return forma_.numeracion_->autoriza(numero);
+}
+
+void Guardado_documento::tras_guardar(const QString& guardado)
+{
+    const int modo = forma_.modo();
+    if (modo == MODO_MODIFICAR && encabezadoOmitido_ && actualiza_lineas_guardadas(guardado))
+        return;
+    forma_.tagNumero_ = guardado;
+    {
+        const QScopedValueRollback<bool> limpiando(forma_.limpiaGuardado_, true);
+        forma_.Limpiar();
+    }
+    if (!forma_.Columnas_propias())
+        forma_.Datos_seleccion();
+    if (forma_.seleccion()->pendiente()->isChecked()) {
+        forma_.Llena();
+    } else {
+        forma_.seleccion()->pendiente()->setChecked(true);
+        forma_.ActualizaLista();
+    }
+    if (modo == MODO_ELIMINAR) {
+        // The first document is shown, only consulted: another Enter deletes nothing.
+        Selecciona_item(forma_.lista(), QString(), 0, false, QStringLiteral("1"));
+        forma_.Consulta_Registro();
+        return;
+    }
+    Selecciona_item(forma_.lista(), forma_.tagNumero_, 0, true, QString());
+    forma_.tagNumero_.clear();
+    forma_.Pon_modo(MODO_MODIFICAR);
+    forma_.Habilitar();
+    forma_.entrada()->producto()->setFocus();
+}
+
+// --- The re-read after a save of lines alone ---------------------------------------------------------
+
+bool Guardado_documento::actualiza_lineas_guardadas(const QString& guardado)
+{
+    // Only lines were saved: the header is as shown. The document's list row is read again for its
+    // new figures (the whole list when the row is not the one selected or the filter leaves it
+    // out), then its lines, the saved ones alone in the row's round trip when they can be;
+    // anything else (another document chosen, the list's filter leaving it out) goes the whole way.
+    if (guardado != forma_.encabezado()->numeroDocumento() || !forma_.seleccion()->pendiente()->isChecked())
+        return false;
+    const Forma_documento::Descripcion& d = forma_.descripcion();
+    ListaRegistros* lista = forma_.lista();
+    Lectura_documento* lectura = forma_.lectura_;
+    const QList<int> guardadas = ::Linea_Grid(forma_.grid(), d.columnas).marcadas();
+    Resultado lineas;
+    bool leidas = false;
+    int fila = lista->seleccionada();
+    // Read with the COMMIT, when the rows are still the ones it read.
+    Relectura hecha = std::exchange(relectura_, {});
+    if (hecha.leida && fila == hecha.fila && guardadas == hecha.guardadas
+        && Pon_fila_lista(lista, fila, hecha.filaLista, hecha.columnas)) {
+        lineas = std::move(hecha.lineas);
+        leidas = true;
+    } else {
+        QList<Sentencia_ligada> conFila;
+        if (d.releeGuardadas && !guardadas.isEmpty()) {
+            Sentencia_ligada sentencia;
+            if (lectura->lectura_guardadas(guardadas, sentencia)) {
+                sentencia.destino = &lineas;
+                conFila << sentencia;
+            }
+        }
+        if (fila == 0 || lista->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
+            || !forma_.Relee_fila(fila, Condicion::igual(d.columnaNumero, Numero_documento(guardado)), conFila)) {
+            forma_.Llena();
+            Selecciona_item(lista, guardado, 0, true, QString());
+            fila = lista->seleccionada();
+        } else {
+            leidas = !conFila.isEmpty();
+        }
+    }
+    if (fila == 0 || lista->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
+        || forma_.seleccion()->estado_fila() != d.estadoEditable)
+        return false;
+    forma_.Limpiar_Det();
+    forma_.entrada()->primeraTecla = true;
+    if (d.releeGuardadas && !guardadas.isEmpty() && (leidas ? lectura->pon_guardadas(lineas, guardadas) : lectura->relee(guardadas)))
+        forma_.Tras_leer_lineas();
+    else
+        forma_.LeerDatos();
+    forma_.entrada()->producto()->setFocus();
+    forma_.Marca_sin_cambios(forma_.marco());
+    return true;
+}
+
+void Guardado_documento::prepara_relectura()
+{
+    // What actualiza_lineas_guardadas reads in one round trip after a save of lines alone, sent
+    // with the COMMIT instead: the same statements, only when they would be sent as they are.
+    relectura_ = {};
+    const Forma_documento::Descripcion& d = forma_.descripcion();
+    ListaRegistros* lista = forma_.lista();
+    const QString numero = forma_.encabezado()->numeroDocumento();
+    const int fila = lista->seleccionada();
+    const QList<int> guardadas = ::Linea_Grid(forma_.grid(), d.columnas).marcadas();
+    if (forma_.modo() != MODO_MODIFICAR || !encabezadoOmitido_ || !d.releeGuardadas || guardadas.isEmpty()
+        || !forma_.seleccion()->pendiente()->isChecked() || fila == 0 || lista->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != numero)
+        return;
+    Sentencia_ligada filaLista, lineas;
+    if (!forma_.Columnas_propias())
+        forma_.Datos_seleccion();
+    if (!Lectura_fila_lista(forma_.marcoForma().tabla,
+                            forma_.Condicion_lista().y(Condicion::igual(d.columnaNumero, Numero_documento(numero))),
+                            filaLista, relectura_.columnas, forma_.copia())
+        || !forma_.lectura_->lectura_guardadas(guardadas, lineas))
+        return;
+    relectura_.fila = fila;
+    relectura_.guardadas = guardadas;
+    filaLista.destino = &relectura_.filaLista;
+    lineas.destino = &relectura_.lineas;
+    Lee_al_confirmar({filaLista, lineas}, &relectura_.leida);
+}
+
+// --- The authorisation -------------------------------------------------------------------------------
+
+void Guardado_documento::autoriza()
+{
+    // The document shown outside the list is the one asked about (the database refuses it again).
+    if (!forma_.Fuera_de_lista())
+        forma_.Consulta_Registro();
+    // The document is authorised and stays shown, in Consultar, also when the list's filter leaves
+    // it out (no list row is then chosen).
+    const Forma_documento::Descripcion& d = forma_.descripcion();
+    const QString numero = forma_.encabezado()->numeroDocumento();
+    if (numero.isEmpty())
+        return;
+    if (!pasos_.Antes_de_autorizar(numero) || Mensaje_confirmacion(d.preguntaAutoriza.arg(numero)) != 6)
+        return;
+    if (!En_transaccion([&] { return pasos_.Autoriza_documento(numero); })) {
+        Mensaje_error(d.errorAutorizar.isEmpty() ? QStringLiteral("No se pudo autorizar el documento: ") + numero
+                                                 : d.errorAutorizar);
+        return;
+    }
+    forma_.Imprime_documento(QStringLiteral("I"));
+    if (!forma_.Columnas_propias())
+        forma_.Datos_seleccion();
+    forma_.Llena();
+    // The document just authorised stays shown (its print, "Imp Doc.", is of it): chosen in the
+    // list when the filter keeps it there, else read by its number with no row chosen.
+    ListaRegistros* lista = forma_.lista();
+    Selecciona_item(lista, numero, 0, true, QString());
+    const int fila = lista->seleccionada();
+    if (fila > 0 && lista->texto(fila, 1).remove(QLatin1Char(',')).trimmed() == numero) {
+        forma_.Consulta_Registro();
+        return;
+    }
+    lista->deselecciona();
+    forma_.Pon_modo(MODO_CONSULTAR);
+    forma_.Set_mantenimiento();
+    forma_.Muestra_numero(numero);
+    forma_.fueraDeLista_ = numero;
+    forma_.Marca_sin_cambios(forma_.marco());
+}
+
+// --- The steps' defaults -----------------------------------------------------------------------------
+
+QString Pasos_guardado::Vista_numero()
+{
+    return trabajo_->vista_numero();
+}
+
+bool Pasos_guardado::CORR_Doc()
+{
+    return trabajo_->toma_numero();
+}
+
+bool Pasos_guardado::Elimina_DET()
+{
+    return trabajo_->elimina_lineas();
+}
+
+bool Pasos_guardado::Guarda_encabezado()
+{
+    return trabajo_->encabezado();
+}
+
+bool Pasos_guardado::Bloquea_existencias()
+{
+    return trabajo_->bloquea_existencias();
+}
+
+bool Pasos_guardado::Graba_DET()
+{
+    return trabajo_->graba_lineas();
+}
+
+bool Pasos_guardado::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
+{
+    return trabajo_->sentencia_linea(fila, sentencia);
+}
+
+bool Pasos_guardado::Borra_linea(int fila)
+{
+    return trabajo_->borra_linea(fila);
+}
+
+void Pasos_guardado::Tras_guardar(const QString& guardado)
+{
+    trabajo_->tras_guardar(guardado);
+}
+
+bool Pasos_guardado::Autoriza_documento(const QString& numero)
+{
+    return trabajo_->autoriza_numero(numero);
+}
