@@ -77,7 +77,7 @@ Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion,
     seleccion_ = new Seleccion_documento(
         d_.selectores, estados_, d_.inventario, divisor(), Registros,
         {.cambia = [this] { ActualizaLista(); },
-         .ubicaciones = [this](const QString& bodega) { entrada_->Llena_ubicaciones(bodega); },
+         .ubicaciones = [this](const QString& bodega) { lineas_->entrada()->Llena_ubicaciones(bodega); },
          .lee = [this](const QString& clave, const QString& omision) { return Configuracion(clave, omision); },
          .guarda = [this](const QString& clave, const QString& valor) { Guarda_configuracion(clave, valor); }});
     Pendiente = seleccion_->casilla(QStringLiteral("P"));
@@ -122,10 +122,7 @@ void Forma_documento::Derechos()
 
 void Forma_documento::Descarga_propia()
 {
-    camposLinea_->guarda();
-    // No question: lines not yet accepted are lost.
-    if (DETALLE->columnas() > 0)
-        Graba_anchos(DETALLE, objectName(), true);
+    lineas_->descarga();
     seleccion_->guarda();
     servicios().Bloquea_EMPSUC(objectName());
 }
@@ -159,7 +156,7 @@ void Forma_documento::Antes_de_columnas()
 
 void Forma_documento::Define_propios()
 {
-    camposLinea_->llena();
+    lineas_->camposLinea()->llena();
     seleccion_->llena();
     Define_Grid();
 }
@@ -258,12 +255,9 @@ void Forma_documento::Aplica_modo(int modo)
     FECHA_CONTABILIDAD->setEnabled(edita && conFECHA_CONTABILIDAD->isChecked());
     OBSERVACION->setReadOnly(!edita);
     OBSERVACION->setFocusPolicy(edita ? Qt::StrongFocus : Qt::NoFocus);
-    entrada_->habilita(edita);
-    camposLinea_->habilita(edita);
-    if (etiquetas_)
-        etiquetas_->boton()->setEnabled(edita);
+    lineas_->habilita(edita);
     campos_->habilita(modo);
-    Bloquea_lineas();
+    lineas_->Bloquea_lineas();
     Habilita_propios(modo);
 }
 
@@ -272,7 +266,7 @@ void Forma_documento::Enfoca(int modo)
     if (modo == MODO_AGREGAR)
         OBSERVACION->setFocus();
     else if (modo == MODO_MODIFICAR)
-        entrada_->producto()->setFocus();
+        lineas_->entrada()->producto()->setFocus();
     Estado_click();
 }
 
@@ -412,7 +406,7 @@ void Forma_documento::Listado()
 
 bool Forma_documento::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (camposLinea_ && camposLinea_->filtra(objeto, evento))
+    if (lineas_ && lineas_->camposLinea() && lineas_->camposLinea()->filtra(objeto, evento))
         return true;
     if (evento->type() == QEvent::FocusIn && objeto == OBSERVACION)
         OBSERVACION->selectAll();

@@ -34,7 +34,8 @@
 // number, its preview and numbering, the authorisation call), Guarda_cabecera (the header's save,
 // the stock rows locked, the lines deleted), Lectura_documento (the header's read, the lines' and,
 // after a save of lines alone, the saved lines'), Consultas_documento (the inquiry bar and the off-line
-// exchange), Entrada_linea, Campos_linea and Etiquetas_lineas (the lines). The hooks below keep their
+// exchange), Detalle_documento (the lines: the grid, the entry strip, the lines' boxes and labels,
+// reached through lineas(); the member's line hooks are Pasos_lineas'). The hooks below keep their
 // names; their defaults call the collaborator. The rest is defined in files by job:
 // Forma_documento.cpp and Forma_documento_<job>.cpp (the layout, the reading, the lines, the save,
 // the re-read after a save, the inquiries).
@@ -55,9 +56,11 @@
 #include "Guarda_cabecera.h"
 #include "Lineas_documento.h"
 #include "Nombres_validos.h"
+#include "Pasos_lineas.h"
 #include "Seleccion_documento.h"
 
 class Consultas_documento;
+class Detalle_documento;
 class Grid;
 class Lectura_documento;
 class Numeracion_documento;
@@ -72,28 +75,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QVBoxLayout;
 
-class Forma_documento : public Forma_registros {
+class Forma_documento : public Forma_registros, public Pasos_lineas {
     Q_OBJECT
 public:
     // A selector above the list: part of the documents' key.
     using Selector = Selector_documento;
 
-    // A column of the lines' grid.
-    struct Columna {
-        QString titulo;
-        QString ancho;                  // characters
-        QString tipo = QStringLiteral("T");   // T text, N number, B button
-        QString largo = QStringLiteral("10");
-        QString decimales = QStringLiteral("0");
-        bool oculta = false;
-        bool bloqueada = true;
-        QString lectura;                // what the lines' read gives it ("M.CODIGO_UM"); empty: nothing
-        bool decimalesProducto = false; // its cells take the product's quantity decimals
-        QString texto;                  // what every line shows in it (a button's caption)
-        // The user's right that shows it ("COS"): without it the column is hidden, read as Null and
-        // left empty on a new line.
-        QString derecho;
-    };
+    // A column of the lines' grid (Pasos_lineas.h).
+    using Columna = Columna_documento;
 
     // A state of the documents: its box above the list and its item in the state combo.
     using Estado = Estado_documento;
@@ -211,21 +200,11 @@ public:
     // The marked lines' saves, a call of the line procedure each (a member may send them at once).
     virtual bool Graba_DET();
     void Limpiar() override;
-    void Limpiar_Det();
-    // The entry boxes' line into the grid (see Linea_Grid in Lineas_documento.h).
-    void Linea_Grid(bool reemplaza);
-    // The grid locked by the mode: every cell in Eliminar and Consultar, the declared columns in
-    // Agregar and Modificar; then the member's own cells (Bloquea_propios).
-    void Bloquea_lineas();
-    // The grid without rows (Limpia_grid of the toolkit leaves one blank row: a document has none).
-    void Vacia_lineas();
     virtual Condicion Cond_seleccion();
     // The grid's columns, the grid emptied.
     virtual void Define_Grid();
     // The shown document's lines read into the grid, unmarked; then Tras_leer_lineas.
     virtual void LeerDatos();
-    // After the lines were read (all of them, or the saved ones alone): the member's own steps.
-    virtual void Tras_leer_lineas() {}
     // The document's number from its numbering, inside the save's transaction, into the number
     // label; False when it gave none.
     virtual bool CORR_Doc();
@@ -238,12 +217,11 @@ public:
     // The pick lists: 0 products, 1 units, 2 and on the declared header fields that have one, in
     // their order.
     void CONLIS(int indice);
-    void PRODUCTO_LostFocus();
-    void Grid_tecla(int* tecla, Qt::KeyboardModifiers modificadores);
 
     // Controls and state.
     const Descripcion& descripcion() const { return d_; }
-    Grid* grid() const { return DETALLE; }
+    // The lines' part: the grid, the entry strip, the lines' boxes and labels, their operations.
+    Detalle_documento* lineas() const { return lineas_; }
     QComboBox* selector(const QString& nombre) const;
     QComboBox* tipo() const { return selector(QStringLiteral("TIPO")); }
     QString codigo(const QString& selector) const;
@@ -257,9 +235,6 @@ public:
     // The declared header fields and a field's control by its name.
     Campos_forma* campos() const { return campos_; }
     QWidget* control(const QString& nombre) const { return campos_->control(nombre); }
-    Entrada_linea* entrada() const { return entrada_; }
-    Campos_linea* camposLinea() const { return camposLinea_; }
-    Etiquetas_lineas* etiquetasLineas() const { return etiquetas_; }
     QToolBar* consultas() const { return CONPROD; }
     // The audit labels by column, date then user: 0 creation date, 1 creation user, 2 authorisation
     // date, 3 its user (Null for a column without user).
@@ -283,14 +258,6 @@ protected:
     // --- Hooks: what is a member's own ---
     // Whether the grid's columns follow the selectors, so that refreshing the list defines them again.
     virtual bool Grid_por_seleccion() const { return true; }
-    // The declared columns before the grid takes them (a caption that follows the type, a column
-    // hidden and not read without a right); the lines' read and saves use them so adjusted.
-    virtual void Ajusta_columnas(QList<Columna>& columnas) { Q_UNUSED(columnas); }
-    // Line-entry fields before the location (antes) or after the quantity, from row `fila`.
-    virtual void Controles_linea(QGridLayout* capa, int& fila, bool antes)
-    {
-        Q_UNUSED(capa); Q_UNUSED(fila); Q_UNUSED(antes);
-    }
     // List columns after the number (Agrega_columna each); returns how many.
     virtual int Columnas_propias_lista() { return 0; }
     // The next number as the counter would give it (past every number used); empty without a counter row.
@@ -316,21 +283,11 @@ protected:
     virtual bool Autoriza_documento(const QString& numero);
     // Prints the shown document ("P" preview, "I" printer).
     virtual void Imprime_documento(const QString& destino) = 0;
-    // The unit use of the product lookup: "INVE" when the quantity column's caption begins with
-    // "E", else "INVS".
-    virtual QString Uso_producto() const;
     // Header checks after the document date and the declared fields, before the accounting date:
     // False stops the save.
     virtual bool Valida_encabezado() { return true; }
-    // Line checks after the product, unit and location.
-    virtual bool Valida_linea() { return true; }
-    // A row just appended by Linea_Grid with its product's quantity decimals: the member's own cells.
-    virtual void Linea_nueva(int fila, int decimales) { Q_UNUSED(fila); Q_UNUSED(decimales); }
-    // The current product's quantity decimals, read once per product looked up.
-    int Decimales_actuales();
-    // The frame set for the mode: the member's own fields and grid cells.
+    // The frame set for the mode: the member's own fields (its grid cells: Bloquea_propios).
     virtual void Habilita_propios(int modo) { Q_UNUSED(modo); }
-    virtual void Bloquea_propios(int modo) { Q_UNUSED(modo); }
     // The state combo shown: the member's tools by state (after the exchange tools' rule).
     virtual void Estado_propio(const QString& estado) { Q_UNUSED(estado); }
     // The member's own frame between the header and the lines (made once, at the design); none by default.
@@ -404,18 +361,12 @@ private:
     void Prepara_relectura();
     void Diseno_encabezado(QVBoxLayout* capaMarco);
     void Diseno_lineas(QVBoxLayout* capaMarco);
-    bool Linea_pendiente();
     bool Guarda();
     void Lee_encabezado(const QString& numero);
     void Estado_click();
-    // A row of the grid just made: the product's decimals and the declared texts.
-    void Prepara_fila(int fila, int decimales);
 
     Descripcion d_;
-    QList<Columna> columnas_;        // the declared line columns as Ajusta_columnas left them
-    Entrada_linea* entrada_ = nullptr;
-    Campos_linea* camposLinea_ = nullptr;
-    Etiquetas_lineas* etiquetas_ = nullptr;
+    Detalle_documento* lineas_ = nullptr;   // the lines' part of the window
     Campos_forma* campos_ = nullptr;
     // The collaborators: the selectors and state band beside the list, the number, the header's
     // save and the lines' deletes, the inquiry bar.
@@ -437,7 +388,6 @@ private:
     QList<Auditoria> auditorias_;    // the declared audit columns, or creation and authorisation
     QList<QLabel*> audit_;           // date and user of each (Null for a column without user)
     QToolBar* CONPROD = nullptr;
-    Grid* DETALLE = nullptr;
     QString numeroLeido_;         // the number of the list row shown
     QString fueraDeLista_;        // the document just authorised, shown while no list row is chosen
     QString tagNumero_;           // the saved document's number until it was reselected
@@ -446,3 +396,6 @@ private:
     bool contable_ = false;
 };
 
+// The lines' collaborator, whole for the members that reach it through lineas() (its header
+// declares against this one, so it comes after the class).
+#include "Detalle_documento.h"

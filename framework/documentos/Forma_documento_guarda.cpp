@@ -77,10 +77,10 @@ void Forma_documento::Aceptar()
     if (!Termina_ediciones())
         return;
     QWidget* foco = QApplication::focusWidget();
-    if (foco && foco != DETALLE && Dentro_de(foco, DETALLE))
-        DETALLE->setFocus();
+    if (foco && foco != lineas_->grid() && Dentro_de(foco, lineas_->grid()))
+        lineas_->grid()->setFocus();
     const int modo = this->modo();
-    const Foto_entrada foto(DETALLE);
+    const Foto_entrada foto(lineas_->grid());
     if (modo == MODO_ELIMINAR) {
         if (numeroDocumento().isEmpty()) {
             Mensaje_error(QStringLiteral("No existe documento a eliminar!"));
@@ -92,8 +92,8 @@ void Forma_documento::Aceptar()
             + QStringLiteral(" ???  La eliminación NO TIENE REVERSION y perderá toda la información de los productos !!!");
         if (Mensaje_confirmacion(pregunta) != 6)
             return;
-        entrada_->cantidad()->clear();
-        camposLinea_->limpia();
+        lineas_->entrada()->cantidad()->clear();
+        lineas_->camposLinea()->limpia();
     } else {
         if (Valida_requerido(FECHA))
             return;
@@ -104,7 +104,7 @@ void Forma_documento::Aceptar()
             conFECHA_CONTABILIDAD->setFocus();
             return;
         }
-        if (!Linea_pendiente())
+        if (!lineas_->Linea_pendiente())
             return;
     }
     if (!Guarda()) {
@@ -167,10 +167,10 @@ bool Forma_documento::Bloquea_existencias()
 {
     if (modo() == MODO_ELIMINAR)
         return true;
-    const auto codigo = [this](int columna, int fila) { return Codigo_celda(DETALLE, columna, fila).trimmed(); };
+    const auto codigo = [this](int columna, int fila) { return Codigo_celda(lineas_->grid(), columna, fila).trimmed(); };
     QList<Guarda_cabecera::Lugar> lugares;
     // The document's warehouse is every line's when its lines carry none.
-    for (int fila : ::Linea_Grid(DETALLE, d_.columnas).marcadas())
+    for (int fila : ::Linea_Grid(lineas_->grid(), d_.columnas).marcadas())
         lugares << Guarda_cabecera::Lugar{d_.columnas.bodega > 0 ? codigo(d_.columnas.bodega, fila) : this->codigo(QStringLiteral("BODEGA")),
                                           codigo(d_.columnas.ubicacion, fila), codigo(d_.columnas.producto, fila)};
     return cabecera_.bloquea_existencias(lugares);
@@ -180,11 +180,11 @@ bool Forma_documento::Graba_DET()
 {
     if (modo() == MODO_ELIMINAR)
         return true;
-    const QList<int> filas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
+    const QList<int> filas = ::Linea_Grid(lineas_->grid(), d_.columnas).marcadas();
     for (int fila : filas) {
         Sentencia_ligada sentencia;
         if (!Sentencia_linea(fila, sentencia)) {
-            Ubica_celda(DETALLE, fila, 1);
+            Ubica_celda(lineas_->grid(), fila, 1);
             return false;
         }
         auto rs = std::make_shared<Resultado>();
@@ -193,7 +193,7 @@ bool Forma_documento::Graba_DET()
             if (ok)
                 Linea_grabada(fila, *rs);
             else
-                Ubica_celda(DETALLE, fila, 1);
+                Ubica_celda(lineas_->grid(), fila, 1);
         };
         // The last line's save goes with the COMMIT (and the BEGIN, when it is the transaction's
         // only statement) unless something else is sent after it.
@@ -214,7 +214,7 @@ bool Forma_documento::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
     QList<QVariant> valores = Valores(Llave());
     valores << numeroDocumento();
     for (int columna : std::as_const(d_.argumentosLinea))
-        valores << Valor_celda(DETALLE, columnas_.value(columna - 1).tipo, columna, fila);
+        valores << Valor_celda(lineas_->grid(), lineas_->columnas().value(columna - 1).tipo, columna, fila);
     QStringList marcas;
     for (qsizetype i = 1; i <= valores.size(); ++i)
         marcas << QLatin1Char('$') + QString::number(i);
@@ -232,7 +232,7 @@ bool Forma_documento::Borra_linea(int fila)
 {
     QList<QVariant> llave;
     for (const auto& [columna, celda] : std::as_const(d_.llaveLinea))
-        llave << Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, fila);
+        llave << Valor_celda(lineas_->grid(), lineas_->columnas().value(celda - 1).tipo, celda, fila);
     return cabecera_.borra_linea(numeroDocumento(), llave);
 }
 
@@ -279,5 +279,5 @@ void Forma_documento::Tras_guardar(const QString& guardado)
     tagNumero_.clear();
     Pon_modo(MODO_MODIFICAR);
     Habilitar();
-    entrada_->producto()->setFocus();
+    lineas_->entrada()->producto()->setFocus();
 }

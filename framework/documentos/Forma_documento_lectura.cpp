@@ -87,10 +87,10 @@ void Forma_documento::Limpiar()
     audit_[0]->setText(FECHA->date().toString(Formato_fecha(sesion().patronFecha)));
     if (audit_[1])
         audit_[1]->setText(leido ? usuario.trimmed() : QString());
-    Limpiar_Det();
-    Vacia_lineas();
+    lineas_->Limpiar_Det();
+    lineas_->Vacia_lineas();
     campos_->limpia();
-    entrada_->primeraTecla = true;
+    lineas_->entrada()->primeraTecla = true;
 }
 
 void Forma_documento::Muestra_registro(int fila)

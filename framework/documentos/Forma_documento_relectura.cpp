@@ -38,7 +38,7 @@ bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
     // anything else (another document chosen, the list's filter leaving it out) goes the whole way.
     if (guardado != numeroDocumento() || !Pendiente->isChecked())
         return false;
-    const QList<int> guardadas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
+    const QList<int> guardadas = ::Linea_Grid(lineas_->grid(), d_.columnas).marcadas();
     Resultado lineas;
     bool leidas = false;
     int fila = Registros->seleccionada();
@@ -69,13 +69,13 @@ bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
     if (fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
         || Estado_fila() != d_.estadoEditable)
         return false;
-    Limpiar_Det();
-    entrada_->primeraTecla = true;
+    lineas_->Limpiar_Det();
+    lineas_->entrada()->primeraTecla = true;
     if (d_.releeGuardadas && !guardadas.isEmpty() && (leidas ? lectura_->pon_guardadas(lineas, guardadas) : lectura_->relee(guardadas)))
         Tras_leer_lineas();
     else
         LeerDatos();
-    entrada_->producto()->setFocus();
+    lineas_->entrada()->producto()->setFocus();
     Marca_sin_cambios(Mantenimiento);
     return true;
 }
@@ -87,7 +87,7 @@ void Forma_documento::Prepara_relectura()
     relectura_ = {};
     const QString numero = numeroDocumento();
     const int fila = Registros->seleccionada();
-    const QList<int> guardadas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
+    const QList<int> guardadas = ::Linea_Grid(lineas_->grid(), d_.columnas).marcadas();
     if (modo() != MODO_MODIFICAR || !encabezadoOmitido_ || !d_.releeGuardadas || guardadas.isEmpty()
         || !Pendiente->isChecked() || fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != numero)
         return;
