@@ -57,7 +57,7 @@ QGroupBox* Detalle_documento::construye(QWidget* padre)
                                       // A location chosen before the product is typed as usual.
                                       const bool lugar = camposLinea_->con_combo() && foco
                                           && (foco == entrada_->ubicacion() || entrada_->ubicacion()->isAncestorOf(foco));
-                                      return lugar || g_.tecladoPropio(foco) || camposLinea_->propio(foco);
+                                      return lugar || pasos_.Teclado_propio(foco) || g_.tecladoPropio(foco) || camposLinea_->propio(foco);
                                   },
                                   .documento = [this] { return g_.documento(); }},
                                  d_.productos);

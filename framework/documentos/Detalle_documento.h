@@ -31,7 +31,7 @@ public:
     using Columna = Columna_documento;
     struct Ganchos {
         std::function<int()> modo;                          // the form's mode
-        std::function<bool(QWidget*)> tecladoPropio;        // the form's controls where the keypad types as usual
+        std::function<bool(QWidget*)> tecladoPropio;        // the form's header controls where the keypad types as usual
         std::function<void()> acepta;                       // the form's acceptance
         std::function<void()> reactiva;                     // the form active again after a pick list
         std::function<QString()> documento;                 // the number shown

@@ -256,8 +256,6 @@ protected:
     bool Limpia_para_mostrar() const { return limpiaGuardado_; }
 
     // --- Hooks: what is a member's own ---
-    // Whether the grid's columns follow the selectors, so that refreshing the list defines them again.
-    virtual bool Grid_por_seleccion() const { return true; }
     // List columns after the number (Agrega_columna each); returns how many.
     virtual int Columnas_propias_lista() { return 0; }
     // The next number as the counter would give it (past every number used); empty without a counter row.
@@ -299,9 +297,6 @@ protected:
     virtual void Consulta_documento();
     // The forms "Movimiento" opens; until the program has them all the tool stays disabled.
     virtual QStringList Formas_consulta() const;
-    // Controls where the numeric keypad types as usual (the template's: the grid, the quantity and
-    // the declared header fields).
-    virtual bool Teclado_propio(QWidget* foco) const { Q_UNUSED(foco); return false; }
     virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
 
     // Helpers for members.

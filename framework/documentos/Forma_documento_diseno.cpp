@@ -181,9 +181,7 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
 {
     lineas_ = new Detalle_documento(d_, *this,
                                     {.modo = [this] { return modo(); },
-                                     .tecladoPropio = [this](QWidget* foco) {
-                                         return Teclado_propio(foco) || campos_->controles().contains(foco);
-                                     },
+                                     .tecladoPropio = [this](QWidget* foco) { return campos_->controles().contains(foco); },
                                      .acepta = [this] { Aceptar(); },
                                      .reactiva = [this] { Form_Activate(true); },
                                      .documento = [this] { return numeroDocumento(); },

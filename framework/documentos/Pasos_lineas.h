@@ -1,7 +1,8 @@
 #pragma once
-// What a document form's member does its own way in the lines (Detalle_documento calls these): the
-// declared columns adjusted, its own entry fields, its checks of a line, its cells of a new row and
-// its locks, the unit use of the product lookup, its steps after the lines were read. The document
+// What a document form's member does its own way in the lines (Detalle_documento calls these, the
+// template the last read's and the refresh's): the declared columns adjusted, its own entry fields, its checks of a line, its cells of a new row and
+// its locks, the unit use of the product lookup, its steps after the lines were read, whether the
+// columns follow the selectors, its controls where the keypad types as usual. The document
 // template (Forma_documento) inherits it; a member overrides what it needs, each hook's default
 // leaves the template's behaviour as it is.
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QtGlobal>
 
 class QGridLayout;
+class QWidget;
 
 // A column of a document's line grid, as the member declares it.
 struct Columna_documento {
@@ -61,4 +63,11 @@ protected:
     virtual QString Uso_producto() const { return QString(); }
     // After the lines were read (all of them, or the saved ones alone): the member's own steps.
     virtual void Tras_leer_lineas() {}
+    // Whether the grid's columns follow the selectors, so that refreshing the list defines them
+    // again (Define_Grid); false: they are defined once, when the form loads.
+    virtual bool Grid_por_seleccion() const { return true; }
+    // The member's controls where the numeric keypad types as usual instead of into the quantity
+    // (the template's own are already so: the grid, the quantity, a location chosen before the
+    // product, the declared header and line boxes).
+    virtual bool Teclado_propio(QWidget* foco) const { Q_UNUSED(foco); return false; }
 };
