@@ -124,6 +124,7 @@ TEST_F(FormaIngreso, SinDerechoDeCostos)
                          "CALL abc_in_ingreso_det('E1', 'S1', 'ING', 7, 'B1', 'U1', 'ARROZ', 'UNI', 2, 0, 123.4567)"));
     selINGRESO f;
     Abre(f);
+    EXPECT_EQ(f.lineas()->uso(), QStringLiteral("INVC"));   // the income's own use of the lookup
     EXPECT_FALSE(f.conCosto());
     EXPECT_TRUE(f.costo()->isHidden());
     EXPECT_TRUE(f.lineas()->grid()->isColumnHidden(selINGRESO::COSTO_UM - 1));

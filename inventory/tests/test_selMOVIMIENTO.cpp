@@ -111,6 +111,18 @@ TEST_F(FormaMovimiento, LineaGridAgregaYReemplaza)
     EXPECT_EQ(linea.marcadas(), (QList<int>{1, 2}));
 }
 
+// The product lookup's unit use follows the quantity's caption, which follows the type: an entry's
+// "INVE", an exit's "INVS", defined again when the type changes.
+TEST_F(FormaMovimiento, UsoDelProductoPorElTipo)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    EXPECT_EQ(f.lineas()->uso(), QStringLiteral("INVE"));
+    f.tipo()->setCurrentIndex(Indice_codigo(f.tipo(), QStringLiteral("SAL")));
+    EXPECT_EQ(f.lineas()->grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Salida"));
+    EXPECT_EQ(f.lineas()->uso(), QStringLiteral("INVS"));
+}
+
 // The list condition: the selectors and the states ticked; none ticked keeps only the blank state.
 TEST_F(FormaMovimiento, CondicionDeLaLista)
 {
