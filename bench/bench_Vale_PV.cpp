@@ -19,6 +19,7 @@
 
 #include <libpq-fe.h>
 
+#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Manejo_SQL.h"
 #include "Programa.h"

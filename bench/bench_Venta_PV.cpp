@@ -28,6 +28,7 @@
 
 #include <libpq-fe.h>
 
+#include "Detalle_documento.h"
 #include "Documento_impreso.h"
 #include "Grid.h"
 #include "Interaccion.h"

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "Detalle_documento.h"
 #include "Forma_documento.h"
 
 class selINGRESO : public Forma_documento {

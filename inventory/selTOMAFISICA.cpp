@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Ayudas_forma.h"
+#include "Detalle_documento.h"
 #include "Imprime_movimiento.h"
 #include "Interaccion.h"
 #include "Numeros.h"

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "Ayudas_forma.h"
+#include "Detalle_documento.h"
 #include "Manejo_Listas.h"
 #include "Grid.h"
 #include "Traslado_comun.h"

@@ -19,6 +19,7 @@
 
 #include "Caja_codigo.h"
 #include "Catalogo_iconos.h"
+#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Lineas_devolucion.h"
 #include "selFAC_DEVOLUCION_comun.h"

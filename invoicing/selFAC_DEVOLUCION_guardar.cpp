@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "Ayudas_forma.h"
+#include "Detalle_documento.h"
 #include "Factura_devolucion.h"
 #include "Filas_SQL.h"
 #include "Grid.h"

@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "Caja_codigo.h"
+#include "Detalle_documento.h"
 #include "FUN_PV_PRODUCTO.h"
 #include "Grid.h"
 #include "Lista_seleccion.h"

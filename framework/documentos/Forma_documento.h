@@ -390,7 +390,3 @@ private:
     int propiasLista_ = 0;        // the member's list columns after the number
     bool contable_ = false;
 };
-
-// The lines' collaborator, whole for the members that reach it through lineas() (its header
-// declares against this one, so it comes after the class).
-#include "Detalle_documento.h"

@@ -2,6 +2,8 @@
 // and the grid's definition.
 #include "Forma_documento.h"
 
+#include "Detalle_documento.h"
+
 void Forma_documento::CONLIS(int indice)
 {
     if (modo() == MODO_ELIMINAR || modo() == MODO_CONSULTAR)

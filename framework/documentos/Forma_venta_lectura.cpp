@@ -14,6 +14,7 @@
 
 #include <utility>
 
+#include "Detalle_documento.h"
 #include "Forma_venta_interno.h"
 #include "Grid.h"
 #include "Manejo_combo.h"

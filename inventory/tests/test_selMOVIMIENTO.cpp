@@ -18,6 +18,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Detalle_documento.h"
 #include "RespuestasGuionadas.h"
 
 #include "Grid.h"

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"

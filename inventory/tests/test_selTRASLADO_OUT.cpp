@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"

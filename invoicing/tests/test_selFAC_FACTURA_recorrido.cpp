@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "BaseDatosPrueba.h"
+#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Lineas_documento.h"
 #include "ListaRegistros.h"

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"

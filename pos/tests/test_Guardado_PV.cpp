@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "BaseDatosPrueba.h"
+#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Mensajes.h"
 #include "Programa.h"

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 
 #include "BaseDatosPrueba.h"
+#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "ModeloLista.h"
