@@ -19,7 +19,6 @@
 
 #include <libpq-fe.h>
 
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Manejo_SQL.h"
 #include "Programa.h"

@@ -28,7 +28,6 @@
 
 #include <libpq-fe.h>
 
-#include "Detalle_documento.h"
 #include "Documento_impreso.h"
 #include "Grid.h"
 #include "Interaccion.h"

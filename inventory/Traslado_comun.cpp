@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "Detalle_documento.h"
 #include "Entrada_linea.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "Detalle_documento.h"
 #include "Forma_documento.h"
 
 class selINGRESO : public Forma_documento {

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "Ayudas_forma.h"
-#include "Detalle_documento.h"
 #include "Imprime_movimiento.h"
 #include "Interaccion.h"
 #include "Numeros.h"

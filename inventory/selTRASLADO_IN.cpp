@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Traslado_comun.h"
 #include "Imprime_movimiento.h"

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 
 #include "Ayudas_forma.h"
-#include "Detalle_documento.h"
 #include "Manejo_Listas.h"
 #include "Grid.h"
 #include "Traslado_comun.h"

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 
 #include "Columnas_venta.h"
-#include "Detalle_documento.h"
 #include "Filas_SQL.h"
 #include "Grid.h"
 #include "ListaRegistros.h"

@@ -10,7 +10,6 @@
 #include <QLabel>
 
 #include "Columnas_venta.h"
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Manejo_Grid.h"
 #include "Manejo_SQL.h"

@@ -19,7 +19,6 @@
 
 #include "Caja_codigo.h"
 #include "Catalogo_iconos.h"
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Lineas_devolucion.h"
 #include "selFAC_DEVOLUCION_comun.h"

@@ -8,7 +8,6 @@
 #include <QTabWidget>
 
 #include "Ayudas_forma.h"
-#include "Detalle_documento.h"
 #include "Factura_devolucion.h"
 #include "Filas_SQL.h"
 #include "Grid.h"

@@ -9,7 +9,6 @@
 #include <QTextEdit>
 
 #include "Ayudas_forma.h"
-#include "Detalle_documento.h"
 #include "Factura_devolucion.h"
 #include "Filas_SQL.h"
 #include "Grid.h"

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include "Detalle_documento.h"
 #include "Lineas_documento.h"
 #include "Manejo_SQL.h"
 #include "Manejo_combo.h"

@@ -7,7 +7,6 @@
 #include <QTabWidget>
 
 #include "Ayudas_forma.h"
-#include "Detalle_documento.h"
 #include "Factura_devolucion.h"
 #include "Lineas_devolucion.h"
 #include "Manejo_SQL.h"

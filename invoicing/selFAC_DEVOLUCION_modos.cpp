@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "Detalle_documento.h"
 #include "Filas_SQL.h"
 #include "Grid.h"
 #include "Permiso_usuario.h"

@@ -13,7 +13,6 @@
 #include "Catalogo_iconos.h"
 #include "Columnas_venta.h"
 #include "Derechos_venta.h"
-#include "Detalle_documento.h"
 #include "Entrada_linea.h"
 #include "Factura_legal.h"
 #include "Filas_SQL.h"

@@ -16,7 +16,6 @@
 #include "Caja_codigo.h"
 #include "Catalogo_iconos.h"
 #include "Columnas_venta.h"
-#include "Detalle_documento.h"
 #include "Entrada_linea.h"
 #include "Grid.h"
 #include "Interaccion.h"

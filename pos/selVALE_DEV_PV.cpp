@@ -10,7 +10,6 @@
 #include <QToolBar>
 
 #include "Caja_codigo.h"
-#include "Detalle_documento.h"
 #include "FUN_PV_PRODUCTO.h"
 #include "Grid.h"
 #include "Lista_seleccion.h"

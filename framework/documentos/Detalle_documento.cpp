@@ -21,9 +21,8 @@
 #include "Seleccion_documento.h"
 #include "Sesion.h"
 
-Detalle_documento::Detalle_documento(const Forma_documento::Descripcion& descripcion, Pasos_lineas& pasos, Ganchos ganchos,
-                                     QWidget* forma)
-    : QObject(forma), d_(descripcion), pasos_(pasos), g_(std::move(ganchos)), forma_(forma)
+Detalle_documento::Detalle_documento(Declaracion declaracion, Pasos_lineas& pasos, Ganchos ganchos, QWidget* forma)
+    : QObject(forma), d_(std::move(declaracion)), pasos_(pasos), g_(std::move(ganchos)), forma_(forma)
 {
 }
 

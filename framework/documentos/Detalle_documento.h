@@ -13,7 +13,10 @@
 
 #include <functional>
 
-#include "Forma_documento.h"
+#include "Campos_linea.h"
+#include "Entrada_linea.h"
+#include "Etiquetas_lineas.h"
+#include "Lineas_documento.h"
 #include "Pasos_lineas.h"
 
 class Campos_linea;
@@ -29,6 +32,18 @@ class QWidget;
 class Detalle_documento : public QObject {
 public:
     using Columna = Columna_documento;
+    // The lines' part of the document's declaration (Forma_documento::Descripcion).
+    struct Declaracion {
+        QList<Columna> lineas;          // the grid's columns, the save mark last
+        ColumnasLinea columnas;         // where the grid keeps a line's key, quantity and save mark
+        QString bloqueadas;             // grid columns locked in Agregar and Modificar
+        QList<Campo_linea> camposLinea; // the lines' own boxes
+        Etiquetas_documento etiquetas;  // the labels; none while its button column is 0
+        bool conEntrada = true;         // the lines are typed in the entry boxes
+        QString etiquetaProducto;
+        QString etiquetaUnidad;
+        Entrada_linea::Productos productos;   // where the entry looks products up
+    };
     struct Ganchos {
         std::function<int()> modo;                          // the form's mode
         std::function<bool(QWidget*)> tecladoPropio;        // the form's header controls where the keypad types as usual
@@ -41,8 +56,7 @@ public:
     };
 
     // `forma` is the window: the name the grid's widths are kept under.
-    Detalle_documento(const Forma_documento::Descripcion& descripcion, Pasos_lineas& pasos, Ganchos ganchos,
-                      QWidget* forma);
+    Detalle_documento(Declaracion declaracion, Pasos_lineas& pasos, Ganchos ganchos, QWidget* forma);
 
     // The frame with the entry strip (the member's line fields where Controles_linea puts them),
     // then `barra` (the form's inquiry bar, made with the entry) and the grid below it.
@@ -95,7 +109,7 @@ public:
 private:
     bool edita() const;
 
-    const Forma_documento::Descripcion& d_;
+    const Declaracion d_;
     Pasos_lineas& pasos_;
     Ganchos g_;
     QWidget* forma_;

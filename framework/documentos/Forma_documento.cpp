@@ -19,7 +19,6 @@
 #include "Catalogo_iconos.h"
 #include "Configuracion_usuario.h"
 #include "Consultas_documento.h"
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_combo.h"

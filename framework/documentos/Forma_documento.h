@@ -50,6 +50,7 @@
 #include "Campos_linea.h"
 #include "Condicion_SQL.h"
 #include "Definicion_columnas.h"
+#include "Detalle_documento.h"
 #include "Entrada_linea.h"
 #include "Etiquetas_lineas.h"
 #include "Forma_registros.h"
@@ -60,7 +61,6 @@
 #include "Seleccion_documento.h"
 
 class Consultas_documento;
-class Detalle_documento;
 class Grid;
 class Lectura_documento;
 class Numeracion_documento;

@@ -179,7 +179,16 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
 
 void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
 {
-    lineas_ = new Detalle_documento(d_, *this,
+    lineas_ = new Detalle_documento({.lineas = d_.lineas,
+                                     .columnas = d_.columnas,
+                                     .bloqueadas = d_.bloqueadas,
+                                     .camposLinea = d_.camposLinea,
+                                     .etiquetas = d_.etiquetas,
+                                     .conEntrada = d_.conEntrada,
+                                     .etiquetaProducto = d_.etiquetaProducto,
+                                     .etiquetaUnidad = d_.etiquetaUnidad,
+                                     .productos = d_.productos},
+                                    *this,
                                     {.modo = [this] { return modo(); },
                                      .tecladoPropio = [this](QWidget* foco) { return campos_->controles().contains(foco); },
                                      .acepta = [this] { Aceptar(); },

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "Ayudas_forma.h"
-#include "Detalle_documento.h"
 #include "Forma_documento_interno.h"
 #include "Grid.h"
 #include "ListaRegistros.h"

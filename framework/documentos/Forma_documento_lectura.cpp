@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "Detalle_documento.h"
 #include "Forma_documento_interno.h"
 #include "Grid.h"
 #include "Lectura_documento.h"

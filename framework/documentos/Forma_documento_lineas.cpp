@@ -2,8 +2,6 @@
 // and the grid's definition.
 #include "Forma_documento.h"
 
-#include "Detalle_documento.h"
-
 void Forma_documento::CONLIS(int indice)
 {
     if (modo() == MODO_ELIMINAR || modo() == MODO_CONSULTAR)

@@ -8,7 +8,6 @@
 
 #include <utility>
 
-#include "Detalle_documento.h"
 #include "Forma_documento_interno.h"
 #include "Grid.h"
 #include "Lectura_documento.h"

@@ -18,7 +18,6 @@
 
 #include "Catalogo_iconos.h"
 #include "Derechos_venta.h"
-#include "Detalle_documento.h"
 #include "Filas_SQL.h"
 #include "Forma_venta_interno.h"
 #include "Grid.h"

@@ -13,7 +13,6 @@
 #include <QTextEdit>
 
 #include "Ayudas_forma.h"
-#include "Detalle_documento.h"
 #include "Forma_venta_interno.h"
 #include "Grid.h"
 #include "Manejo_Grid.h"

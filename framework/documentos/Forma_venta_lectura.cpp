@@ -14,7 +14,6 @@
 
 #include <utility>
 
-#include "Detalle_documento.h"
 #include "Forma_venta_interno.h"
 #include "Grid.h"
 #include "Manejo_combo.h"

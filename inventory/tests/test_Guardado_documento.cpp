@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Lineas_documento.h"
 #include "Manejo_combo.h"

@@ -19,7 +19,6 @@
 
 #include "Archivo_intercambio.h"
 #include "Configuracion_usuario.h"
-#include "Detalle_documento.h"
 #include "Impresion_prueba.h"
 #include "Intercambio_IN.h"
 #include "Manejo_combo.h"

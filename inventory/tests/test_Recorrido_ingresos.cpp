@@ -21,7 +21,6 @@
 
 #include "BaseDatosPrueba.h"
 #include "Datamax_archivo.h"
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"

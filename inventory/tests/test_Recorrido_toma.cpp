@@ -16,7 +16,6 @@
 #include "ComboSelector.h"
 #include "Configuracion_INF.h"
 #include "Configuracion_usuario.h"
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"

@@ -16,7 +16,6 @@
 #include <QTreeWidget>
 
 #include "Archivo_intercambio.h"
-#include "Detalle_documento.h"
 #include "Mensajes.h"
 #include "Recorrido_IN.h"
 #include "RespuestasGuionadas.h"

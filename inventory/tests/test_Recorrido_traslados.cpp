@@ -18,7 +18,6 @@
 #include <QTableWidget>
 
 #include "ComboSelector.h"
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Impresion_prueba.h"
 #include "ListaRegistros.h"

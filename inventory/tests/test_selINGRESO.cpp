@@ -14,7 +14,6 @@
 
 #include "Cantidad_etiquetas.h"
 #include "Datamax_archivo.h"
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_combo.h"

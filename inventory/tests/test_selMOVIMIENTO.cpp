@@ -18,7 +18,6 @@
 #include <chrono>
 #include <thread>
 
-#include "Detalle_documento.h"
 #include "RespuestasGuionadas.h"
 
 #include "Grid.h"

@@ -14,7 +14,6 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"

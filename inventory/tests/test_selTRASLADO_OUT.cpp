@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"

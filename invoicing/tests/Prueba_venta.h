@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "Detalle_documento.h"
 #include "Forma_venta.h"
 #include "Mensajes.h"
 #include "RespuestasGuionadas.h"

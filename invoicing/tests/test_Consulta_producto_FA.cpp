@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QStringList>
 
-#include "Detalle_documento.h"
 #include "Forma_documento.h"
 #include "Grid.h"
 #include "Pila_valores.h"

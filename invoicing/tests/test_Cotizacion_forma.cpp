@@ -12,7 +12,6 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "Catalogo_iconos.h"
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Lineas_devolucion.h"
 #include "ListaRegistros.h"

@@ -16,7 +16,6 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"

@@ -17,7 +17,6 @@
 #include <QTest>
 
 #include "BaseDatosPrueba.h"
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Lineas_documento.h"
 #include "ListaRegistros.h"

@@ -12,7 +12,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"

@@ -19,7 +19,6 @@
 #include <QTest>
 
 #include "BaseDatosPrueba.h"
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "BaseDatosPrueba.h"
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Mensajes.h"
 #include "Programa.h"

@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include "BaseDatosPrueba.h"
-#include "Detalle_documento.h"
 #include "Devolucion_PV.h"
 #include "Grid.h"
 #include "ListaRegistros.h"

@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 
 #include "BaseDatosPrueba.h"
-#include "Detalle_documento.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "ModeloLista.h"

@@ -31,7 +31,6 @@
 
 #include "Archivo_sync.h"
 #include "BaseDatosPrueba.h"
-#include "Detalle_documento.h"
 #include "Forma_venta.h"
 #include "Grid.h"
 #include "Impresion_prueba.h"
