@@ -147,16 +147,16 @@ int main(int argc, char** argv)
         forma.Opciones_click(QStringLiteral("Agregar"));
         forma.cliente()->setText(QStringLiteral("2"));
         forma.encabezado()->observacion()->setPlainText(QStringLiteral("BENCH"));
-        forma.entrada()->ubicacion()->setCurrentIndex(forma.entrada()->ubicacion()->findText(QStringLiteral("A-01:"), Qt::MatchStartsWith));
+        forma.lineas()->entrada()->ubicacion()->setCurrentIndex(forma.lineas()->entrada()->ubicacion()->findText(QStringLiteral("A-01:"), Qt::MatchStartsWith));
         forma.estadoMercaderia()->setCurrentIndex(forma.estadoMercaderia()->findText(QStringLiteral("BUE:"), Qt::MatchStartsWith));
         reloj.start();
         for (int i = 1; i <= LINEAS; ++i) {
-            forma.entrada()->producto()->setText(QStringLiteral("BVA%1").arg(i, 3, 10, QLatin1Char('0')));
+            forma.lineas()->entrada()->producto()->setText(QStringLiteral("BVA%1").arg(i, 3, 10, QLatin1Char('0')));
             forma.Aceptar();
         }
         const QString numero = forma.encabezado()->numeroDocumento();
-        if (numero.isEmpty() || forma.grid()->filas() != LINEAS) {
-            std::fprintf(stderr, "bench: the form's voucher holds %d lines\n", forma.grid()->filas());
+        if (numero.isEmpty() || forma.lineas()->grid()->filas() != LINEAS) {
+            std::fprintf(stderr, "bench: the form's voucher holds %d lines\n", forma.lineas()->grid()->filas());
             return 1;
         }
         // The authorisation's call, as the form sends it after its question.

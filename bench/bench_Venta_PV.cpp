@@ -344,13 +344,13 @@ int main(int argc, char** argv)
         forma.cliente().Confirma_nit();
         reloj.start();
         for (int i = 1; i <= LINEAS; ++i) {
-            forma.entrada()->producto()->setText(QStringLiteral("BEN%1").arg(i, 3, 10, QLatin1Char('0')));
+            forma.lineas()->entrada()->producto()->setText(QStringLiteral("BEN%1").arg(i, 3, 10, QLatin1Char('0')));
             forma.Aceptar();
         }
         const double forma_ms = reloj.nsecsElapsed() / 1e6;
         const QString numero = forma.encabezado()->numeroDocumento();
-        if (numero.isEmpty() || forma.grid()->filas() != LINEAS) {
-            std::fprintf(stderr, "bench: the form's order holds %d lines\n", forma.grid()->filas());
+        if (numero.isEmpty() || forma.lineas()->grid()->filas() != LINEAS) {
+            std::fprintf(stderr, "bench: the form's order holds %d lines\n", forma.lineas()->grid()->filas());
             return 1;
         }
         double reserva_ms = 0;

@@ -83,5 +83,5 @@ void Traslado_comun::LeerDatos()
 void Traslado_comun::Consulta_documento()
 {
     // The movements of the transfer: reference "TR", its origin and its number.
-    entrada()->consulta_movimientos(QStringLiteral("TR"), {origen(), encabezado()->numeroDocumento()});
+    lineas()->entrada()->consulta_movimientos(QStringLiteral("TR"), {origen(), encabezado()->numeroDocumento()});
 }

@@ -19,20 +19,20 @@ public:
         GRABA
     };
 
-    QComboBox* bodega() const { return qobject_cast<QComboBox*>(camposLinea()->control(QStringLiteral("BODEGA"))); }
+    QComboBox* bodega() const { return qobject_cast<QComboBox*>(lineas()->camposLinea()->control(QStringLiteral("BODEGA"))); }
     QLineEdit* proveedor() const { return qobject_cast<QLineEdit*>(encabezado()->control(QStringLiteral("CODIGO_PROVEEDOR"))); }
     QLabel* nombreProveedor() const { return encabezado()->campos()->descripcion(QStringLiteral("CODIGO_PROVEEDOR")); }
-    QLineEdit* bono() const { return camposLinea()->caja(BONIF); }
-    QLineEdit* costo() const { return camposLinea()->caja(COSTO_UM); }
-    QPushButton* etiquetas() const { return etiquetasLineas()->boton(); }
-    bool conCosto() const { return camposLinea()->permitido(QStringLiteral("COS")); }
+    QLineEdit* bono() const { return lineas()->camposLinea()->caja(BONIF); }
+    QLineEdit* costo() const { return lineas()->camposLinea()->caja(COSTO_UM); }
+    QPushButton* etiquetas() const { return lineas()->etiquetasLineas()->boton(); }
+    bool conCosto() const { return lineas()->camposLinea()->permitido(QStringLiteral("COS")); }
     QString codigoTipo() const { return seleccion()->codigo(QStringLiteral("TIPO")); }
 
     void Formato_ING(const QString& destino);
     // The labels: the label button, a line's button, the active cell moved into a count.
-    void cmdPrt_Click() { etiquetasLineas()->Imprime_entrada(); }
-    void Imprime_linea(int fila) { etiquetasLineas()->Imprime_linea(fila); }
-    void Cuenta_linea(int fila) { etiquetasLineas()->Cuenta_linea(fila); }
+    void cmdPrt_Click() { lineas()->etiquetasLineas()->Imprime_entrada(); }
+    void Imprime_linea(int fila) { lineas()->etiquetasLineas()->Imprime_linea(fila); }
+    void Cuenta_linea(int fila) { lineas()->etiquetasLineas()->Cuenta_linea(fila); }
 
 protected:
     void Al_cargar() override;

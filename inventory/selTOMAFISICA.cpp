@@ -114,7 +114,7 @@ selTOMAFISICA::selTOMAFISICA(QWidget* padre)
 
 QComboBox* selTOMAFISICA::bodegaLinea() const
 {
-    return qobject_cast<QComboBox*>(camposLinea()->control(QStringLiteral("CODIGO_BODEGA")));
+    return qobject_cast<QComboBox*>(lineas()->camposLinea()->control(QStringLiteral("CODIGO_BODEGA")));
 }
 
 void selTOMAFISICA::Columnas_lista()
@@ -284,7 +284,7 @@ void selTOMAFISICA::Rehace_bodegas_linea()
     }
     const QString ahora = Codigo_combo(combo).trimmed();
     if (ahora != elegida || ahora.isEmpty())
-        entrada()->Llena_ubicaciones(ahora);
+        lineas()->entrada()->Llena_ubicaciones(ahora);
 }
 
 void selTOMAFISICA::Limpiar()
@@ -406,7 +406,7 @@ bool selTOMAFISICA::Guarda_encabezado()
 void selTOMAFISICA::Tras_guardar(const QString& guardado)
 {
     const QString bodega = Codigo_combo(bodegaLinea()).trimmed();
-    const QString lugar = Codigo_combo(entrada()->ubicacion()).trimmed();
+    const QString lugar = Codigo_combo(lineas()->entrada()->ubicacion()).trimmed();
     Forma_documento::Tras_guardar(guardado);
     if (modo() != MODO_MODIFICAR)
         return;
@@ -414,10 +414,10 @@ void selTOMAFISICA::Tras_guardar(const QString& guardado)
     for (int i = 0; i < combo->count(); ++i)
         if (Codigo_item(combo->itemText(i)) == bodega && combo->currentIndex() != i)
             combo->setCurrentIndex(i);
-    for (int i = 0; i < entrada()->ubicacion()->count(); ++i)
-        if (Codigo_item(entrada()->ubicacion()->itemText(i)) == lugar)
-            entrada()->ubicacion()->setCurrentIndex(i);
-    entrada()->producto()->setFocus();
+    for (int i = 0; i < lineas()->entrada()->ubicacion()->count(); ++i)
+        if (Codigo_item(lineas()->entrada()->ubicacion()->itemText(i)) == lugar)
+            lineas()->entrada()->ubicacion()->setCurrentIndex(i);
+    lineas()->entrada()->producto()->setFocus();
 }
 
 // The responsible and at least one warehouse taking part; a warehouse and a location only for an
@@ -436,14 +436,14 @@ bool selTOMAFISICA::Valida_encabezado()
         BODEGA->setFocus();
         return false;
     }
-    if (entrada()->producto()->text().trimmed().isEmpty() && entrada()->cantidad()->text().trimmed().isEmpty())
+    if (lineas()->entrada()->producto()->text().trimmed().isEmpty() && lineas()->entrada()->cantidad()->text().trimmed().isEmpty())
         return true;
     if (bodega && Codigo_combo(bodega).trimmed().isEmpty()) {
         QApplication::beep();
         bodega->setFocus();
         return false;
     }
-    return !Valida_requerido(entrada()->ubicacion());
+    return !Valida_requerido(lineas()->entrada()->ubicacion());
 }
 
 void selTOMAFISICA::Habilita_propios(int modo)

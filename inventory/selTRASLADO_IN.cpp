@@ -153,7 +153,7 @@ void selTRASLADO_IN::LeerDatos()
     Traslado_comun::LeerDatos();
     // While preparing, a line never prepared proposes what is pending.
     if (modo() == MODO_MODIFICAR) {
-        Grid* g = grid();
+        Grid* g = lineas()->grid();
         for (int f = 1; f <= g->filas(); ++f)
             if (::Linea_Grid::Numero(g->texto(RECEPCION, f)).toDouble() == 0)
                 g->ponTexto(RECEPCION, f, g->texto(PENDIENTE, f));
@@ -165,7 +165,7 @@ void selTRASLADO_IN::Aceptar()
     if (modo() != MODO_MODIFICAR || !Termina_ediciones())
         return;
     const QString numero = encabezado()->numeroDocumento();
-    Grid* g = grid();
+    Grid* g = lineas()->grid();
     int fallida = 0;
     // Every row's location and quantity, or none: the database refuses a location of another
     // warehouse and more than is pending.

@@ -180,8 +180,8 @@ bool selTRASLADO_OUT::Valida_linea()
 void selTRASLADO_OUT::Linea_nueva(int fila, int decimales)
 {
     Q_UNUSED(decimales);
-    grid()->ponTexto(UBICA_DESTINO_, fila, Codigo_combo(UBICA_DESTINO).trimmed());
-    grid()->ponTexto(RECIBIDO, fila, QStringLiteral("0"));
+    lineas()->grid()->ponTexto(UBICA_DESTINO_, fila, Codigo_combo(UBICA_DESTINO).trimmed());
+    lineas()->grid()->ponTexto(RECIBIDO, fila, QStringLiteral("0"));
 }
 
 void selTRASLADO_OUT::Habilita_propios(int modo)

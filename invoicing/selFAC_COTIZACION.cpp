@@ -219,7 +219,7 @@ void selFAC_COTIZACION::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v
         const QString c = Codigo(cuadros().lista(QString::fromLatin1(n)));
         return c.isEmpty() ? QVariant() : QVariant(c);
     };
-    Grid* g = grid();
+    Grid* g = lineas()->grid();
     v << qMakePair(QStringLiteral("codigo_cliente"), Numero_o_nulo(cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text()))
       << qMakePair(QStringLiteral("codigo_moneda"),
                    QVariant(cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed()))

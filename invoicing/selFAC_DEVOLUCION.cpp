@@ -182,7 +182,7 @@ void selFAC_DEVOLUCION::Antes_de_columnas()
 void selFAC_DEVOLUCION::Define_Grid()
 {
     Forma_venta::Define_Grid();
-    Grid* g = grid();
+    Grid* g = lineas()->grid();
     // The applicable total in the colours of its box below.
     ColumnaGrid& d = g->modelo()->columna(L::APLICADO).definicion;
     d.fondo = g->palette().color(QPalette::ToolTipBase);
@@ -198,7 +198,7 @@ void selFAC_DEVOLUCION::Define_Grid()
 
 void selFAC_DEVOLUCION::Bodega_elegida()
 {
-    entrada()->Llena_ubicaciones(Codigo(CODIGO_BODEGA));
-    if (entrada()->ubicacion()->count() > 0 && entrada()->ubicacion()->currentIndex() < 0)
-        entrada()->ubicacion()->setCurrentIndex(0);
+    lineas()->entrada()->Llena_ubicaciones(Codigo(CODIGO_BODEGA));
+    if (lineas()->entrada()->ubicacion()->count() > 0 && lineas()->entrada()->ubicacion()->currentIndex() < 0)
+        lineas()->entrada()->ubicacion()->setCurrentIndex(0);
 }

@@ -121,7 +121,7 @@ void selFAC_DEVOLUCION::Diseno()
             Analiza_devolucion_pendiente();
     });
     // The location box of the entry is the receiving warehouse's.
-    entrada()->ubicacion()->show();
+    lineas()->entrada()->ubicacion()->show();
     if (auto* lbl = Mantenimiento->findChild<QLabel*>(QStringLiteral("lblUBICACION"))) {
         lbl->setText(QStringLiteral("Ubicación de mercadería :"));
         lbl->show();
@@ -145,13 +145,13 @@ void selFAC_DEVOLUCION::Diseno()
     }
     // The grid's cells changed by the user: this form's own rules (the goods state and place of
     // the associated lines), not the sales kind's.
-    disconnect(grid(), &Grid::cambio, this, nullptr);
-    connect(grid(), &Grid::cambio, this, [this](int col, int fila) {
+    disconnect(lineas()->grid(), &Grid::cambio, this, nullptr);
+    connect(lineas()->grid(), &Grid::cambio, this, [this](int col, int fila) {
         static bool dentro = false;
         if (dentro || leyendoDev_)
             return;
         const QScopedValueRollback<bool> guarda(dentro, true);
-        Entrada_linea* e = entrada();
+        Entrada_linea* e = lineas()->entrada();
         const Lineas_devolucion::Entrada valores{e->unidad()->text().trimmed(), e->cantidad()->text(), PORCENTAJE_APLICADO->text(),
                                                  VALOR_MOTIVO_DET->currentText(), Codigo(CODIGO_BODEGA), Codigo(e->ubicacion())};
         Lineas().Cambio_celda(col, fila, valores);

@@ -123,7 +123,7 @@ void selFAC_DEVOLUCION::Analiza_devolucion_pendiente()
     if (!completa_)
         return;
     const bool edita = modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR;
-    completa_->setVisible(edita && grid()->filas() == 0 && Devolucion_pendiente(Factura()));
+    completa_->setVisible(edita && lineas()->grid()->filas() == 0 && Devolucion_pendiente(Factura()));
 }
 
 void selFAC_DEVOLUCION::Devolucion_Completa()

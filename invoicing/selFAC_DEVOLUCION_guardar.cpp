@@ -116,7 +116,7 @@ void selFAC_DEVOLUCION::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v
 {
     // The line with the header's values the procedure is called with (it values the line from the
     // stored header).
-    Grid* g = grid();
+    Grid* g = lineas()->grid();
     const auto celda = [g](int c, int f) { return QVariant(Codigo_celda(g, c, f).trimmed()); };
     QList<QPair<QString, QVariant>> encabezado;
     Encabezado_venta(encabezado);

@@ -98,7 +98,7 @@ void selFAC_DEVOLUCION::Limpiar()
 
 void selFAC_DEVOLUCION::Limpia_entrada()
 {
-    Limpiar_Det();
+    lineas()->Limpiar_Det();
     if (VALOR_MOTIVO_DET)
         VALOR_MOTIVO_DET->setCurrentIndex(-1);
     if (PORCENTAJE_APLICADO)

@@ -21,7 +21,7 @@ Lineas_devolucion selFAC_DEVOLUCION::Lineas()
     const bool conFactura = !f.serie.isEmpty() && !f.numero.isEmpty() && !f.sucursal.isEmpty();
     const Lineas_venta::Fuente central = Asociaciones_centrales();
     return Lineas_devolucion(
-        grid(),
+        lineas()->grid(),
         {.compuesto = central.compuesto,
          .asociados = central.asociados,
          // With an invoice only its goods come back.
@@ -38,40 +38,40 @@ Lineas_devolucion selFAC_DEVOLUCION::Lineas()
 void selFAC_DEVOLUCION::Linea_Grid_devolucion(bool reemplaza, const QString& producto, const QString& descripcion,
                                               const QString& unidad, const QString& cantidad, bool asociados)
 {
-    const Lineas_devolucion::Entrada fila{entrada()->unidad()->text().trimmed(), entrada()->cantidad()->text(),
+    const Lineas_devolucion::Entrada fila{lineas()->entrada()->unidad()->text().trimmed(), lineas()->entrada()->cantidad()->text(),
                                           PORCENTAJE_APLICADO->text(), VALOR_MOTIVO_DET->currentText(), Codigo(CODIGO_BODEGA),
-                                          Codigo(entrada()->ubicacion())};
-    Lineas().Linea_Grid(reemplaza, producto, descripcion, unidad, cantidad, entrada()->decimales_de(producto), asociados, fila);
-    Bloquea_lineas();
+                                          Codigo(lineas()->entrada()->ubicacion())};
+    Lineas().Linea_Grid(reemplaza, producto, descripcion, unidad, cantidad, lineas()->entrada()->decimales_de(producto), asociados, fila);
+    lineas()->Bloquea_lineas();
 }
 
 bool selFAC_DEVOLUCION::Linea_pendiente_devolucion()
 {
     const int mercaderia = indice_devolucion(DEV_MERCADERIA);
-    if (!entrada()->producto()->text().trimmed().isEmpty()) {
-        PRODUCTO_LostFocus();
+    if (!lineas()->entrada()->producto()->text().trimmed().isEmpty()) {
+        lineas()->PRODUCTO_LostFocus();
         if (Valida_requerido(VALOR_MOTIVO_DET, pestanas().tabs(), mercaderia))
             return false;
-        if (entrada()->productoActual.isEmpty()) {
+        if (lineas()->entrada()->productoActual.isEmpty()) {
             pestanas().tabs()->setCurrentIndex(mercaderia);
-            entrada()->enfoca_producto();
+            lineas()->entrada()->enfoca_producto();
             return false;
         }
-        if (Valida_requerido(entrada()->unidad(), pestanas().tabs(), mercaderia) || Valida_requerido(CODIGO_BODEGA, pestanas().tabs(), mercaderia))
+        if (Valida_requerido(lineas()->entrada()->unidad(), pestanas().tabs(), mercaderia) || Valida_requerido(CODIGO_BODEGA, pestanas().tabs(), mercaderia))
             return false;
-        entrada()->linea = {.producto = entrada()->productoActual, .unidad = entrada()->unidad()->text().trimmed()};
-        Linea_Grid_devolucion(false, entrada()->linea.producto, entrada()->descripcion()->text(), entrada()->linea.unidad,
-                              entrada()->cantidad()->text(), true);
+        lineas()->entrada()->linea = {.producto = lineas()->entrada()->productoActual, .unidad = lineas()->entrada()->unidad()->text().trimmed()};
+        Linea_Grid_devolucion(false, lineas()->entrada()->linea.producto, lineas()->entrada()->descripcion()->text(), lineas()->entrada()->linea.unidad,
+                              lineas()->entrada()->cantidad()->text(), true);
         Limpia_entrada();
-    } else if (!entrada()->cantidad()->text().trimmed().isEmpty()) {
-        if (entrada()->linea.producto.isEmpty()) {
+    } else if (!lineas()->entrada()->cantidad()->text().trimmed().isEmpty()) {
+        if (lineas()->entrada()->linea.producto.isEmpty()) {
             Mensaje_error(QStringLiteral("Indique el producto a trabajar"));
             pestanas().tabs()->setCurrentIndex(mercaderia);
-            entrada()->producto()->setFocus();
+            lineas()->entrada()->producto()->setFocus();
             return false;
         }
-        Linea_Grid_devolucion(true, entrada()->linea.producto, QString(), entrada()->linea.unidad, entrada()->cantidad()->text(), true);
-        entrada()->cantidad()->clear();
+        Linea_Grid_devolucion(true, lineas()->entrada()->linea.producto, QString(), lineas()->entrada()->linea.unidad, lineas()->entrada()->cantidad()->text(), true);
+        lineas()->entrada()->cantidad()->clear();
     }
     return true;
 }

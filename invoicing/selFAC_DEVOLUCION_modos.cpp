@@ -30,7 +30,7 @@ void selFAC_DEVOLUCION::Aplica_modo(int modo)
         w->setEnabled(agrega);
     cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO"))->setEnabled(false);
     COSTO_A_DEVOLVER->setEnabled(agrega && costoOmision_ < 0);
-    for (QWidget* w : {static_cast<QWidget*>(CODIGO_BODEGA), static_cast<QWidget*>(entrada()->ubicacion()),
+    for (QWidget* w : {static_cast<QWidget*>(CODIGO_BODEGA), static_cast<QWidget*>(lineas()->entrada()->ubicacion()),
                        static_cast<QWidget*>(VALOR_MOTIVO_DET)})
         w->setEnabled(edita);
     PORCENTAJE_APLICADO->setEnabled(edita && opcional_);
@@ -45,7 +45,7 @@ void selFAC_DEVOLUCION::Bloquea_propios(int modo)
     // Without the optional percentage every line keeps the company's.
     if ((modo != MODO_AGREGAR && modo != MODO_MODIFICAR) || opcional_)
         return;
-    ModeloGrid* m = grid()->modelo();
+    ModeloGrid* m = lineas()->grid()->modelo();
     m->columna(L::PORCENTAJE).bloqueada = true;
     for (int f = 1; f <= m->filas(); ++f)
         m->ponBloqueo(L::PORCENTAJE, f, true);

@@ -255,7 +255,7 @@ bool selFAC_PEDIDO::Tras_lineas()
 bool selFAC_PEDIDO::Borra_linea(int fila)
 {
     // The product's reservations, the line and the product's reserved quantity again, at once.
-    const QString producto = Codigo_celda(grid(), descripcion().columnas.producto, fila).trimmed();
+    const QString producto = Codigo_celda(lineas()->grid(), descripcion().columnas.producto, fila).trimmed();
     const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), encabezado()->numeroDocumento()};
     const bool hecho = En_transaccion([&] {
         return Sentencia_ligada{QStringLiteral("Delete From FA_PEDIDO_RESERVA Where ") + LLAVE_PEDIDO

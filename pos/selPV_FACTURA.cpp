@@ -368,25 +368,25 @@ void selPV_FACTURA::Diseno()
     descuento->setObjectName(QStringLiteral("mnuDESC_PRODUCTO"));
     connect(descuento, &QAction::triggered, this, [this] { Descuento_producto(); });
     mnuDescuento_->addAction(QStringLiteral("Regresar"))->setObjectName(QStringLiteral("mnuSalir"));
-    grid()->viewport()->installEventFilter(this);
+    lineas()->grid()->viewport()->installEventFilter(this);
 }
 
 bool selPV_FACTURA::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (grid() && objeto == grid()->viewport()) {
+    if (lineas() && lineas()->grid() && objeto == lineas()->grid()->viewport()) {
         auto* raton = static_cast<QMouseEvent*>(evento);
         if (evento->type() == QEvent::MouseButtonDblClick && raton->button() == Qt::LeftButton
             && modo() == MODO_MODIFICAR) {
             // The line's reservations instead of editing its quantity.
-            const QModelIndex celda = grid()->indexAt(raton->position().toPoint());
+            const QModelIndex celda = lineas()->grid()->indexAt(raton->position().toPoint());
             if (celda.isValid()) {
                 Consulta_reserva(celda.row() + 1);
                 return true;
             }
         } else if (evento->type() == QEvent::MouseButtonPress && raton->button() == Qt::RightButton) {
-            const QModelIndex celda = grid()->indexAt(raton->position().toPoint());
+            const QModelIndex celda = lineas()->grid()->indexAt(raton->position().toPoint());
             if (celda.isValid())
-                grid()->setCurrentIndex(celda);
+                lineas()->grid()->setCurrentIndex(celda);
             mnuDescuento_->popup(raton->globalPosition().toPoint());
             return true;
         }
@@ -397,9 +397,9 @@ bool selPV_FACTURA::eventFilter(QObject* objeto, QEvent* evento)
 void selPV_FACTURA::Consulta_reserva(int fila)
 {
     // Reservations exist for a stored transaction only (the tab is closed while adding).
-    if (fila < 1 || fila > grid()->filas() || modo() == MODO_AGREGAR || !pestanas().tabs()->isTabEnabled(pestanas().indice(RESERVA)))
+    if (fila < 1 || fila > lineas()->grid()->filas() || modo() == MODO_AGREGAR || !pestanas().tabs()->isTabEnabled(pestanas().indice(RESERVA)))
         return;
-    const QString producto = grid()->texto(descripcion().columnas.producto, fila).section(QLatin1Char(':'), 0, 0).trimmed();
+    const QString producto = lineas()->grid()->texto(descripcion().columnas.producto, fila).section(QLatin1Char(':'), 0, 0).trimmed();
     pestanas().tabs()->setCurrentIndex(pestanas().indice(RESERVA));
     reserva_->Elige_producto(producto);
 }
@@ -410,16 +410,16 @@ void selPV_FACTURA::Descuento_producto()
         Mensaje_error(QStringLiteral("Solo puede solicitar modificar el descuento del producto cuando esta AGREGANDO o MODIFICANDO"));
         return;
     }
-    const int fila = grid()->filaActiva();
-    if (fila < 1 || fila > grid()->filas())
+    const int fila = lineas()->grid()->filaActiva();
+    if (fila < 1 || fila > lineas()->grid()->filas())
         return;
     Apila_valor(3);
     parPWD_PV dialogo(this);
     interaccion().ejecutaModal(dialogo);
     if (!Saca_valor().toBool())
         return;
-    grid()->ponTexto(9, fila, Saca_valor().toString());
-    ::Linea_Grid(grid(), descripcion().columnas).marca(fila);
+    lineas()->grid()->ponTexto(9, fila, Saca_valor().toString());
+    ::Linea_Grid(lineas()->grid(), descripcion().columnas).marca(fila);
     // The database prices the line again with it.
     Aceptar();
 }
@@ -486,7 +486,7 @@ void selPV_FACTURA::Linea_venta(int fila, QList<QPair<QString, QVariant>>& valor
 {
     Forma_venta::Linea_venta(fila, valores);
     // A discount granted on the line (or the one it was stored with) goes with it; none: the product's.
-    valores << qMakePair(QStringLiteral("descuento_producto"), Numero_o_nulo(grid()->texto(9, fila)));
+    valores << qMakePair(QStringLiteral("descuento_producto"), Numero_o_nulo(lineas()->grid()->texto(9, fila)));
 }
 
 bool selPV_FACTURA::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
@@ -513,7 +513,7 @@ void selPV_FACTURA::Linea_grabada(int fila, const Resultado& rs)
 
 bool selPV_FACTURA::Actualiza_lineas()
 {
-    Grid* g = grid();
+    Grid* g = lineas()->grid();
     const int graba = descripcion().columnas.graba;
     const QList<int> marcadas = ::Linea_Grid(g, descripcion().columnas).marcadas();
     if (marcadas.size() != lineasGuardadas_.size())
@@ -548,11 +548,11 @@ bool selPV_FACTURA::Actualiza_lineas()
     // The list's row shows the new total.
     if (const int fila = Registros->seleccionada(); fila > 0)
         Registros->modelo()->ponCelda(fila - 1, 10, Formato_numero(total, QStringLiteral("###,###,###,###,##0.00")));
-    Limpiar_Det();
-    entrada()->primeraTecla = true;
-    Bloquea_lineas();
+    lineas()->Limpiar_Det();
+    lineas()->entrada()->primeraTecla = true;
+    lineas()->Bloquea_lineas();
     pestanas().tabs()->setCurrentIndex(pestanas().indice(MERCADERIA));
-    entrada()->producto()->setFocus();
+    lineas()->entrada()->producto()->setFocus();
     // What is shown is what is stored: nothing to discard.
     Marca_sin_cambios(Mantenimiento);
     return true;
@@ -560,7 +560,7 @@ bool selPV_FACTURA::Actualiza_lineas()
 
 bool selPV_FACTURA::Actualiza_reservas()
 {
-    Grid* g = grid();
+    Grid* g = lineas()->grid();
     const Forma_venta::Catalogos& c = venta().catalogos;
     if (reserva_->producto()->currentText().section(QLatin1Char(':'), 0, 0).trimmed().isEmpty())
         return false;

@@ -129,7 +129,7 @@ selVALE_DEV_PV::selVALE_DEV_PV(QWidget* padre) : Forma_documento(QStringLiteral(
 
 QComboBox* selVALE_DEV_PV::bodega() const
 {
-    return qobject_cast<QComboBox*>(camposLinea()->control(QStringLiteral("CODIGO_BODEGA")));
+    return qobject_cast<QComboBox*>(lineas()->camposLinea()->control(QStringLiteral("CODIGO_BODEGA")));
 }
 
 QLineEdit* selVALE_DEV_PV::cliente() const
@@ -217,13 +217,13 @@ void selVALE_DEV_PV::Define_Grid()
         const QString item = VALOR_MOTIVO->itemText(i);
         Agrega_lista_combo(item.section(QLatin1Char(':'), 0, 0).trimmed(), item.section(QLatin1Char(':'), 1).trimmed());
     }
-    Asigna_lista_combo(grid(), ESTADO, true, 0, true);
+    Asigna_lista_combo(lineas()->grid(), ESTADO, true, 0, true);
 }
 
 void selVALE_DEV_PV::Tras_leer_lineas()
 {
     // Modifying, the entry takes the last line's place and goods state.
-    const int n = grid()->filas();
+    const int n = lineas()->grid()->filas();
     if (modo() != MODO_MODIFICAR || n == 0)
         return;
     // After each Aceptar the boxes mostly show these already; a box is only set when it shows
@@ -232,21 +232,21 @@ void selVALE_DEV_PV::Tras_leer_lineas()
         if (Codigo(caja) != codigo)
             Busca_combo(caja, codigo, false);
     };
-    const QString bodegaLinea = grid()->texto(BODEGA, n).trimmed();
+    const QString bodegaLinea = lineas()->grid()->texto(BODEGA, n).trimmed();
     // The locations already listed are that warehouse's when it stays chosen (choosing one fills them).
-    const bool listadas = Codigo(bodega()) == bodegaLinea && entrada()->ubicacion()->count() > 0;
+    const bool listadas = Codigo(bodega()) == bodegaLinea && lineas()->entrada()->ubicacion()->count() > 0;
     elige(bodega(), bodegaLinea);
     if (!listadas)
-        entrada()->Llena_ubicaciones(bodegaLinea);
-    elige(entrada()->ubicacion(), grid()->texto(UBICA, n).trimmed());
-    elige(VALOR_MOTIVO, Codigo_celda(grid(), ESTADO, n).trimmed());
+        lineas()->entrada()->Llena_ubicaciones(bodegaLinea);
+    elige(lineas()->entrada()->ubicacion(), lineas()->grid()->texto(UBICA, n).trimmed());
+    elige(VALOR_MOTIVO, Codigo_celda(lineas()->grid(), ESTADO, n).trimmed());
 }
 
 void selVALE_DEV_PV::Linea_nueva(int fila, int decimales)
 {
     Q_UNUSED(decimales);
-    grid()->ponTexto(PORCENTAJE, fila, PORCENTAJE_APLICADO->text());
-    grid()->ponTexto(ESTADO, fila, VALOR_MOTIVO->currentText());
+    lineas()->grid()->ponTexto(PORCENTAJE, fila, PORCENTAJE_APLICADO->text());
+    lineas()->grid()->ponTexto(ESTADO, fila, VALOR_MOTIVO->currentText());
 }
 
 bool selVALE_DEV_PV::Valida_linea()
@@ -260,7 +260,7 @@ void selVALE_DEV_PV::Habilita_propios(int modo)
     VALOR_MOTIVO->setEnabled(edita);
     if (!edita) {
         VALOR_MOTIVO->setCurrentIndex(-1);
-        entrada()->ubicacion()->setCurrentIndex(-1);
+        lineas()->entrada()->ubicacion()->setCurrentIndex(-1);
     }
 }
 

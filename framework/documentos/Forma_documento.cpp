@@ -66,7 +66,7 @@ Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion,
     seleccion_ = new Seleccion_documento(
         d_.selectores, encabezado_->estados(), d_.autorizado, d_.inventario, divisor(), Registros,
         {.cambia = [this] { ActualizaLista(); },
-         .ubicaciones = [this](const QString& bodega) { entrada_->Llena_ubicaciones(bodega); },
+         .ubicaciones = [this](const QString& bodega) { lineas_->entrada()->Llena_ubicaciones(bodega); },
          .lee = [this](const QString& clave, const QString& omision) { return Configuracion(clave, omision); },
          .guarda = [this](const QString& clave, const QString& valor) { Guarda_configuracion(clave, valor); },
          // After the number, the member's columns, the date, the accounting date when shown and
@@ -112,10 +112,7 @@ void Forma_documento::Derechos()
 
 void Forma_documento::Descarga_propia()
 {
-    camposLinea_->guarda();
-    // No question: lines not yet accepted are lost.
-    if (DETALLE->columnas() > 0)
-        Graba_anchos(DETALLE, objectName(), true);
+    lineas_->descarga();
     seleccion_->guarda();
     servicios().Bloquea_EMPSUC(objectName());
 }
@@ -139,7 +136,7 @@ void Forma_documento::Antes_de_columnas()
 
 void Forma_documento::Define_propios()
 {
-    camposLinea_->llena();
+    lineas_->camposLinea()->llena();
     seleccion_->llena();
     Define_Grid();
 }
@@ -224,12 +221,9 @@ void Forma_documento::Aplica_modo(int modo)
 {
     const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
     encabezado_->habilita(modo);
-    entrada_->habilita(edita);
-    camposLinea_->habilita(edita);
-    if (etiquetas_)
-        etiquetas_->boton()->setEnabled(edita);
+    lineas_->habilita(edita);
     encabezado_->campos()->habilita(modo);
-    Bloquea_lineas();
+    lineas_->Bloquea_lineas();
     Habilita_propios(modo);
 }
 
@@ -238,7 +232,7 @@ void Forma_documento::Enfoca(int modo)
     if (modo == MODO_AGREGAR)
         encabezado_->observacion()->setFocus();
     else if (modo == MODO_MODIFICAR)
-        entrada_->producto()->setFocus();
+        lineas_->entrada()->producto()->setFocus();
     encabezado_->Estado_click();
 }
 
@@ -279,7 +273,7 @@ void Forma_documento::Listado()
 
 bool Forma_documento::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (camposLinea_ && camposLinea_->filtra(objeto, evento))
+    if (lineas_ && lineas_->camposLinea() && lineas_->camposLinea()->filtra(objeto, evento))
         return true;
     QPlainTextEdit* observacion = encabezado_ ? encabezado_->observacion() : nullptr;
     if (evento->type() == QEvent::FocusIn && objeto == observacion)

@@ -36,8 +36,9 @@
 // authorisation's sequences, the re-read after a save of lines alone; it owns Guarda_cabecera, the
 // header's save, the stock rows locked, the lines deleted), Lectura_documento (the header's read, the
 // lines' and, after a save of lines alone, the saved lines'), Consultas_documento (the inquiry bar and
-// the off-line exchange), Entrada_linea, Campos_linea and Etiquetas_lineas (the lines). The hooks
-// below keep their names, the header's in Ganchos_encabezado and the save's in Pasos_guardado; their
+// the off-line exchange), Detalle_documento (the lines: the grid, the entry strip, the lines' boxes
+// and labels, reached through lineas()). The member's hooks keep their names, by job: the header's in
+// Ganchos_encabezado, the save's in Pasos_guardado, the lines' in Pasos_lineas, the rest below; their
 // defaults call the collaborator. The rest is defined in files by job: Forma_documento.cpp and
 // Forma_documento_<job>.cpp (the layout, the reading, the lines, the acceptance, the inquiries).
 #include <QHash>
@@ -51,6 +52,7 @@
 #include "Campos_linea.h"
 #include "Condicion_SQL.h"
 #include "Definicion_columnas.h"
+#include "Detalle_documento.h"
 #include "Encabezado_documento.h"
 #include "Entrada_linea.h"
 #include "Etiquetas_lineas.h"
@@ -58,6 +60,7 @@
 #include "Lineas_documento.h"
 #include "Nombres_validos.h"
 #include "Pasos_guardado.h"
+#include "Pasos_lineas.h"
 #include "Seleccion_documento.h"
 
 class Consultas_documento;
@@ -71,7 +74,10 @@ class QGridLayout;
 class QLineEdit;
 class QVBoxLayout;
 
-class Forma_documento : public Forma_registros, protected Ganchos_encabezado, public Pasos_guardado {
+class Forma_documento : public Forma_registros,
+                        protected Ganchos_encabezado,
+                        public Pasos_guardado,
+                        public Pasos_lineas {
     Q_OBJECT
     friend class Guardado_documento;
 
@@ -79,22 +85,8 @@ public:
     // A selector above the list: part of the documents' key.
     using Selector = Selector_documento;
 
-    // A column of the lines' grid.
-    struct Columna {
-        QString titulo;
-        QString ancho;                  // characters
-        QString tipo = QStringLiteral("T");   // T text, N number, B button
-        QString largo = QStringLiteral("10");
-        QString decimales = QStringLiteral("0");
-        bool oculta = false;
-        bool bloqueada = true;
-        QString lectura;                // what the lines' read gives it ("M.CODIGO_UM"); empty: nothing
-        bool decimalesProducto = false; // its cells take the product's quantity decimals
-        QString texto;                  // what every line shows in it (a button's caption)
-        // The user's right that shows it ("COS"): without it the column is hidden, read as Null and
-        // left empty on a new line.
-        QString derecho;
-    };
+    // A column of the lines' grid (Pasos_lineas.h).
+    using Columna = Columna_documento;
 
     // A state of the documents: its box above the list and its item in the state combo.
     using Estado = Estado_documento;
@@ -203,21 +195,11 @@ public:
     // so in Consultar the first one is chosen and read once, not twice.
     bool ActualizaLista(bool muestra = true);
     void Limpiar() override;
-    void Limpiar_Det();
-    // The entry boxes' line into the grid (see Linea_Grid in Lineas_documento.h).
-    void Linea_Grid(bool reemplaza);
-    // The grid locked by the mode: every cell in Eliminar and Consultar, the declared columns in
-    // Agregar and Modificar; then the member's own cells (Bloquea_propios).
-    void Bloquea_lineas();
-    // The grid without rows (Limpia_grid of the toolkit leaves one blank row: a document has none).
-    void Vacia_lineas();
     virtual Condicion Cond_seleccion();
     // The grid's columns, the grid emptied.
     virtual void Define_Grid();
     // The shown document's lines read into the grid, unmarked; then Tras_leer_lineas.
     virtual void LeerDatos();
-    // After the lines were read (all of them, or the saved ones alone): the member's own steps.
-    virtual void Tras_leer_lineas() {}
 
     // Events, reachable for the main window and for tests.
     void Aceptar() override;
@@ -225,19 +207,15 @@ public:
     // The pick lists: 0 products, 1 units, 2 and on the declared header fields that have one, in
     // their order.
     void CONLIS(int indice);
-    void PRODUCTO_LostFocus();
-    void Grid_tecla(int* tecla, Qt::KeyboardModifiers modificadores);
 
     // Controls and state.
     const Descripcion& descripcion() const { return d_; }
-    Grid* grid() const { return DETALLE; }
     // The selectors and the state band beside the list.
     Seleccion_documento* seleccion() const { return seleccion_; }
     // The header: the number, the dates, the remarks, the state, the audit and the declared fields.
     Encabezado_documento* encabezado() const { return encabezado_; }
-    Entrada_linea* entrada() const { return entrada_; }
-    Campos_linea* camposLinea() const { return camposLinea_; }
-    Etiquetas_lineas* etiquetasLineas() const { return etiquetas_; }
+    // The lines' part: the grid, the entry strip, the lines' boxes and labels, their operations.
+    Detalle_documento* lineas() const { return lineas_; }
     QToolBar* consultas() const { return CONPROD; }
     // The document whose lines are shown: in Agregar, the list row clicked as the model of the new one.
     QString numeroMostrado() const;
@@ -251,41 +229,18 @@ protected:
     bool Limpia_para_mostrar() const { return limpiaGuardado_; }
 
     // --- Hooks: what is a member's own ---
-    // Whether the grid's columns follow the selectors, so that refreshing the list defines them again.
-    virtual bool Grid_por_seleccion() const { return true; }
-    // The declared columns before the grid takes them (a caption that follows the type, a column
-    // hidden and not read without a right); the lines' read and saves use them so adjusted.
-    virtual void Ajusta_columnas(QList<Columna>& columnas) { Q_UNUSED(columnas); }
-    // Line-entry fields before the location (antes) or after the quantity, from row `fila`.
-    virtual void Controles_linea(QGridLayout* capa, int& fila, bool antes)
-    {
-        Q_UNUSED(capa); Q_UNUSED(fila); Q_UNUSED(antes);
-    }
     // List columns after the number (Agrega_columna each); returns how many.
     virtual int Columnas_propias_lista() { return 0; }
     // Prints the shown document ("P" preview, "I" printer).
     virtual void Imprime_documento(const QString& destino) = 0;
-    // The unit use of the product lookup: "INVE" when the quantity column's caption begins with
-    // "E", else "INVS".
-    virtual QString Uso_producto() const;
-    // Line checks after the product, unit and location.
-    virtual bool Valida_linea() { return true; }
-    // A row just appended by Linea_Grid with its product's quantity decimals: the member's own cells.
-    virtual void Linea_nueva(int fila, int decimales) { Q_UNUSED(fila); Q_UNUSED(decimales); }
-    // The current product's quantity decimals, read once per product looked up.
-    int Decimales_actuales();
-    // The frame set for the mode: the member's own fields and grid cells.
+    // The frame set for the mode: the member's own fields (its grid cells: Bloquea_propios).
     virtual void Habilita_propios(int modo) { Q_UNUSED(modo); }
-    virtual void Bloquea_propios(int modo) { Q_UNUSED(modo); }
     // The member's own frame between the header and the lines (made once, at the design); none by default.
     virtual QWidget* Marco_propio(QWidget* padre) { Q_UNUSED(padre); return nullptr; }
     // "Movimiento" of the inquiry bar: the movements open conIN_MOVIMIENTO on the shown one.
     virtual void Consulta_documento();
     // The forms "Movimiento" opens; until the program has them all the tool stays disabled.
     virtual QStringList Formas_consulta() const;
-    // Controls where the numeric keypad types as usual (the template's: the grid, the quantity and
-    // the declared header fields).
-    virtual bool Teclado_propio(QWidget* foco) const { Q_UNUSED(foco); return false; }
     virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
 
     // Helpers for members.
@@ -318,15 +273,9 @@ protected:
 
 private:
     void Diseno_lineas(QVBoxLayout* capaMarco);
-    bool Linea_pendiente();
-    // A row of the grid just made: the product's decimals and the declared texts.
-    void Prepara_fila(int fila, int decimales);
 
     Descripcion d_;
-    QList<Columna> columnas_;        // the declared line columns as Ajusta_columnas left them
-    Entrada_linea* entrada_ = nullptr;
-    Campos_linea* camposLinea_ = nullptr;
-    Etiquetas_lineas* etiquetas_ = nullptr;
+    Detalle_documento* lineas_ = nullptr;   // the lines' part of the window
     // The collaborators: the selectors and state band beside the list, the header, the number, the
     // save and the authorisation, the inquiry bar.
     Seleccion_documento* seleccion_ = nullptr;
@@ -337,11 +286,9 @@ private:
     Lectura_documento* lectura_ = nullptr;   // the header's read, the lines' and the saved lines'
     QList<QWidget*> tabulacion_;     // the header and entry controls in Tab order
     QToolBar* CONPROD = nullptr;
-    Grid* DETALLE = nullptr;
     QString numeroLeido_;         // the number of the list row shown
     QString fueraDeLista_;        // the document just authorised, shown while no list row is chosen
     QString tagNumero_;           // the saved document's number until it was reselected
     bool limpiaGuardado_ = false; // the clear before the saved document is shown again
     int propiasLista_ = 0;        // the member's list columns after the number
 };
-

@@ -18,6 +18,7 @@
 
 #include "Catalogo_iconos.h"
 #include "Consultas_documento.h"
+#include "Detalle_documento.h"
 #include "Grid.h"
 #include "Guardado_documento.h"
 #include "ListaRegistros.h"
@@ -78,64 +79,37 @@ void Forma_documento::Diseno()
 
 void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
 {
-    auto* frmDET = new QGroupBox(QStringLiteral("Detalle del movimiento"), Mantenimiento);
-    frmDET->setObjectName(QStringLiteral("frmDET"));
-    auto* capaDet = new QVBoxLayout(frmDET);
-    DETALLE = new Grid(frmDET);
-    DETALLE->setObjectName(QStringLiteral("DETALLE"));
-    lectura_ = new Lectura_documento(d_, columnas_, DETALLE,
-                                     {.llave = [this] { return Llave(); },
-                                      .mostrado = [this] { return numeroMostrado(); },
-                                      .prepara = [this](int fila, int decimales) { Prepara_fila(fila, decimales); },
-                                      .vacia = [this] { Vacia_lineas(); },
-                                      .bloquea = [this] { Bloquea_lineas(); }},
-                                     frmDET);
-    entrada_ = new Entrada_linea(frmDET, DETALLE, d_.columnas,
-                                 {.uso = [this] { return Uso_producto(); },
-                                  .edita = [this] { return modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR; },
-                                  .nueva =
-                                      [this](int fila, int decimales) {
-                                          Prepara_fila(fila, decimales);
-                                          camposLinea_->pon(DETALLE, fila);
-                                          Linea_nueva(fila, decimales);
-                                      },
-                                  .limpia = [this] { camposLinea_->limpia(); },
-                                  .bloquea = [this] { Bloquea_lineas(); },
-                                  .acepta = [this] { Aceptar(); },
-                                  .reactiva = [this] { Form_Activate(true); },
-                                  .tecladoPropio = [this](QWidget* foco) {
-                                      // A location chosen before the product is typed as usual.
-                                      const bool lugar = camposLinea_->con_combo() && foco
-                                          && (foco == entrada_->ubicacion() || entrada_->ubicacion()->isAncestorOf(foco));
-                                      return lugar || Teclado_propio(foco) || encabezado_->campos()->controles().contains(foco)
-                                          || camposLinea_->propio(foco);
-                                  },
-                                  .documento = [this] { return encabezado_->numeroDocumento(); }},
-                                 d_.productos);
-    camposLinea_ = new Campos_linea(frmDET, d_.camposLinea,
-                                    {.decimales = [this] { return entrada_->decimales(); },
-                                     .ubicaciones = [this](const QString& bodega) { entrada_->Llena_ubicaciones(bodega); },
+    lineas_ = new Detalle_documento({.lineas = d_.lineas,
+                                     .columnas = d_.columnas,
+                                     .bloqueadas = d_.bloqueadas,
+                                     .camposLinea = d_.camposLinea,
+                                     .etiquetas = d_.etiquetas,
+                                     .conEntrada = d_.conEntrada,
+                                     .etiquetaProducto = d_.etiquetaProducto,
+                                     .etiquetaUnidad = d_.etiquetaUnidad,
+                                     .productos = d_.productos},
+                                    *this,
+                                    {.modo = [this] { return modo(); },
+                                     .tecladoPropio = [this](QWidget* foco) { return encabezado_->campos()->controles().contains(foco); },
+                                     .acepta = [this] { Aceptar(); },
+                                     .reactiva = [this] { Form_Activate(true); },
+                                     .documento = [this] { return encabezado_->numeroDocumento(); },
                                      .lee = [this](const QString& clave) { return Configuracion(clave, QString()); },
                                      .guarda = [this](const QString& clave, const QString& valor) {
                                          Guarda_configuracion(clave, valor);
                                      },
-                                     .llenaCombo = &Llena_combo});
-    if (d_.etiquetas.boton > 0)
-        etiquetas_ = new Etiquetas_lineas(frmDET, entrada_, DETALLE, d_.etiquetas, camposLinea_);
-    auto* entrada = new QGridLayout;
-    int filaDet = 0;
-    camposLinea_->construye(entrada, filaDet, true);
-    Controles_linea(entrada, filaDet, true);
-    entrada_->construye(entrada, filaDet, d_.etiquetaProducto, d_.etiquetaUnidad);
-    camposLinea_->construye(entrada, filaDet, false, etiquetas_ ? QList<QWidget*>{etiquetas_->boton()} : QList<QWidget*>());
-    Controles_linea(entrada, filaDet, false);
-    capaDet->addLayout(entrada);
-    if (!d_.conEntrada)
-        for (int i = 0; i < entrada->count(); ++i)
-            if (QWidget* w = entrada->itemAt(i)->widget())
-                w->hide();
+                                     .borra = [this](int fila) { return Borra_linea(fila); }},
+                                    this);
+    QGroupBox* frmDET = lineas_->construye(Mantenimiento);
+    lectura_ = new Lectura_documento(d_, lineas_->columnas(), lineas_->grid(),
+                                     {.llave = [this] { return Llave(); },
+                                      .mostrado = [this] { return numeroMostrado(); },
+                                      .prepara = [this](int fila, int decimales) { lineas_->Prepara_fila(fila, decimales); },
+                                      .vacia = [this] { lineas_->Vacia_lineas(); },
+                                      .bloquea = [this] { lineas_->Bloquea_lineas(); }},
+                                     frmDET);
     // The member's fields join Tab's order where they stand, not after the template's own.
-    Campos_tabulacion(entrada, tabulacion_);
+    Campos_tabulacion(lineas_->capaEntrada(), tabulacion_);
     for (int i = 1; i < tabulacion_.size(); ++i)
         setTabOrder(tabulacion_.at(i - 1), tabulacion_.at(i));
 
@@ -161,16 +135,10 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
                                           .relee = [this] { LeerDatos(); },
                                           .pulsa = [this](const QString& clave) { CONPROD_click(clave); },
                                           .boton = [this](const QString& clave) { return boton(clave); }},
-                                         entrada_, frmDET, Formas_consulta());
+                                         lineas_->entrada(), frmDET, Formas_consulta());
     CONPROD = consultas_->barra();
-    capaDet->addWidget(CONPROD);
-    capaDet->addWidget(DETALLE, 1);
+    lineas_->pon_barra(CONPROD);
     capaMarco->addWidget(frmDET, 1);
-    connect(DETALLE, &Grid::cambio, this, [this](int col, int fila) {
-        if (col != d_.columnas.graba && fila >= 1)
-            ::Linea_Grid(DETALLE, d_.columnas).marca(fila);
-    });
-    connect(DETALLE, &Grid::teclaAbajo, this, &Forma_documento::Grid_tecla);
 }
 
 void Forma_documento::Tras_diseno()

@@ -68,10 +68,10 @@ void Forma_documento::Aceptar()
     if (!Termina_ediciones())
         return;
     QWidget* foco = QApplication::focusWidget();
-    if (foco && foco != DETALLE && Dentro_de(foco, DETALLE))
-        DETALLE->setFocus();
+    if (foco && foco != lineas_->grid() && Dentro_de(foco, lineas_->grid()))
+        lineas_->grid()->setFocus();
     const int modo = this->modo();
-    const Foto_entrada foto(DETALLE);
+    const Foto_entrada foto(lineas_->grid());
     if (modo == MODO_ELIMINAR) {
         if (encabezado_->numeroDocumento().isEmpty()) {
             Mensaje_error(QStringLiteral("No existe documento a eliminar!"));
@@ -83,12 +83,12 @@ void Forma_documento::Aceptar()
             + QStringLiteral(" ???  La eliminación NO TIENE REVERSION y perderá toda la información de los productos !!!");
         if (Mensaje_confirmacion(pregunta) != 6)
             return;
-        entrada_->cantidad()->clear();
-        camposLinea_->limpia();
+        lineas_->entrada()->cantidad()->clear();
+        lineas_->camposLinea()->limpia();
     } else {
         if (!encabezado_->valida(modo))
             return;
-        if (!Linea_pendiente())
+        if (!lineas_->Linea_pendiente())
             return;
     }
     // The save, then the refresh (Guardado_documento).

@@ -32,10 +32,10 @@ void Lee_encabezado(Encabezado_documento* encabezado, const Lectura_documento* l
 void Forma_documento::Limpiar()
 {
     encabezado_->limpia(modo() == MODO_AGREGAR ? Vista_numero() : QString());
-    Limpiar_Det();
-    Vacia_lineas();
+    lineas_->Limpiar_Det();
+    lineas_->Vacia_lineas();
     encabezado_->campos()->limpia();
-    entrada_->primeraTecla = true;
+    lineas_->entrada()->primeraTecla = true;
 }
 
 void Forma_documento::Muestra_registro(int fila)

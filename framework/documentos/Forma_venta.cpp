@@ -141,7 +141,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                  .leyendo = [this] { return leyendo_; },
                  .como_lectura = Como_lectura(leyendo_),
                  .leeLineas = [this] { detalle_.lee(); },
-                 .focoLineas = [this] { return static_cast<QWidget*>(entrada()->producto()); },
+                 .focoLineas = [this] { return static_cast<QWidget*>(lineas()->entrada()->producto()); },
                  .visible = [this] { return isVisible(); },
                  .nombre = [this] { return objectName(); }}),
       cabecera_({.cuadros = cuadros_,
@@ -181,13 +181,13 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                 .decimalesCantidad = v_.catalogos.decimalesCantidad,
                 .decimalesPrecio = v_.catalogos.decimalesPrecio,
                 .asociados = v_.catalogos.asociados,
-                .grid = [this] { return grid(); },
-                .entrada = [this] { return entrada(); },
-                .confirma = [this] { PRODUCTO_LostFocus(); },
-                .decimales = [this] { return Decimales_actuales(); },
-                .limpia = [this] { Limpiar_Det(); },
-                .vacia = [this] { Vacia_lineas(); },
-                .bloquea = [this] { Bloquea_lineas(); },
+                .grid = [this] { return lineas()->grid(); },
+                .entrada = [this] { return lineas()->entrada(); },
+                .confirma = [this] { lineas()->PRODUCTO_LostFocus(); },
+                .decimales = [this] { return lineas()->Decimales_actuales(); },
+                .limpia = [this] { lineas()->Limpiar_Det(); },
+                .vacia = [this] { lineas()->Vacia_lineas(); },
+                .bloquea = [this] { lineas()->Bloquea_lineas(); },
                 .leidas = [this](Resultado& rs) { return cabecera_.lee_lineas(rs); },
                 .leyendo = [this] { return leyendo_; }}),
       posteo_({.documento = v_.articulo + QLatin1Char(' ') + v_.documento,
@@ -249,14 +249,14 @@ void Forma_venta::Diseno()
                        .numero = encabezado()->numero(),
                        .observacion = encabezado()->observacion(),
                        .estado = encabezado()->estado(),
-                       .ubicacion = entrada()->ubicacion(),
+                       .ubicacion = lineas()->entrada()->ubicacion(),
                        .columnaNumero = descripcion().columnaNumero,
                        .estados = caja,
                        .ocultos = ocultos,
                        .modo = [this] { return modo(); }});
     marco.encabezado();
     marco.pestanas();
-    connect(grid(), &Grid::cambio, this, [this](int col, int fila) { detalle_.cambio(col, fila); });
+    connect(lineas()->grid(), &Grid::cambio, this, [this](int col, int fila) { detalle_.cambio(col, fila); });
     if (QComboBox* serie = seleccion()->selector(QStringLiteral("SERIE")))
         connect(serie, &QComboBox::currentIndexChanged, this, [this] { numeracion_.elegida(); });
 
@@ -397,7 +397,7 @@ void Forma_venta::Enfoca(int modo)
             ->setFocus();
     } else if (modo == MODO_MODIFICAR) {
         pestanas_.tabs()->setCurrentIndex(MERCADERIA);
-        entrada()->producto()->setFocus();
+        lineas()->entrada()->producto()->setFocus();
     }
 }
 
@@ -438,7 +438,7 @@ void Forma_venta::Muestra_registro(int fila)
     numero.remove(QLatin1Char(','));
     // Another document forgets the last product entered (the keypad's quantity is for it).
     if (numero != mostrado_)
-        entrada()->reinicia();
+        lineas()->entrada()->reinicia();
     mostrado_ = numero;
     if (modo() == MODO_AGREGAR) {
         // A row clicked while adding is only shown.

@@ -120,7 +120,7 @@ bool Forma_venta::Guarda_encabezado()
 
 void Forma_venta::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v)
 {
-    Grid* g = grid();
+    Grid* g = lineas()->grid();
     const ColumnasLinea& k = descripcion().columnas;
     const auto celda = [g](int c, int f) { return Codigo_celda(g, c, f).trimmed(); };
     v << qMakePair(QStringLiteral("codigo_producto"), QVariant(celda(k.producto, fila)))
@@ -132,7 +132,7 @@ void Forma_venta::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v)
 void Forma_venta::Define_Grid()
 {
     Forma_documento::Define_Grid();
-    Lineas_venta::Aspecto(grid(), v_.columnaTotal);
+    Lineas_venta::Aspecto(lineas()->grid(), v_.columnaTotal);
 }
 
 bool Forma_venta::Graba_DET()
@@ -171,7 +171,7 @@ bool Forma_venta::Graba_DET()
     const QRegularExpressionMatch m = linea.match(Detalle_ultimo_error());
     const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
     if (n >= 1 && n <= filas.size())
-        Ubica_celda(grid(), filas.at(n - 1), descripcion().columnas.cantidad);
+        Ubica_celda(lineas()->grid(), filas.at(n - 1), descripcion().columnas.cantidad);
     return false;
 }
 
@@ -213,8 +213,8 @@ bool Forma_venta::Borra_linea(int fila)
     for (const auto& [columna, valor] : Llave())
         marcas << sql.valor(valor);
     const ColumnasLinea& k = descripcion().columnas;
-    marcas << sql.valor(encabezado()->numeroDocumento()) << sql.valor(Codigo_celda(grid(), k.producto, fila).trimmed())
-           << sql.valor(Codigo_celda(grid(), k.unidad, fila).trimmed());
+    marcas << sql.valor(encabezado()->numeroDocumento()) << sql.valor(Codigo_celda(lineas()->grid(), k.producto, fila).trimmed())
+           << sql.valor(Codigo_celda(lineas()->grid(), k.unidad, fila).trimmed());
     sql.texto = QStringLiteral("CALL ") + v_.eliminaLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
     if (!sql.ejecuta())
         return false;
@@ -238,5 +238,5 @@ void Forma_venta::Tras_guardar(const QString& guardado)
         Forma_documento::Tras_guardar(guardado);
     }
     pestanas_.tabs()->setCurrentIndex(MERCADERIA);
-    entrada()->producto()->setFocus();
+    lineas()->entrada()->producto()->setFocus();
 }

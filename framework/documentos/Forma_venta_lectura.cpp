@@ -32,7 +32,7 @@ void Forma_venta::LeerDatos()
     // when a box changed after them.
     const Montos_venta::Diferidas diferidas(montos_);
     pestanas_.olvida();
-    Vacia_lineas();
+    lineas()->Vacia_lineas();
     // The date and the state first, under the declaration's names.
     const QStringList columnas = cabecera_.columnas();
     const bool nitEnEncabezado = v_.tablaNit.isEmpty();

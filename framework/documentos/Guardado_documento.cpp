@@ -125,7 +125,7 @@ bool Guardado_documento::bloquea_existencias()
     if (forma_.modo() == MODO_ELIMINAR)
         return true;
     const Forma_documento::Descripcion& d = forma_.descripcion();
-    Grid* grid = forma_.grid();
+    Grid* grid = forma_.lineas()->grid();
     const auto codigo = [grid](int columna, int fila) { return Codigo_celda(grid, columna, fila).trimmed(); };
     QList<Guarda_cabecera::Lugar> lugares;
     // The document's warehouse is every line's when its lines carry none.
@@ -139,7 +139,7 @@ bool Guardado_documento::graba_lineas()
 {
     if (forma_.modo() == MODO_ELIMINAR)
         return true;
-    Grid* grid = forma_.grid();
+    Grid* grid = forma_.lineas()->grid();
     const QList<int> filas = ::Linea_Grid(grid, forma_.descripcion().columnas).marcadas();
     for (int fila : filas) {
         Sentencia_ligada sentencia;
@@ -175,7 +175,7 @@ bool Guardado_documento::sentencia_linea(int fila, Sentencia_ligada& sentencia) 
     QList<QVariant> valores = Valores(forma_.Llave());
     valores << forma_.encabezado()->numeroDocumento();
     for (int columna : std::as_const(d.argumentosLinea))
-        valores << Valor_celda(forma_.grid(), forma_.columnas_.value(columna - 1).tipo, columna, fila);
+        valores << Valor_celda(forma_.lineas()->grid(), forma_.lineas()->columnas().value(columna - 1).tipo, columna, fila);
     QStringList marcas;
     for (qsizetype i = 1; i <= valores.size(); ++i)
         marcas << QLatin1Char('$') + QString::number(i);
@@ -193,7 +193,7 @@ bool Guardado_documento::borra_linea(int fila)
 {
     QList<QVariant> llave;
     for (const auto& [columna, celda] : std::as_const(forma_.descripcion().llaveLinea))
-        llave << Valor_celda(forma_.grid(), forma_.columnas_.value(celda - 1).tipo, celda, fila);
+        llave << Valor_celda(forma_.lineas()->grid(), forma_.lineas()->columnas().value(celda - 1).tipo, celda, fila);
     return cabecera_.borra_linea(forma_.encabezado()->numeroDocumento(), llave);
 }
 
@@ -240,7 +240,7 @@ void Guardado_documento::tras_guardar(const QString& guardado)
     forma_.tagNumero_.clear();
     forma_.Pon_modo(MODO_MODIFICAR);
     forma_.Habilitar();
-    forma_.entrada()->producto()->setFocus();
+    forma_.lineas()->entrada()->producto()->setFocus();
 }
 
 // --- The re-read after a save of lines alone ---------------------------------------------------------
@@ -256,7 +256,7 @@ bool Guardado_documento::actualiza_lineas_guardadas(const QString& guardado)
     const Forma_documento::Descripcion& d = forma_.descripcion();
     ListaRegistros* lista = forma_.lista();
     Lectura_documento* lectura = forma_.lectura_;
-    const QList<int> guardadas = ::Linea_Grid(forma_.grid(), d.columnas).marcadas();
+    const QList<int> guardadas = ::Linea_Grid(forma_.lineas()->grid(), d.columnas).marcadas();
     Resultado lineas;
     bool leidas = false;
     int fila = lista->seleccionada();
@@ -287,13 +287,13 @@ bool Guardado_documento::actualiza_lineas_guardadas(const QString& guardado)
     if (fila == 0 || lista->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
         || forma_.seleccion()->estado_fila() != d.estadoEditable)
         return false;
-    forma_.Limpiar_Det();
-    forma_.entrada()->primeraTecla = true;
+    forma_.lineas()->Limpiar_Det();
+    forma_.lineas()->entrada()->primeraTecla = true;
     if (d.releeGuardadas && !guardadas.isEmpty() && (leidas ? lectura->pon_guardadas(lineas, guardadas) : lectura->relee(guardadas)))
         forma_.Tras_leer_lineas();
     else
         forma_.LeerDatos();
-    forma_.entrada()->producto()->setFocus();
+    forma_.lineas()->entrada()->producto()->setFocus();
     forma_.Marca_sin_cambios(forma_.marco());
     return true;
 }
@@ -307,7 +307,7 @@ void Guardado_documento::prepara_relectura()
     ListaRegistros* lista = forma_.lista();
     const QString numero = forma_.encabezado()->numeroDocumento();
     const int fila = lista->seleccionada();
-    const QList<int> guardadas = ::Linea_Grid(forma_.grid(), d.columnas).marcadas();
+    const QList<int> guardadas = ::Linea_Grid(forma_.lineas()->grid(), d.columnas).marcadas();
     if (forma_.modo() != MODO_MODIFICAR || !encabezadoOmitido_ || !d.releeGuardadas || guardadas.isEmpty()
         || !forma_.seleccion()->pendiente()->isChecked() || fila == 0 || lista->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != numero)
         return;

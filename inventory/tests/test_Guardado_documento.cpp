@@ -60,7 +60,7 @@ TEST_F(GuardadoDocumento, ValoresDificilesIdaYVuelta)
         f.encabezado()->observacion()->setPlainText(c.observacion);
         f.encabezado()->fecha()->setDate(c.fecha);
         f.encabezado()->contabilidad()->setDate(c.fecha);
-        Lineas(f.grid(), {c.linea + QStringLiteral("|*")});
+        Lineas(f.lineas()->grid(), {c.linea + QStringLiteral("|*")});
         f.Aceptar();
         ASSERT_EQ(Textos().toStdString(), "");
         EXPECT_EQ(Valor(QStringLiteral(
@@ -75,12 +75,12 @@ TEST_F(GuardadoDocumento, ValoresDificilesIdaYVuelta)
         EXPECT_EQ(f.encabezado()->fecha()->date(), c.fecha);
         if (c.contable)
             EXPECT_EQ(f.encabezado()->contabilidad()->date(), c.fecha);
-        ASSERT_EQ(f.grid()->filas(), 1);
+        ASSERT_EQ(f.lineas()->grid()->filas(), 1);
         const QStringList celdas = c.linea.split(QLatin1Char('|'));
-        EXPECT_EQ(f.grid()->texto(1, 1), celdas.at(0));
-        EXPECT_EQ(f.grid()->texto(3, 1), celdas.at(2));
-        EXPECT_EQ(Linea_Grid::Numero(f.grid()->texto(4, 1)), celdas.at(3));
-        EXPECT_EQ(f.grid()->texto(5, 1), celdas.at(4));
+        EXPECT_EQ(f.lineas()->grid()->texto(1, 1), celdas.at(0));
+        EXPECT_EQ(f.lineas()->grid()->texto(3, 1), celdas.at(2));
+        EXPECT_EQ(Linea_Grid::Numero(f.lineas()->grid()->texto(4, 1)), celdas.at(3));
+        EXPECT_EQ(f.lineas()->grid()->texto(5, 1), celdas.at(4));
     }
 }
 

@@ -556,9 +556,9 @@ TEST_F(Intercambio, BotonesDeCadaFormaAbrenElDialogoDeSuDocumento)
         EXPECT_EQ(Valor(c.lineas), c.esperadas);
         EXPECT_EQ(Valores_en_pila(), 0);
         bool mostrada = false;
-        for (int fila = 1; fila <= f->grid()->filas(); ++fila)
-            for (int columna = 1; columna <= f->grid()->columnas(); ++columna)
-                mostrada = mostrada || f->grid()->texto(columna, fila).trimmed() == QStringLiteral("P1");
+        for (int fila = 1; fila <= f->lineas()->grid()->filas(); ++fila)
+            for (int columna = 1; columna <= f->lineas()->grid()->columnas(); ++columna)
+                mostrada = mostrada || f->lineas()->grid()->texto(columna, fila).trimmed() == QStringLiteral("P1");
         EXPECT_TRUE(mostrada) << "the form shows the imported lines";
     }
 

@@ -92,17 +92,17 @@ protected:
         ASSERT_GE(b, 0) << bodega.toStdString();
         f->bodega()->setCurrentIndex(b);
         emit f->bodega()->activated(b);
-        const int u = Indice_codigo(f->entrada()->ubicacion(), ubica);
+        const int u = Indice_codigo(f->lineas()->entrada()->ubicacion(), ubica);
         ASSERT_GE(u, 0) << ubica.toStdString();
-        f->entrada()->ubicacion()->setCurrentIndex(u);
-        f->entrada()->cantidad()->setText(cantidad);
+        f->lineas()->entrada()->ubicacion()->setCurrentIndex(u);
+        f->lineas()->entrada()->cantidad()->setText(cantidad);
         f->bono()->setText(bono);
         f->costo()->setText(costo);
     }
     // Columns product, unit, quantity, bonus, cost, total, warehouse, location (visible cost columns only).
     static std::string Lineas(const selINGRESO* f)
     {
-        const Grid* g = f->grid();
+        const Grid* g = f->lineas()->grid();
         QStringList l;
         for (int fila = 1; fila <= g->filas(); ++fila) {
             QStringList c;
@@ -157,17 +157,17 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
 
     // Rice typed by its code into the central warehouse with a bonus; Enter takes the line and saves.
     Entrada(forma, QStringLiteral("B01"), QStringLiteral("A-01"), QString(), QString(), QString());
-    forma->entrada()->producto()->setFocus();
-    QTest::keyClicks(forma->entrada()->producto(), QStringLiteral("arr001"));
-    QTest::keyClick(forma->entrada()->producto(), Qt::Key_Tab);
-    EXPECT_EQ(forma->entrada()->producto()->text(), QStringLiteral("ARR001"));
-    EXPECT_EQ(forma->entrada()->unidad()->text(), QStringLiteral("FAR"));
-    EXPECT_EQ(forma->entrada()->cantidad()->text(), QStringLiteral("1"));
-    EXPECT_EQ(forma->entrada()->descripcion()->text().toStdString(), "Arroz blanco precocido, bolsa de 1 libra");
+    forma->lineas()->entrada()->producto()->setFocus();
+    QTest::keyClicks(forma->lineas()->entrada()->producto(), QStringLiteral("arr001"));
+    QTest::keyClick(forma->lineas()->entrada()->producto(), Qt::Key_Tab);
+    EXPECT_EQ(forma->lineas()->entrada()->producto()->text(), QStringLiteral("ARR001"));
+    EXPECT_EQ(forma->lineas()->entrada()->unidad()->text(), QStringLiteral("FAR"));
+    EXPECT_EQ(forma->lineas()->entrada()->cantidad()->text(), QStringLiteral("1"));
+    EXPECT_EQ(forma->lineas()->entrada()->descripcion()->text().toStdString(), "Arroz blanco precocido, bolsa de 1 libra");
     // Tab from box to box, each typed over (the whole text is selected on entering).
-    EXPECT_EQ(QApplication::focusWidget(), forma->entrada()->unidad());
+    EXPECT_EQ(QApplication::focusWidget(), forma->lineas()->entrada()->unidad());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    for (auto [caja, texto] : {std::pair{forma->entrada()->cantidad(), "10"}, std::pair{forma->bono(), "1"}, std::pair{forma->costo(), "87,5"}}) {
+    for (auto [caja, texto] : {std::pair{forma->lineas()->entrada()->cantidad(), "10"}, std::pair{forma->bono(), "1"}, std::pair{forma->costo(), "87,5"}}) {
         EXPECT_EQ(QApplication::focusWidget(), caja) << texto;
         QTest::keyClicks(caja, QString::fromLatin1(texto));
         QTest::keyClick(caja, Qt::Key_Tab);
@@ -181,7 +181,7 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     EXPECT_EQ(forma->encabezado()->numero()->text(), QStringLiteral("131"));
 
     // The unit list of a typed product offers its units; cancelled, nothing is taken.
-    forma->entrada()->producto()->setText(QStringLiteral("LEC001"));
+    forma->lineas()->entrada()->producto()->setText(QStringLiteral("LEC001"));
     QStringList unidades;
     guion().modales << [&unidades](QDialog& d) {
         auto& l = static_cast<Lista_seleccion&>(d);
@@ -191,8 +191,8 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     };
     forma->CONLIS(1);
     EXPECT_EQ(unidades, (QStringList{"CJ12", "UNI"}));
-    EXPECT_EQ(forma->grid()->filas(), 1);
-    forma->entrada()->producto()->clear();
+    EXPECT_EQ(forma->lineas()->grid()->filas(), 1);
+    forma->lineas()->entrada()->producto()->clear();
     Sin_mensajes();
 
     // Milk from the product pick list into the Mixco warehouse; the pick takes the line at once.
@@ -214,7 +214,7 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
 
     // Labels: the rice line's button with the count it fills in (quantity plus bonus), then the
     // label button with the milk just entered.
-    Grid* g = forma->grid();
+    Grid* g = forma->lineas()->grid();
     g->ponCeldaActiva(selINGRESO::CANT_IMPRESION, 1);
     Procesa();
     EXPECT_EQ(g->texto(selINGRESO::CANT_IMPRESION, 1).toStdString(), "11");
@@ -232,13 +232,13 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
         // captions; the frame keeps its own and the window needs no scrolling sideways; the grid
         // loses only the height the window lost.
         const QSize tamano = menu->size();
-        const int alto = forma->grid()->height();
+        const int alto = forma->lineas()->grid()->height();
         menu->resize(1024, 768);
         Procesa();
         Captura(menu.get(), QStringLiteral("05_pantalla_1024"));
         EXPECT_FALSE(menu->areaTrabajo()->horizontalScrollBar()->isVisible());
         EXPECT_GE(forma->marco()->width(), forma->marco()->minimumSizeHint().width());   // nothing of the frame cut
-        EXPECT_GE(forma->grid()->height(), alto - (tamano.height() - 768));
+        EXPECT_GE(forma->lineas()->grid()->height(), alto - (tamano.height() - 768));
         menu->resize(tamano);
         Procesa();
     }
@@ -314,7 +314,7 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     forma->Registros_ItemClick();
     EXPECT_EQ(Lineas(forma), "ARR001|FAR|10|1|B01|A-01 / LEC001|CJ12|4|0|B02|P-01");
     EXPECT_TRUE(forma->costo()->isHidden());
-    g = forma->grid();
+    g = forma->lineas()->grid();
     for (int c : {selINGRESO::COSTO_UM, selINGRESO::TOTAL}) {
         EXPECT_TRUE(g->isColumnHidden(c - 1)) << c;
         for (int fila = 1; fila <= g->filas(); ++fila)

@@ -108,7 +108,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     Elige(forma->bodega(), QStringLiteral("B01"));
     Elige(forma->seleccion()->tipo(), QStringLiteral("ECO"));
     Sin_mensajes();
-    EXPECT_EQ(forma->grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Entrada"));
+    EXPECT_EQ(forma->lineas()->grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Entrada"));
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Consultando"));
     EXPECT_EQ(forma->lista()->cuenta(), 0);
     Captura(&menu, QStringLiteral("02_bodega_y_tipo"));
@@ -127,27 +127,27 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     auto* patron = forma->findChild<QLabel*>(QStringLiteral("MASK"));
     ASSERT_NE(patron, nullptr);
     EXPECT_LT(patron->x() - (forma->encabezado()->fecha()->x() + forma->encabezado()->fecha()->width()), 40);
-    const int anchoProducto = forma->entrada()->producto()->width();
-    EXPECT_GE(anchoProducto, forma->entrada()->producto()->fontMetrics().horizontalAdvance(QStringLiteral("7401234567890")) + 8);
+    const int anchoProducto = forma->lineas()->entrada()->producto()->width();
+    EXPECT_GE(anchoProducto, forma->lineas()->entrada()->producto()->fontMetrics().horizontalAdvance(QStringLiteral("7401234567890")) + 8);
     Captura(&menu, QStringLiteral("03_agregando"));
 
     // First line: a location from its list, a typed code, the quantity on the keypad, and the
     // unit from its list (F4), which takes the line and saves the movement at once.
-    QComboBox* ubicacion = forma->entrada()->ubicacion();
+    QComboBox* ubicacion = forma->lineas()->entrada()->ubicacion();
     ASSERT_GT(ubicacion->count(), 1);
     ubicacion->setFocus();
     Elige(ubicacion, QStringLiteral("A-01"));
-    forma->entrada()->producto()->setFocus();
+    forma->lineas()->entrada()->producto()->setFocus();
     Teclea(QStringLiteral("arr001"));
-    EXPECT_EQ(forma->entrada()->producto()->text(), QStringLiteral("ARR001"));
+    EXPECT_EQ(forma->lineas()->entrada()->producto()->text(), QStringLiteral("ARR001"));
     Tecla(Qt::Key_Tab);   // the lookup fills the description and a quantity of 1
-    EXPECT_FALSE(forma->entrada()->descripcion()->text().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), forma->entrada()->unidad());
-    EXPECT_EQ(forma->entrada()->cantidad()->text(), QStringLiteral("1"));
+    EXPECT_FALSE(forma->lineas()->entrada()->descripcion()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), forma->lineas()->entrada()->unidad());
+    EXPECT_EQ(forma->lineas()->entrada()->cantidad()->text(), QStringLiteral("1"));
     Teclado_numerico(QStringLiteral("12"));
-    EXPECT_EQ(forma->entrada()->cantidad()->text(), QStringLiteral("12"));
+    EXPECT_EQ(forma->lineas()->entrada()->cantidad()->text(), QStringLiteral("12"));
     Captura(&menu, QStringLiteral("04_primera_linea"));
-    EXPECT_EQ(forma->entrada()->producto()->width(), anchoProducto);
+    EXPECT_EQ(forma->lineas()->entrada()->producto()->width(), anchoProducto);
     QStringList unidades;
     guion().modales << Elige_de_lista(&unidades, QStringLiteral("UNI"), QStringLiteral("05_lista_unidades"));
     Tecla(Qt::Key_F4);
@@ -156,36 +156,36 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     EXPECT_EQ(unidades, (QStringList{"FAR", "UNI"}));
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Modificando"));
     EXPECT_EQ(forma->encabezado()->numero()->text(), siguiente);
-    EXPECT_EQ(QApplication::focusWidget(), forma->entrada()->producto());
+    EXPECT_EQ(QApplication::focusWidget(), forma->lineas()->entrada()->producto());
     EXPECT_EQ(Detalle(QStringLiteral("ECO")), QStringLiteral("A-01/ARR001/UNI=12"));
     Captura(&menu, QStringLiteral("06_grabada"));
 
     // Second line: the product from its list (F4); without a unit of entry the save waits for the
     // unit, typed, and Enter.
     Elige(ubicacion, QStringLiteral("A-02"));
-    forma->entrada()->producto()->setFocus();
+    forma->lineas()->entrada()->producto()->setFocus();
     QStringList productos;
     guion().modales << Elige_de_lista(&productos, QStringLiteral("FRI001"), QStringLiteral("07_lista_productos"));
     Tecla(Qt::Key_F4);
     QApplication::setActiveWindow(&menu);   // the shown list had taken the activation
     Sin_mensajes();
     EXPECT_TRUE(productos.contains(QStringLiteral("FRI001"))) << productos.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(forma->entrada()->producto()->text(), QStringLiteral("FRI001"));
-    EXPECT_EQ(QApplication::focusWidget(), forma->entrada()->unidad());
+    EXPECT_EQ(forma->lineas()->entrada()->producto()->text(), QStringLiteral("FRI001"));
+    EXPECT_EQ(QApplication::focusWidget(), forma->lineas()->entrada()->unidad());
     Teclea(QStringLiteral("uni"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
     EXPECT_EQ(Detalle(QStringLiteral("ECO")), QStringLiteral("A-01/ARR001/UNI=12 A-02/FRI001/UNI=1"));
 
     // The last line's quantity replaced from the keypad, the product box empty.
-    forma->grid()->setFocus();
+    forma->lineas()->grid()->setFocus();
     forma->encabezado()->observacion()->setFocus();
     Teclado_numerico(QStringLiteral("6"));
-    EXPECT_EQ(forma->entrada()->cantidad()->text(), QStringLiteral("6"));
+    EXPECT_EQ(forma->lineas()->entrada()->cantidad()->text(), QStringLiteral("6"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
     EXPECT_EQ(Detalle(QStringLiteral("ECO")), QStringLiteral("A-01/ARR001/UNI=12 A-02/FRI001/UNI=6"));
-    const QStringList lineas = Lineas(forma->grid());
+    const QStringList lineas = Lineas(forma->lineas()->grid());
     ASSERT_EQ(lineas.size(), 2);
     Captura(&menu, QStringLiteral("08_dos_lineas"));
 
@@ -211,7 +211,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     Selecciona_item(forma->lista(), siguiente, 0, true, QString());
     forma->Registros_ItemClick();
     EXPECT_EQ(forma->encabezado()->numero()->text(), siguiente);
-    EXPECT_EQ(Lineas(forma->grid()), lineas);
+    EXPECT_EQ(Lineas(forma->lineas()->grid()), lineas);
     Captura(&menu, QStringLiteral("10_consulta_autorizado"));
     forma->Opciones_click(QStringLiteral("Listado"));
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
@@ -226,7 +226,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     // An exit by adjustment beyond the stock of rice: refused with the ledger's message; the
     // remarks and the line stay on the screen, marked, and nothing was stored.
     Elige(forma->seleccion()->tipo(), QStringLiteral("SAJ"));
-    EXPECT_EQ(forma->grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Salida"));
+    EXPECT_EQ(forma->lineas()->grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Salida"));
     const QString existencia = Valor(QStringLiteral("SELECT trim_scale(DISPONIBLE_UP) FROM IN_UBICACION_PRODUCTO"
                                                     " WHERE CODIGO_BODEGA = 'B01' AND CODIGO_UBICA = 'A-01'"
                                                     " AND CODIGO_PRODUCTO = 'ARR001'"));
@@ -237,7 +237,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     ubicacion->setFocus();   // the location typed this time
     ubicacion->lineEdit()->selectAll();
     Teclea(QStringLiteral("a-01"));
-    forma->entrada()->producto()->setFocus();
+    forma->lineas()->entrada()->producto()->setFocus();
     Teclea(QStringLiteral("ARR001"));
     Tecla(Qt::Key_Tab);
     Teclea(QStringLiteral("UNI"));
@@ -253,16 +253,16 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC WHERE CODIGO_TIPO_MOVIMIENTO = 'SAJ'")), salidas);
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Agregando"));
     EXPECT_EQ(forma->encabezado()->observacion()->toPlainText(), QStringLiteral("Arroz derramado"));
-    ASSERT_EQ(forma->grid()->filas(), 1);
-    EXPECT_EQ(forma->grid()->texto(1, 1), QStringLiteral("ARR001"));
-    EXPECT_EQ(forma->grid()->texto(6, 1), QStringLiteral("*"));
+    ASSERT_EQ(forma->lineas()->grid()->filas(), 1);
+    EXPECT_EQ(forma->lineas()->grid()->texto(1, 1), QStringLiteral("ARR001"));
+    EXPECT_EQ(forma->lineas()->grid()->texto(6, 1), QStringLiteral("*"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT trim_scale(DISPONIBLE_UP) FROM IN_UBICACION_PRODUCTO WHERE CODIGO_BODEGA = 'B01'"
                                    " AND CODIGO_UBICA = 'A-01' AND CODIGO_PRODUCTO = 'ARR001'")),
               existencia);
 
     // The quantity typed anew in its cell and Enter: the exit is saved.
-    forma->grid()->setFocus();
-    forma->grid()->ponCeldaActiva(4, 1);
+    forma->lineas()->grid()->setFocus();
+    forma->lineas()->grid()->ponCeldaActiva(4, 1);
     Teclea(QStringLiteral("5"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();

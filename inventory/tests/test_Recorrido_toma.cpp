@@ -176,10 +176,10 @@ TEST_F(RecorridoToma, ExportarCapturarEImportar)
                         .arg(numero)),
               QStringLiteral("ARR001 120; FRI001 75"));
     bool mostrada = false;
-    for (int fila = 1; fila <= forma->grid()->filas(); ++fila)
+    for (int fila = 1; fila <= forma->lineas()->grid()->filas(); ++fila)
         mostrada = mostrada
-                   || (forma->grid()->texto(selTOMAFISICA::PRODUCTO_, fila).startsWith(QStringLiteral("ARR001"))
-                       && forma->grid()->texto(selTOMAFISICA::CANTIDAD_, fila).trimmed().startsWith(QStringLiteral("120")));
+                   || (forma->lineas()->grid()->texto(selTOMAFISICA::PRODUCTO_, fila).startsWith(QStringLiteral("ARR001"))
+                       && forma->lineas()->grid()->texto(selTOMAFISICA::CANTIDAD_, fila).trimmed().startsWith(QStringLiteral("120")));
     EXPECT_TRUE(mostrada) << "the form shows the imported quantity";
 
     // The count's results from "Listado": compared with the stock, previewed; what was counted

@@ -56,7 +56,7 @@ TEST_F(RecorridoTomaUbicacion, SoloCambiaLoContado)
     const auto alt = [forma](Qt::Key tecla) {
         if (!QApplication::focusWidget()) {
             QApplication::setActiveWindow(forma->window());
-            forma->entrada()->producto()->setFocus();
+            forma->lineas()->entrada()->producto()->setFocus();
         }
         QTest::keyClick(QApplication::focusWidget(), tecla, Qt::AltModifier);
     };
@@ -73,7 +73,7 @@ TEST_F(RecorridoTomaUbicacion, SoloCambiaLoContado)
     ASSERT_NE(b01, nullptr);
     b01->setCheckState(0, Qt::Checked);
     forma->encabezado()->observacion()->setFocus();
-    EXPECT_TRUE(forma->entrada()->ubicacion()->currentText().isEmpty()) << "no location chosen";
+    EXPECT_TRUE(forma->lineas()->entrada()->ubicacion()->currentText().isEmpty()) << "no location chosen";
     Tecla(Qt::Key_Return);
     Sin_mensajes();
     const QString numero = forma->encabezado()->numeroDocumento();

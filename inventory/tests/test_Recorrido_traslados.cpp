@@ -66,9 +66,9 @@ protected:
     // on the keypad, Enter.
     static void Linea(selTRASLADO_OUT* f, const QString& ubica, const QString& producto, const QString& cantidad)
     {
-        f->entrada()->ubicacion()->setFocus();
-        Elige(f->entrada()->ubicacion(), ubica);
-        f->entrada()->producto()->setFocus();
+        f->lineas()->entrada()->ubicacion()->setFocus();
+        Elige(f->lineas()->entrada()->ubicacion(), ubica);
+        f->lineas()->entrada()->producto()->setFocus();
         Teclea(producto);
         Tecla(Qt::Key_Tab);
         Teclea(QStringLiteral("uni"));
@@ -149,7 +149,7 @@ TEST_F(RecorridoTraslados, ComoUnUsuarioNuevo)
                                    " AND CODIGO_BODEGA = 'B01' AND NUMERO_TRASLADO = %1")
                   .arg(siguiente)),
               QStringLiteral("A-01/ARR001/UNI=8>R-01 A-01/FRI001/UNI=4>R-01"));
-    EXPECT_EQ(salida->grid()->filas(), 2);
+    EXPECT_EQ(salida->lineas()->grid()->filas(), 2);
     EXPECT_EQ(Estado(siguiente), QStringLiteral("P"));
 
     // The exit, after its question, printed with the destination.
@@ -184,9 +184,9 @@ TEST_F(RecorridoTraslados, ComoUnUsuarioNuevo)
     const QString arrozDestino = Disponible(QStringLiteral("B03"), QStringLiteral("R-01"), QStringLiteral("ARR001"));
     recepcion->Opciones_click(QStringLiteral("Modificar"));
     Sin_mensajes();
-    EXPECT_EQ(Filas(recepcion->grid()).join(QLatin1Char(' ')).toStdString(), "R-01|ARR001|8|8 R-01|FRI001|4|4");
-    recepcion->grid()->ponTexto(selTRASLADO_IN::RECEPCION, 1, QStringLiteral("5"));
-    recepcion->grid()->ponTexto(selTRASLADO_IN::RECEPCION, 2, QStringLiteral("0"));
+    EXPECT_EQ(Filas(recepcion->lineas()->grid()).join(QLatin1Char(' ')).toStdString(), "R-01|ARR001|8|8 R-01|FRI001|4|4");
+    recepcion->lineas()->grid()->ponTexto(selTRASLADO_IN::RECEPCION, 1, QStringLiteral("5"));
+    recepcion->lineas()->grid()->ponTexto(selTRASLADO_IN::RECEPCION, 2, QStringLiteral("0"));
     recepcion->Aceptar();
     Sin_mensajes();
     guion().confirmaciones << 6;
@@ -201,7 +201,7 @@ TEST_F(RecorridoTraslados, ComoUnUsuarioNuevo)
     // The rest: what is pending proposed.
     recepcion->Opciones_click(QStringLiteral("Modificar"));
     Sin_mensajes();
-    EXPECT_EQ(Filas(recepcion->grid()).join(QLatin1Char(' ')).toStdString(), "R-01|ARR001|3|3 R-01|FRI001|4|4");
+    EXPECT_EQ(Filas(recepcion->lineas()->grid()).join(QLatin1Char(' ')).toStdString(), "R-01|ARR001|3|3 R-01|FRI001|4|4");
     recepcion->Aceptar();
     guion().confirmaciones << 6;
     recepcion->Opciones_click(QStringLiteral("Recibir"));

@@ -55,10 +55,10 @@ protected:
                       const QString& cantidad, const QString& bono, const QString& costo)
     {
         f.bodega()->setCurrentIndex(Indice_codigo(f.bodega(), bodega));
-        f.entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
-        f.entrada()->producto()->setText(producto);
-        f.entrada()->unidad()->setText(um);
-        f.entrada()->cantidad()->setText(cantidad);
+        f.lineas()->entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
+        f.lineas()->entrada()->producto()->setText(producto);
+        f.lineas()->entrada()->unidad()->setText(um);
+        f.lineas()->entrada()->cantidad()->setText(cantidad);
         f.bono()->setText(bono);
         f.costo()->setText(costo);
         f.Aceptar();
@@ -124,15 +124,16 @@ TEST_F(FormaIngreso, SinDerechoDeCostos)
                          "CALL abc_in_ingreso_det('E1', 'S1', 'ING', 7, 'B1', 'U1', 'ARROZ', 'UNI', 2, 0, 123.4567)"));
     selINGRESO f;
     Abre(f);
+    EXPECT_EQ(f.lineas()->uso(), QStringLiteral("INVC"));   // the income's own use of the lookup
     EXPECT_FALSE(f.conCosto());
     EXPECT_TRUE(f.costo()->isHidden());
-    EXPECT_TRUE(f.grid()->isColumnHidden(selINGRESO::COSTO_UM - 1));
-    EXPECT_TRUE(f.grid()->isColumnHidden(selINGRESO::TOTAL - 1));
-    EXPECT_EQ(Lineas(f.grid()), QStringList{"ARROZ|UNI|2.00|0.00|||B1|U1|"});
+    EXPECT_TRUE(f.lineas()->grid()->isColumnHidden(selINGRESO::COSTO_UM - 1));
+    EXPECT_TRUE(f.lineas()->grid()->isColumnHidden(selINGRESO::TOTAL - 1));
+    EXPECT_EQ(Lineas(f.lineas()->grid()), QStringList{"ARROZ|UNI|2.00|0.00|||B1|U1|"});
 
     f.Opciones_click(QStringLiteral("Modificar"));
-    f.grid()->ponTexto(selINGRESO::INGRESO, 1, QStringLiteral("6"));
-    f.grid()->ponTexto(selINGRESO::GRABA, 1, QStringLiteral("*"));
+    f.lineas()->grid()->ponTexto(selINGRESO::INGRESO, 1, QStringLiteral("6"));
+    f.lineas()->grid()->ponTexto(selINGRESO::GRABA, 1, QStringLiteral("*"));
     Linea(f, QStringLiteral("B2"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("4"), QString(), QString());
     EXPECT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(Guardadas(), QStringLiteral("7:B1/ARROZ=6+0@123.4567,7:B2/FRIJOL=4+0@0"));
@@ -166,13 +167,13 @@ TEST_F(FormaIngreso, CajasDeProveedorBonoYCosto)
     EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5"));
     emit f.costo()->editingFinished();
     EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5000000000"));
-    QTest::keyClicks(f.entrada()->cantidad(), QStringLiteral("3,5"));   // the template's box, the same rule
-    EXPECT_EQ(f.entrada()->cantidad()->text(), QStringLiteral("3.5"));
-    f.entrada()->cantidad()->clear();
-    f.entrada()->producto()->setText(QStringLiteral("FRIJOL"));
-    f.PRODUCTO_LostFocus();
+    QTest::keyClicks(f.lineas()->entrada()->cantidad(), QStringLiteral("3,5"));   // the template's box, the same rule
+    EXPECT_EQ(f.lineas()->entrada()->cantidad()->text(), QStringLiteral("3.5"));
+    f.lineas()->entrada()->cantidad()->clear();
+    f.lineas()->entrada()->producto()->setText(QStringLiteral("FRIJOL"));
+    f.lineas()->PRODUCTO_LostFocus();
     // A number typed over the selected text replaces it, though each key sets the box's length.
-    for (QLineEdit* caja : {f.entrada()->cantidad(), f.bono()}) {
+    for (QLineEdit* caja : {f.lineas()->entrada()->cantidad(), f.bono()}) {
         caja->setText(QStringLiteral("1"));
         caja->selectAll();
         QTest::keyClicks(caja, QStringLiteral("10"));
@@ -185,7 +186,7 @@ TEST_F(FormaIngreso, CajasDeProveedorBonoYCosto)
 
     f.costo()->clear();
     Linea(f, QStringLiteral("B1"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("5"), QString(), QString());
-    EXPECT_EQ(f.grid()->filas(), 0);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 0);
     EXPECT_EQ(Guardadas(), QString());
     Linea(f, QStringLiteral("B1"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("5"), QString(), QStringLiteral("0"));
     EXPECT_EQ(Textos().toStdString(), "");
@@ -206,9 +207,9 @@ TEST_F(FormaIngreso, EtiquetasAArchivo)
     guion().limpia();
 
     const QByteArray cuatro = Etiqueta(QStringLiteral("ARROZ"), QStringLiteral("ARROZ"), QStringLiteral("Arroz blanco"), 4);
-    f.entrada()->producto()->setText(QStringLiteral("ARROZ"));
-    f.entrada()->unidad()->setText(QStringLiteral("CAJ"));
-    f.entrada()->cantidad()->setText(QStringLiteral("3"));
+    f.lineas()->entrada()->producto()->setText(QStringLiteral("ARROZ"));
+    f.lineas()->entrada()->unidad()->setText(QStringLiteral("CAJ"));
+    f.lineas()->entrada()->cantidad()->setText(QStringLiteral("3"));
     f.bono()->setText(QStringLiteral("1"));
     f.cmdPrt_Click();
     EXPECT_EQ(Impreso(), cuatro);
@@ -220,7 +221,7 @@ TEST_F(FormaIngreso, EtiquetasAArchivo)
 
     // The line's own count: filled on entering the cell, also as the first cell of the grid;
     // refused while empty; rounded to even.
-    Grid* g = f.grid();
+    Grid* g = f.lineas()->grid();
     ASSERT_EQ(g->columnaActiva(), 0);
     g->ponCeldaActiva(selINGRESO::CANT_IMPRESION, 1);
     EXPECT_EQ(g->texto(selINGRESO::CANT_IMPRESION, 1), QStringLiteral("4.00"));
@@ -249,7 +250,7 @@ TEST_F(FormaIngreso, EtiquetasAArchivo)
     guion().confirmaciones << 6;
     g->ponCeldaActiva(1, 1);
     int tecla = Qt::Key_Delete;
-    f.Grid_tecla(&tecla, Qt::ShiftModifier);
+    f.lineas()->Grid_tecla(&tecla, Qt::ShiftModifier);
     EXPECT_EQ(g->filas(), 0);
     guion().limpia();
     const QByteArray antes = Impreso();
@@ -273,7 +274,7 @@ TEST_F(FormaIngreso, DosBodegasConBonificacionAutorizado)
     Linea(f, QStringLiteral("B2"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("10"), QString(),
           QStringLiteral("2.5"));
     ASSERT_EQ(Textos().toStdString(), "");
-    EXPECT_EQ(Lineas(f.grid()), (QStringList{"ARROZ|CAJ|3.00|1.00|120.0000000000|360.0000000000|B1|U1|",
+    EXPECT_EQ(Lineas(f.lineas()->grid()), (QStringList{"ARROZ|CAJ|3.00|1.00|120.0000000000|360.0000000000|B1|U1|",
                                              "FRIJOL|UNI|10|0|2.5000000000|25.0000000000|B2|U1|"}));
 
     guion().confirmaciones << 6;
@@ -352,17 +353,17 @@ TEST_F(FormaIngreso, ChequeosDeLaLineaEnOrden)
     for (const auto& c : casos) {
         f.encabezado()->observacion()->setFocus();
         f.bodega()->setCurrentIndex(Indice_codigo(f.bodega(), QString::fromLatin1(c.bodega)));
-        f.entrada()->ubicacion()->setEditText(QString::fromLatin1(c.ubicacion));
-        f.entrada()->producto()->setText(QString::fromLatin1(c.producto));
-        f.entrada()->unidad()->setText(QString::fromLatin1(c.um));
-        f.entrada()->cantidad()->setText(QStringLiteral("1"));
+        f.lineas()->entrada()->ubicacion()->setEditText(QString::fromLatin1(c.ubicacion));
+        f.lineas()->entrada()->producto()->setText(QString::fromLatin1(c.producto));
+        f.lineas()->entrada()->unidad()->setText(QString::fromLatin1(c.um));
+        f.lineas()->entrada()->cantidad()->setText(QStringLiteral("1"));
         f.Aceptar();
         const QWidget* foco = QApplication::focusWidget();
         EXPECT_EQ(foco ? foco->objectName().toStdString() : "", c.foco)
             << c.bodega << '/' << c.ubicacion << '/' << c.producto << '/' << c.um;
         guion().limpia();
     }
-    EXPECT_EQ(f.grid()->filas(), 0);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_INGRESO_ENC")), QStringLiteral("0"));
 }
 
@@ -379,27 +380,27 @@ TEST_F(FormaIngreso, CodigoDesconocidoYElLugarPrimero)
     f.proveedor()->setText(QStringLiteral("100"));
     const auto escribe = [&f] {
         guion().limpia();
-        f.entrada()->producto()->setFocus();
-        f.entrada()->producto()->clear();
-        QTest::keyClicks(f.entrada()->producto(), QStringLiteral("nada"));
+        f.lineas()->entrada()->producto()->setFocus();
+        f.lineas()->entrada()->producto()->clear();
+        QTest::keyClicks(f.lineas()->entrada()->producto(), QStringLiteral("nada"));
     };
     f.bodega()->setCurrentIndex(-1);
     escribe();
-    QTest::keyClick(f.entrada()->producto(), Qt::Key_Return);
+    QTest::keyClick(f.lineas()->entrada()->producto(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(guion().textos().contains(mensaje)) << Textos().toStdString();
     const QWidget* foco = QApplication::focusWidget();
     EXPECT_EQ(foco ? foco->objectName() : QString(), QStringLiteral("BODEGA"));
 
     f.bodega()->setCurrentIndex(Indice_codigo(f.bodega(), QStringLiteral("B1")));
-    f.entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
+    f.lineas()->entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
     escribe();
-    QTest::keyClick(f.entrada()->producto(), Qt::Key_Tab);
+    QTest::keyClick(f.lineas()->entrada()->producto(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(Textos(), mensaje);
-    EXPECT_EQ(QApplication::focusWidget(), f.entrada()->producto());
-    EXPECT_EQ(f.entrada()->producto()->selectedText(), QStringLiteral("NADA"));
-    EXPECT_EQ(f.grid()->filas(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), f.lineas()->entrada()->producto());
+    EXPECT_EQ(f.lineas()->entrada()->producto()->selectedText(), QStringLiteral("NADA"));
+    EXPECT_EQ(f.lineas()->grid()->filas(), 0);
 }
 
 // The grid is defined once: a state filter clicked keeps the widths the user gave the columns and
@@ -408,12 +409,12 @@ TEST_F(FormaIngreso, FiltroConservaLaGrid)
 {
     selINGRESO f;
     Abre(f);
-    f.grid()->ponAnchoColumna(selINGRESO::DESCRIPCION, 40);
+    f.lineas()->grid()->ponAnchoColumna(selINGRESO::DESCRIPCION, 40);
     Datos(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_COS = 1"));
     f.seleccion()->autorizado()->click();
-    EXPECT_EQ(f.grid()->anchoColumna(selINGRESO::DESCRIPCION), 40);
+    EXPECT_EQ(f.lineas()->grid()->anchoColumna(selINGRESO::DESCRIPCION), 40);
     EXPECT_FALSE(f.conCosto());
-    EXPECT_TRUE(f.grid()->isColumnHidden(selINGRESO::COSTO_UM - 1));
+    EXPECT_TRUE(f.lineas()->grid()->isColumnHidden(selINGRESO::COSTO_UM - 1));
 }
 
 } // namespace prueba_selINGRESO

@@ -67,10 +67,10 @@ protected:
     static void Linea(selMOVIMIENTO& f, const QString& ubicacion, const QString& producto, const QString& um,
                       const QString& cantidad)
     {
-        f.entrada()->ubicacion()->setEditText(ubicacion);
-        f.entrada()->producto()->setText(producto);
-        f.entrada()->unidad()->setText(um);
-        f.entrada()->cantidad()->setText(cantidad);
+        f.lineas()->entrada()->ubicacion()->setEditText(ubicacion);
+        f.lineas()->entrada()->producto()->setText(producto);
+        f.lineas()->entrada()->unidad()->setText(um);
+        f.lineas()->entrada()->cantidad()->setText(cantidad);
         f.Aceptar();
     }
     static QStringList Lineas_grid(Grid* g)
@@ -109,6 +109,18 @@ TEST_F(FormaMovimiento, LineaGridAgregaYReemplaza)
     linea.pon({.producto = "P1", .unidad = "UNI", .ubicacion = "U2"}, "Tornillo", "2", 2, true, &nueva);
     EXPECT_TRUE(nueva);
     EXPECT_EQ(linea.marcadas(), (QList<int>{1, 2}));
+}
+
+// The product lookup's unit use follows the quantity's caption, which follows the type: an entry's
+// "INVE", an exit's "INVS", defined again when the type changes.
+TEST_F(FormaMovimiento, UsoDelProductoPorElTipo)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    EXPECT_EQ(f.lineas()->uso(), QStringLiteral("INVE"));
+    f.seleccion()->tipo()->setCurrentIndex(Indice_codigo(f.seleccion()->tipo(), QStringLiteral("SAL")));
+    EXPECT_EQ(f.lineas()->grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Salida"));
+    EXPECT_EQ(f.lineas()->uso(), QStringLiteral("INVS"));
 }
 
 // The list condition: the selectors and the states ticked; none ticked keeps only the blank state.
@@ -200,7 +212,7 @@ TEST_F(FormaMovimiento, ChequeosDeLaLineaEnOrden)
         EXPECT_EQ(foco ? foco->objectName().toStdString() : "", c.foco) << c.ubicacion << '/' << c.producto << '/' << c.um;
         guion().limpia();
     }
-    EXPECT_EQ(f.grid()->filas(), 0);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")), QStringLiteral("0"));
 }
 
@@ -222,7 +234,7 @@ TEST_F(FormaMovimiento, NumeroTomadoPorOtroUsuario)
     QTest::keyClicks(f.encabezado()->observacion(), QStringLiteral("Primera"));
     QTest::keyClick(f.encabezado()->observacion(), Qt::Key_Return, Qt::ShiftModifier);   // no new line
     QTest::keyClicks(f.encabezado()->observacion(), QStringLiteral(" carga"));
-    f.entrada()->producto()->setFocus();
+    f.lineas()->entrada()->producto()->setFocus();
     f.encabezado()->observacion()->setFocus();
     EXPECT_EQ(f.encabezado()->observacion()->textCursor().selectedText(), QStringLiteral("Primera carga"));
     QTest::keyClick(f.encabezado()->observacion(), Qt::Key_Return);
@@ -270,7 +282,7 @@ TEST_F(FormaMovimiento, GuardadoEsperaSinCicloAOtroUsuario)
     selMOVIMIENTO f;
     Abre(f, QStringLiteral("ENT"));
     f.Opciones_click(QStringLiteral("Agregar"));
-    Lineas(f.grid(), {QStringLiteral("P2|Tuerca fina|UNI|4|U1|*"), QStringLiteral("P1|Tornillo largo|UNI|3|U1|*")});
+    Lineas(f.lineas()->grid(), {QStringLiteral("P2|Tuerca fina|UNI|4|U1|*"), QStringLiteral("P1|Tornillo largo|UNI|3|U1|*")});
     const int pid = PQbackendPID(sesion().conexion);
     std::string error;
     std::thread usuario([&] {
@@ -330,7 +342,7 @@ TEST_F(FormaMovimiento, GuardadoRepetidoTrasUnBloqueoMutuo)
         EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
         if (c.guardados)
             continue;
-        EXPECT_EQ(Lineas_grid(f.grid()), QStringList{"P2|UNI|4.00|U1|*"});
+        EXPECT_EQ(Lineas_grid(f.lineas()->grid()), QStringList{"P2|UNI|4.00|U1|*"});
         EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("1"));
         EXPECT_EQ(f.marco()->title(), QStringLiteral("Agregando"));
         guion().limpia();
@@ -356,17 +368,17 @@ TEST_F(FormaMovimiento, AgregarSobreUnModelo)
     selMOVIMIENTO f;
     Abre(f, QStringLiteral("ENT"));
     f.Opciones_click(QStringLiteral("Agregar"));
-    f.entrada()->producto()->setText(QStringLiteral("P2"));
-    f.entrada()->cantidad()->setText(QStringLiteral("9"));
+    f.lineas()->entrada()->producto()->setText(QStringLiteral("P2"));
+    f.lineas()->entrada()->cantidad()->setText(QStringLiteral("9"));
     Selecciona_item(f.lista(), QStringLiteral("5"), 0, true, QString());
     f.Registros_ItemClick();
-    EXPECT_EQ(f.entrada()->producto()->text() + f.entrada()->cantidad()->text(), QString());
+    EXPECT_EQ(f.lineas()->entrada()->producto()->text() + f.lineas()->entrada()->cantidad()->text(), QString());
     EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("6"));
     EXPECT_EQ(f.encabezado()->observacion()->toPlainText(), QStringLiteral("Pedido fijo"));
     EXPECT_EQ(f.encabezado()->estado()->currentText(), QStringLiteral("P: Pendiente"));
-    EXPECT_EQ(Lineas_grid(f.grid()), (QStringList{"P1|UNI|2.00|U1|", "P2|UNI|3.00|U1|"}));
-    f.grid()->ponTexto(4, 2, QStringLiteral("4"));   // typed in its cell: marked
-    f.grid()->ponTexto(6, 2, QStringLiteral("*"));
+    EXPECT_EQ(Lineas_grid(f.lineas()->grid()), (QStringList{"P1|UNI|2.00|U1|", "P2|UNI|3.00|U1|"}));
+    f.lineas()->grid()->ponTexto(4, 2, QStringLiteral("4"));   // typed in its cell: marked
+    f.lineas()->grid()->ponTexto(6, 2, QStringLiteral("*"));
     f.Aceptar();
     EXPECT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACION || ':' || string_agg(rtrim(D.CODIGO_PRODUCTO) || '=' || trim_scale(ENTRADA_UM), ',')"
@@ -382,7 +394,7 @@ TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
 {
     selMOVIMIENTO f;
     Abre(f, QStringLiteral("ENT"));
-    EXPECT_EQ(f.grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Entrada"));
+    EXPECT_EQ(f.lineas()->grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Entrada"));
     f.Opciones_click(QStringLiteral("Agregar"));
     Linea(f, QStringLiteral("U1: Estante uno"), QStringLiteral("P1"), QStringLiteral("CAJ"), QStringLiteral("2"));
     ASSERT_EQ(Textos().toStdString(), "");
@@ -391,7 +403,7 @@ TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
     Linea(f, QStringLiteral("U1"), QStringLiteral("P2"), QString(), QStringLiteral("4"));   // its only unit
     Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("CAJ"), QStringLiteral("1"));   // adds to line 1
     ASSERT_EQ(Textos().toStdString(), "");
-    EXPECT_EQ(Lineas_grid(f.grid()), (QStringList{"P1|CAJ|3.00|U1|", "P2|UNI|4.00|U1|"}));
+    EXPECT_EQ(Lineas_grid(f.lineas()->grid()), (QStringList{"P1|CAJ|3.00|U1|", "P2|UNI|4.00|U1|"}));
 
     guion().confirmaciones << 6;
     f.Opciones_click(QStringLiteral("Autorizar"));
@@ -416,17 +428,17 @@ TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
     guion().mostrados.clear();
 
     f.seleccion()->tipo()->setCurrentIndex(Indice_codigo(f.seleccion()->tipo(), QStringLiteral("SAL")));
-    EXPECT_EQ(f.grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Salida"));
+    EXPECT_EQ(f.lineas()->grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Salida"));
     f.Opciones_click(QStringLiteral("Agregar"));
     Linea(f, QStringLiteral("U1"), QStringLiteral("P2"), QString(), QStringLiteral("3"));
     ASSERT_EQ(Textos().toStdString(), "");
-    f.grid()->ponTexto(4, 1, QStringLiteral("1"));   // the stored line changed in the grid: marked
-    f.grid()->ponTexto(6, 1, QStringLiteral("*"));
+    f.lineas()->grid()->ponTexto(4, 1, QStringLiteral("1"));   // the stored line changed in the grid: marked
+    f.lineas()->grid()->ponTexto(6, 1, QStringLiteral("*"));
     Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("40"));
     EXPECT_TRUE(Textos().contains(QStringLiteral("No hay existencia disponible del producto P1"))) << Textos().toStdString();
-    EXPECT_EQ(Lineas_grid(f.grid()), (QStringList{"P2|UNI|1.00|U1|*", "P1|UNI|40.00|U1|*"}));
-    EXPECT_EQ(f.grid()->filaActiva(), 2);
-    EXPECT_EQ(f.grid()->columnaActiva(), 1);
+    EXPECT_EQ(Lineas_grid(f.lineas()->grid()), (QStringList{"P2|UNI|1.00|U1|*", "P1|UNI|40.00|U1|*"}));
+    EXPECT_EQ(f.lineas()->grid()->filaActiva(), 2);
+    EXPECT_EQ(f.lineas()->grid()->columnaActiva(), 1);
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(SALIDA_UM), ',')"
                                    " FROM IN_MOVIMIENTO_DET WHERE CODIGO_TIPO_MOVIMIENTO = 'SAL'")),
@@ -449,7 +461,7 @@ TEST_F(FormaMovimiento, ConsultaDeProductoDelPrograma)
         f.Opciones_click(QStringLiteral("Agregar"));
         for (const char* clave : {"Producto", "Movimiento", "exportar", "importar"})
             EXPECT_TRUE(f.boton(QString::fromLatin1(clave))->isEnabled()) << clave;
-        f.entrada()->producto()->setText(QStringLiteral("P2"));
+        f.lineas()->entrada()->producto()->setText(QStringLiteral("P2"));
         f.CONPROD_click(QStringLiteral("Producto"));
         EXPECT_EQ(AyudaRecorrido::Consultas_de_producto(programa), QStringList{QStringLiteral("P2 Tuerca fina")});
         EXPECT_EQ(Valores_en_pila(), 0);
@@ -467,15 +479,15 @@ TEST_F(FormaMovimiento, EliminaLineasYMovimiento)
     Linea(f, QStringLiteral("U2"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("6"));
     ASSERT_EQ(Textos().toStdString(), "");
     auto shiftDel = [&f](int fila) {
-        f.grid()->ponCeldaActiva(4, fila);
+        f.lineas()->grid()->ponCeldaActiva(4, fila);
         int tecla = Qt::Key_Delete;
-        f.Grid_tecla(&tecla, Qt::ShiftModifier);
+        f.lineas()->Grid_tecla(&tecla, Qt::ShiftModifier);
     };
     shiftDel(1);   // No
-    EXPECT_EQ(f.grid()->filas(), 2);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 2);
     guion().confirmaciones << 6;
     shiftDel(1);
-    EXPECT_EQ(f.grid()->filas(), 1);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 1);
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_UBICA), ',') FROM IN_MOVIMIENTO_DET")), QStringLiteral("U2"));
     EXPECT_EQ(Textos(), QStringLiteral("Está seguro de eliminar el producto: P1?\nEstá seguro de eliminar el producto: P1?"));
 
@@ -500,28 +512,28 @@ TEST_F(FormaMovimiento, CajasDeLaLinea)
     Abre(f, QStringLiteral("ENT"));
     QApplication::setActiveWindow(&f);
     f.Opciones_click(QStringLiteral("Agregar"));
-    f.entrada()->producto()->setFocus();
-    QTest::keyClicks(f.entrada()->producto(), QStringLiteral("p1"));
-    f.entrada()->cantidad()->setFocus();
-    f.entrada()->ubicacion()->setFocus();
-    EXPECT_EQ(f.entrada()->descripcion()->text() + QLatin1Char('|') + f.entrada()->unidad()->text() + QLatin1Char('|') + f.entrada()->cantidad()->text(),
+    f.lineas()->entrada()->producto()->setFocus();
+    QTest::keyClicks(f.lineas()->entrada()->producto(), QStringLiteral("p1"));
+    f.lineas()->entrada()->cantidad()->setFocus();
+    f.lineas()->entrada()->ubicacion()->setFocus();
+    EXPECT_EQ(f.lineas()->entrada()->descripcion()->text() + QLatin1Char('|') + f.lineas()->entrada()->unidad()->text() + QLatin1Char('|') + f.lineas()->entrada()->cantidad()->text(),
               QStringLiteral("Tornillo largo||1.00"));   // two units, none for entries
     // The product list opened on part of a code: that part is not looked up.
-    f.entrada()->producto()->setFocus();
-    QTest::keyClicks(f.entrada()->producto(), QStringLiteral("P"));
+    f.lineas()->entrada()->producto()->setFocus();
+    QTest::keyClicks(f.lineas()->entrada()->producto(), QStringLiteral("P"));
     guion().modales << [](QDialog& d) {
         d.show();
         QApplication::processEvents();
         d.reject();
     };
-    QTest::keyClick(f.entrada()->producto(), Qt::Key_F4);
+    QTest::keyClick(f.lineas()->entrada()->producto(), Qt::Key_F4);
     EXPECT_EQ(Textos(), QString());
     QApplication::setActiveWindow(&f);
-    f.entrada()->producto()->setFocus();
-    QTest::keyClicks(f.entrada()->producto(), QStringLiteral("X9"));
-    f.entrada()->ubicacion()->setFocus();
+    f.lineas()->entrada()->producto()->setFocus();
+    QTest::keyClicks(f.lineas()->entrada()->producto(), QStringLiteral("X9"));
+    f.lineas()->entrada()->ubicacion()->setFocus();
     EXPECT_EQ(Textos(), QStringLiteral("No se puede encontrar el producto relacionado a: X9, INGRESE OTRO CODIGO."));
-    EXPECT_EQ(f.entrada()->descripcion()->text(), QString());
+    EXPECT_EQ(f.lineas()->entrada()->descripcion()->text(), QString());
 }
 
 // A code that matches nothing: after the message the cursor is back on the code, selected, so the
@@ -534,55 +546,55 @@ TEST_F(FormaMovimiento, CodigoDesconocidoVuelveAlProducto)
     Abre(f, QStringLiteral("ENT"));
     QApplication::setActiveWindow(&f);
     f.Opciones_click(QStringLiteral("Agregar"));
-    f.entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
+    f.lineas()->entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
     const auto escribe = [&f] {
         guion().limpia();
-        f.entrada()->producto()->setFocus();
-        f.entrada()->producto()->clear();
-        QTest::keyClicks(f.entrada()->producto(), QStringLiteral("x9"));
+        f.lineas()->entrada()->producto()->setFocus();
+        f.lineas()->entrada()->producto()->clear();
+        QTest::keyClicks(f.lineas()->entrada()->producto(), QStringLiteral("x9"));
     };
     const auto enElCodigo = [&f, &mensaje](const char* como) {
         QApplication::processEvents();
         EXPECT_EQ(Textos(), mensaje) << como;
-        EXPECT_EQ(QApplication::focusWidget(), f.entrada()->producto()) << como;
-        EXPECT_EQ(f.entrada()->producto()->selectedText(), QStringLiteral("X9")) << como;
-        EXPECT_EQ(f.entrada()->unidad()->text(), QString()) << como;
+        EXPECT_EQ(QApplication::focusWidget(), f.lineas()->entrada()->producto()) << como;
+        EXPECT_EQ(f.lineas()->entrada()->producto()->selectedText(), QStringLiteral("X9")) << como;
+        EXPECT_EQ(f.lineas()->entrada()->unidad()->text(), QString()) << como;
     };
     escribe();
-    QTest::keyClick(f.entrada()->producto(), Qt::Key_Tab);
+    QTest::keyClick(f.lineas()->entrada()->producto(), Qt::Key_Tab);
     enElCodigo("Tab");
     escribe();
-    QTest::keyClick(f.entrada()->producto(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(f.lineas()->entrada()->producto(), Qt::Key_Backtab, Qt::ShiftModifier);
     enElCodigo("Mayús+Tab");
     escribe();
-    QTest::mouseClick(f.entrada()->cantidad(), Qt::LeftButton);
+    QTest::mouseClick(f.lineas()->entrada()->cantidad(), Qt::LeftButton);
     enElCodigo("clic");
     escribe();
-    QTest::keyClick(f.entrada()->producto(), Qt::Key_Return);
+    QTest::keyClick(f.lineas()->entrada()->producto(), Qt::Key_Return);
     enElCodigo("Enter");
-    EXPECT_EQ(f.grid()->filas(), 0);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 0);
     // The next code typed replaces the bad one and goes on as usual.
     guion().limpia();
-    QTest::keyClicks(f.entrada()->producto(), QStringLiteral("p2"));
-    EXPECT_EQ(f.entrada()->producto()->text(), QStringLiteral("P2"));
-    QTest::keyClick(f.entrada()->producto(), Qt::Key_Tab);
+    QTest::keyClicks(f.lineas()->entrada()->producto(), QStringLiteral("p2"));
+    EXPECT_EQ(f.lineas()->entrada()->producto()->text(), QStringLiteral("P2"));
+    QTest::keyClick(f.lineas()->entrada()->producto(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(Textos(), QString());
-    EXPECT_EQ(f.entrada()->descripcion()->text(), QStringLiteral("Tuerca fina"));
-    EXPECT_EQ(QApplication::focusWidget(), f.entrada()->unidad());
+    EXPECT_EQ(f.lineas()->entrada()->descripcion()->text(), QStringLiteral("Tuerca fina"));
+    EXPECT_EQ(QApplication::focusWidget(), f.lineas()->entrada()->unidad());
 
     // The form moving the focus itself looks the code up and leaves the focus where it put it.
     escribe();
-    f.entrada()->ubicacion()->setFocus();
+    f.lineas()->entrada()->ubicacion()->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(Textos(), mensaje);
-    EXPECT_EQ(QApplication::focusWidget(), f.entrada()->ubicacion()) << "el movimiento de la forma";
+    EXPECT_EQ(QApplication::focusWidget(), f.lineas()->entrada()->ubicacion()) << "el movimiento de la forma";
     // The user already somewhere else when the message is over: the cursor stays there.
     escribe();
-    QTest::keyClick(f.entrada()->producto(), Qt::Key_Tab);
-    QTest::mouseClick(f.entrada()->cantidad(), Qt::LeftButton);
+    QTest::keyClick(f.lineas()->entrada()->producto(), Qt::Key_Tab);
+    QTest::mouseClick(f.lineas()->entrada()->cantidad(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), f.entrada()->cantidad()) << "el siguiente movimiento del usuario";
+    EXPECT_EQ(QApplication::focusWidget(), f.lineas()->entrada()->cantidad()) << "el siguiente movimiento del usuario";
 }
 
 // A minus sign in the quantity is refused aloud, never dropped in silence ("-3" standing as 3).
@@ -592,12 +604,12 @@ TEST_F(FormaMovimiento, CantidadSinSignoMenos)
     Abre(f, QStringLiteral("ENT"));
     QApplication::setActiveWindow(&f);
     f.Opciones_click(QStringLiteral("Agregar"));
-    f.entrada()->cantidad()->setFocus();
-    f.entrada()->cantidad()->clear();
+    f.lineas()->entrada()->cantidad()->setFocus();
+    f.lineas()->entrada()->cantidad()->clear();
     guion().limpia();
-    QTest::keyClicks(f.entrada()->cantidad(), QStringLiteral("-3"));
+    QTest::keyClicks(f.lineas()->entrada()->cantidad(), QStringLiteral("-3"));
     EXPECT_EQ(Textos(), QStringLiteral("Este campo no acepta números negativos."));
-    EXPECT_EQ(f.entrada()->cantidad()->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.lineas()->entrada()->cantidad()->text(), QStringLiteral("3"));
 }
 
 // The numeric keypad types into the quantity box from another control (the first key empties it);
@@ -611,11 +623,11 @@ TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
     Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("5"));
     Linea(f, QStringLiteral("U2"), QStringLiteral("P2"), QStringLiteral("UNI"), QStringLiteral("6"));
     ASSERT_EQ(Textos().toStdString(), "");
-    f.entrada()->cantidad()->setText(QStringLiteral("99"));
-    f.entrada()->ubicacion()->setFocus();
+    f.lineas()->entrada()->cantidad()->setText(QStringLiteral("99"));
+    f.lineas()->entrada()->ubicacion()->setFocus();
     for (Qt::Key k : {Qt::Key_1, Qt::Key_Period, Qt::Key_5})
         QTest::keyClick(QApplication::focusWidget(), k, Qt::KeypadModifier);
-    EXPECT_EQ(f.entrada()->cantidad()->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(f.lineas()->entrada()->cantidad()->text(), QStringLiteral("1.5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(ENTRADA_UM), ','"
@@ -702,7 +714,7 @@ TEST_F(FormaMovimiento, TrasEliminarOtroEnterNoBorraElSiguiente)
               QStringLiteral("2:2"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
     EXPECT_EQ(f.encabezado()->numero()->text(), QStringLiteral("2"));
-    EXPECT_EQ(f.grid()->filas(), 2);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 2);
 }
 
 // Tab and Shift+Tab leave both dates of the header for the next and previous control; what is
@@ -756,13 +768,13 @@ TEST_F(FormaMovimiento, AceptarSinCambios)
     ASSERT_EQ(Textos().toStdString(), "");
     ASSERT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
     const QString numero = f.encabezado()->numero()->text();
-    const QStringList lineas = Lineas_grid(f.grid());
+    const QStringList lineas = Lineas_grid(f.lineas()->grid());
     for (int i = 0; i < 2; ++i) {
         f.Aceptar();
         EXPECT_EQ(Textos().toStdString(), "");
         EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
         EXPECT_EQ(f.encabezado()->numero()->text(), numero);
-        EXPECT_EQ(Lineas_grid(f.grid()), lineas);
+        EXPECT_EQ(Lineas_grid(f.lineas()->grid()), lineas);
     }
 }
 

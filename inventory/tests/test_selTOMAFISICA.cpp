@@ -82,13 +82,13 @@ protected:
         f.Opciones_click(QStringLiteral("Agregar"));
         f.encabezado()->observacion()->setPlainText(QStringLiteral("Ana"));
         Marca_bodega(f, QStringLiteral("B1"));
-        f.entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
+        f.lineas()->entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
     }
     static void Entrada(selTOMAFISICA& f, const QString& producto, const QString& cantidad)
     {
-        f.entrada()->producto()->setText(producto);
-        f.entrada()->unidad()->clear();
-        f.entrada()->cantidad()->setText(cantidad);
+        f.lineas()->entrada()->producto()->setText(producto);
+        f.lineas()->entrada()->unidad()->clear();
+        f.lineas()->entrada()->cantidad()->setText(cantidad);
         f.Aceptar();
     }
     static QStringList Lineas_grid(Grid* g)
@@ -153,7 +153,7 @@ TEST_F(FormaToma, BodegasFijasTrasGuardar)
     Marca_bodega(f, QStringLiteral("B2"));
     ASSERT_EQ(f.bodegaLinea()->count(), 1);
     EXPECT_EQ(f.bodegaLinea()->currentText(), QStringLiteral("B2: Norte"));
-    EXPECT_EQ(f.entrada()->ubicacion()->currentText(), QStringLiteral("N1: Norte uno")) << "its only location chosen";
+    EXPECT_EQ(f.lineas()->entrada()->ubicacion()->currentText(), QStringLiteral("N1: Norte uno")) << "its only location chosen";
     f.Aceptar();
     EXPECT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
@@ -179,11 +179,11 @@ TEST_F(FormaToma, LineaGrid)
     f.Opciones_click(QStringLiteral("Agregar"));
     f.encabezado()->observacion()->setPlainText(QStringLiteral("Ana"));
     Marca_bodega(f, QStringLiteral("B1"));
-    f.entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
-    f.entrada()->cantidad()->setText(QStringLiteral("4"));
+    f.lineas()->entrada()->ubicacion()->setEditText(QStringLiteral("U1"));
+    f.lineas()->entrada()->cantidad()->setText(QStringLiteral("4"));
     f.Aceptar();
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{"Indique el producto a trabajar"});
-    EXPECT_EQ(f.entrada()->ubicacion()->currentText().toStdString(), "U1");
+    EXPECT_EQ(f.lineas()->entrada()->ubicacion()->currentText().toStdString(), "U1");
     guion().limpia();
     const struct {
         const char* producto;
@@ -200,7 +200,7 @@ TEST_F(FormaToma, LineaGrid)
     for (const auto& p : pasos) {
         Entrada(f, QString::fromLatin1(p.producto), QString::fromLatin1(p.cantidad));
         EXPECT_EQ(Textos().toStdString(), "") << p.producto << p.cantidad;
-        EXPECT_EQ(Lineas_grid(f.grid()), p.grid) << p.producto << p.cantidad;
+        EXPECT_EQ(Lineas_grid(f.lineas()->grid()), p.grid) << p.producto << p.cantidad;
         EXPECT_EQ(Lineas_bd(), QString::fromLatin1(p.bd)) << p.producto << p.cantidad;
     }
 }
@@ -229,8 +229,8 @@ TEST_F(FormaToma, GuardadoFallidoNoSumaDosVeces)
         guion().limpia();
         Entrada(f, QString::fromLatin1(c.producto), QStringLiteral("2"));
         EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << c.que;
-        EXPECT_EQ(Lineas_grid(f.grid()), c.grid) << c.que;
-        EXPECT_EQ(f.entrada()->producto()->text(), QString::fromLatin1(c.caja)) << c.que;
+        EXPECT_EQ(Lineas_grid(f.lineas()->grid()), c.grid) << c.que;
+        EXPECT_EQ(f.lineas()->entrada()->producto()->text(), QString::fromLatin1(c.caja)) << c.que;
         Datos(QStringLiteral("SET session_replication_role = replica; UPDATE IN_TOMA_FISICA_ENC SET ESTADO_TOMA = 'P';"
                              " SET session_replication_role = origin;"));
         guion().limpia();

@@ -91,7 +91,7 @@ TEST_F(FormaRecepcion, ListaPorEstado)
     selTRASLADO_IN f;
     Abre(f);
     EXPECT_FALSE(f.boton(QStringLiteral("Agregar"))->isVisible());
-    EXPECT_FALSE(f.entrada()->producto()->isVisible()) << "no line entry";
+    EXPECT_FALSE(f.lineas()->entrada()->producto()->isVisible()) << "no line entry";
     EXPECT_EQ(Numeros(f), QStringList{"5"});
     f.seleccion()->casilla(QStringLiteral("P"))->setChecked(true);
     f.seleccion()->casilla(QStringLiteral("C"))->setChecked(true);
@@ -108,18 +108,18 @@ TEST_F(FormaRecepcion, PreparaYRecibe)
     Abre(f);
     f.Opciones_click(QStringLiteral("Modificar"));
     EXPECT_EQ(f.marco()->title().left(11), QStringLiteral("Modificando"));
-    EXPECT_EQ(Filas(f.grid()), (QStringList{"|P1|10.00|10.00", "|P2|4.00|4.00"}));
+    EXPECT_EQ(Filas(f.lineas()->grid()), (QStringList{"|P1|10.00|10.00", "|P2|4.00|4.00"}));
 
     // A quantity beyond what is pending: refused, and the other row is not written either.
-    f.grid()->ponTexto(selTRASLADO_IN::DESTINO_, 1, QStringLiteral("U1"));
-    f.grid()->ponTexto(selTRASLADO_IN::DESTINO_, 2, QStringLiteral("U2"));
-    f.grid()->ponTexto(selTRASLADO_IN::RECEPCION, 1, QStringLiteral("6"));
-    f.grid()->ponTexto(selTRASLADO_IN::RECEPCION, 2, QStringLiteral("9"));
+    f.lineas()->grid()->ponTexto(selTRASLADO_IN::DESTINO_, 1, QStringLiteral("U1"));
+    f.lineas()->grid()->ponTexto(selTRASLADO_IN::DESTINO_, 2, QStringLiteral("U2"));
+    f.lineas()->grid()->ponTexto(selTRASLADO_IN::RECEPCION, 1, QStringLiteral("6"));
+    f.lineas()->grid()->ponTexto(selTRASLADO_IN::RECEPCION, 2, QStringLiteral("9"));
     f.Aceptar();
     EXPECT_TRUE(Textos().contains(QStringLiteral("La cantidad a recibir del producto P2 excede lo pendiente (4)"))) << Textos().toStdString();
     EXPECT_EQ(Lineas_bd(), QStringLiteral("P1 - 0 0, P2 - 0 0"));
     guion().limpia();
-    f.grid()->ponTexto(selTRASLADO_IN::RECEPCION, 2, QStringLiteral("0"));
+    f.lineas()->grid()->ponTexto(selTRASLADO_IN::RECEPCION, 2, QStringLiteral("0"));
     f.Aceptar();
     EXPECT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(Lineas_bd(), QStringLiteral("P1 U1 6 0, P2 U2 0 0"));
@@ -137,7 +137,7 @@ TEST_F(FormaRecepcion, PreparaYRecibe)
     // The rest.
     guion().limpia();
     f.Opciones_click(QStringLiteral("Modificar"));
-    EXPECT_EQ(Filas(f.grid()), (QStringList{"U1|P1|4.00|4.00", "U2|P2|4.00|4.00"}));
+    EXPECT_EQ(Filas(f.lineas()->grid()), (QStringList{"U1|P1|4.00|4.00", "U2|P2|4.00|4.00"}));
     f.Aceptar();
     guion().confirmaciones = {6};
     f.Opciones_click(QStringLiteral("Recibir"));

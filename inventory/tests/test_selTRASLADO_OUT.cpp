@@ -61,10 +61,10 @@ protected:
     static void Linea(selTRASLADO_OUT& f, const QString& ubicacion, const QString& producto, const QString& um,
                       const QString& cantidad)
     {
-        f.entrada()->ubicacion()->setEditText(ubicacion);
-        f.entrada()->producto()->setText(producto);
-        f.entrada()->unidad()->setText(um);
-        f.entrada()->cantidad()->setText(cantidad);
+        f.lineas()->entrada()->ubicacion()->setEditText(ubicacion);
+        f.lineas()->entrada()->producto()->setText(producto);
+        f.lineas()->entrada()->unidad()->setText(um);
+        f.lineas()->entrada()->cantidad()->setText(cantidad);
         f.Aceptar();
     }
     static QStringList Numeros(selTRASLADO_OUT& f)
@@ -185,7 +185,7 @@ TEST_F(FormaTrasladoSalida, TrasladoCompleto)
     Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("3"));
     Linea(f, QStringLiteral("U2"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("2"));
     EXPECT_EQ(Textos().toStdString(), "");
-    EXPECT_EQ(Lineas_grid(f.grid()), (QStringList{"P1|UNI|8.00|U1|D1|0.00|", "P1|UNI|2.00|U2|D1|0.00|"}));
+    EXPECT_EQ(Lineas_grid(f.lineas()->grid()), (QStringList{"P1|UNI|8.00|U1|D1|0.00|", "P1|UNI|2.00|U2|D1|0.00|"}));
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_UBICA) || ' ' || trim_scale(CANTIDAD_TRASLADO_UM) || ' '"
                                    " || rtrim(UBICA_DESTINO), ', ' ORDER BY CODIGO_UBICA) FROM IN_TRASLADO_BODEGA_DET"
                                    " WHERE NUMERO_TRASLADO = 42")),

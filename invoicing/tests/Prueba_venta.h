@@ -13,12 +13,12 @@
 inline void Acepta_sin_cambios(Forma_venta& f, const QString& numero)
 {
     ASSERT_EQ(f.modo(), MODO_MODIFICAR);
-    const int filas = f.grid()->filas();
+    const int filas = f.lineas()->grid()->filas();
     for (int i = 0; i < 2; ++i) {
         f.Aceptar();
         EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(f.modo(), MODO_MODIFICAR);
         EXPECT_EQ(f.encabezado()->numeroDocumento(), numero);
-        EXPECT_EQ(f.grid()->filas(), filas);
+        EXPECT_EQ(f.lineas()->grid()->filas(), filas);
     }
 }

@@ -39,21 +39,21 @@ TEST_F(ConsultaProductoFA, CadaDocumentoAbreLaConsultaDelProductoDeSuLinea)
         menu.Herramienta_click(QLatin1String(c.herramienta));
         auto* f = qobject_cast<Forma_documento*>(menu.Forma_cargada(QLatin1String(c.forma)));
         ASSERT_NE(f, nullptr) << guion().textos().join(QLatin1Char('\n')).toStdString();
-        ASSERT_GT(f->grid()->filas(), 0) << "the demo document shown has lines";
+        ASSERT_GT(f->lineas()->grid()->filas(), 0) << "the demo document shown has lines";
         QAction* producto = f->boton(QStringLiteral("Producto"));
         ASSERT_NE(producto, nullptr);
         EXPECT_TRUE(producto->isEnabled());
         EXPECT_NE(producto->toolTip(), QStringLiteral("Disponible próximamente"));
 
-        f->grid()->ponCeldaActiva(1, 1);
+        f->lineas()->grid()->ponCeldaActiva(1, 1);
         f->CONPROD_click(QStringLiteral("Producto"));
         Sin_mensajes();
         const QStringList consultas = Consultas_de_producto(menu);
         ASSERT_EQ(consultas.size(), 1);
         const QString codigo = consultas.first().section(QLatin1Char(' '), 0, 0);
         QStringList linea;
-        for (int col = 1; col < f->grid()->columnas(); ++col)
-            linea << f->grid()->texto(col, 1).trimmed();
+        for (int col = 1; col < f->lineas()->grid()->columnas(); ++col)
+            linea << f->lineas()->grid()->texto(col, 1).trimmed();
         EXPECT_TRUE(!codigo.isEmpty() && linea.contains(codigo)) << codigo.toStdString() << " / "
                                                                  << linea.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(consultas.first(), codigo + QLatin1Char(' ')

@@ -241,10 +241,10 @@ TEST_F(FormaCotizacion, PestanasLeidasUnaVezPorCotizacion)
     ASSERT_TRUE(Muestra(f, numero));
     EXPECT_EQ(f.pestanas().tabs()->count(), 6);
     EXPECT_EQ(f.pestanas().tabs()->currentIndex(), f.pestanas().indice(Forma_venta::MERCADERIA));
-    ASSERT_EQ(f.grid()->filas(), 3);
-    EXPECT_EQ(f.grid()->texto(3, 1), QStringLiteral("AZU001"));
-    EXPECT_EQ(f.grid()->texto(3, 3), QStringLiteral("ARR001"));
-    EXPECT_EQ(f.grid()->texto(16, 1), QString());
+    ASSERT_EQ(f.lineas()->grid()->filas(), 3);
+    EXPECT_EQ(f.lineas()->grid()->texto(3, 1), QStringLiteral("AZU001"));
+    EXPECT_EQ(f.lineas()->grid()->texto(3, 3), QStringLiteral("ARR001"));
+    EXPECT_EQ(f.lineas()->grid()->texto(16, 1), QString());
     EXPECT_FALSE(f.pestanas().leida(Forma_venta::FACTURACION));
     EXPECT_FALSE(f.pestanas().leida(Forma_venta::OBSERVACIONES));
 
@@ -259,7 +259,7 @@ TEST_F(FormaCotizacion, PestanasLeidasUnaVezPorCotizacion)
                     .arg(numero));
     f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::AUDITORIA));
     f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::MERCADERIA));
-    EXPECT_EQ(f.grid()->filas(), 3);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 3);
     f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::OBSERVACIONES));
     EXPECT_TRUE(f.pestanas().observacion()->toPlainText().contains(QStringLiteral("Precios válidos")));
 
@@ -268,7 +268,7 @@ TEST_F(FormaCotizacion, PestanasLeidasUnaVezPorCotizacion)
     EXPECT_EQ(f.pestanas().observacion()->toPlainText(), QStringLiteral("Otra"));
     EXPECT_FALSE(f.pestanas().leida(Forma_venta::MERCADERIA));
     f.pestanas().tabs()->setCurrentIndex(f.pestanas().indice(Forma_venta::MERCADERIA));
-    EXPECT_EQ(f.grid()->filas(), 2);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 2);
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << Mensajes().toStdString();
 }
 
@@ -291,9 +291,9 @@ TEST_F(FormaCotizacion, NuevaCotizacionNumeradaYPreciada)
     f.cliente().Confirma_cliente();
     EXPECT_EQ(f.cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("6723419-0"));
     f.cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
-    f.entrada()->producto()->setText(QStringLiteral("ARR001"));
-    f.entrada()->unidad()->setText(QStringLiteral("UNI"));
-    f.entrada()->cantidad()->setText(QStringLiteral("2"));
+    f.lineas()->entrada()->producto()->setText(QStringLiteral("ARR001"));
+    f.lineas()->entrada()->unidad()->setText(QStringLiteral("UNI"));
+    f.lineas()->entrada()->cantidad()->setText(QStringLiteral("2"));
     f.Aceptar();
     ASSERT_EQ(f.modo(), MODO_MODIFICAR) << Mensajes().toStdString();
     const QString numero = f.encabezado()->numeroDocumento();
@@ -304,27 +304,27 @@ TEST_F(FormaCotizacion, NuevaCotizacionNumeradaYPreciada)
                                    " AND CODIGO_SUCURSAL = 'CEN' AND NUMERO_COTIZACION = ")
                     + numero),
               QStringLiteral("6723419-0"));
-    ASSERT_EQ(f.grid()->filas(), 1);
+    ASSERT_EQ(f.lineas()->grid()->filas(), 1);
     EXPECT_NE(f.cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(f.grid()->texto(6, 1).remove(QLatin1Char(',')).toDouble(),
+    EXPECT_EQ(f.lineas()->grid()->texto(6, 1).remove(QLatin1Char(',')).toDouble(),
               Columna(numero, "MONTO_TOTAL").toDouble());
 
-    f.entrada()->producto()->setText(QStringLiteral("AZU001"));
-    f.entrada()->unidad()->setText(QStringLiteral("LB"));
-    f.entrada()->cantidad()->setText(QStringLiteral("3"));
+    f.lineas()->entrada()->producto()->setText(QStringLiteral("AZU001"));
+    f.lineas()->entrada()->unidad()->setText(QStringLiteral("LB"));
+    f.lineas()->entrada()->cantidad()->setText(QStringLiteral("3"));
     f.Aceptar();
-    ASSERT_EQ(f.grid()->filas(), 2) << Mensajes().toStdString();
+    ASSERT_EQ(f.lineas()->grid()->filas(), 2) << Mensajes().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO), ',' ORDER BY CORR_INGRESO) FROM FA_COTIZACION_DET"
                                    " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND NUMERO_COTIZACION = ")
                     + numero),
               QStringLiteral("ARR001,AZU001"));
 
     // Shift+Del of the first line: asked, deleted at once, the totals as the database holds them.
-    Ubica_celda(f.grid(), 1, 1);
+    Ubica_celda(f.lineas()->grid(), 1, 1);
     guion().confirmaciones = {RESPUESTA_SI};
     int tecla = Qt::Key_Delete;
-    f.Grid_tecla(&tecla, Qt::ShiftModifier);
-    EXPECT_EQ(f.grid()->filas(), 1) << Mensajes().toStdString();
+    f.lineas()->Grid_tecla(&tecla, Qt::ShiftModifier);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 1) << Mensajes().toStdString();
     EXPECT_EQ(f.cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text().remove(QLatin1Char(',')).toDouble(),
               Columna(numero, "MONTO_TOTAL").toDouble());
 
@@ -391,11 +391,11 @@ TEST_F(FormaCotizacion, LineaRechazadaTomaElCursor)
     ASSERT_TRUE(Muestra(f, numero));
     f.Opciones_click(QStringLiteral("Modificar"));
     ASSERT_EQ(f.modo(), MODO_MODIFICAR);
-    ASSERT_GE(f.grid()->filas(), 2);
-    const QString producto = f.grid()->texto(3, 2).trimmed();
+    ASSERT_GE(f.lineas()->grid()->filas(), 2);
+    const QString producto = f.lineas()->grid()->texto(3, 2).trimmed();
     for (int fila : {1, 2}) {
-        f.grid()->ponTexto(1, fila, QStringLiteral("7"));
-        f.grid()->ponTexto(16, fila, QStringLiteral("*"));
+        f.lineas()->grid()->ponTexto(1, fila, QStringLiteral("7"));
+        f.lineas()->grid()->ponTexto(16, fila, QStringLiteral("*"));
     }
     const QString activo = QStringLiteral("UPDATE IN_PRODUCTO SET ESTADO_PRODUCTO = '%1' WHERE CODIGO_EMPRESA = 'TLE'"
                                           " AND CODIGO_PRODUCTO = '%2'");
@@ -404,7 +404,7 @@ TEST_F(FormaCotizacion, LineaRechazadaTomaElCursor)
     Sin_guardas(activo.arg(QStringLiteral("A"), producto));
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).join(QLatin1Char('\n')).contains(QStringLiteral("El producto %1 no está activo").arg(producto)))
         << Mensajes().toStdString();
-    EXPECT_EQ(f.grid()->filaActiva(), 2);
+    EXPECT_EQ(f.lineas()->grid()->filaActiva(), 2);
     EXPECT_EQ(cantidades(), antes);
 }
 

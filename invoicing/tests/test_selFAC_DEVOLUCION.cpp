@@ -77,10 +77,10 @@ protected:
     static void Entra(selFAC_DEVOLUCION& f, const QString& producto, const QString& cantidad)
     {
         Estado(f);
-        f.entrada()->producto()->setText(producto);
+        f.lineas()->entrada()->producto()->setText(producto);
         if (!producto.isEmpty())
-            f.entrada()->unidad()->setText(QStringLiteral("UNI"));
-        f.entrada()->cantidad()->setText(cantidad);
+            f.lineas()->entrada()->unidad()->setText(QStringLiteral("UNI"));
+        f.lineas()->entrada()->cantidad()->setText(cantidad);
         f.Aceptar();
     }
     // The stored lines: "product unit quantity state warehouse location percentage".
@@ -128,8 +128,8 @@ TEST_F(FormaDevolucion, ModosSegunPorcentajeOpcional)
             if (m.modo == MODO_CONSULTAR)
                 f.Opciones_click(QStringLiteral("Consultar"));
             f.pestanas().tabs()->setCurrentIndex(f.indice_devolucion(selFAC_DEVOLUCION::DEV_MERCADERIA));
-            ASSERT_EQ(f.grid()->filas(), 1);
-            const ModeloGrid* g = f.grid()->modelo();
+            ASSERT_EQ(f.lineas()->grid()->filas(), 1);
+            const ModeloGrid* g = f.lineas()->grid()->modelo();
             EXPECT_EQ(g->bloqueada(L::CANTIDAD, 1), !m.edita);
             EXPECT_EQ(g->bloqueada(L::ESTADO, 1), !m.edita);
             EXPECT_EQ(g->bloqueada(L::PORCENTAJE, 1), !(m.edita && si));

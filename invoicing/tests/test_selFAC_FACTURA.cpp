@@ -109,7 +109,7 @@ TEST_F(FormaFactura, PestanasLeidasAlMostrarse)
     ASSERT_TRUE(Muestra(f, fogon));
     EXPECT_EQ(f.pestanas().tabs()->currentIndex(), Forma_venta::MERCADERIA);
     EXPECT_TRUE(f.pestanas().leida(Forma_venta::MERCADERIA));
-    EXPECT_EQ(f.grid()->filas(), 3);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 3);
     EXPECT_FALSE(f.pestanas().leida(Forma_venta::FACTURACION));
     EXPECT_TRUE(f.cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text().isEmpty());
     f.pestanas().tabs()->setCurrentIndex(Forma_venta::FACTURACION);
@@ -122,14 +122,14 @@ TEST_F(FormaFactura, PestanasLeidasAlMostrarse)
     ASSERT_TRUE(Muestra(f, hotel));
     EXPECT_TRUE(f.pestanas().leida(Forma_venta::FACTURACION));
     EXPECT_FALSE(f.pestanas().leida(Forma_venta::MERCADERIA));
-    EXPECT_EQ(f.grid()->filas(), 0);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 0);
     for (const char* n : {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA"})
         EXPECT_TRUE(f.cuadros().campo(QString::fromLatin1(n))->text().isEmpty()) << n;
     EXPECT_FALSE(f.cliente().recordado(QStringLiteral("NIT_CLIENTE")).recordado);
     f.pestanas().tabs()->setCurrentIndex(Forma_venta::OBSERVACIONES);
     EXPECT_TRUE(f.pestanas().observacion()->toPlainText().contains(QStringLiteral("proveeduría")));
     f.pestanas().tabs()->setCurrentIndex(Forma_venta::MERCADERIA);
-    EXPECT_EQ(f.grid()->filas(), 2);
+    EXPECT_EQ(f.lineas()->grid()->filas(), 2);
     EXPECT_EQ(f.cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().left(3), QStringLiteral("USD"));
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
 }
@@ -154,9 +154,9 @@ TEST_F(FormaFactura, SerieAutomaticaTomaElNumeroAlGuardar)
     // Its only tax number, with the name and address to print.
     EXPECT_EQ(f.cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("6723419-0"));
     f.cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
-    f.entrada()->producto()->setText(QStringLiteral("ARR001"));
-    f.entrada()->unidad()->setText(QStringLiteral("UNI"));
-    f.entrada()->cantidad()->setText(QStringLiteral("2"));
+    f.lineas()->entrada()->producto()->setText(QStringLiteral("ARR001"));
+    f.lineas()->entrada()->unidad()->setText(QStringLiteral("UNI"));
+    f.lineas()->entrada()->cantidad()->setText(QStringLiteral("2"));
     f.Aceptar();
     EXPECT_EQ(f.modo(), MODO_MODIFICAR) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.encabezado()->numeroDocumento(), QStringLiteral("46"));
@@ -165,10 +165,10 @@ TEST_F(FormaFactura, SerieAutomaticaTomaElNumeroAlGuardar)
                                    " USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA)"
                                    " WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 46")),
               QStringLiteral("6723419-0/3"));
-    ASSERT_EQ(f.grid()->filas(), 1);
-    EXPECT_EQ(f.grid()->texto(3, 1), QStringLiteral("ARR001"));
+    ASSERT_EQ(f.lineas()->grid()->filas(), 1);
+    EXPECT_EQ(f.lineas()->grid()->texto(3, 1), QStringLiteral("ARR001"));
     EXPECT_NE(f.cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(f.grid()->texto(18, 1), QString());
+    EXPECT_EQ(f.lineas()->grid()->texto(18, 1), QString());
 }
 
 // A typed series: the number is the user's, and is required.
@@ -335,24 +335,24 @@ TEST_F(FormaFactura, CodigoDesconocidoVuelveAlProducto)
             guion().limpia();
             guion().mensajesEnVentana = ventana;
             QApplication::setActiveWindow(&f);
-            f.entrada()->producto()->setFocus();
-            f.entrada()->producto()->clear();
-            QTest::keyClicks(f.entrada()->producto(), QStringLiteral("noexiste"));
-            QTest::keyClick(f.entrada()->producto(), tecla);
+            f.lineas()->entrada()->producto()->setFocus();
+            f.lineas()->entrada()->producto()->clear();
+            QTest::keyClicks(f.lineas()->entrada()->producto(), QStringLiteral("noexiste"));
+            QTest::keyClick(f.lineas()->entrada()->producto(), tecla);
             QApplication::processEvents();
             if (ventana)
                 QTest::qWait(200);
             EXPECT_EQ(guion().textos(),
                       QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")})
                 << tecla << ventana;
-            EXPECT_EQ(QApplication::focusWidget(), f.entrada()->producto())
+            EXPECT_EQ(QApplication::focusWidget(), f.lineas()->entrada()->producto())
                 << tecla << ventana << " "
                 << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
-            EXPECT_EQ(f.entrada()->producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla << ventana;
-            EXPECT_EQ(f.entrada()->unidad()->text(), QString()) << tecla << ventana;
+            EXPECT_EQ(f.lineas()->entrada()->producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla << ventana;
+            EXPECT_EQ(f.lineas()->entrada()->unidad()->text(), QString()) << tecla << ventana;
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
-            EXPECT_EQ(f.entrada()->producto()->text(), QStringLiteral("X")) << tecla << ventana;
-            EXPECT_EQ(f.entrada()->unidad()->text(), QString()) << tecla << ventana;
+            EXPECT_EQ(f.lineas()->entrada()->producto()->text(), QStringLiteral("X")) << tecla << ventana;
+            EXPECT_EQ(f.lineas()->entrada()->unidad()->text(), QString()) << tecla << ventana;
         }
     guion().limpia();
 }

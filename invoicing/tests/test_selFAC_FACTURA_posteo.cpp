@@ -261,9 +261,9 @@ TEST_F(Posteo, RecorridoDeUnUsuarioNuevo)
     f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("1"));
     f.cliente().Confirma_cliente();
     f.cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
-    f.entrada()->producto()->setText(QStringLiteral("ARR001"));
-    f.entrada()->unidad()->setText(QStringLiteral("UNI"));
-    f.entrada()->cantidad()->setText(QStringLiteral("2"));
+    f.lineas()->entrada()->producto()->setText(QStringLiteral("ARR001"));
+    f.lineas()->entrada()->unidad()->setText(QStringLiteral("UNI"));
+    f.lineas()->entrada()->cantidad()->setText(QStringLiteral("2"));
     // The payments wait until the invoice exists.
     EXPECT_FALSE(f.pestanas().tabs()->isTabEnabled(Forma_venta::PAGOS));
     f.Aceptar();

@@ -107,7 +107,7 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM FA_FACTURA_DESCUENTO WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = ")
                     + numero),
               QStringLiteral("7709876543210"));
-    EXPECT_EQ(QApplication::focusWidget(), f->entrada()->producto());
+    EXPECT_EQ(QApplication::focusWidget(), f->lineas()->entrada()->producto());
 
     // Products by code; the keypad changes the last one's quantity from the product box.
     Teclea(QStringLiteral("arr001"));
@@ -116,9 +116,9 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     Teclea(QStringLiteral("fri001"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
-    EXPECT_EQ(QApplication::focusWidget(), f->entrada()->producto());
+    EXPECT_EQ(QApplication::focusWidget(), f->lineas()->entrada()->producto());
     Teclado_numerico(QStringLiteral("12"));
-    EXPECT_EQ(f->entrada()->cantidad()->text(), QStringLiteral("12"));
+    EXPECT_EQ(f->lineas()->entrada()->cantidad()->text(), QStringLiteral("12"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
     EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("ARR001/UNI=1 FRI001/UNI=12"));
@@ -131,8 +131,8 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
         QStringLiteral("UPDATE IN_PARAMETRO SET CODIGO_UTILIZA = 'S' WHERE CODIGO_EMPRESA = 'TLE'")));
     EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("ARR001/UNI=1 FRI001/UNI=12 LEC001/UNI=1"));
-    ASSERT_EQ(f->grid()->filas(), 3);
-    EXPECT_FALSE(f->grid()->texto(5, 1).isEmpty());
+    ASSERT_EQ(f->lineas()->grid()->filas(), 3);
+    EXPECT_FALSE(f->lineas()->grid()->texto(5, 1).isEmpty());
     // Priced in the three frames: the document's, the customer's and the dollar's.
     Tecla(Qt::Key_F9);
     for (const char* total : {"TOTAL_DOC", "TOTAL_MC", "TOTAL_MD"})
@@ -159,24 +159,24 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
                                    " NUMERO_FACTURA) WHERE e.CODIGO_SERIE = 'FC' AND e.NUMERO_FACTURA = ")
                     + numero),
               QStringLiteral("t"));
-    for (int fila = 1; fila <= f->grid()->filas(); ++fila)
-        EXPECT_DOUBLE_EQ(Linea_Grid::Numero(f->grid()->texto(7, fila)).toDouble(),
+    for (int fila = 1; fila <= f->lineas()->grid()->filas(); ++fila)
+        EXPECT_DOUBLE_EQ(Linea_Grid::Numero(f->lineas()->grid()->texto(7, fila)).toDouble(),
                          Valor(QStringLiteral("SELECT PRECIO_UM FROM FA_FACTURA_DET WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = %1"
                                               " AND CODIGO_PRODUCTO = '%2' AND CODIGO_UM = '%3'")
-                                   .arg(numero, f->grid()->texto(3, fila).trimmed(), f->grid()->texto(2, fila).trimmed()))
+                                   .arg(numero, f->lineas()->grid()->texto(3, fila).trimmed(), f->lineas()->grid()->texto(2, fila).trimmed()))
                              .toDouble())
             << fila;
 
     // Shift+Del removes a stored line at once, after its question.
     Tecla(Qt::Key_F5);
-    f->grid()->setFocus();
-    f->grid()->ponCeldaActiva(1, 1);
+    f->lineas()->grid()->setFocus();
+    f->lineas()->grid()->ponCeldaActiva(1, 1);
     guion().confirmaciones = {6};
-    QTest::keyClick(f->grid(), Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(f->lineas()->grid(), Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de eliminar el producto: ARR001?")});
     guion().limpia();
     EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("FRI001/UNI=12 LEC001/UNI=1"));
-    EXPECT_EQ(f->grid()->filas(), 2);
+    EXPECT_EQ(f->lineas()->grid()->filas(), 2);
 
     // The series takes 20 lines per invoice: the 21st is refused. The demo has too few products,
     // so 18 more are made like ARR001, with its unit and prices.
@@ -192,7 +192,7 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
         "INSERT INTO GN_LISTA_PRECIO_DET SELECT (jsonb_populate_record(d, jsonb_build_object('codigo_producto', o.codigo))).*"
         " FROM GN_LISTA_PRECIO_DET d, otros o WHERE d.CODIGO_EMPRESA = 'TLE' AND d.CODIGO_PRODUCTO = 'ARR001' AND d.CODIGO_UM = 'UNI';")));
     EXPECT_EQ(Valor(QStringLiteral("SELECT CANTIDAD_DET_FACTURA FROM GN_SERIE WHERE CODIGO_SERIE = 'FC'")), QStringLiteral("20"));
-    f->entrada()->producto()->setFocus();
+    f->lineas()->entrada()->producto()->setFocus();
     for (int i = 1; i <= 18; ++i) {
         Teclea(QStringLiteral("otr%1").arg(i, 3, 10, QLatin1Char('0')));
         Tecla(Qt::Key_Return);

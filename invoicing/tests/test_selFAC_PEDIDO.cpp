@@ -191,9 +191,9 @@ TEST_F(FormaPedido, ReservaSeGuardaConSuPedidoYNoPasaAlSiguiente)
     f.cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("2"));
     f.cliente().Confirma_cliente();
     f.cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
-    f.entrada()->producto()->setText(QStringLiteral("ARR001"));
-    f.entrada()->unidad()->setText(QStringLiteral("UNI"));
-    f.entrada()->cantidad()->setText(QStringLiteral("3"));
+    f.lineas()->entrada()->producto()->setText(QStringLiteral("ARR001"));
+    f.lineas()->entrada()->unidad()->setText(QStringLiteral("UNI"));
+    f.lineas()->entrada()->cantidad()->setText(QStringLiteral("3"));
     f.Aceptar();
     EXPECT_EQ(f.modo(), MODO_MODIFICAR) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.encabezado()->numeroDocumento(), siguiente);
@@ -228,9 +228,9 @@ TEST_F(FormaPedido, PanelDeCantidadesEnLaUnidadDeLaLinea)
     Abre(f);
     ASSERT_TRUE(Muestra(f, credito));
     f.Opciones_click(QStringLiteral("Modificar"));
-    f.entrada()->producto()->setText(QStringLiteral("LEC001"));
-    f.entrada()->unidad()->setText(QStringLiteral("CJ12"));
-    f.entrada()->cantidad()->setText(QStringLiteral("10"));
+    f.lineas()->entrada()->producto()->setText(QStringLiteral("LEC001"));
+    f.lineas()->entrada()->unidad()->setText(QStringLiteral("CJ12"));
+    f.lineas()->entrada()->cantidad()->setText(QStringLiteral("10"));
     f.Aceptar();
     ASSERT_EQ(Linea(credito, "LEC001", "trim_scale(CANTIDAD_ST)"), QStringLiteral("120"))
         << guion().textos().join(QLatin1Char('\n')).toStdString();

@@ -168,18 +168,18 @@ TEST_F(DiaDeCaja, CodigoDesconocidoConTabVuelveAlProducto)
     Teclea(QStringLiteral("C/F"));
     Tecla(Qt::Key_F5);
     Sin_mensajes();
-    ASSERT_EQ(QApplication::focusWidget(), f->entrada()->producto());
+    ASSERT_EQ(QApplication::focusWidget(), f->lineas()->entrada()->producto());
     guion().mensajesEnVentana = true;
     Teclea(QStringLiteral("noexiste"));
     Tecla(Qt::Key_Tab);
     QTest::qWait(200);
     EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")});
-    EXPECT_EQ(QApplication::focusWidget(), f->entrada()->producto())
+    EXPECT_EQ(QApplication::focusWidget(), f->lineas()->entrada()->producto())
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
-    EXPECT_EQ(f->entrada()->producto()->selectedText(), QStringLiteral("NOEXISTE"));
+    EXPECT_EQ(f->lineas()->entrada()->producto()->selectedText(), QStringLiteral("NOEXISTE"));
     Teclea(QStringLiteral("ARR001"));
-    EXPECT_EQ(f->entrada()->producto()->text(), QStringLiteral("ARR001"));
-    EXPECT_EQ(f->entrada()->unidad()->text(), QString());
+    EXPECT_EQ(f->lineas()->entrada()->producto()->text(), QStringLiteral("ARR001"));
+    EXPECT_EQ(f->lineas()->entrada()->unidad()->text(), QString());
 }
 
 // A voucher authorised while only pending ones are listed stays shown, in Consultar, and "Imp
@@ -194,11 +194,11 @@ TEST_F(DiaDeCaja, ElValeAutorizadoSigueMostradoYEsElQueSeImprime)
     ASSERT_FALSE(f->seleccion()->autorizado()->isChecked());
     f->Opciones_click(QStringLiteral("Agregar"));
     Teclea(QStringLiteral("2"));
-    Elige(f->entrada()->ubicacion(), QStringLiteral("A-01"));
+    Elige(f->lineas()->entrada()->ubicacion(), QStringLiteral("A-01"));
     Elige(f->estadoMercaderia(), QStringLiteral("BUE"));
-    f->entrada()->producto()->setFocus();
+    f->lineas()->entrada()->producto()->setFocus();
     Teclea(QStringLiteral("ARR001"));
-    f->entrada()->unidad()->setFocus();
+    f->lineas()->entrada()->unidad()->setFocus();
     Teclea(QStringLiteral("UNI"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
@@ -220,7 +220,7 @@ TEST_F(DiaDeCaja, ElValeAutorizadoSigueMostradoYEsElQueSeImprime)
                   QStringLiteral("A"));
         EXPECT_EQ(f->encabezado()->numeroDocumento(), QLatin1String(vale));
         EXPECT_EQ(f->modo(), MODO_CONSULTAR);
-        EXPECT_GT(f->grid()->filas(), 0);
+        EXPECT_GT(f->lineas()->grid()->filas(), 0);
         guion().limpia();
         f->Opciones_click(QStringLiteral("Listado"));
         ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();

@@ -49,8 +49,8 @@ protected:
     // A code scanned in the unit UNI and accepted.
     static void Escanea(selPV_FACTURA* f, const char* codigo)
     {
-        f->entrada()->producto()->setText(QString::fromLatin1(codigo));
-        f->entrada()->unidad()->setText(QStringLiteral("UNI"));
+        f->lineas()->entrada()->producto()->setText(QString::fromLatin1(codigo));
+        f->lineas()->entrada()->unidad()->setText(QStringLiteral("UNI"));
         f->Aceptar();
     }
 
@@ -68,9 +68,9 @@ protected:
         if (!f)
             return nullptr;
         for (const auto& [codigo, unidad] : {std::pair{"AZU001", "LB"}, std::pair{"LEC001", "UNI"}}) {
-            f->entrada()->producto()->setText(QString::fromLatin1(codigo));
-            f->entrada()->unidad()->setText(QString::fromLatin1(unidad));
-            f->entrada()->cantidad()->setText(QStringLiteral("3"));
+            f->lineas()->entrada()->producto()->setText(QString::fromLatin1(codigo));
+            f->lineas()->entrada()->unidad()->setText(QString::fromLatin1(unidad));
+            f->lineas()->entrada()->cantidad()->setText(QStringLiteral("3"));
             f->Aceptar();
             Sin_mensajes();
         }
@@ -118,8 +118,8 @@ TEST_F(GuardadoPV, LineaYReservaEnUnViajeConSuCommit)
     Sin_mensajes();
     EXPECT_EQ(viajes.nuevos(), 2);
     EXPECT_EQ(lineas(), QStringLiteral("LEC001=1/0 AGU001=1/0"));
-    ASSERT_EQ(f->grid()->filas(), 2);
-    EXPECT_EQ(f->grid()->texto(3, 2).trimmed(), QStringLiteral("AGU001"));
+    ASSERT_EQ(f->lineas()->grid()->filas(), 2);
+    EXPECT_EQ(f->lineas()->grid()->texto(3, 2).trimmed(), QStringLiteral("AGU001"));
     // The milk's reservation: its row and the product's figures read back travel with BEGIN and COMMIT.
     f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::RESERVA));
     Reserva_PV* r = f->reserva();
@@ -182,7 +182,7 @@ TEST_F(GuardadoPV, ProductoBuscadoAntesSinOtraConsulta)
     Escanea(f, "LEC001");
     Sin_mensajes();
     EXPECT_EQ(viajes.nuevos(), 1);
-    ASSERT_EQ(f->grid()->filas(), 2);
+    ASSERT_EQ(f->lineas()->grid()->filas(), 2);
 
     ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
         QStringLiteral("UPDATE PV_PARAMETRO SET CODIGO_UTILIZA = 'B';"
@@ -197,15 +197,15 @@ TEST_F(GuardadoPV, ProductoBuscadoAntesSinOtraConsulta)
     Escanea(f, "7405550000601");   // the water's barcode
     Escanea(f, "7402001100015");   // the milk's
     Sin_mensajes();
-    ASSERT_EQ(f->grid()->filas(), 2);
-    EXPECT_EQ(f->grid()->texto(3, 1).trimmed(), QStringLiteral("AGU001"));
-    EXPECT_EQ(f->grid()->texto(3, 2).trimmed(), QStringLiteral("LEC001"));
+    ASSERT_EQ(f->lineas()->grid()->filas(), 2);
+    EXPECT_EQ(f->lineas()->grid()->texto(3, 1).trimmed(), QStringLiteral("AGU001"));
+    EXPECT_EQ(f->lineas()->grid()->texto(3, 2).trimmed(), QStringLiteral("LEC001"));
     // The water's product code, found before, is no code of the till now.
     Escanea(f, "AGU001");
     ASSERT_EQ(guion().textos().size(), 1);
     EXPECT_EQ(guion().textos().value(0), QStringLiteral("No se puede encontrar el producto relacionado a: AGU001, INGRESE OTRO CODIGO."));
     guion().limpia();
-    EXPECT_EQ(f->grid()->filas(), 2);
+    EXPECT_EQ(f->lineas()->grid()->filas(), 2);
 }
 
 // The reservation tab shows the chosen product's stored reservations, one row each (one empty row

@@ -227,7 +227,7 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     // product start it.
     EXPECT_EQ(f->modo(), MODO_AGREGAR);
     EXPECT_TRUE(f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text().isEmpty());
-    EXPECT_TRUE(f->grid()->filas() == 0 || f->grid()->texto(3, 1).isEmpty());
+    EXPECT_TRUE(f->lineas()->grid()->filas() == 0 || f->lineas()->grid()->texto(3, 1).isEmpty());
     f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
     Teclea(QStringLiteral("C/F"));
     Tecla(Qt::Key_F5);
@@ -620,7 +620,7 @@ TEST_F(PagosPV, TarjetaSolaYReciboConVale)
     guion().limpia();
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("F"));
     EXPECT_EQ(f->modo(), MODO_AGREGAR);
-    EXPECT_TRUE(f->grid()->filas() == 0 || f->grid()->texto(3, 1).isEmpty());
+    EXPECT_TRUE(f->lineas()->grid()->filas() == 0 || f->lineas()->grid()->texto(3, 1).isEmpty());
 
     // Order 2 (customer 2) pays 10.00 with the customer's voucher, then becomes a cash receipt.
     ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(

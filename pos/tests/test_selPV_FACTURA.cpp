@@ -92,7 +92,7 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
     f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->setFocus();
     Teclea(QStringLiteral("Panaderia O'Brien"));
     Tecla(Qt::Key_F5);
-    EXPECT_EQ(QApplication::focusWidget(), f->entrada()->producto());
+    EXPECT_EQ(QApplication::focusWidget(), f->lineas()->entrada()->producto());
 
     // A product read by the scanner, its unit typed when it is sold in several, then Enter.
     const auto escanea = [](const char* codigo, const char* unidad) {
@@ -113,9 +113,9 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
               QStringLiteral("Panaderia O'Brien/0/1"));
     // Milk, then its quantity from the keypad; the rice scanned again adds one.
     escanea("LEC001", "UNI");
-    EXPECT_EQ(QApplication::focusWidget(), f->entrada()->producto());
+    EXPECT_EQ(QApplication::focusWidget(), f->lineas()->entrada()->producto());
     Teclado_numerico(QStringLiteral("3"));
-    EXPECT_EQ(f->entrada()->cantidad()->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->lineas()->entrada()->cantidad()->text(), QStringLiteral("3"));
     Tecla(Qt::Key_Return);
     Sin_mensajes();
     escanea("ARR001", "UNI");
@@ -125,7 +125,7 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
                                      " WHERE SECUENCIA_INGRESO = 3")),
               QStringLiteral("17 19.5 34.5"));
     EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("71.00"));
-    EXPECT_EQ(f->grid()->filas(), 3);
+    EXPECT_EQ(f->lineas()->grid()->filas(), 3);
 
     // Payments wait while a line is not wholly reserved: back to the lines.
     Tecla(Qt::Key_F12);
@@ -180,9 +180,9 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
 
     // Alt+1 on a line: the product's inquiry, a window of its own, shows the stock copy lowered.
     Tecla(Qt::Key_F5);
-    f->entrada()->producto()->clear();
-    Ubica_celda(f->grid(), 3, 1);
-    f->entrada()->producto()->setFocus();
+    f->lineas()->entrada()->producto()->clear();
+    Ubica_celda(f->lineas()->grid(), 3, 1);
+    f->lineas()->entrada()->producto()->setFocus();
     Tecla(Qt::Key_1, Qt::AltModifier);
     auto* consulta = menu.findChild<conPRODUCTO_PV*>(QStringLiteral("conPRODUCTO_PV"));
     ASSERT_NE(consulta, nullptr);
@@ -197,15 +197,15 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
 
     // Shift+Del of the milk's line, asked: the line and its reservation go, the stock copy gets it back.
     guion().confirmaciones << RESPUESTA_SI;
-    Ubica_celda(f->grid(), 3, 1);
+    Ubica_celda(f->lineas()->grid(), 3, 1);
     int tecla = Qt::Key_Delete;
-    f->Grid_tecla(&tecla, Qt::ShiftModifier);
+    f->lineas()->Grid_tecla(&tecla, Qt::ShiftModifier);
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de eliminar el producto: LEC001?")});
     guion().limpia();
     EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001/UNI=2 FRI001/UNI=2"));
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT RESERVA_UP || '/' || DISPONIBLE_UP FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'LEC001'")),
               QStringLiteral("0.00000/96.00000"));
-    EXPECT_EQ(f->grid()->filas(), 2);
+    EXPECT_EQ(f->lineas()->grid()->filas(), 2);
     EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("36.50"));
 
     // The transactions of the series previewed.
@@ -236,8 +236,8 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
     f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Tienda La Esquina"));
     f->cuadros().campo(QStringLiteral("TELEFONO_CLIENTE"))->setText(QStringLiteral("2233-4455"));
     const auto escanea = [f](const char* codigo) {
-        f->entrada()->producto()->setText(QString::fromLatin1(codigo));
-        f->entrada()->unidad()->setText(QStringLiteral("UNI"));
+        f->lineas()->entrada()->producto()->setText(QString::fromLatin1(codigo));
+        f->lineas()->entrada()->unidad()->setText(QStringLiteral("UNI"));
         f->Aceptar();
         Sin_mensajes();
     };
@@ -256,10 +256,10 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
     // The grid and the totals as a fresh read of the order shows them.
     const auto grid = [f] {
         QStringList filas;
-        for (int fila = 1; fila <= f->grid()->filas(); ++fila) {
+        for (int fila = 1; fila <= f->lineas()->grid()->filas(); ++fila) {
             QStringList celdas;
-            for (int c = 1; c <= f->grid()->columnas(); ++c)
-                celdas << f->grid()->texto(c, fila);
+            for (int c = 1; c <= f->lineas()->grid()->columnas(); ++c)
+                celdas << f->lineas()->grid()->texto(c, fila);
             filas << celdas.join(QLatin1Char('|'));
         }
         return filas;
@@ -280,10 +280,10 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
               QStringLiteral("5566-7788"));
 
     // A double click on the milk's line: its reservations.
-    ASSERT_EQ(f->grid()->texto(3, 3), QStringLiteral("LEC001"));
+    ASSERT_EQ(f->lineas()->grid()->texto(3, 3), QStringLiteral("LEC001"));
     f->pestanas().tabs()->setCurrentIndex(Forma_venta::MERCADERIA);
-    const QRect celda = f->grid()->visualRect(f->grid()->model()->index(2, 3));
-    QTest::mouseDClick(f->grid()->viewport(), Qt::LeftButton, {}, celda.center());
+    const QRect celda = f->lineas()->grid()->visualRect(f->lineas()->grid()->model()->index(2, 3));
+    QTest::mouseDClick(f->lineas()->grid()->viewport(), Qt::LeftButton, {}, celda.center());
     EXPECT_EQ(f->pestanas().tabs()->currentIndex(), f->pestanas().indice(Forma_venta::RESERVA));
     EXPECT_EQ(f->reserva()->producto()->currentText().left(6), QStringLiteral("LEC001"));
     EXPECT_EQ(f->reserva()->cifra(QStringLiteral("PR_UM"))->text(), QStringLiteral("3"));
@@ -291,8 +291,8 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
 
     // The right button on the rice's line: "%Desc. Producto", the code and 10 %: saved and priced again.
     f->pestanas().tabs()->setCurrentIndex(Forma_venta::MERCADERIA);
-    const QRect arroz = f->grid()->visualRect(f->grid()->model()->index(0, 3));
-    QTest::mousePress(f->grid()->viewport(), Qt::RightButton, {}, arroz.center());
+    const QRect arroz = f->lineas()->grid()->visualRect(f->lineas()->grid()->model()->index(0, 3));
+    QTest::mousePress(f->lineas()->grid()->viewport(), Qt::RightButton, {}, arroz.center());
     QMenu* menuDescuento = f->menuDescuento();
     ASSERT_TRUE(menuDescuento->isVisible());
     QStringList opciones;
@@ -312,7 +312,7 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
                                      " WHERE SECUENCIA_INGRESO = %1 AND CODIGO_PRODUCTO = 'ARR001'")
                           .arg(numero)),
               QStringLiteral("10/22.95"));
-    EXPECT_EQ(f->grid()->texto(9, 1).toDouble(), 10.0);
+    EXPECT_EQ(f->lineas()->grid()->texto(9, 1).toDouble(), 10.0);
     // A later scan of the rice keeps the discount granted.
     escanea("ARR001");
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(DESCUENTO_PRODUCTO) || '/' || trim_scale(CANTIDAD_UM) FROM PV_FACTURA_DET"
@@ -332,7 +332,7 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
     EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(),
               ValorPV(QStringLiteral("SELECT to_char(MONTO_TOTAL, 'FM999,999,990.00') FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1")
                           .arg(numero)));
-    EXPECT_EQ(f->grid()->texto(8, 3).toDouble(), 1.4839);
+    EXPECT_EQ(f->lineas()->grid()->texto(8, 3).toDouble(), 1.4839);
     // Only while adding or changing.
     f->Opciones_click(QStringLiteral("Consultar"));
     f->Descuento_producto();
@@ -411,18 +411,18 @@ TEST_F(FormaVentaPV, CodigoDesconocidoDejaElCursorEnElProducto)
     for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
         guion().limpia();
         f->pestanas().tabs()->setCurrentIndex(Forma_venta::MERCADERIA);
-        f->entrada()->producto()->setFocus();
-        f->entrada()->producto()->clear();
-        QTest::keyClicks(f->entrada()->producto(), QStringLiteral("NOEXISTE"));
-        QTest::keyClick(f->entrada()->producto(), tecla);
+        f->lineas()->entrada()->producto()->setFocus();
+        f->lineas()->entrada()->producto()->clear();
+        QTest::keyClicks(f->lineas()->entrada()->producto(), QStringLiteral("NOEXISTE"));
+        QTest::keyClick(f->lineas()->entrada()->producto(), tecla);
         QApplication::processEvents();
         EXPECT_EQ(guion().textos(),
                   QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")})
             << tecla;
-        EXPECT_EQ(QApplication::focusWidget(), f->entrada()->producto())
+        EXPECT_EQ(QApplication::focusWidget(), f->lineas()->entrada()->producto())
             << tecla << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
-        EXPECT_EQ(f->entrada()->producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla;
-        EXPECT_EQ(f->entrada()->unidad()->text(), QString()) << tecla;
+        EXPECT_EQ(f->lineas()->entrada()->producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla;
+        EXPECT_EQ(f->lineas()->entrada()->unidad()->text(), QString()) << tecla;
     }
 }
 
@@ -536,9 +536,9 @@ TEST_F(FormaVentaPV, TecladoAntesDelProducto)
     Sin_mensajes();
     f->Opciones_click(QStringLiteral("Agregar"));
     Sin_mensajes();
-    f->entrada()->producto()->setFocus();
+    f->lineas()->entrada()->producto()->setFocus();
     Teclado_numerico(QStringLiteral("2"));
-    EXPECT_EQ(f->entrada()->cantidad()->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->lineas()->entrada()->cantidad()->text(), QStringLiteral("2"));
     Sin_mensajes();
 }
 
@@ -559,7 +559,7 @@ QString Pedido_escaneado(selPV_FACTURA* f, const QString& nit, const QStringList
     f->cuadros().campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Cliente de paso"));
     AyudaRecorrido::Tecla(Qt::Key_F5);
     for (const QString& p : productos) {
-        f->entrada()->producto()->setFocus();
+        f->lineas()->entrada()->producto()->setFocus();
         AyudaRecorrido::Teclea(p);
         AyudaRecorrido::Tecla(Qt::Key_Tab);
         AyudaRecorrido::Teclea(QStringLiteral("UNI"));
@@ -580,7 +580,7 @@ TEST_F(FormaVentaPV, ReservaConTeclasYEnterSinCantidad)
     Sin_mensajes();
     const QString numero = Pedido_escaneado(f, QStringLiteral("5550003-K"), {QStringLiteral("ARR001"), QStringLiteral("LEC001")});
     Sin_mensajes();
-    ASSERT_EQ(f->grid()->filas(), 3);   // the rice brings its associated product
+    ASSERT_EQ(f->lineas()->grid()->filas(), 3);   // the rice brings its associated product
     Tecla(Qt::Key_F12);
     EXPECT_EQ(guion().textos().size(), 1);
     guion().limpia();
@@ -649,13 +649,13 @@ TEST_F(FormaVentaPV, AceptarSinLineasSigue)
         Sin_mensajes();
         EXPECT_EQ(f->modo(), MODO_MODIFICAR);
         EXPECT_EQ(f->encabezado()->numeroDocumento(), numero);
-        EXPECT_EQ(f->grid()->filas(), 1);
+        EXPECT_EQ(f->lineas()->grid()->filas(), 1);
         EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), total);
         EXPECT_EQ(ValorPV(QStringLiteral("SELECT TELEFONO_CLIENTE FROM PV_CLIENTE WHERE NIT_CLIENTE = '5550004-K'")),
                   QStringLiteral("2211-0099"));
     }
     // The next product goes on the same order.
-    f->entrada()->producto()->setFocus();
+    f->lineas()->entrada()->producto()->setFocus();
     Teclea(QStringLiteral("LEC001"));
     Tecla(Qt::Key_Tab);
     Teclea(QStringLiteral("UNI"));
@@ -694,8 +694,8 @@ TEST_F(FormaVentaPV, ClienteNuevoConElNivelDeLaForma)
             Elige(nivel, QString::fromLatin1(c.nivel));
         else
             nivel->setCurrentIndex(-1);
-        f->entrada()->producto()->setText(QStringLiteral("LEC001"));
-        f->entrada()->unidad()->setText(QStringLiteral("UNI"));
+        f->lineas()->entrada()->producto()->setText(QStringLiteral("LEC001"));
+        f->lineas()->entrada()->unidad()->setText(QStringLiteral("UNI"));
         f->Aceptar();
         Sin_mensajes();
         EXPECT_EQ(ValorPV(QStringLiteral("SELECT rtrim(CODIGO_NIVEL_PRECIO) || '/' || rtrim(CODIGO_MONEDA) || '/' || EXENTO_IVA"

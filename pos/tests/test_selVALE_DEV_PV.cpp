@@ -103,9 +103,9 @@ protected:
     // then Enter.
     static void Escanea(selVALE_DEV_PV* f, const char* codigo)
     {
-        f->entrada()->producto()->setFocus();
+        f->lineas()->entrada()->producto()->setFocus();
         Teclea(QString::fromLatin1(codigo));
-        f->entrada()->unidad()->setFocus();
+        f->lineas()->entrada()->unidad()->setFocus();
         Teclea(QStringLiteral("UNI"));
         Tecla(Qt::Key_Return);
     }
@@ -133,7 +133,7 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("Inversiones El Fogón, S.A."));
     // The point's only warehouse is chosen; its location and the goods state by the cashier.
     EXPECT_EQ(f->bodega()->currentText().section(QLatin1Char(':'), 0, 0).trimmed(), QStringLiteral("B01"));
-    Elige(f->entrada()->ubicacion(), QStringLiteral("A-01"));
+    Elige(f->lineas()->entrada()->ubicacion(), QStringLiteral("A-01"));
     Elige(f->estadoMercaderia(), QStringLiteral("BUE"));
 
     Escanea(f, "ARR001");
@@ -141,7 +141,7 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     const QString numero = f->encabezado()->numeroDocumento();
     EXPECT_EQ(numero, QStringLiteral("3"));   // after the demo's two
     EXPECT_EQ(f->modo(), MODO_MODIFICAR);
-    EXPECT_EQ(f->entrada()->ubicacion()->currentText().section(QLatin1Char(':'), 0, 0).trimmed(), QStringLiteral("A-01"));   // the place kept
+    EXPECT_EQ(f->lineas()->entrada()->ubicacion()->currentText().section(QLatin1Char(':'), 0, 0).trimmed(), QStringLiteral("A-01"));   // the place kept
     {
         // A line added to a saved voucher: the product's look-up on leaving its box (Enter finds it
         // again without asking), then the line's save with its BEGIN and COMMIT, the list row and the
@@ -153,7 +153,7 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     }
     Escanea(f, "ARR001");                     // the same product again adds
     EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001=2 FRI001=1"));
-    f->entrada()->producto()->setFocus();
+    f->lineas()->entrada()->producto()->setFocus();
     Teclado_numerico(QStringLiteral("3"));    // the keypad's first key replaces the last line's quantity
     Tecla(Qt::Key_Return);
     Sin_mensajes();
@@ -162,8 +162,8 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(VALOR_VALE) || '/' || ESTADO_VALE FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 3")),
               QStringLiteral("%1/P").arg(ValorPV(QStringLiteral("SELECT trim_scale(sum(TOTAL_APLICADO)) FROM PV_VALE_DEV_DET"
                                                                 " WHERE NUMERO_VALE = 3"))));
-    ASSERT_EQ(f->grid()->filas(), 2);
-    EXPECT_FALSE(f->grid()->texto(selVALE_DEV_PV::TOTAL, 1).trimmed().isEmpty());
+    ASSERT_EQ(f->lineas()->grid()->filas(), 2);
+    EXPECT_FALSE(f->lineas()->grid()->texto(selVALE_DEV_PV::TOTAL, 1).trimmed().isEmpty());
     // The list's row of the voucher, chosen, shows its value as stored; the other rows stay.
     int valor = 0;
     for (int c = 0; c < f->lista()->modelo()->columnCount(); ++c)
@@ -179,9 +179,9 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     // The saved lines, read back alone into their rows, show what a read of every line shows.
     const auto celdas = [f] {
         QStringList t;
-        for (int r = 1; r <= f->grid()->filas(); ++r)
-            for (int c = 1; c <= f->grid()->modelo()->columnCount(); ++c)
-                t << f->grid()->texto(c, r);
+        for (int r = 1; r <= f->lineas()->grid()->filas(); ++r)
+            for (int c = 1; c <= f->lineas()->grid()->modelo()->columnCount(); ++c)
+                t << f->lineas()->grid()->texto(c, r);
         return t;
     };
     const QStringList releidas = celdas();
@@ -190,11 +190,11 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
 
     // Shift+Del in Modificar, after the question: the line and its value leave the voucher.
     const QString antes = ValorPV(QStringLiteral("SELECT VALOR_VALE FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 3"));
-    f->grid()->ponCeldaActiva(1, 2);
+    f->lineas()->grid()->ponCeldaActiva(1, 2);
     guion().confirmaciones << 6;
     int tecla = Qt::Key_Delete;
-    f->Grid_tecla(&tecla, Qt::ShiftModifier);
-    EXPECT_EQ(f->grid()->filas(), 1);
+    f->lineas()->Grid_tecla(&tecla, Qt::ShiftModifier);
+    EXPECT_EQ(f->lineas()->grid()->filas(), 1);
     EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001=3"));
     EXPECT_LT(ValorPV(QStringLiteral("SELECT VALOR_VALE FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 3")).toDouble(), antes.toDouble());
     guion().limpia();
@@ -227,25 +227,25 @@ TEST_F(FormaValePV, BorraLineaPorModo)
     selVALE_DEV_PV* f = Abre(menu);
     ASSERT_NE(f, nullptr);
     f->Opciones_click(QStringLiteral("Consultar"));
-    ASSERT_EQ(f->grid()->filas(), 3);   // the demo's pending voucher
-    f->grid()->ponCeldaActiva(1, 1);
+    ASSERT_EQ(f->lineas()->grid()->filas(), 3);   // the demo's pending voucher
+    f->lineas()->grid()->ponCeldaActiva(1, 1);
     int tecla = Qt::Key_Delete;
-    f->Grid_tecla(&tecla, Qt::ShiftModifier);
-    EXPECT_EQ(f->grid()->filas(), 3);
+    f->lineas()->Grid_tecla(&tecla, Qt::ShiftModifier);
+    EXPECT_EQ(f->lineas()->grid()->filas(), 3);
     EXPECT_EQ(Lineas(QStringLiteral("1")), QStringLiteral("ARR001=2 FRI001=3 LEC001=1"));
 
     f->Opciones_click(QStringLiteral("Agregar"));
     f->cliente()->setText(QStringLiteral("2"));
-    f->entrada()->producto()->setText(QStringLiteral("ARR001"));
-    f->PRODUCTO_LostFocus();
-    Elige(f->entrada()->ubicacion(), QStringLiteral("A-01"));
+    f->lineas()->entrada()->producto()->setText(QStringLiteral("ARR001"));
+    f->lineas()->PRODUCTO_LostFocus();
+    Elige(f->lineas()->entrada()->ubicacion(), QStringLiteral("A-01"));
     Elige(f->estadoMercaderia(), QStringLiteral("BUE"));
-    f->Linea_Grid(false);
-    ASSERT_EQ(f->grid()->filas(), 1);
-    f->grid()->ponCeldaActiva(1, 1);
+    f->lineas()->Linea_Grid(false);
+    ASSERT_EQ(f->lineas()->grid()->filas(), 1);
+    f->lineas()->grid()->ponCeldaActiva(1, 1);
     tecla = Qt::Key_Delete;
-    f->Grid_tecla(&tecla, Qt::ShiftModifier);
-    EXPECT_EQ(f->grid()->filas(), 0);
+    f->lineas()->Grid_tecla(&tecla, Qt::ShiftModifier);
+    EXPECT_EQ(f->lineas()->grid()->filas(), 0);
     EXPECT_TRUE(guion().textos().isEmpty());   // no question, nothing stored
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT count(*) FROM PV_VALE_DEV_ENC")), QStringLiteral("2"));
 }
@@ -346,14 +346,14 @@ TEST_F(FormaValePV, AceptarSinCambios)
     selVALE_DEV_PV* f = Abre(menu);
     ASSERT_NE(f, nullptr);
     f->Opciones_click(QStringLiteral("Consultar"));
-    ASSERT_EQ(f->grid()->filas(), 3);   // the demo's pending voucher
+    ASSERT_EQ(f->lineas()->grid()->filas(), 3);   // the demo's pending voucher
     f->Opciones_click(QStringLiteral("Modificar"));
     ASSERT_EQ(f->modo(), MODO_MODIFICAR);
     for (int i = 0; i < 2; ++i) {
         f->Aceptar();
         EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(f->modo(), MODO_MODIFICAR);
-        EXPECT_EQ(f->grid()->filas(), 3);
+        EXPECT_EQ(f->lineas()->grid()->filas(), 3);
         EXPECT_EQ(Lineas(QStringLiteral("1")), QStringLiteral("ARR001=2 FRI001=3 LEC001=1"));
     }
 }

@@ -307,7 +307,7 @@ protected:
         Teclea(QStringLiteral("C/F"));
         Tecla(Qt::Key_F5);
         for (const auto& [producto, unidades] : v.lineas) {
-            f->entrada()->producto()->setFocus();
+            f->lineas()->entrada()->producto()->setFocus();
             Teclea(producto);
             Tecla(Qt::Key_Tab);
             Teclea(QStringLiteral("UNI"));
