@@ -22,7 +22,7 @@
 // From it the template previews and takes numbers, saves the header, takes the ledger rows of the
 // marked lines in key order and saves each through the line procedure, deletes lines by key,
 // reads the header and the lines, and authorises, every value bound. A member writes code only for
-// what is its own, through the hooks below (a printout, a caption that follows the type, checks).
+// what is its own, through the hooks (a printout, a caption that follows the type, checks).
 // selMOVIMIENTO is the whole example; "Writing a document form" in docs/ARCHITECTURE.md explains it.
 //
 // The inventory kind (the default) has the state filter, the accounting date and the audit box;
@@ -64,14 +64,9 @@
 #include "Seleccion_documento.h"
 
 class Consultas_documento;
-class Grid;
 class Guardado_documento;
 class Lectura_documento;
 class Numeracion_documento;
-class Resultado;
-class QFormLayout;
-class QGridLayout;
-class QLineEdit;
 class QVBoxLayout;
 
 class Forma_documento : public Forma_registros,
