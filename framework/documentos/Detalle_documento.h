@@ -19,9 +19,6 @@
 #include "Lineas_documento.h"
 #include "Pasos_lineas.h"
 
-class Campos_linea;
-class Entrada_linea;
-class Etiquetas_lineas;
 class Grid;
 class QGridLayout;
 class QGroupBox;

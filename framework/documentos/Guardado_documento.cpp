@@ -52,6 +52,13 @@ QVariant Numero_documento(const QString& numero)
     return entero ? QVariant(valor) : QVariant(numero);
 }
 
+// Whether the list's row `fila` is the document `numero` (its number column without thousands
+// commas); false without a row.
+bool Fila_de(ListaRegistros* lista, int fila, const QString& numero)
+{
+    return fila > 0 && lista->texto(fila, 1).trimmed().remove(QLatin1Char(',')) == numero;
+}
+
 } // namespace
 
 Guardado_documento::Guardado_documento(Forma_documento& forma)
@@ -275,7 +282,7 @@ bool Guardado_documento::actualiza_lineas_guardadas(const QString& guardado)
                 conFila << sentencia;
             }
         }
-        if (fila == 0 || lista->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
+        if (!Fila_de(lista, fila, guardado)
             || !forma_.Relee_fila(fila, Condicion::igual(d.columnaNumero, Numero_documento(guardado)), conFila)) {
             forma_.Llena();
             Selecciona_item(lista, guardado, 0, true, QString());
@@ -284,8 +291,7 @@ bool Guardado_documento::actualiza_lineas_guardadas(const QString& guardado)
             leidas = !conFila.isEmpty();
         }
     }
-    if (fila == 0 || lista->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
-        || forma_.seleccion()->estado_fila() != d.estadoEditable)
+    if (!Fila_de(lista, fila, guardado) || forma_.seleccion()->estado_fila() != d.estadoEditable)
         return false;
     forma_.lineas()->Limpiar_Det();
     forma_.lineas()->entrada()->primeraTecla = true;
@@ -309,7 +315,7 @@ void Guardado_documento::prepara_relectura()
     const int fila = lista->seleccionada();
     const QList<int> guardadas = ::Linea_Grid(forma_.lineas()->grid(), d.columnas).marcadas();
     if (forma_.modo() != MODO_MODIFICAR || !encabezadoOmitido_ || !d.releeGuardadas || guardadas.isEmpty()
-        || !forma_.seleccion()->pendiente()->isChecked() || fila == 0 || lista->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != numero)
+        || !forma_.seleccion()->pendiente()->isChecked() || !Fila_de(lista, fila, numero))
         return;
     Sentencia_ligada filaLista, lineas;
     if (!forma_.Columnas_propias())
@@ -355,7 +361,7 @@ void Guardado_documento::autoriza()
     ListaRegistros* lista = forma_.lista();
     Selecciona_item(lista, numero, 0, true, QString());
     const int fila = lista->seleccionada();
-    if (fila > 0 && lista->texto(fila, 1).remove(QLatin1Char(',')).trimmed() == numero) {
+    if (Fila_de(lista, fila, numero)) {
         forma_.Consulta_Registro();
         return;
     }

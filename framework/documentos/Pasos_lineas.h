@@ -1,8 +1,9 @@
 #pragma once
 // What a document form's member does its own way in the lines (Detalle_documento calls these, the
-// template the last read's and the refresh's): the declared columns adjusted, its own entry fields, its checks of a line, its cells of a new row and
-// its locks, the unit use of the product lookup, its steps after the lines were read, whether the
-// columns follow the selectors, its controls where the keypad types as usual. The document
+// template the last read's and the refresh's): the declared columns adjusted, its own entry fields,
+// its checks of a line, its cells of a new row and its locks, the unit use of the product lookup,
+// its steps after the lines were read, whether the columns follow the selectors, its controls where
+// the keypad types as usual. The document
 // template (Forma_documento) inherits it; a member overrides what it needs, each hook's default
 // leaves the template's behaviour as it is.
 #include <QList>
