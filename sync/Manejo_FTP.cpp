@@ -69,6 +69,7 @@ public:
         for (const QString& d : directorios)
             base += QString::fromLatin1(QUrl::toPercentEncoding(d)) + QLatin1Char('/');
         curl = curl_easy_init();
+        multi = curl_multi_init();
         internet = QString::number(reinterpret_cast<quintptr>(curl));
     }
 
@@ -102,6 +103,7 @@ public:
     }
     ~FTP() override
     {
+        curl_multi_cleanup(multi);
         curl_easy_cleanup(curl);
     }
 
@@ -226,9 +228,42 @@ private:
             curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
     }
 
+    // Runs the prepared request on the session's multi handle, which keeps the logged-in
+    // connection from one request to the next. libcurl 7.88 can read a passive-mode reply
+    // together with the one before and then wait for the socket to wake it before it opens the
+    // data connection (a second, every file); waiting no longer than Espera_ms between steps
+    // keeps a run of many files from losing a second on each.
+    CURLcode ejecuta()
+    {
+        constexpr int Espera_ms = 10;
+        CURLMcode estado = curl_multi_add_handle(multi, curl);
+        if (estado != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        int activos = 1;
+        while (estado == CURLM_OK) {
+            estado = curl_multi_perform(multi, &activos);
+            if (estado != CURLM_OK || activos == 0)
+                break;
+            estado = curl_multi_poll(multi, nullptr, 0, Espera_ms, nullptr);
+        }
+        // Only the request's own end says it went well.
+        CURLcode codigo = CURLE_RECV_ERROR;
+        bool terminada = false;
+        int quedan = 0;
+        while (CURLMsg* mensaje = curl_multi_info_read(multi, &quedan))
+            if (mensaje->msg == CURLMSG_DONE && mensaje->easy_handle == curl) {
+                codigo = mensaje->data.result;
+                terminada = true;
+            }
+        if (!terminada && buffer[0] == 0)
+            std::strncpy(buffer, curl_multi_strerror(estado), CURL_ERROR_SIZE - 1);
+        curl_multi_remove_handle(multi, curl);
+        return codigo;
+    }
+
     bool realiza(const QString& contexto)
     {
-        const CURLcode codigo = curl_easy_perform(curl);
+        const CURLcode codigo = ejecuta();
         if (codigo == CURLE_OK)
             return true;
         QString texto = QString::fromUtf8(curl_easy_strerror(codigo));
@@ -241,6 +276,7 @@ private:
     }
 
     CURL* curl = nullptr;
+    CURLM* multi = nullptr;
     QStringList directorios;
     QString raiz, base;
     QByteArray usuario, clave, ca, netrc, direccion;
