@@ -362,24 +362,59 @@ setup_demo_user() {
     demo_login beto qev_usuarios "Demo user (ADM, COS)"
 }
 
-# check_sql TEMPLATE FOLDER: the checks db/tests/FOLDER/*.sql, each on a throwaway copy of TEMPLATE
-# inside a transaction that is rolled back (roles they create go with it), after the shared helpers
-# of db/tests/comprobaciones.sql.
+# check_sql TEMPLATE FOLDER [TEMPLATE FOLDER ...]: the checks db/tests/FOLDER/*.sql, each on a
+# throwaway copy of its TEMPLATE inside a transaction that is rolled back (roles they create go with
+# it), after the shared helpers of db/tests/comprobaciones.sql. SQL_CHECK_JOBS files run at a time
+# (1 when unset), each on a copy of its own; their reports come in file order once all have ended.
 check_sql() {
-    local plantilla=$1 carpeta=$2 copia=$1_comprobacion archivo fallos=0
-    [ -d "$REPO/db/tests/$carpeta" ] || return 0
-    while IFS= read -r archivo; do
-        sql_super postgres -v copia="$copia" -v plantilla="$plantilla" <<'SQL'
+    local trabajos=${SQL_CHECK_JOBS:-1} salidas plantilla carpeta archivo i fallos=0 estado
+    local -a plantillas=() archivos=()
+    while [ $# -ge 2 ]; do
+        plantilla=$1 carpeta=$2
+        shift 2
+        [ -d "$REPO/db/tests/$carpeta" ] || continue
+        while IFS= read -r archivo; do
+            plantillas+=("$plantilla")
+            archivos+=("$archivo")
+        done < <(cd "$REPO/db" && find "tests/$carpeta" -maxdepth 1 -type f -name '*.sql' | LC_ALL=C sort)
+    done
+    [[ $trabajos =~ ^[1-9][0-9]*$ ]] || trabajos=1
+    salidas=$(mktemp -d) || return 1
+    for i in "${!archivos[@]}"; do
+        while [ "$(jobs -pr | wc -l)" -ge "$trabajos" ]; do
+            wait -n || true
+        done
+        {
+            estado=0
+            check_sql_file "${plantillas[$i]}" "${archivos[$i]}" "${plantillas[$i]}_comprobacion_$i" || estado=$?
+            echo "$estado" >"$salidas/$i.estado"
+        } >"$salidas/$i.log" 2>&1 &
+    done
+    wait
+    for i in "${!archivos[@]}"; do
+        if [ "$(cat "$salidas/$i.estado" 2>/dev/null)" = 0 ]; then
+            cat "$salidas/$i.log"
+        else
+            cat "$salidas/$i.log" >&2
+            echo "SQL checks FAILED: db/${archivos[$i]}" >&2
+            fallos=1
+        fi
+    done
+    rm -rf "$salidas"
+    return "$fallos"
+}
+
+# check_sql_file TEMPLATE FILE COPY: one file of checks (under db/) on COPY, a new copy of TEMPLATE
+# dropped afterwards.
+check_sql_file() {
+    local plantilla=$1 archivo=$2 copia=$3 estado=0
+    sql_super postgres -v copia="$copia" -v plantilla="$plantilla" <<'SQL' || return 1
 DROP DATABASE IF EXISTS :"copia";
 CREATE DATABASE :"copia" OWNER qev_owner TEMPLATE :"plantilla";
 SQL
-        if (cd "$REPO/db" && sql_super "$copia" -o /dev/null -c BEGIN -f tests/comprobaciones.sql -f "$archivo" -c ROLLBACK); then
-            echo "SQL checks passed: db/$archivo"
-        else
-            echo "SQL checks FAILED: db/$archivo" >&2
-            fallos=1
-        fi
-        sql_super postgres -v copia="$copia" <<<'DROP DATABASE :"copia";'
-    done < <(cd "$REPO/db" && find "tests/$carpeta" -maxdepth 1 -type f -name '*.sql' | LC_ALL=C sort)
-    return "$fallos"
+    (cd "$REPO/db" && sql_super "$copia" -o /dev/null -c BEGIN -f tests/comprobaciones.sql -f "$archivo" -c ROLLBACK) ||
+        estado=1
+    sql_super postgres -v copia="$copia" <<<'DROP DATABASE :"copia";' || estado=1
+    [ "$estado" -ne 0 ] || echo "SQL checks passed: db/$archivo"
+    return "$estado"
 }
