@@ -12,6 +12,10 @@
 # and listens only on a Unix socket in a short folder; no TCP port.
 
 PG_BIN=/usr/lib/postgresql/15/bin
+# psql of that version itself: Debian's /usr/bin/psql is a wrapper that picks a version, a Perl
+# start before every call (a set-up makes hundreds).
+PSQL=$PG_BIN/psql
+[ -x "$PSQL" ] || PSQL=psql
 
 # server_paths STATE_FOLDER SOCKET_FOLDER: the server the functions below work on.
 server_paths() {
@@ -156,11 +160,11 @@ sql_super() {
     shift
     if [ -n "${REMOTE_CONNINFO:-}" ]; then
         PGAPPNAME=qev-setup PGOPTIONS='-c client_min_messages=warning' \
-            psql -X -q -w -v ON_ERROR_STOP=1 -d "$REMOTE_CONNINFO dbname=$base" "$@"
+            "$PSQL" -X -q -w -v ON_ERROR_STOP=1 -d "$REMOTE_CONNINFO dbname=$base" "$@"
         return
     fi
     PGPASSFILE=$SERVER_PGPASS PGAPPNAME=qev-setup PGOPTIONS='-c client_min_messages=warning' \
-        psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER_SOCKET" -U postgres -d "$base" "$@"
+        "$PSQL" -X -q -v ON_ERROR_STOP=1 -h "$SERVER_SOCKET" -U postgres -d "$base" "$@"
 }
 
 setup_roles() {
@@ -215,12 +219,16 @@ SQL
 # in file-name order, each in its own transaction as qev_owner; recorded with VERSION_PROGRAMAS, the
 # version of the programs of this checkout, when it is set.
 apply_sql() {
-    local base=$1 carpeta=$2 archivo aplicados
+    local base=$1 carpeta=$2 archivo lista
+    local -A aplicados=()
     [ -d "$REPO/db/$carpeta" ] || return 0
-    aplicados=$(sql_super "$base" -At -c 'SELECT archivo FROM qev_version')
+    lista=$(sql_super "$base" -At -c 'SELECT archivo FROM qev_version')
+    while IFS= read -r archivo; do
+        [ -z "$archivo" ] || aplicados[$archivo]=1
+    done <<<"$lista"
     while IFS= read -r archivo; do
         [ -n "$archivo" ] || continue
-        grep -qxF -- "$archivo" <<<"$aplicados" && continue
+        [ -z "${aplicados[$archivo]:-}" ] || continue
         [[ $archivo =~ ^[A-Za-z0-9_./-]+$ ]] || die "unexpected schema file name: db/$archivo"
         echo "  $base: $archivo"
         (cd "$REPO/db" && sql_super "$base" --single-transaction -o /dev/null -v archivo="$archivo" \
@@ -249,15 +257,20 @@ routine_text() {
 # in qev_rutina. A file's checksum covers the files it includes and the checksum of the file before
 # it, so a changed routine applies the later files again too (the saves the generator makes, say).
 apply_routines() {
-    local base=$1 carpeta=$2/rutinas archivo suma anterior="" registradas
+    local base=$1 carpeta=$2/rutinas archivo suma anterior="" lista linea
+    local -A registradas=()
     [ -d "$REPO/db/$carpeta" ] || return 0
-    registradas=$(sql_super "$base" -At -F ' ' -c 'SELECT archivo, suma FROM qev_rutina')
+    lista=$(sql_super "$base" -At -F ' ' -c 'SELECT archivo, suma FROM qev_rutina')
+    while IFS= read -r linea; do
+        [ -z "$linea" ] || registradas[$linea]=1
+    done <<<"$lista"
     while IFS= read -r archivo; do
         [ -n "$archivo" ] || continue
         [[ $archivo =~ ^[A-Za-z0-9_./-]+$ ]] || die "unexpected routine file name: db/$archivo"
-        suma=$({ printf '%s\n' "$anterior"; routine_text "$REPO/db/$archivo"; } | sha256sum | cut -c1-64)
+        suma=$({ printf '%s\n' "$anterior"; routine_text "$REPO/db/$archivo"; } | sha256sum)
+        suma=${suma:0:64}
         anterior=$suma
-        grep -qxF -- "$archivo $suma" <<<"$registradas" && continue
+        [ -z "${registradas[$archivo $suma]:-}" ] || continue
         echo "  $base: $archivo"
         (cd "$REPO/db" && sql_super "$base" --single-transaction -v archivo="$archivo" -v suma="$suma" -f - <<'SQL'
 SET ROLE qev_owner;

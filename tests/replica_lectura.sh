@@ -113,7 +113,7 @@ grep -q "passfile=''$RECEPTOR_CLAVES''" "$ESPERA/datos/postgresql.auto.conf" \
 server_start
 
 consulta() {
-    PGPASSFILE=$CLAVES psql -X -q -w -At -v ON_ERROR_STOP=1 -h "$1" -U postgres -d qev "${@:2}"
+    PGPASSFILE=$CLAVES "$PSQL" -X -q -w -At -v ON_ERROR_STOP=1 -h "$1" -U postgres -d qev "${@:2}"
 }
 [ "$(consulta "$T/e" -c 'SELECT pg_is_in_recovery()')" = t ] || die "the standby is not in recovery"
 # Caught up: the standby has replayed what the primary had flushed when it was asked. A primary

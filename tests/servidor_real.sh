@@ -162,7 +162,7 @@ server_start
 (umask 077 && sed "s/^\*:\*:\*:/db.example.lan:$PUERTO:*:/" "$SERVER_PGPASS" >"$HOME/.pgpass")
 # The superuser's own psql, over the socket.
 como_instalador() {
-    PGPASSFILE=$SERVER_PGPASS psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER_SOCKET" -p "$PUERTO" -U admin_pg "$@"
+    PGPASSFILE=$SERVER_PGPASS "$PSQL" -X -q -v ON_ERROR_STOP=1 -h "$SERVER_SOCKET" -p "$PUERTO" -U admin_pg "$@"
 }
 valor() {
     como_instalador -At -d "$1" -c "$2"

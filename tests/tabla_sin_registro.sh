@@ -52,10 +52,17 @@ for carpeta in central till; do
         >"$COPIA/db/$carpeta/999_prueba_sin_registro.sql"
 done
 
+# The server: ./qev test's with its templates (this checkout's schema, its checks passed), copied,
+# on a socket of its own.
+[ -n "${QEV_TEST_COPIA:-}" ] && [ -f "$QEV_TEST_COPIA/listo" ] \
+    || die "run it with ./qev test (it names the copy of its server with the templates in QEV_TEST_COPIA)"
 server_paths "$T" "$T/s"
-server_init "fsync = off" "full_page_writes = off" "synchronous_commit = off"
+mkdir -p "$SERVER_STATE"
+cp -a "$QEV_TEST_COPIA/datos" "$SERVER_DATA"
+cp -a "$QEV_TEST_COPIA/pgpass" "$SERVER_PGPASS"
+ajustes=$(sed "s|^unix_socket_directories = .*|unix_socket_directories = $(conf_quote "$SERVER_SOCKET")|" "$SERVER_DATA/qev.conf")
+printf '%s\n' "$ajustes" | as_server_user tee "$SERVER_DATA/qev.conf" >/dev/null
 server_start
-setup_roles
 
 # aplica BASE CARPETA REPOSITORIO: apply_schema from that checkout, in a subshell (its die() leaves
 # only the subshell); its output in $T/BASE.log, its exit status returned.
@@ -73,15 +80,15 @@ refusa() {
 for carpeta in till central; do
     nueva=nueva_$carpeta
     existente=existente_$carpeta
-    grupo=qev_usuarios
-    [ "$carpeta" = till ] && grupo=qev_pv_usuarios
+    grupo=qev_usuarios plantilla=qev_plantilla
+    [ "$carpeta" = till ] && grupo=qev_pv_usuarios plantilla=qev_pv_plantilla
     setup_database "$nueva" "$grupo"
-    setup_database "$existente" "$grupo"
+    # An existing database of this checkout: a copy of the template its set-up made.
+    setup_database "$existente" "$grupo" "$plantilla"
 
     comprueba "$carpeta: a new database refuses the unregistered table" refusa "$nueva" "$carpeta"
     comprueba "$carpeta: set up again, it still refuses it" refusa "$nueva" "$carpeta"
 
-    aplica "$existente" "$carpeta" "$ACTUAL" || { cat "$T/$existente.log"; die "$carpeta: the checkout's schema failed"; }
     comprueba "$carpeta: an existing database set up again from the same files passes" aplica "$existente" "$carpeta" "$ACTUAL"
     comprueba "$carpeta: its upgrade refuses the unregistered table" refusa "$existente" "$carpeta"
     comprueba "$carpeta: upgraded again, it still refuses it" refusa "$existente" "$carpeta"
