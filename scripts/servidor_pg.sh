@@ -152,6 +152,19 @@ server_stop() {
     as_server_user "$PG_BIN/pg_ctl" -D "$SERVER_DATA" -w -s -m fast stop || true
 }
 
+# server_from_copy FOLDER: the server of server_paths made from a copy of a stopped one (FOLDER/datos
+# and FOLDER/pgpass, as ./qev test keeps its server with the templates), on this socket folder, and
+# started.
+server_from_copy() {
+    local ajustes
+    mkdir -p "$SERVER_STATE"
+    cp -a "$1/datos" "$SERVER_DATA"
+    cp -a "$1/pgpass" "$SERVER_PGPASS"
+    ajustes=$(sed "s|^unix_socket_directories = .*|unix_socket_directories = $(conf_quote "$SERVER_SOCKET")|" "$SERVER_DATA/qev.conf")
+    printf '%s\n' "$ajustes" | as_server_user tee "$SERVER_DATA/qev.conf" >/dev/null
+    server_start
+}
+
 # sql_super DATABASE [PSQL ARGUMENTS]: psql as the superuser, stopping at the first error. On a
 # server of our own that is "postgres" over its socket; on an existing server (REMOTE_CONNINFO set
 # by ./qev setup-server) the role and server that connection string names.

@@ -42,12 +42,7 @@ trap limpia EXIT
 
 # The primary: the templates' server, copied, on a socket of its own.
 server_paths "$T/primario" "$T/p"
-mkdir -p "$SERVER_STATE"
-cp -a "$QEV_TEST_COPIA/datos" "$SERVER_DATA"
-cp -a "$QEV_TEST_COPIA/pgpass" "$SERVER_PGPASS"
-ajustes=$(sed "s|^unix_socket_directories = .*|unix_socket_directories = $(conf_quote "$SERVER_SOCKET")|" "$SERVER_DATA/qev.conf")
-printf '%s\n' "$ajustes" | as_server_user tee "$SERVER_DATA/qev.conf" >/dev/null
-server_start
+server_from_copy "$QEV_TEST_COPIA"
 PRIMARIO_DATOS=$SERVER_DATA
 PRIMARIO_SOCKET=$SERVER_SOCKET
 CLAVES=$SERVER_PGPASS

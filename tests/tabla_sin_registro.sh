@@ -57,12 +57,7 @@ done
 [ -n "${QEV_TEST_COPIA:-}" ] && [ -f "$QEV_TEST_COPIA/listo" ] \
     || die "run it with ./qev test (it names the copy of its server with the templates in QEV_TEST_COPIA)"
 server_paths "$T" "$T/s"
-mkdir -p "$SERVER_STATE"
-cp -a "$QEV_TEST_COPIA/datos" "$SERVER_DATA"
-cp -a "$QEV_TEST_COPIA/pgpass" "$SERVER_PGPASS"
-ajustes=$(sed "s|^unix_socket_directories = .*|unix_socket_directories = $(conf_quote "$SERVER_SOCKET")|" "$SERVER_DATA/qev.conf")
-printf '%s\n' "$ajustes" | as_server_user tee "$SERVER_DATA/qev.conf" >/dev/null
-server_start
+server_from_copy "$QEV_TEST_COPIA"
 
 # aplica BASE CARPETA REPOSITORIO: apply_schema from that checkout, in a subshell (its die() leaves
 # only the subshell); its output in $T/BASE.log, its exit status returned.
