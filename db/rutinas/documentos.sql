@@ -45,7 +45,7 @@ BEGIN
     END IF;
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(encabezado public.%I%s) RETURNS void
     LANGUAGE sql
-BEGIN ATOMIC
+AS $c$
     UPDATE public.%I d
        SET CANTIDAD_ST = x.cantidad_st, %s PRECIO_UM = x.precio_um, DESCUENTO_PRODUCTO = x.descuento_producto,
            PRECIO_UM_NETO = x.precio_um_neto, PRECIO_UM_IVA = x.precio_um_iva, VALOR_BRUTO = x.valor_bruto,
@@ -57,7 +57,7 @@ BEGIN ATOMIC
              WHERE %s) x
      WHERE %s
        AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM;
-END$f$,
+$c$$f$,
                    nombre, enc, coalesce(', ' || nullif(btrim(qev_registra_reprecio.extras), ''), ''), det,
                    coalesce(nullif(btrim(qev_registra_reprecio.asigna), '') || ',', ''),
                    coalesce(', ' || nullif(btrim(qev_registra_reprecio.columnas), ''), ''), det,

@@ -50,13 +50,15 @@ COMMENT ON FUNCTION qev_exige_empresa(char) IS 'Refuses when the session''s logi
 -- The flag a right names in a user's row (Null: no such right); one expression, inlined where used.
 CREATE OR REPLACE FUNCTION gn_permiso_usuario(u GN_USUARIO, permiso text) RETURNS smallint
     LANGUAGE sql IMMUTABLE PARALLEL SAFE
-    RETURN CASE upper(permiso)
+AS $$
+    SELECT CASE upper(permiso)
                WHEN 'ADM' THEN u.PERMITE_ADM
                WHEN 'OPE' THEN u.PERMITE_OPE
                WHEN 'AUT' THEN u.PERMITE_AUT
                WHEN 'IMP' THEN u.PERMITE_IMP
                WHEN 'COS' THEN u.PERMITE_COS
-           END;
+           END
+$$;
 COMMENT ON FUNCTION gn_permiso_usuario(GN_USUARIO, text) IS 'The flag PERMITE_<permiso> of a user''s row';
 
 CREATE OR REPLACE FUNCTION gn_tiene_permiso(permiso text) RETURNS boolean

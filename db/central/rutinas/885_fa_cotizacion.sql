@@ -44,7 +44,7 @@ DROP FUNCTION IF EXISTS fa_cotizacion_exige_derecho(varchar, integer, text);
 -- order lines' pricing.
 CREATE OR REPLACE FUNCTION fa_cotizacion_terminos(c FA_COTIZACION_ENC) RETURNS FA_PEDIDO_ENC
     LANGUAGE sql IMMUTABLE
-    RETURN jsonb_populate_record(NULL::FA_PEDIDO_ENC, fa_terminos_precio(to_jsonb(fa_cotizacion_terminos.c)));
+AS $$ SELECT jsonb_populate_record(NULL::FA_PEDIDO_ENC, fa_terminos_precio(to_jsonb(fa_cotizacion_terminos.c))) $$;
 COMMENT ON FUNCTION fa_cotizacion_terminos(FA_COTIZACION_ENC) IS
     'The pricing terms of a quotation (customer, currency, level, IVA, destination, discount) as an order header';
 REVOKE ALL ON FUNCTION fa_cotizacion_terminos(FA_COTIZACION_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;

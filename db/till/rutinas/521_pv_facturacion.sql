@@ -309,10 +309,12 @@ REVOKE ALL ON FUNCTION pv_totales_ahora() FROM PUBLIC, qev_pv_usuarios, qev_admi
 CREATE OR REPLACE FUNCTION pv_factura_bloquea(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer)
     RETURNS PV_FACTURA_ENC
     LANGUAGE sql
-    RETURN (SELECT f FROM PV_FACTURA_ENC f
+AS $$
+    SELECT (SELECT f FROM PV_FACTURA_ENC f
              WHERE f.CODIGO_EMPRESA = pv_factura_bloquea.codigo_empresa AND f.CODIGO_SUCURSAL = pv_factura_bloquea.codigo_sucursal
                AND f.SECUENCIA_INGRESO = pv_factura_bloquea.secuencia_ingreso
-               FOR NO KEY UPDATE);
+               FOR NO KEY UPDATE)
+$$;
 REVOKE ALL ON FUNCTION pv_factura_bloquea(bpchar, bpchar, integer) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
 CREATE OR REPLACE FUNCTION pv_facturacion(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_punto_venta bpchar,
