@@ -6,9 +6,17 @@
 
 namespace prueba_Caracteres_control {
 
+// Code point by code point (QString::fromUcs4 would take a leading U+FEFF for a byte order mark).
 QString Texto(std::u32string_view s)
 {
-    return QString::fromUcs4(s.data(), s.size());
+    QString texto;
+    for (const char32_t c : s) {
+        if (QChar::requiresSurrogates(c))
+            texto += QChar(QChar::highSurrogate(c)), texto += QChar(QChar::lowSurrogate(c));
+        else
+            texto += QChar(char16_t(c));
+    }
+    return texto;
 }
 
 TEST(CaracteresControl, TablaDeCasos)
