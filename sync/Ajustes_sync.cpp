@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "Caracteres_control.h"
 #include "Configuracion_ini.h"
 #include "Configuracion_usuario.h"
 #include "Programa.h"
@@ -132,7 +133,7 @@ bool Directorios_FTP(const QString& subdir, QStringList& directorios, QString* m
     for (const QString& parte : partes) {
         const QString d = parte.trimmed();
         if (d.isEmpty() || d == QLatin1String("..") || d == QLatin1String(".") || d.contains(QLatin1Char('/'))
-            || d.contains(QLatin1Char('\\')) || d.contains(QRegularExpression(QStringLiteral("[\\x00-\\x1f]"))))
+            || d.contains(QLatin1Char('\\')) || !Sin_caracteres_control(d))
             return refusa(QStringLiteral("El subdirectorio \"") + d
                           + QStringLiteral("\" no es válido: cada uno es un nombre, sin \"/\" ni \"..\""));
         directorios << d;

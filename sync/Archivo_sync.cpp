@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include "Caracteres_control.h"
 #include "Detalle_espanol.h"
 #include "Conexion_sync.h"
 
@@ -197,8 +198,7 @@ bool Carga_Archivo(Conexion_sync& conexion, const QString& tabla, const QString&
 namespace {
 bool Campo_limpio(const QString& texto)
 {
-    static const QRegularExpression control(QStringLiteral("[\\x00-\\x1f]"));
-    return !texto.contains(control);
+    return Sin_caracteres_control(texto);
 }
 } // namespace
 

@@ -196,15 +196,20 @@ COMMENT ON PROCEDURE qev_numeros_finitos(regclass) IS
     'Adds to a table the checks that refuse NaN and the infinities in its numeric columns, with their messages';
 
 -- Names, addresses and remarks are shown on screens, printed, logged and sent in the end-of-day
--- sets: they never carry control characters (an escape sequence, a bell...; NUL cannot be stored).
+-- sets: they never carry control characters (an escape sequence, a bell...; NUL cannot be stored)
+-- nor Unicode format characters (category Cf: the right-to-left override that shows a text
+-- reversed, the zero-width characters, the soft hyphen, the byte order mark, the tag characters...).
 -- A remark (lineas) may hold tabs and line ends; a name or an address is one line. DEL and the C1
--- controls count too.
+-- controls count too. The programs refuse the same characters (Caracteres_control.cpp).
 CREATE OR REPLACE FUNCTION qev_sin_control(texto text, lineas boolean) RETURNS boolean
     LANGUAGE sql IMMUTABLE PARALLEL SAFE
-    RETURN texto !~ CASE WHEN lineas THEN '[\x01-\x08\x0b\x0c\x0e-\x1f\x7f-\x9f]' ELSE '[\x01-\x1f\x7f-\x9f]' END;
+    RETURN texto !~ (CASE WHEN lineas THEN '[\x01-\x08\x0b\x0c\x0e-\x1f\x7f-\x9f' ELSE '[\x01-\x1f\x7f-\x9f' END
+                     || '\u00ad\u0600-\u0605\u061c\u06dd\u070f\u0890\u0891\u08e2\u180e\u200b-\u200f\u202a-\u202e'
+                        '\u2060-\u2064\u2066-\u206f\ufeff\ufff9-\ufffb\U000110bd\U000110cd\U00013430-\U0001343f'
+                        '\U0001bca0-\U0001bca3\U0001d173-\U0001d17a\U000e0001\U000e0020-\U000e007f]');
 
 COMMENT ON FUNCTION qev_sin_control(text, boolean) IS
-    'Whether a text is free of control characters (tabs and line ends allowed in lines of remarks)';
+    'Whether a text is free of control and format characters (tabs and line ends allowed in lines of remarks)';
 
 -- Every name, address and remark column (NOMBRE..., NOMBRES..., APELLIDOS..., DIRECCION...,
 -- OBSERVACION..., OBS_...) of a table the users write (not the administrators' reloads and

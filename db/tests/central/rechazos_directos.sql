@@ -109,7 +109,16 @@ INSERT INTO derecho VALUES
          '23514 el nuevo registro para la relación «fa_factura_obs» viola la restricción «check» «ct_observacion_factura»',
          $$NOT EXISTS (SELECT FROM FA_FACTURA_OBS WHERE CODIGO_EMPRESA = 'DSC' AND NUMERO_FACTURA = 1)$$),
     (20, 'qev_rch_ope', $$INSERT INTO FA_FACTURA_OBS VALUES ('DSC', 'S1', 'FM', 1, E'<p>uno</p>\n\t<p>dos\r</p>')$$, 'ok',
-         $$EXISTS (SELECT FROM FA_FACTURA_OBS WHERE CODIGO_EMPRESA = 'DSC' AND NUMERO_FACTURA = 1)$$);
+         $$EXISTS (SELECT FROM FA_FACTURA_OBS WHERE CODIGO_EMPRESA = 'DSC' AND NUMERO_FACTURA = 1)$$),
+    -- Unicode format characters as well: a name shown reversed, an invisible mark in a remark.
+    (21, 'qev_rch_ope', $$UPDATE GN_CLIENTE SET NOMBRE_CLIENTE = E'Cliente \u202Efdp.exe' WHERE CODIGO_EMPRESA = 'DSC' AND CODIGO_CLIENTE = 1$$,
+         '23514 el nuevo registro para la relación «gn_cliente» viola la restricción «check» «ct_nombre_cliente»',
+         $$(SELECT NOMBRE_CLIENTE = 'Sin descuento' FROM GN_CLIENTE WHERE CODIGO_EMPRESA = 'DSC' AND CODIGO_CLIENTE = 1)$$),
+    (22, 'qev_rch_ope', $$UPDATE FA_FACTURA_OBS SET OBSERVACION_FACTURA = E'<p>uno\u200B</p>\n<p>dos</p>'
+                           WHERE CODIGO_EMPRESA = 'DSC' AND NUMERO_FACTURA = 1$$,
+         '23514 el nuevo registro para la relación «fa_factura_obs» viola la restricción «check» «ct_observacion_factura»',
+         $$(SELECT OBSERVACION_FACTURA = E'<p>uno</p>\n\t<p>dos\r</p>' FROM FA_FACTURA_OBS
+             WHERE CODIGO_EMPRESA = 'DSC' AND NUMERO_FACTURA = 1)$$);
 
 SELECT pg_temp.prueba_derechos();
 
@@ -166,3 +175,11 @@ SELECT pg_temp.comprueba_fila(NOT convalidated, 'an existing bad name leaves the
 SELECT pg_temp.comprueba(pg_temp.estado_de($$INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR)
                                              VALUES ('DSC', 'V2', E'Dos\x1b')$$) = '23514',
                          'a new bad name is refused by the NOT VALID check');
+
+-- The characters refused, case by case, and an older database's upgrade to the rule of the format
+-- characters.
+\set tabla gn_cliente
+\set columna nombre_cliente
+\set fila 'codigo_empresa = ''DSC'' AND codigo_cliente = 1'
+\set numerado ../central/999ze_textos_sin_formato.sql
+\ir ../textos_sin_formato.psql

@@ -82,7 +82,14 @@ INSERT INTO derecho VALUES
          '23514 el nuevo registro para la relación «pv_factura_obs» viola la restricción «check» «ct_observacion_factura»',
          $$NOT EXISTS (SELECT FROM PV_FACTURA_OBS WHERE SECUENCIA_INGRESO = 1)$$),
     (12, 'qpv_rch_ped', $$INSERT INTO PV_FACTURA_OBS VALUES ('E01', 'S01', 1, E'<p>uno</p>\n\t<p>dos</p>')$$, 'ok',
-         $$EXISTS (SELECT FROM PV_FACTURA_OBS WHERE SECUENCIA_INGRESO = 1)$$);
+         $$EXISTS (SELECT FROM PV_FACTURA_OBS WHERE SECUENCIA_INGRESO = 1)$$),
+    -- Unicode format characters as well: a billing name shown reversed, an invisible mark in a remark.
+    (13, 'qpv_rch_caj', $$SELECT pg_temp.venta(3, 1, '123', 0, 100, E'Uno \u202Efdp.exe')$$,
+         '23514 el nuevo registro para la relación «pv_factura_enc» viola la restricción «check» «ct_nombre_factura»',
+         $$(SELECT NOMBRE_FACTURA = 'Uno' FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1)$$),
+    (14, 'qpv_rch_ped', $$UPDATE PV_FACTURA_OBS SET OBSERVACION_FACTURA = E'\uFEFF<p>uno</p>' WHERE SECUENCIA_INGRESO = 1$$,
+         '23514 el nuevo registro para la relación «pv_factura_obs» viola la restricción «check» «ct_observacion_factura»',
+         $$(SELECT OBSERVACION_FACTURA = E'<p>uno</p>\n\t<p>dos</p>' FROM PV_FACTURA_OBS WHERE SECUENCIA_INGRESO = 1)$$);
 
 SELECT pg_temp.prueba_derechos();
 
@@ -93,3 +100,11 @@ SELECT pg_temp.comprueba(count(DISTINCT p.oid) = 16 AND bool_and(NOT has_functio
   FROM pg_proc p
  CROSS JOIN unnest(ARRAY['qev_pv_usuarios', 'qev_administradores', 'qpv_rch_ped', 'qpv_rch_caj']) g
  WHERE p.pronamespace = 'pg_catalog'::regnamespace AND p.proname ~ '^pg_(try_)?advisory_(xact_)?lock(_shared)?$';
+
+-- The characters refused, case by case, and an older database's upgrade to the rule of the format
+-- characters.
+\set tabla pv_cliente
+\set columna direccion_factura
+\set fila 'nit_cliente = ''123'''
+\set numerado ../till/640_textos_sin_formato.sql
+\ir ../textos_sin_formato.psql
