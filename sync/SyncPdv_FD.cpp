@@ -1,6 +1,5 @@
 #include "SyncPdv_FD.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>

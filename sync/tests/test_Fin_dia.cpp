@@ -182,6 +182,30 @@ std::string Ejecuta(PGconn* c, const QString& sql, std::string* valor = nullptr)
     return error;
 }
 
+// A till database of its own on the test server, made from the till's template (reachable by the
+// administrators) and dropped when it goes; `hecha` says whether it was made.
+struct Base_aparte {
+    QString nombre;
+    bool hecha = false;
+    explicit Base_aparte(const QString& n)
+        : nombre(n)
+    {
+        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+        hecha = borra()
+            && bd.superusuario(QStringLiteral("CREATE DATABASE \"%1\" OWNER qev_owner TEMPLATE \"%2\"")
+                                   .arg(nombre, qEnvironmentVariable("QEV_TEST_PLANTILLA_PV", QStringLiteral("qev_pv_plantilla"))),
+                               QStringLiteral("postgres"))
+            && bd.superusuario(QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO qev_administradores").arg(nombre),
+                               QStringLiteral("postgres"));
+    }
+    ~Base_aparte() { borra(); }
+    bool borra() const
+    {
+        return BaseDatosPrueba::instancia().superusuario(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(nombre),
+                                                         QStringLiteral("postgres"));
+    }
+};
+
 class SyncFinDia : public ::testing::Test {
 protected:
     void SetUp() override
@@ -930,20 +954,9 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
         " NOMBRE_PC, RESPONSABLE_PUNTO_VENTA) VALUES ('FDT', 'S1', 'P2', 'F', 'PV', 'CAJA2', 'Cajera')")));
     // CAJA2 is a till of its own: its database (made from the till's template, dropped at the end)
     // and its processing folder, sending through the shared folder or the server as CAJA1 does.
-    const QString base2 = bd.punto_venta() + QStringLiteral("_caja2");
-    const auto borra_base = [&bd, base2] {
-        return bd.superusuario(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base2), QStringLiteral("postgres"));
-    };
-    struct Al_salir {
-        std::function<bool()> f;
-        ~Al_salir() { f(); }
-    } al_salir{borra_base};
-    ASSERT_TRUE(borra_base());
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("CREATE DATABASE \"%1\" OWNER qev_owner TEMPLATE \"%2\"")
-                                    .arg(base2, qEnvironmentVariable("QEV_TEST_PLANTILLA_PV", QStringLiteral("qev_pv_plantilla"))),
-                                QStringLiteral("postgres")));
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO qev_administradores").arg(base2),
-                                QStringLiteral("postgres")));
+    const Base_aparte aparte(bd.punto_venta() + QStringLiteral("_caja2"));
+    ASSERT_TRUE(aparte.hecha);
+    const QString& base2 = aparte.nombre;
     ASSERT_TRUE(bd.superusuario(QStringLiteral(
                                     "SET session_replication_role = replica;" PARAMETRO_CAJA
                                     "INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA,"
@@ -1358,7 +1371,7 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_una_copia_guardada_alterada_no_se_regist
     ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
     EXPECT_EQ(Estado_central(), QStringLiteral("4F | 98.00000 | 2 | 1 | 5"));
     EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(MONTO_TOTAL::text, ' ') FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT'")),
-              QStringLiteral("22.40"));
+              QStringLiteral("22.4000"));
     ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
     EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC")), QStringLiteral("1"));
 }
@@ -1371,23 +1384,21 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_una_copia_guardada_alterada_no_se_regist
 TEST_P(SyncFinDiaTransporte, SyncFinDia_una_caja_restaurada_no_marca_lo_que_no_envio)
 {
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-    // The backup: the till as it was before sale 4, its secret with it.
-    const QString respaldo = bd.punto_venta() + QStringLiteral("_respaldo");
-    const auto borra_base = [&bd, respaldo] {
-        return bd.superusuario(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(respaldo), QStringLiteral("postgres"));
-    };
-    struct Al_salir {
-        std::function<bool()> f;
-        ~Al_salir() { f(); }
-    } al_salir{borra_base};
-    ASSERT_TRUE(borra_base());
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("CREATE DATABASE \"%1\" OWNER qev_owner TEMPLATE \"%2\"")
-                                    .arg(respaldo, qEnvironmentVariable("QEV_TEST_PLANTILLA_PV", QStringLiteral("qev_pv_plantilla"))),
-                                QStringLiteral("postgres")));
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO qev_administradores").arg(respaldo),
-                                QStringLiteral("postgres")));
+    // Night 0: the till's count 1 posted and marked.
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+        ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    }
+    // The backup, taken then: the till as it was before sale 4, its secret with it.
+    const Base_aparte aparte(bd.punto_venta() + QStringLiteral("_respaldo"));
+    ASSERT_TRUE(aparte.hecha);
+    const QString& respaldo = aparte.nombre;
     ASSERT_TRUE(bd.superusuario(QString::fromUtf8(CAJA)
-                                    + QStringLiteral("INSERT INTO PV_SINCRONIZACION_CLAVE (CLAVE) VALUES (decode('%1', 'hex'))").arg(clave),
+                                    + QStringLiteral("INSERT INTO PV_SINCRONIZACION_CLAVE (CLAVE) VALUES (decode('%1', 'hex'));"
+                                                     "SET session_replication_role = replica;"
+                                                     "UPDATE PV_PUNTO_VENTA_CUADRE SET ACTUALIZADO_A_CENTRAL = 1;"
+                                                     "RESET session_replication_role")
+                                          .arg(clave),
                                 respaldo));
     const auto marcas = [&bd, respaldo] {
         return bd.valorSuperusuario(
