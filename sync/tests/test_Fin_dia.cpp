@@ -4,7 +4,9 @@
 // changing nothing; a set delivered twice discarded; a damaged set and one of another till set
 // aside, sent again by the till and posted, nothing lost; mode 3 while another connection keeps saving
 // sales; two runs of mode 3 at once on one till; an upload cut midway; the central server refusing
-// the login and the centre's connection killed while it posts; twenty tills at once.
+// the login and the centre's connection killed while it posts; twenty tills at once. Attacks: a forged
+// answer of the centre, a kept copy altered with its manifest re-hashed; a till database restored
+// from a backup older than its waiting set; a sale cancelled before it ever travelled.
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
