@@ -1,16 +1,16 @@
-// The end of day's extraction at a till (the synchroniser's mode 3): every file of the set written by
-// the synchroniser's own statements and file writer in one read-only snapshot, on a till that kept
+// The end of day's extraction at a till (the synchroniser's mode 3): every file of the set made by the
+// till database (pv_fin_dia_extrae) in one snapshot and written by the synchroniser, on a till that kept
 // five years of sent sales (250 000, 140 a day, with their lines, payments, counts, receipts,
 // vouchers and customers; none is deleted) against a new till, both with the same day still to send
 // (300 sales). By turns, the first round not counted. The goal: the till with years of sales
-// extracts in at most 1.3 times the new one's time. Each file's time over all rounds is printed too:
-// the new till's tables of one row a sale (cheques, cards, remarks) are a few pages on its first day,
-// which the planner reads whole for each sale rather than through their key, so that day it may come
-// out slower than the till with years of sales.
+// extracts in at most 1.3 times the new one's time. The database's time and the files' over all
+// rounds are printed too.
 //
 // Run by ./qev bench, on a copy of the till database with the demo rows it makes (QEV_BENCH_PV_DB);
 // the copy that takes the years of sales is made beside it and dropped at the end.
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -32,28 +32,31 @@ constexpr int ENVIADAS = 250000;
 constexpr int PENDIENTES = 300;
 constexpr int POR_DIA = 140;
 
-// One extraction as mode 3 makes it, into `carpeta`; the rows written in `filas`, each file's time
-// added to `tiempos` (ms).
+// One extraction as mode 3 makes it (the till database writes the set, pv_fin_dia_extrae), its
+// files written into `carpeta`, in a transaction rolled back (with a secret of its own: the copies
+// have none); the rows written in `filas`, the time of the database's part and of the files' added
+// to `tiempos` (ms).
 bool Extrae(Conexion_sync& c, const QString& carpeta, qint64& filas, QMap<QString, double>& tiempos)
 {
-    if (!c.ejecuta(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY")))
+    if (!c.ejecuta(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ")) || !c.ejecuta(QStringLiteral("SELECT pv_clave_fin_dia_nueva()")))
         return false;
     filas = 0;
-    bool ok = true;
     QElapsedTimer reloj;
-    for (const Extracto_fin& x : Extractos_fin_dia(true)) {
-        Archivo_set set;
-        QString error;
-        reloj.start();
-        ok = Genera_Archivo(c, x.consulta, carpeta + Nombre_archivo(QStringLiteral("CAJA1"), x.tabla.tabla), x.tabla.columnas,
-                            set, &error);
-        tiempos[x.tabla.tabla] += reloj.nsecsElapsed() / 1e6;
-        if (!ok) {
-            std::fprintf(stderr, "bench: %s %s\n", qUtf8Printable(x.tabla.tabla), qUtf8Printable(error));
-            break;
-        }
-        filas += set.filas;
+    reloj.start();
+    QList<QStringList> archivos;
+    bool ok = c.consulta(QStringLiteral("SELECT archivo, contenido FROM pv_fin_dia_extrae('CAJA1')"), {}, archivos);
+    tiempos[QStringLiteral("pv_fin_dia_extrae")] += reloj.nsecsElapsed() / 1e6;
+    reloj.start();
+    for (const QStringList& a : archivos) {
+        QFile f(carpeta + Nombre_archivo(QStringLiteral("CAJA1"), a.value(0)));
+        const QByteArray datos = a.value(1).toUtf8();
+        ok = ok && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
+        if (a.value(0).startsWith(QLatin1String("TM_FA_")))
+            filas += datos.count('\n') - 1;
     }
+    tiempos[QStringLiteral("archivos")] += reloj.nsecsElapsed() / 1e6;
+    if (!ok)
+        std::fprintf(stderr, "bench: %s\n", qUtf8Printable(Error_fin_dia(c)));
     c.ejecuta(QStringLiteral("ROLLBACK"));
     return ok;
 }
@@ -122,7 +125,7 @@ int main(int argc, char** argv)
             if (Mide_a_turnos(
                     VUELTAS, [&](int) { return Extrae(caja_historia, carpeta, filas_historia, por_archivo_historia); },
                     [&](int) { return Extrae(caja_nueva, carpeta, filas_nueva, por_archivo_nueva); }, t_historia, t_nueva)) {
-                // Where the time goes, each file over every round: with years of sales and new.
+                // Where the time goes over every round: with years of sales and new.
                 for (auto it = por_archivo_historia.cbegin(); it != por_archivo_historia.cend(); ++it)
                     std::printf("  %-36s %8.1f ms %8.1f ms\n", qUtf8Printable(it.key()), it.value(),
                                 por_archivo_nueva.value(it.key()));

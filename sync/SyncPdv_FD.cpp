@@ -1,10 +1,9 @@
 #include "SyncPdv_FD.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QUuid>
+#include <QSaveFile>
 
 #include "Archivo_sync.h"
 #include "Conexion_sync.h"
@@ -62,91 +61,85 @@ QList<Guardado> Guardados(const QString& carpeta)
     return g;
 }
 
-// The manifest signed by the till's secret, and named with the till database's incarnation (a
-// set an earlier version kept gets it now). A kept set is signed again before each sending, so
-// that a secret replaced since signs it too. Empty when signed, else the message.
-QString Firma_fin_dia(Conexion_sync& c, Manifiesto& m)
-{
-    QList<QStringList> filas;
-    if (m.caja.isEmpty()) {
-        if (!c.consulta(QStringLiteral("SELECT pv_instancia_caja()"), {}, filas))
-            return Error_fin_dia(c);
-        m.caja = filas.value(0).value(0);
-    }
-    m.firma.clear();
-    const QByteArray texto = Texto_manifiesto(m);
-    if (texto.isEmpty())
-        return QStringLiteral("Un código del resumen tiene caracteres de control");
-    QString estado;
-    if (!c.consulta(QStringLiteral("SELECT pv_firma_fin_dia($1)"), {QString::fromUtf8(texto)}, filas)) {
-        const QString e = Error_fin_dia(c, &estado);
-        if (estado == QLatin1String("42501"))
-            return QStringLiteral("El usuario de esta corrida no puede firmar el fin de día de la caja: el sincronizador"
-                                  " entra en la caja con un administrador");
-        return e;
-    }
-    m.firma = filas.value(0).value(0);
-    if (m.firma.isEmpty())
-        return QStringLiteral("Esta caja no tiene clave de fin de día: un administrador la crea con"
-                              " SELECT pv_clave_fin_dia_nueva() y la registra en la central");
-    return QString();
-}
-
-// The extraction: the files and the manifest in one REPEATABLE READ, READ ONLY snapshot, so that
-// the set is what the till held at one instant. Nothing is marked here: a row is marked sent when
-// the centre has posted its set. Empty when written (the manifest's id in `id`); else the message.
+// The extraction: the till database writes the set of the rows still to send in one REPEATABLE READ
+// snapshot (pv_fin_dia_extrae), so that the set is what the till held at one instant, and records
+// its manifest (the files' digests) and the keys of the rows it carries; it signs that manifest,
+// never a text of ours. The files are written as the database gave them, the manifest last, and
+// the record kept only once they are all written. Nothing is marked here: a row is marked sent
+// when the centre has posted its set. Empty when written (the manifest's id in `id`); else the message.
 QString Extrae_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& maquina, QString& id,
                        Corrida_sync& corrida)
 {
-    if (!c.ejecuta(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY")))
+    if (!c.ejecuta(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ")))
         return Error_fin_dia(c);
     QList<QStringList> filas;
-    if (!c.consulta(QStringLiteral("SELECT to_regclass('pv_vale_dev_enc') IS NOT NULL"), {}, filas)) {
-        const QString e = Error_fin_dia(c);
-        c.ejecuta(QStringLiteral("ROLLBACK"));
-        return e;
-    }
-    const bool con_vales = filas.value(0).value(0) == QLatin1String("t");
-    Manifiesto m;
-    m.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m.direccion = DIRECCION_FIN_DIA;
-    m.maquina = maquina;
-    m.creado = QDateTime::currentDateTimeUtc();
-    QString error;
-    bool ok = c.consulta(QStringLiteral("SELECT rtrim(CODIGO_EMPRESA), rtrim(CODIGO_SUCURSAL) FROM PV_PARAMETRO ORDER BY 1, 2"),
-                         {}, filas);
-    if (ok)
-        for (const QStringList& f : filas)
-            m.sucursales.append({f.value(0), f.value(1)});
-    else
-        error = Error_fin_dia(c);
-    for (const Extracto_fin& x : Extractos_fin_dia(con_vales)) {
-        if (!ok)
-            break;
-        Archivo_set set;
-        set.tabla = x.tabla.tabla;
-        ok = Genera_Archivo(c, x.consulta, carpeta + Nombre_archivo(maquina, x.tabla.tabla), x.tabla.columnas, set, &error);
-        if (!ok && error.isEmpty())
-            error = Error_fin_dia(c);
-        m.archivos << set;
-        corrida.Avanza_Progreso();
-    }
-    if (ok) {
-        error = Firma_fin_dia(c, m);
-        ok = error.isEmpty();
-    }
-    // The snapshot is only read: its end, answered or not, changes nothing of what was written.
-    c.ejecuta(QStringLiteral("ROLLBACK"));
-    c.toma_errores();
-    if (ok)
-        ok = Escribe_manifiesto(carpeta + Nombre_manifiesto(maquina, DIRECCION_FIN_DIA), m, &error);
+    QString error, estado;
+    bool ok = c.consulta(QStringLiteral("SELECT archivo, contenido FROM pv_fin_dia_extrae($1)"), {maquina}, filas);
     if (!ok) {
+        error = Error_fin_dia(c, &estado);
+        if (estado == QLatin1String("42501"))
+            error = QStringLiteral("El usuario de esta corrida no puede generar el fin de día de la caja: el sincronizador"
+                                   " entra en la caja con un administrador");
+    }
+    // The tables' files first, the manifest (the last row) last.
+    for (int i = 0; ok && i < filas.size(); ++i) {
+        const QString nombre = filas[i].value(0) == DIRECCION_FIN_DIA ? Nombre_manifiesto(maquina, DIRECCION_FIN_DIA)
+                                                                     : Nombre_archivo(maquina, filas[i].value(0));
+        QSaveFile archivo(carpeta + nombre);
+        archivo.setDirectWriteFallback(false);
+        const QByteArray datos = filas[i].value(1).toUtf8();
+        ok = archivo.open(QIODevice::WriteOnly) && archivo.write(datos) == datos.size() && archivo.commit();
+        if (!ok)
+            error = QStringLiteral("No se pudo escribir ") + carpeta + nombre + QStringLiteral(": ") + archivo.errorString();
+        else
+            corrida.Avanza_Progreso();
+    }
+    Manifiesto m;
+    if (ok && (filas.size() != Tablas_fin_dia().size() + 1
+               || !Lee_manifiesto(carpeta + Nombre_manifiesto(maquina, DIRECCION_FIN_DIA), m, &error))) {
+        ok = false;
+        if (error.isEmpty())
+            error = QStringLiteral("La caja no generó los archivos del fin de día");
+    }
+    if (ok && !c.ejecuta(QStringLiteral("COMMIT"))) {
+        ok = false;
+        error = Error_fin_dia(c);
+    }
+    if (!ok) {
+        c.ejecuta(QStringLiteral("ROLLBACK"));
+        c.toma_errores();
         Borra_fin_dia(carpeta, maquina);
         return error.isEmpty() ? QStringLiteral("No se pudo generar el fin de día") : error;
     }
     id = m.id;
     corrida.Escribe_Bitacora(QStringLiteral("Fin de día ") + m.id + QStringLiteral(" generado"));
     return QString();
+}
+
+// A kept set made ready to send again: its manifest as this till's database recorded it, signed
+// now (a secret replaced since signs it too), written over the kept one; then the files checked
+// against it. A set this database did not make (it was made again from a backup older than the
+// set) goes as it was signed. Empty when sound, else the message; `dano` when the copy is damaged.
+QString Prepara_reenvio(Conexion_sync& c, const QString& carpeta, const QString& maquina, const QString& id, bool& dano)
+{
+    dano = false;
+    QList<QStringList> filas;
+    if (!c.consulta(QStringLiteral("SELECT pv_fin_dia_manifiesto($1)"), {id}, filas))
+        return Error_fin_dia(c);
+    const QString texto = filas.value(0).value(0);
+    if (!texto.isNull()) {
+        QSaveFile archivo(carpeta + Nombre_manifiesto(maquina, DIRECCION_FIN_DIA));
+        archivo.setDirectWriteFallback(false);
+        const QByteArray datos = texto.toUtf8();
+        if (!archivo.open(QIODevice::WriteOnly) || archivo.write(datos) != datos.size() || !archivo.commit())
+            return QStringLiteral("No se pudo escribir ") + archivo.fileName() + QStringLiteral(": ") + archivo.errorString();
+    }
+    Manifiesto m;
+    QString error = Revisa_set(carpeta, maquina, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA, Tablas_fin_dia(), m);
+    if (error.isEmpty() && m.id != id)
+        error = QStringLiteral("su resumen es de otro fin de día");
+    dano = !error.isEmpty();
+    return error;
 }
 
 // What the other side holds of the machine's end of day: whether its manifest is there, and the
@@ -244,21 +237,35 @@ void Procesa_Pdv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
         Acuse_fin acuse;
         if (!Consulta_otro_lado(*destino, carpeta, suya, en_otro, hay_acuse, acuse, corrida))
             return;
-        const bool responde = hay_acuse && acuse.id == id;
-        if (responde && acuse.registrado) {
+        bool responde = hay_acuse && acuse.id == id && acuse.maquina.compare(suya, Qt::CaseInsensitive) == 0;
+        if (responde) {
+            // The answer counts only when the till's database finds it signed by the centre with the
+            // till's secret; then, for a set posted, it marks the rows that set carried, if it made it.
             if (!conecta())
                 return;
-            const QString error = Marca_registrado(c, g.carpeta, suya);
+            QString verificado;
+            const QString error = Verifica_acuse(c, acuse, verificado);
             if (!error.isEmpty()) {
-                corrida.Falla(QStringLiteral("No se pudieron marcar como enviadas las filas del fin de día ") + id
-                              + QStringLiteral(": ") + error);
+                corrida.Falla((acuse.registrado ? QStringLiteral("No se pudieron marcar como enviadas las filas del fin de día ")
+                                                : QStringLiteral("No se pudo comprobar la respuesta de la central sobre el fin de día "))
+                              + id + QStringLiteral(": ") + error);
                 return;
             }
-            corrida.Escribe_Bitacora(QStringLiteral("El fin de día ") + id + QStringLiteral(" fue registrado por la central"));
-            QDir(g.carpeta).removeRecursively();
-            if (!destino->borra(Nombre_acuse(suya)))
-                corrida.Escribe_Bitacora(destino->error);
-            continue;
+            if (verificado.isEmpty()) {
+                corrida.Escribe_Bitacora(QStringLiteral("La respuesta de la central sobre el fin de día ") + id
+                                         + QStringLiteral(" no lleva una firma válida de la central; no se toma en cuenta"));
+                responde = false;
+            } else if (acuse.registrado) {
+                corrida.Escribe_Bitacora(
+                    QStringLiteral("El fin de día ") + id + QStringLiteral(" fue registrado por la central")
+                    + (verificado == QLatin1String("AJENO")
+                           ? QStringLiteral("; no lo generó esta base de datos de la caja (fue hecha de nuevo), que no marca nada por él")
+                           : QString()));
+                QDir(g.carpeta).removeRecursively();
+                if (!destino->borra(Nombre_acuse(suya)))
+                    corrida.Escribe_Bitacora(destino->error);
+                continue;
+            }
         }
         QString espera;
         if (responde && suya.compare(maquina, Qt::CaseInsensitive) != 0) {
@@ -284,24 +291,21 @@ void Procesa_Pdv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
         corrida.Escribe_Bitacora(espera);
         esperan << espera;
         if (!en_otro) {
-            // The kept copy is sent as it was made; one damaged here is set aside and its rows,
-            // never marked, go in a new set.
-            Manifiesto m;
-            const QString dano = Revisa_set(g.carpeta, suya, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA, Tablas_fin_dia(), m);
-            if (!dano.isEmpty()) {
+            // The kept copy is sent as it was made, under the manifest the database recorded; one
+            // damaged here is set aside and its rows, never marked, go in a new set.
+            if (!conecta())
+                return;
+            bool dano = false;
+            const QString problema = Prepara_reenvio(c, g.carpeta, suya, id, dano);
+            if (dano) {
                 corrida.Falla(QStringLiteral("El fin de día ") + id + QStringLiteral(" guardado en ") + g.carpeta
-                              + QStringLiteral(" está dañado (") + dano + QStringLiteral("); sus filas irán en un nuevo fin de día"));
+                              + QStringLiteral(" está dañado (") + problema + QStringLiteral("); sus filas irán en un nuevo fin de día"));
                 QDir().rename(g.carpeta, carpeta + ENVIADOS + QStringLiteral("danado-") + id);
                 esperan.removeLast();
                 continue;
             }
-            if (!conecta())
-                return;
-            const QString firma = Firma_fin_dia(c, m);
-            QString error;
-            if (!firma.isEmpty() || !Escribe_manifiesto(g.carpeta + Nombre_manifiesto(suya, DIRECCION_FIN_DIA), m, &error)) {
-                corrida.Falla(QStringLiteral("No se pudo firmar el fin de día ") + id + QStringLiteral(": ")
-                              + (firma.isEmpty() ? error : firma));
+            if (!problema.isEmpty()) {
+                corrida.Falla(QStringLiteral("No se pudo firmar el fin de día ") + id + QStringLiteral(": ") + problema);
                 continue;
             }
             corrida.Escribe_Bitacora(QStringLiteral("Enviando a ") + destino->descripcion());

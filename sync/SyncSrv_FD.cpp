@@ -51,12 +51,16 @@ QString Carpeta_apartado(const QString& carpeta, const QString& maquina, const Q
 }
 const QString ACUSE_APARTADO = QStringLiteral("ACUSE.json");
 
-// The centre's answer about a set, left where its till looks for it: in the processing folder
-// (the tills' shared folder) and on the server. A set aside also keeps it beside its files.
-void Acusa_fin_dia(Destino_sync* destino, const QString& carpeta, const Acuse_fin& acuse, const QString& apartado,
-                   Corrida_sync& corrida)
+// The centre's answer about a set, signed by its till's secret and left where the till looks for
+// it: in the processing folder (the tills' shared folder) and on the server. A set aside also keeps
+// it beside its files. Unsigned (the centre has no secret of that machine, or could not sign), the
+// till takes it for no answer and sends the set again.
+void Acusa_fin_dia(Conexion_sync& c, Destino_sync* destino, const QString& carpeta, Acuse_fin acuse,
+                   const QString& apartado, Corrida_sync& corrida)
 {
-    QString error;
+    QString error = Firma_acuse(c, acuse);
+    if (!error.isEmpty())
+        corrida.Falla(QStringLiteral("No se pudo firmar la respuesta a ") + acuse.maquina + QStringLiteral(": ") + error);
     const QString local = carpeta + Nombre_acuse(acuse.maquina);
     if (!Escribe_acuse(local, acuse, &error)) {
         corrida.Falla(error);
@@ -94,7 +98,7 @@ void Quita_fin_servidor(Destino_sync* destino, const QString& maquina, Corrida_s
 // A damaged set on the server taken off it into `apartado`: every file of the machine's end of day
 // there fetched as it is, then deleted, the manifest first. A failed transfer leaves them all on
 // the server for the next run.
-bool Aparta_fin_servidor(Destino_sync& destino, const QString& carpeta, const QString& maquina, const QString& motivo,
+bool Aparta_fin_servidor(Conexion_sync& c, Destino_sync& destino, const QString& carpeta, const QString& maquina, const QString& motivo,
                          Corrida_sync& corrida)
 {
     QStringList nombres;
@@ -133,7 +137,7 @@ bool Aparta_fin_servidor(Destino_sync& destino, const QString& carpeta, const QS
             return false;
         }
     corrida.Escribe_Bitacora(QStringLiteral("El fin de día de ") + maquina + QStringLiteral(" se apartó en ") + apartado);
-    Acusa_fin_dia(&destino, carpeta, Acuse(m.id, maquina, false, motivo), apartado, corrida);
+    Acusa_fin_dia(c, &destino, carpeta, Acuse(m.id, maquina, false, motivo), apartado, corrida);
     return true;
 }
 
@@ -408,7 +412,7 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
                 if (!Recibe_set(*destino, carpeta, maquina, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA,
                                 QStringLiteral("No se encontró el fin de día de ") + maquina, corrida, &danado)
                     && danado)
-                    Aparta_fin_servidor(*destino, carpeta, maquina, corrida.fallas().mid(antes).join(QStringLiteral("; ")),
+                    Aparta_fin_servidor(c, *destino, carpeta, maquina, corrida.fallas().mid(antes).join(QStringLiteral("; ")),
                                         corrida);
             }
     }
@@ -442,7 +446,7 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
                 Quita_fin_servidor(destino.get(), maquina, corrida);
             // Posted: a copy set aside before is no longer needed, and the till may mark its rows.
             QDir(Carpeta_apartado(carpeta, maquina, m.id)).removeRecursively();
-            Acusa_fin_dia(destino.get(), carpeta, Acuse(m.id, maquina, true), QString(), corrida);
+            Acusa_fin_dia(c, destino.get(), carpeta, Acuse(m.id, maquina, true), QString(), corrida);
             break;
         case Resultado::Rechazado: {
             corrida.Falla(mensaje);
@@ -453,7 +457,7 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
                 corrida.Escribe_Bitacora(QStringLiteral("El lote ") + m.id + QStringLiteral(" de ") + maquina
                                          + QStringLiteral(" se apartó en ") + apartado
                                          + QStringLiteral("; se registrará cuando la caja lo envíe de nuevo"));
-                Acusa_fin_dia(destino.get(), carpeta, Acuse(m.id, maquina, false, mensaje), apartado, corrida);
+                Acusa_fin_dia(c, destino.get(), carpeta, Acuse(m.id, maquina, false, mensaje), apartado, corrida);
             }
             break;
         }

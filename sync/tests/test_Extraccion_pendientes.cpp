@@ -13,7 +13,6 @@
 #include "BaseDatosPrueba.h"
 #include "Caja_con_historia.h"
 #include "ConexionPrueba.h"
-#include "Literales_SQL.h"
 #include "Tablas_fin_dia.h"
 
 namespace prueba_Extraccion_pendientes {
@@ -74,7 +73,7 @@ void Revisa_plan(Conexion& caja, const QString& sentencia, int filas, const std:
                                        << "\n" << caja.valor;
     EXPECT_LE(l.filas, 3 * (filas + PENDIENTES) + 50) << que << " reads " << l.filas << " rows of the till's history for "
                                                       << filas << "\n" << caja.valor;
-    if (sentencia.contains(QLatin1String("PV_FACTURA_ENC e")))
+    if (sentencia.contains(QLatin1String("pv_fin_dia_tm_fa_factura")))
         EXPECT_TRUE(l.indices.contains(QStringLiteral("ix_pv_factura_enc_pendiente"))) << que << "\n" << caja.valor;
 }
 
@@ -114,7 +113,7 @@ TEST_F(ExtraccionPendientes, CadaSentenciaLeeSoloLoPendiente)
         {QStringLiteral("TM_FA_SERIE_CORRELATIVO"), 0}};
     Conexion caja(bd.punto_venta());
     ASSERT_TRUE(caja.lista());
-    const QList<Extracto_fin> extractos = Extractos_fin_dia(true);
+    const QList<Extracto_fin> extractos = Extractos_fin_dia();
     ASSERT_EQ(extractos.size(), esperadas.size());
     for (const Extracto_fin& x : extractos) {
         const std::string tabla = x.tabla.tabla.toStdString();
@@ -130,48 +129,50 @@ TEST_F(ExtraccionPendientes, CadaSentenciaLeeSoloLoPendiente)
               QString::number(ENVIADAS));
 }
 
-// Once the centre posted the set, each mark, given the rows of its file as the extraction wrote
-// them, reads no more than those and marks them all (in a transaction rolled back).
+// Once the centre posted the set, the marks of the rows it carried (the till database's own, from
+// what it recorded when it made the set) read no more than those, through indexes, and mark them
+// all (in a transaction rolled back). The reads are the transaction's own statistics of each table.
 TEST_F(ExtraccionPendientes, CadaMarcaLeeSoloLoEnviado)
 {
-    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-    Conexion caja(bd.punto_venta());
+    Conexion caja(BaseDatosPrueba::instancia().punto_venta());
     ASSERT_TRUE(caja.lista());
-    // What is left unmarked of each mark's table once it ran.
-    const QHash<QString, std::string> quedan = {
-        {QStringLiteral("TM_FA_FACTURA_ENC"), "SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL = 0"},
-        {QStringLiteral("TM_FA_PUNTO_VENTA_CUADRE"),
-         "SELECT count(*) FROM PV_PUNTO_VENTA_CUADRE WHERE ACTUALIZADO_A_CENTRAL = 0"},
-        {QStringLiteral("TM_FA_CLIENTE"), "SELECT count(*) FROM PV_CLIENTE WHERE ACTUALIZAR_REGISTRO = 1"},
-        {QStringLiteral("TM_FA_FACTURA_DEVOLUCION"), "SELECT count(*) FROM PV_VALE_DEV_ENC WHERE ACTUALIZADO_A_CENTRAL = 0"}};
-    const QList<Marca_fin> marcas = Marcas_fin_dia();
-    const QList<Extracto_fin> extractos = Extractos_fin_dia(true);
-    ASSERT_EQ(marcas.size(), quedan.size());
-    for (const Marca_fin& m : marcas) {
-        const std::string tabla = m.tabla.toStdString();
-        ASSERT_TRUE(quedan.contains(m.tabla)) << tabla;
-        const auto extracto = std::find_if(extractos.cbegin(), extractos.cend(),
-                                           [&](const Extracto_fin& x) { return x.tabla.tabla == m.tabla; });
-        ASSERT_NE(extracto, extractos.cend()) << tabla;
-        // The file's rows as the mark reads them: its columns under their names, in lower case.
-        QStringList columnas;
-        for (const QString& c : extracto->tabla.columnas)
-            columnas << c.toLower();
-        ASSERT_TRUE(caja.ejecuta(("SELECT coalesce(jsonb_agg(to_jsonb(f)), '[]') FROM (" + extracto->consulta + ") AS f("
-                                  + columnas.join(QStringLiteral(", ")) + QLatin1Char(')'))
-                                     .toStdString()))
-            << tabla << ": " << caja.error;
-        const std::string filas = caja.valor;
-        ASSERT_TRUE(caja.ejecuta("BEGIN")) << caja.error;
-        ASSERT_TRUE(caja.ejecuta(quedan.value(m.tabla))) << caja.error;
-        const int antes = std::stoi(caja.valor);
-        EXPECT_GT(antes, 0) << tabla << ": nothing to mark";
-        Revisa_plan(caja, QString(m.sentencia).replace(QStringLiteral("$1"), Texto_SQL_rich(QString::fromStdString(filas))),
-                    antes, tabla);
-        ASSERT_TRUE(caja.ejecuta(quedan.value(m.tabla))) << caja.error;
-        EXPECT_EQ(caja.valor, "0") << tabla << ": left unmarked";
-        ASSERT_TRUE(caja.ejecuta("ROLLBACK")) << caja.error;
-    }
+    const std::string quedan = "SELECT (SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL = 0) || ' '"
+                               " || (SELECT count(*) FROM PV_PUNTO_VENTA_CUADRE WHERE ACTUALIZADO_A_CENTRAL = 0) || ' '"
+                               " || (SELECT count(*) FROM PV_CLIENTE WHERE ACTUALIZAR_REGISTRO = 1) || ' '"
+                               " || (SELECT count(*) FROM PV_VALE_DEV_ENC WHERE ACTUALIZADO_A_CENTRAL = 0)";
+    // What the transaction read so far of the growing tables: scans of whole tables and rows.
+    const std::string lecturas = "SELECT coalesce(sum(seq_scan), 0) || ' ' || coalesce(sum(seq_tup_read + coalesce(idx_tup_fetch, 0)), 0)"
+                                 "  FROM pg_stat_xact_user_tables WHERE relname IN ('pv_factura_enc', 'pv_punto_venta_cuadre',"
+                                 " 'pv_cliente', 'pv_vale_dev_enc')";
+    ASSERT_TRUE(caja.ejecuta("BEGIN ISOLATION LEVEL REPEATABLE READ")) << caja.error;
+    ASSERT_TRUE(caja.ejecuta("SELECT pv_clave_fin_dia_nueva()")) << caja.error;
+    ASSERT_TRUE(caja.ejecuta(quedan)) << caja.error;
+    EXPECT_EQ(caja.valor, std::to_string(PENDIENTES) + " " + std::to_string(PENDIENTES / 25) + " 3 2");
+    ASSERT_TRUE(caja.ejecuta("SELECT count(*) FROM pv_fin_dia_extrae('CAJA1')")) << caja.error;
+    ASSERT_TRUE(caja.ejecuta("SELECT ID_LOTE FROM PV_SINCRONIZACION_LOTE")) << caja.error;
+    const std::string id = caja.valor;
+    ASSERT_EQ(id.size(), 36u);
+    ASSERT_TRUE(caja.ejecuta(lecturas)) << caja.error;
+    const std::string antes = caja.valor;
+    // The centre's answer, signed as only the centre (which holds the till's secret) could.
+    ASSERT_TRUE(caja.ejecuta("SELECT pv_fin_dia_acuse('" + id + "', 'REGISTRADO', 'CAJA1', 'hoy',"
+                             " encode(hmac(convert_to(pv_fin_dia_texto_acuse('REGISTRADO', '" + id + "', 'CAJA1', 'hoy'),"
+                             " 'UTF8'), (SELECT CLAVE FROM PV_SINCRONIZACION_CLAVE), 'sha256'), 'hex'))"))
+        << caja.error;
+    EXPECT_EQ(caja.valor, "REGISTRADO");
+    ASSERT_TRUE(caja.ejecuta(lecturas)) << caja.error;
+    const std::string despues = caja.valor;
+    const auto partes = [](const std::string& t) {
+        return std::make_pair(std::stod(t.substr(0, t.find(' '))), std::stod(t.substr(t.find(' ') + 1)));
+    };
+    const auto [completas_antes, filas_antes] = partes(antes);
+    const auto [completas, filas] = partes(despues);
+    EXPECT_EQ(completas, completas_antes) << "a mark read a whole table";
+    const int marcadas = PENDIENTES + PENDIENTES / 25 + 3 + 2;
+    EXPECT_LE(filas - filas_antes, 3 * (marcadas + PENDIENTES) + 50) << "the marks read " << filas - filas_antes << " rows";
+    ASSERT_TRUE(caja.ejecuta(quedan)) << caja.error;
+    EXPECT_EQ(caja.valor, "0 0 0 0") << "left unmarked";
+    ASSERT_TRUE(caja.ejecuta("ROLLBACK")) << caja.error;
 }
 
 } // namespace prueba_Extraccion_pendientes

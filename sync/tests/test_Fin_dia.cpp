@@ -4,7 +4,9 @@
 // changing nothing; a set delivered twice discarded; a damaged set and one of another till set
 // aside, sent again by the till and posted, nothing lost; mode 3 while another connection keeps saving
 // sales; two runs of mode 3 at once on one till; an upload cut midway; the central server refusing
-// the login and the centre's connection killed while it posts; twenty tills at once.
+// the login and the centre's connection killed while it posts; twenty tills at once. Attacks: a forged
+// answer of the centre, a kept copy altered with its manifest re-hashed; a till database restored
+// from a backup older than its waiting set; a sale cancelled before it ever travelled.
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -182,6 +184,30 @@ std::string Ejecuta(PGconn* c, const QString& sql, std::string* valor = nullptr)
     return error;
 }
 
+// A till database of its own on the test server, made from the till's template (reachable by the
+// administrators) and dropped when it goes; `hecha` says whether it was made.
+struct Base_aparte {
+    QString nombre;
+    bool hecha = false;
+    explicit Base_aparte(const QString& n)
+        : nombre(n)
+    {
+        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+        hecha = borra()
+            && bd.superusuario(QStringLiteral("CREATE DATABASE \"%1\" OWNER qev_owner TEMPLATE \"%2\"")
+                                   .arg(nombre, qEnvironmentVariable("QEV_TEST_PLANTILLA_PV", QStringLiteral("qev_pv_plantilla"))),
+                               QStringLiteral("postgres"))
+            && bd.superusuario(QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO qev_administradores").arg(nombre),
+                               QStringLiteral("postgres"));
+    }
+    ~Base_aparte() { borra(); }
+    bool borra() const
+    {
+        return BaseDatosPrueba::instancia().superusuario(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(nombre),
+                                                         QStringLiteral("postgres"));
+    }
+};
+
 class SyncFinDia : public ::testing::Test {
 protected:
     void SetUp() override
@@ -292,6 +318,19 @@ protected:
         ASSERT_TRUE(Escribe_manifiesto(ruta, m, nullptr));
     }
 
+    // The centre's answer signed with the till's secret (or `otra`, in hex), as only the centre
+    // could.
+    void Firma_centro(Acuse_fin& a, const QString& otra = QString()) const
+    {
+        const QString& secreto = otra.isEmpty() ? clave : otra;
+        const QString texto = QStringLiteral("QEV_FIN_DIA_ACUSE\n") + (a.registrado ? "REGISTRADO" : "APARTADO") + QLatin1Char('\n')
+            + a.id.toLower() + QLatin1Char('\n') + a.maquina.trimmed().toUpper() + QLatin1Char('\n') + Fecha_acuse(a)
+            + QLatin1Char('\n');
+        a.firma = QString::fromLatin1(QMessageAuthenticationCode::hash(texto.toUtf8(), QByteArray::fromHex(secreto.toLatin1()),
+                                                                       QCryptographicHash::Sha256)
+                                          .toHex());
+    }
+
     QTemporaryDir carpeta;
     QTemporaryDir servicios_;
     QStringList fallas;
@@ -334,6 +373,20 @@ protected:
         return Corre(transporte(contexto(3, maquina, caja())));
     }
     Estado_sync Modo4() { return Corre(transporte(contexto(4, QStringLiteral("CAJA1"), centro()))); }
+    // Mode 3 with its run log, which `bitacora` gets.
+    Estado_sync Modo3(QString& bitacora)
+    {
+        QTemporaryDir registro;
+        const QString ruta = registro.path() + QStringLiteral("/QEV_SYNC.Bit");
+        Corrida_sync corrida;
+        corrida.Abre_Bitacora(true, ruta);
+        Procesa_Pdv_FD(transporte(contexto(3, QStringLiteral("CAJA1"), caja())), corrida);
+        corrida.Cierra_Bitacora();
+        fallas = corrida.fallas();
+        QFile f(ruta);
+        bitacora = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        return corrida.estado();
+    }
     // The run of mode 4 with the context changed by `cambia`.
     Estado_sync Modo4(const std::function<void(Contexto_sync&)>& cambia)
     {
@@ -629,7 +682,7 @@ TEST_F(SyncFinDia, SyncFinDia_columnas_de_los_archivos_y_mercaderia_de_vales)
         {"TM_FA_FACTURA_DEVOLUCION_SUBCODIGO", "NUMERO_VALE", 11},
         {"TM_FA_PUNTO_VENTA_CUADRE", "Monto_recibo_dia", 18},
     };
-    const QList<Extracto_fin> extractos = Extractos_fin_dia(true);
+    const QList<Extracto_fin> extractos = Extractos_fin_dia();
     for (const auto& c : columnas) {
         SCOPED_TRACE(c.tabla);
         bool hallada = false;
@@ -696,6 +749,7 @@ TEST_F(SyncFinDia, SyncFinDia_columnas_de_los_archivos_y_mercaderia_de_vales)
     acuse.maquina = QStringLiteral("CAJA1");
     acuse.registrado = true;
     acuse.fecha = QDateTime::currentDateTimeUtc();
+    Firma_centro(acuse);
     ASSERT_TRUE(Escribe_acuse(carpeta.path() + QLatin1Char('/') + Nombre_acuse(QStringLiteral("CAJA1")), acuse, nullptr));
     ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
     EXPECT_EQ(vales(), QStringLiteral("FDT7:1 FDT8:0 FDT100007:1 OTR9:0"));
@@ -902,20 +956,9 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
         " NOMBRE_PC, RESPONSABLE_PUNTO_VENTA) VALUES ('FDT', 'S1', 'P2', 'F', 'PV', 'CAJA2', 'Cajera')")));
     // CAJA2 is a till of its own: its database (made from the till's template, dropped at the end)
     // and its processing folder, sending through the shared folder or the server as CAJA1 does.
-    const QString base2 = bd.punto_venta() + QStringLiteral("_caja2");
-    const auto borra_base = [&bd, base2] {
-        return bd.superusuario(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base2), QStringLiteral("postgres"));
-    };
-    struct Al_salir {
-        std::function<bool()> f;
-        ~Al_salir() { f(); }
-    } al_salir{borra_base};
-    ASSERT_TRUE(borra_base());
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("CREATE DATABASE \"%1\" OWNER qev_owner TEMPLATE \"%2\"")
-                                    .arg(base2, qEnvironmentVariable("QEV_TEST_PLANTILLA_PV", QStringLiteral("qev_pv_plantilla"))),
-                                QStringLiteral("postgres")));
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO qev_administradores").arg(base2),
-                                QStringLiteral("postgres")));
+    const Base_aparte aparte(bd.punto_venta() + QStringLiteral("_caja2"));
+    ASSERT_TRUE(aparte.hecha);
+    const QString& base2 = aparte.nombre;
     ASSERT_TRUE(bd.superusuario(QStringLiteral(
                                     "SET session_replication_role = replica;" PARAMETRO_CAJA
                                     "INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA,"
@@ -1225,6 +1268,255 @@ TEST_F(SyncFinDia, SyncFinDia_una_venta_anulada_tras_su_cuadre_viaja_con_el_cuad
     ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
     EXPECT_EQ(Caja(QStringLiteral("SELECT string_agg(ACTUALIZADO_A_CENTRAL::text, '' ORDER BY SECUENCIA_INGRESO) FROM PV_FACTURA_ENC")),
               QStringLiteral("11"));
+}
+
+// Whoever can write where the centre answers (every till's FTP login, every user of the shared
+// folder) takes a waiting set away and leaves an answer of his own: "posted" unsigned, "posted"
+// signed with a secret that is not the till's, "set aside" unsigned. The till's database finds that
+// none verifies: the till says so in its log, marks nothing, keeps its copy and sends it again (a
+// forged "set aside" does no more); the centre posts it, and its own answer marks the rows.
+TEST_P(SyncFinDiaTransporte, SyncFinDia_una_respuesta_falsa_no_borra_el_dia)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2), bd.punto_venta()));
+    const auto marca = [this] { return Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC")); };
+    const QString antes = Estado_central();
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    const QStringList guardados = Guardados(caja());
+    ASSERT_EQ(guardados.size(), 1);
+    const QString id = QDir(guardados.first()).dirName();
+    const struct {
+        const char* nombre;
+        bool registrado;
+        bool firmada;
+    } falsas[] = {{"registrado sin firma", true, false}, {"registrado con otra clave", true, true}, {"apartado sin firma", false, false}};
+    for (const auto& f : falsas) {
+        SCOPED_TRACE(f.nombre);
+        for (const QString& n : Nombres_fin_dia(QStringLiteral("CAJA1")))
+            QFile::remove(entrega() + n);
+        Acuse_fin a;
+        a.id = id;
+        a.maquina = QStringLiteral("CAJA1");
+        a.registrado = f.registrado;
+        a.motivo = QStringLiteral("falso");
+        a.fecha = QDateTime::currentDateTimeUtc();
+        if (f.firmada)
+            Firma_centro(a, QString(64, QLatin1Char('7')));
+        ASSERT_TRUE(Escribe_acuse(entrega() + Nombre_acuse(QStringLiteral("CAJA1")), a, nullptr));
+        QString bitacora;
+        EXPECT_EQ(Modo3(bitacora), SYNC_EN_ESPERA) << Fallas();
+        EXPECT_TRUE(bitacora.contains(QStringLiteral("La respuesta de la central sobre el fin de día ") + id
+                                      + QStringLiteral(" no lleva una firma válida de la central; no se toma en cuenta")))
+            << bitacora.toStdString();
+        EXPECT_TRUE(Fallas().find("aún no ha sido registrado por la central; se envía de nuevo") != std::string::npos) << Fallas();
+        EXPECT_EQ(Guardados(caja()), guardados);
+        EXPECT_EQ(marca(), QStringLiteral("0"));
+        EXPECT_TRUE(QFile::exists(entrega() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
+        EXPECT_EQ(Estado_central(), antes);
+    }
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Estado_central(), QStringLiteral("4F | 98.00000 | 2 | 1 | 5"));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(marca(), QStringLiteral("1"));
+    EXPECT_FALSE(Guardados(caja()).contains(guardados.first()));
+}
+
+// Whoever can write the till's processing folder alters the kept copy of a waiting set (a line's
+// amount made 0.01), makes its manifest's digests match and puts it where the centre takes it: the
+// centre sets it aside (only the till's secret could sign that manifest). The till then sends its
+// set again under the manifest its database recorded, never one of the folder's: the altered copy
+// does not match it, is set aside as damaged, and its rows, never marked, go in a new set, which the
+// centre posts as the till sold them.
+TEST_P(SyncFinDiaTransporte, SyncFinDia_una_copia_guardada_alterada_no_se_registra)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2), bd.punto_venta()));
+    const QString antes = Estado_central();
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    const QStringList guardados = Guardados(caja());
+    ASSERT_EQ(guardados.size(), 1);
+    const QString g = guardados.first(), id = QDir(g).dirName();
+    const QString det = QStringLiteral("CAJA1_TM_FA_FACTURA_DET.Qev"), manifiesto = QStringLiteral("CAJA1_FIN_DIA.Qev");
+    QFile f(g + det);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray b = f.readAll();
+    f.close();
+    ASSERT_TRUE(b.endsWith('\n'));
+    b.truncate(b.lastIndexOf(',', b.size() - 2) + 1);
+    b += "0.01\n";
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+    f.close();
+    Manifiesto m;
+    ASSERT_TRUE(Lee_manifiesto(g + manifiesto, m, nullptr));
+    for (Archivo_set& a : m.archivos)
+        if (a.tabla == QLatin1String("TM_FA_FACTURA_DET"))
+            a.sha256 = Resumen_archivo(g + det, &a.bytes);
+    ASSERT_TRUE(Escribe_manifiesto(g + manifiesto, m, nullptr));
+    for (const QString& n : Nombres_fin_dia(QStringLiteral("CAJA1"))) {
+        QFile::remove(entrega() + n);
+        ASSERT_TRUE(QFile::copy(g + n, entrega() + n)) << n.toStdString();
+    }
+
+    EXPECT_EQ(Modo4(), SYNC_FALLA);
+    EXPECT_TRUE(Fallas().find("no coincide con su firma") != std::string::npos) << Fallas();
+    EXPECT_EQ(Estado_central(), antes);
+    ASSERT_EQ(Apartados(centro()), QStringList{id});
+
+    EXPECT_EQ(Modo3(), SYNC_FALLA);
+    EXPECT_TRUE(Fallas().find("El fin de día " + id.toStdString() + " guardado en ") != std::string::npos) << Fallas();
+    EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QStringLiteral("está dañado (") + Mensaje_resumen(det))) << Fallas();
+    EXPECT_TRUE(QDir(caja() + QStringLiteral("enviados/danado-") + id).exists());
+    Manifiesto nuevo;
+    ASSERT_TRUE(Lee_manifiesto(entrega() + manifiesto, nuevo, nullptr));
+    EXPECT_NE(nuevo.id, id);
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Estado_central(), QStringLiteral("4F | 98.00000 | 2 | 1 | 5"));
+    EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(MONTO_TOTAL::text, ' ') FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT'")),
+              QStringLiteral("22.4000"));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC")), QStringLiteral("1"));
+}
+
+// A till database made again from a backup older than the set that was waiting (a restore): the
+// centre posts that set (the lost database's sale 4) and answers; the rebuilt database did not make
+// that set, so the answer marks nothing of it, though its own sale 5 has the same till sequence 1.
+// Sale 5 travels in the next set and sale 6 the night after: over three nights the centre sold
+// 4, 5 and 6, its stock 97.
+TEST_P(SyncFinDiaTransporte, SyncFinDia_una_caja_restaurada_no_marca_lo_que_no_envio)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    // Night 0: the till's count 1 posted and marked.
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+        ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    }
+    // The backup, taken then: the till as it was before sale 4, its secret with it.
+    const Base_aparte aparte(bd.punto_venta() + QStringLiteral("_respaldo"));
+    ASSERT_TRUE(aparte.hecha);
+    const QString& respaldo = aparte.nombre;
+    ASSERT_TRUE(bd.superusuario(QString::fromUtf8(CAJA)
+                                    + QStringLiteral("INSERT INTO PV_SINCRONIZACION_CLAVE (CLAVE) VALUES (decode('%1', 'hex'));"
+                                                     "SET session_replication_role = replica;"
+                                                     "UPDATE PV_PUNTO_VENTA_CUADRE SET ACTUALIZADO_A_CENTRAL = 1;"
+                                                     "RESET session_replication_role")
+                                          .arg(clave),
+                                respaldo));
+    const auto marcas = [&bd, respaldo] {
+        return bd.valorSuperusuario(
+            QStringLiteral("SELECT string_agg(NUMERO_FACTURA || ':' || ACTUALIZADO_A_CENTRAL, ' ' ORDER BY NUMERO_FACTURA) FROM PV_FACTURA_ENC"),
+            respaldo);
+    };
+
+    // Night 1: sale 4 sent; its set waits where the centre takes it when the till's disk dies.
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 1), bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    // The till database restored from the backup: the synchroniser's service names it now.
+    QFile servicios(servicios_.path() + QStringLiteral("/pg_service.conf"));
+    ASSERT_TRUE(servicios.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    servicios.write(QStringLiteral("[central]\nhost=%1\ndbname=%2\n[caja]\nhost=%1\ndbname=%3\n")
+                        .arg(bd.host(), bd.central(), respaldo)
+                        .toUtf8());
+    servicios.close();
+    ASSERT_NE(bd.valorSuperusuario(QStringLiteral("SELECT pv_instancia_caja()"), respaldo),
+              Caja(QStringLiteral("SELECT pv_instancia_caja()")));
+    // Night 2: the rebuilt till sells 5 under the same sequence 1.
+    ASSERT_TRUE(bd.superusuario(Venta(1, 5, QStringLiteral("P1"), 1), respaldo));
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Estado_central(), QStringLiteral("4F | 99.00000 | 2 | 1 | 5"));
+    QString bitacora;
+    ASSERT_EQ(Modo3(bitacora), SYNC_HECHO) << Fallas();
+    EXPECT_TRUE(bitacora.contains(QStringLiteral("no lo generó esta base de datos de la caja"))) << bitacora.toStdString();
+    EXPECT_EQ(marcas(), QStringLiteral("5:0"));
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Estado_central(), QStringLiteral("4F 5F | 98.00000 | 3 | 1 | 5"));
+    // Night 3.
+    ASSERT_TRUE(bd.superusuario(Venta(2, 6, QStringLiteral("P1"), 1), respaldo));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(marcas(), QStringLiteral("5:1 6:0"));
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(marcas(), QStringLiteral("5:1 6:1"));
+    EXPECT_EQ(Estado_central(), QStringLiteral("4F 5F 6F | 97.00000 | 4 | 1 | 5"));
+}
+
+// A sale cancelled at the till before it ever travelled keeps its legal number: it reaches the centre
+// cancelled, never lost, and its goods never leave the centre's stock. Cancelled before the day's
+// count, it travels in that count's set beside the 29 sold; cancelled after the count, it waits for
+// the next count, which takes its cancellation in, as any cancellation does, while the 29 are posted.
+TEST_F(SyncFinDia, SyncFinDia_una_venta_anulada_antes_de_viajar_llega_anulada)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    // The centre's sales (sold and cancelled, the numbers of those cancelled) and its stock.
+    const auto central = [this] {
+        return Central(QStringLiteral(
+            "SELECT count(*) FILTER (WHERE ESTADO_FACTURA = 'F') || 'F ' || count(*) FILTER (WHERE ESTADO_FACTURA = 'X') || 'X '"
+            " || coalesce(string_agg(NUMERO_FACTURA::text, ',' ORDER BY NUMERO_FACTURA) FILTER (WHERE ESTADO_FACTURA = 'X'), '-')"
+            " || ' | ' || (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT')"
+            " FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT'"));
+    };
+    const auto por_enviar = [this] {
+        return Caja(QStringLiteral("SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL = 0"));
+    };
+    // 30 sales (sequences from `primera`, numbers from `primera` + 9) of one unit each, not counted.
+    const auto dia = [&](int primera) {
+        QString sql;
+        for (int i = 0; i < 30; ++i)
+            sql += Venta(primera + i, primera + 9 + i, QStringLiteral("P1"), 1, false);
+        return bd.superusuario(sql, bd.punto_venta());
+    };
+    // The sale of sequence `secuencia` cancelled at the till, as pv_anula_factura leaves it.
+    const auto anula = [&](int secuencia) {
+        return bd.superusuario(QStringLiteral("SET session_replication_role = replica;"
+                                              "UPDATE PV_FACTURA_ENC SET ESTADO_FACTURA = 'X', USUARIO_CANCELO = 'cajero',"
+                                              " FECHA_CANCELO = localtimestamp(0) WHERE SECUENCIA_INGRESO = %1;"
+                                              "RESET session_replication_role;")
+                                   .arg(secuencia),
+                               bd.punto_venta());
+    };
+    // The till's count `n`, stamping what it takes in (as pv_confirma_cuadre does).
+    const auto cuadre = [&](int n) {
+        return bd.superusuario(QStringLiteral("SET session_replication_role = replica;"
+                                              "UPDATE PV_FACTURA_ENC SET CORRELATIVO_CUADRE = coalesce(CORRELATIVO_CUADRE, %1),"
+                                              " CORRELATIVO_CUADRE_ANUL = CASE WHEN ESTADO_FACTURA = 'X' THEN"
+                                              " coalesce(CORRELATIVO_CUADRE_ANUL, %1) END"
+                                              " WHERE CORRELATIVO_CUADRE IS NULL OR (ESTADO_FACTURA = 'X' AND CORRELATIVO_CUADRE_ANUL IS NULL);"
+                                              "INSERT INTO PV_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
+                                              " CODIGO_MONEDA, CORRELATIVO_CUADRE, EFECTIVO_REPORTADO, EFECTIVO_FISICO,"
+                                              " USUARIO_LIQUIDACION, FECHA_LIQUIDACION)"
+                                              " VALUES ('FDT', 'S1', 'P1', 'GTQ', %1, 0, 0, 'cajero', localtimestamp(0));"
+                                              "RESET session_replication_role;")
+                                   .arg(n),
+                               bd.punto_venta());
+    };
+    // A night: the set sent and posted, then the till's answer read (its rows marked) and the next
+    // set, of what is left, sent and posted.
+    const auto noche = [&] {
+        for (int vez = 0; vez < 2; ++vez) {
+            ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+            ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+        }
+    };
+
+    // Day 1: sale 16 cancelled before the count.
+    ASSERT_TRUE(dia(1));
+    ASSERT_TRUE(anula(7));
+    ASSERT_TRUE(cuadre(2));
+    noche();
+    EXPECT_EQ(central(), QStringLiteral("29F 1X 16 | 71.00000"));
+    EXPECT_EQ(por_enviar(), QStringLiteral("0"));
+
+    // Day 2: sale 46 cancelled after the count: the 29 posted, 46 waits for the next count.
+    ASSERT_TRUE(dia(31));
+    ASSERT_TRUE(cuadre(3));
+    ASSERT_TRUE(anula(37));
+    noche();
+    EXPECT_EQ(central(), QStringLiteral("58F 1X 16 | 42.00000"));
+    EXPECT_EQ(por_enviar(), QStringLiteral("1"));
+    ASSERT_TRUE(cuadre(4));
+    noche();
+    EXPECT_EQ(central(), QStringLiteral("58F 2X 16,46 | 42.00000"));
+    EXPECT_EQ(por_enviar(), QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Transporte, SyncFinDiaTransporte, ::testing::Bool(),

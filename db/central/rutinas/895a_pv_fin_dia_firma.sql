@@ -7,6 +7,12 @@
 -- gn_firma_fin_dia_valida(maquina, texto, firma)   whether `firma` is the HMAC-SHA-256 (hex) of
 --                                                  `texto` by the machine's secret; Null when the
 --                                                  centre has none for it
+-- gn_fin_dia_acuse_firma(maquina, id, estado, fecha)
+--                                                  the signature of the centre's answer about a set
+--                                                  (REGISTRADO only for a set posted here from that
+--                                                  machine, or APARTADO), the HMAC-SHA-256 (hex) by
+--                                                  the machine's secret, which its till checks before
+--                                                  it marks or deletes anything; Null without one
 -- pv_sincroniza_caja()                             the incarnation the loader names in the setting
 --                                                  qev.sincroniza_caja (the nil UUID without one)
 
@@ -42,6 +48,27 @@ CREATE OR REPLACE FUNCTION gn_firma_fin_dia_valida(maquina text, texto text, fir
              WHERE c.NOMBRE_PC = upper(btrim(maquina)));
 COMMENT ON FUNCTION gn_firma_fin_dia_valida(text, text, text) IS
     'Whether an end-of-day manifest''s signature is the machine''s; Null when the centre has no secret for it';
+
+-- The text the answer's signature covers; the till's database makes the same
+-- (pv_fin_dia_texto_acuse there).
+CREATE OR REPLACE FUNCTION gn_fin_dia_acuse_firma(maquina text, id text, estado text, fecha text) RETURNS text
+    LANGUAGE sql STABLE SECURITY DEFINER
+    SET search_path = public, pg_temp
+    RETURN (SELECT encode(hmac(convert_to('QEV_FIN_DIA_ACUSE' || chr(10) || estado || chr(10) || lower(coalesce(id, ''))
+                                          || chr(10) || upper(btrim(maquina)) || chr(10) || coalesce(fecha, '') || chr(10),
+                                          'UTF8'), c.CLAVE, 'sha256'), 'hex')
+              FROM GN_SINCRONIZACION_CLAVE c
+             WHERE c.NOMBRE_PC = upper(btrim(maquina))
+               AND (estado = 'APARTADO'
+                    OR (estado = 'REGISTRADO'
+                        AND EXISTS (SELECT FROM GN_SINCRONIZACION_LOTE l
+                                     WHERE l.ID_LOTE = CASE WHEN id ~* '^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$'
+                                                            THEN CAST(id AS uuid) END
+                                       AND upper(btrim(l.NOMBRE_PC)) = upper(btrim(maquina))))));
+COMMENT ON FUNCTION gn_fin_dia_acuse_firma(text, text, text, text) IS
+    'The signature of the centre''s answer about an end-of-day set, by the machine''s secret; Null without one';
+REVOKE ALL ON FUNCTION gn_fin_dia_acuse_firma(text, text, text, text) FROM PUBLIC, qev_usuarios;
+GRANT EXECUTE ON FUNCTION gn_fin_dia_acuse_firma(text, text, text, text) TO qev_administradores;
 
 CREATE OR REPLACE FUNCTION pv_sincroniza_caja() RETURNS uuid
     LANGUAGE sql STABLE

@@ -12,7 +12,7 @@ SELECT pg_temp.comprueba(NOT EXISTS (
               AND c.relname NOT IN ('qev_version', 'qev_rutina', 'qev_derecho')
               AND NOT EXISTS (SELECT FROM qev_derecho d WHERE d.tabla = c.relname)),
        'every till table is registered');
-SELECT pg_temp.comprueba_filas(54, NOT has_table_privilege('qev_pv_usuarios', d.tabla, 'TRUNCATE')
+SELECT pg_temp.comprueba_filas(55, NOT has_table_privilege('qev_pv_usuarios', d.tabla, 'TRUNCATE')
                                AND (d.modo NOT IN ('R', 'A')
                                     OR NOT (has_table_privilege('qev_pv_usuarios', d.tabla, 'INSERT')
                                             OR has_table_privilege('qev_pv_usuarios', d.tabla, 'UPDATE')

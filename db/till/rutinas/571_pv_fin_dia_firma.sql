@@ -1,13 +1,28 @@
 -- The end of day's signature and the till's incarnation.
 --
--- pv_clave_fin_dia_nueva()    an administrator makes the till's secret (32 random bytes), replacing
---                             the one before; it is returned once, in hex, to be registered at the
---                             centre (gn_clave_fin_dia_registra there) and is never read again
--- pv_firma_fin_dia(texto)     the HMAC-SHA-256 (hex) of a manifest by the till's secret; Null
---                             while the till has none; the synchroniser's login (an administrator)
--- pv_instancia_caja()         this till database's incarnation: a database made again (a new
---                             machine, a restore) has another, so the centre tells its documents
---                             from those of the database before, whose numbers it starts again
+-- pv_clave_fin_dia_nueva()          an administrator makes the till's secret (32 random bytes),
+--                                   replacing the one before; it is returned once, in hex, to be
+--                                   registered at the centre (gn_clave_fin_dia_registra there) and is
+--                                   never read again
+-- pv_fin_dia_extrae(maquina)        the set of the rows still to send, made here in the caller's
+--                                   REPEATABLE READ snapshot: one row a file (its table and its text)
+--                                   and last the manifest ('FIN_DIA'), signed by the till's secret;
+--                                   the manifest and the keys of the rows it carries are recorded
+--                                   (PV_SINCRONIZACION_LOTE) and stay when the caller commits
+-- pv_fin_dia_manifiesto(id)         the manifest recorded for the set `id`, signed now by the till's
+--                                   secret (a secret replaced since signs it too); Null when this
+--                                   database made no such set or it was posted already
+-- pv_fin_dia_acuse(id, estado, maquina, fecha, firma)
+--                                   the centre's answer about a set checked against its signature (an
+--                                   HMAC-SHA-256 by the till's secret, which the centre also holds):
+--                                   Null when it does not verify (nothing changes); 'APARTADO'; or,
+--                                   for a set posted, its recorded rows marked sent and 'REGISTRADO'
+--                                   ('AJENO' when this database did not make that set: nothing marked)
+-- pv_instancia_caja()               this till database's incarnation: a database made again (a new
+--                                   machine, a restore) has another, so the centre tells its documents
+--                                   from those of the database before, whose numbers it starts again
+--
+-- No routine signs a text its caller hands it: the synchroniser's login is a till administrator.
 
 CREATE OR REPLACE FUNCTION pv_clave_fin_dia_nueva() RETURNS text
     LANGUAGE plpgsql VOLATILE SECURITY DEFINER
@@ -28,12 +43,8 @@ $funcion$;
 COMMENT ON FUNCTION pv_clave_fin_dia_nueva() IS
     'Makes (or replaces) the till''s end-of-day secret and returns it once, in hex, for the centre';
 
-CREATE OR REPLACE FUNCTION pv_firma_fin_dia(texto text) RETURNS text
-    LANGUAGE sql STABLE SECURITY DEFINER
-    SET search_path = public, pg_temp
-    RETURN (SELECT encode(hmac(convert_to(texto, 'UTF8'), c.CLAVE, 'sha256'), 'hex') FROM PV_SINCRONIZACION_CLAVE c);
-COMMENT ON FUNCTION pv_firma_fin_dia(text) IS
-    'HMAC-SHA-256 (hex) of an end-of-day manifest by the till''s secret; Null without one';
+-- The signature of free text is gone: a set is signed by its id, from the text recorded here.
+DROP FUNCTION IF EXISTS pv_firma_fin_dia(text);
 
 -- The cluster's identifier (a new one for every server made) and the database's own object id (a
 -- new one for every database made, restores included), as one UUID.
@@ -45,8 +56,8 @@ CREATE OR REPLACE FUNCTION pv_instancia_caja() RETURNS uuid
 COMMENT ON FUNCTION pv_instancia_caja() IS
     'The incarnation of this till database: another for a database made again (new machine, restore)';
 
-REVOKE ALL ON FUNCTION pv_clave_fin_dia_nueva(), pv_firma_fin_dia(text) FROM PUBLIC, qev_pv_usuarios;
-GRANT EXECUTE ON FUNCTION pv_clave_fin_dia_nueva(), pv_firma_fin_dia(text) TO qev_administradores;
+REVOKE ALL ON FUNCTION pv_clave_fin_dia_nueva() FROM PUBLIC, qev_pv_usuarios;
+GRANT EXECUTE ON FUNCTION pv_clave_fin_dia_nueva() TO qev_administradores;
 REVOKE ALL ON FUNCTION pv_instancia_caja() FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION pv_instancia_caja() TO qev_pv_usuarios, qev_administradores;
 
