@@ -67,9 +67,11 @@ int Obtenemos_flag_debug()
 
 bool Grabamos_flag_debug(int valor)
 {
-    QDir().mkpath(Carpeta_usuario());
+    // Owner-only, as every file of the user's settings folder, also one an earlier version left
+    // open to others (QSaveFile would keep its mode).
+    Prepara_carpeta_usuario();
     QSaveFile archivo(Archivo_flag_debug());
-    if (archivo.open(QIODevice::WriteOnly)) {
+    if (archivo.open(QIODevice::WriteOnly) && archivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         archivo.write("DEB=" + QByteArray::number(valor) + "\r\n");
         if (archivo.commit())
             return true;

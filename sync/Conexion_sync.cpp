@@ -50,10 +50,11 @@ QString Conexion_sync::abre(const QString& servicio, const QString& usuario, con
     }
     claves.push_back(nullptr);
     valores.push_back(nullptr);
-    PGconn* conexion = PQconnectdbParams(claves.data(), valores.data(), 0);
+    PGconn* conexion = Conecta_verboso(claves.data(), valores.data(), 180);
     if (PQstatus(conexion) != CONNECTION_OK) {
-        const QString detalle = conexion ? Detalle_espanol(QString::fromUtf8(PQerrorMessage(conexion)).simplified())
-                                         : QStringLiteral("sin memoria");
+        // Without a login named, libpq's (the system user's): the one a refusal names.
+        const QString quien = usuario.isEmpty() && conexion ? QString::fromUtf8(PQuser(conexion)) : usuario;
+        const QString detalle = Motivo_falla_conexion(conexion, quien);
         PQfinish(conexion);
         return falla(detalle);
     }

@@ -457,7 +457,7 @@ cp -r "$REPO/qev" "$REPO/scripts" "$REPO/db" "$REPO/CMakeLists.txt" "$CAJA_COPIA
 (cd "$CAJA_COPIA" && git init -q && git add -A && GIT_AUTHOR_DATE=2025-03-04T05:06:07Z GIT_COMMITTER_DATE=2025-03-04T05:06:07Z \
     git -c user.name=qev -c user.email=qev@example.lan commit -q -m caja) || die "could not make the till's checkout"
 chmod -R a+rX "$CAJA_COPIA"
-VERSION_CAJA="$(sed -n 's/^project(QEV VERSION \([0-9.]*\).*/\1/p' "$REPO/CMakeLists.txt")+20250304050607.g$(git -C "$CAJA_COPIA" log -1 --format=%h)"
+VERSION_CAJA="$(sed -n 's/^project(QEV VERSION \([0-9.]*\).*/\1/p' "$REPO/CMakeLists.txt")+20250304050607.g$(git -C "$CAJA_COPIA" log -1 --format=%H | cut -c1-12)"
 chmod 0755 "$T/caja_trabajo"
 ln -s "$CAJA_COPIA/qev" "$T/caja_trabajo/qev"
 ejecuta_caja() {
