@@ -87,7 +87,7 @@ void Conexion_sync::adopta(PGconn* conexion)
 void Conexion_sync::error_conexion()
 {
     lista.append(Error_sync{QStringLiteral("08000"),
-                            pg ? QString::fromUtf8(PQerrorMessage(pg)).simplified() : QStringLiteral("sin conexión"),
+                            pg ? Detalle_espanol(QString::fromUtf8(PQerrorMessage(pg)).simplified()) : QStringLiteral("sin conexión"),
                             false, QString()});
 }
 
@@ -104,7 +104,7 @@ bool Conexion_sync::revisa(PGresult* resultado, ExecStatusType esperado)
         const char* contexto = PQresultErrorField(resultado, PG_DIAG_CONTEXT);
         const char* detalle = PQresultErrorField(resultado, PG_DIAG_MESSAGE_DETAIL);
         lista.append(Error_sync{QString::fromUtf8(estado ? estado : "08000"),
-                                texto ? QString::fromUtf8(texto) : QString::fromUtf8(PQerrorMessage(pg)).simplified(),
+                                texto ? QString::fromUtf8(texto) : Detalle_espanol(QString::fromUtf8(PQerrorMessage(pg)).simplified()),
                                 false, QString::fromUtf8(contexto ? contexto : ""),
                                 QString::fromUtf8(detalle ? detalle : "")});
     }

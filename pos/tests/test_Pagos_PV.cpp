@@ -115,6 +115,28 @@ protected:
     }
 
     static QColor Color(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+    // Order 1 in Modificar, its payments on the receipts' type with a row to pick one in, the cash
+    // typed first when given; nullptr when the form does not get there.
+    static Pagos_documento* Pagos_con_recibo(selPV_FACTURA* f, const QString& efectivo = QString())
+    {
+        Elige_transaccion(f, QStringLiteral("1"));
+        f->Opciones_click(QStringLiteral("Modificar"));
+        Tecla(Qt::Key_F12);
+        Pagos_documento* p = f->cobros().pagos();
+        if (!p)
+            return nullptr;
+        if (!efectivo.isEmpty())
+            p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(efectivo);
+        for (int i = 0; i < p->subtabs()->count(); ++i)
+            if (p->subtabs()->tabText(i).startsWith(QStringLiteral("REC:")))
+                p->subtabs()->setCurrentIndex(i);
+        if (!p->subtabs()->tabText(p->subtabs()->currentIndex()).startsWith(QStringLiteral("REC:")))
+            return nullptr;
+        if (p->grid()->filas() < 1)
+            Nueva_fila(p->grid(), true);
+        return p;
+    }
 };
 
 } // namespace
@@ -560,17 +582,8 @@ TEST_F(PagosPV, ReciboElegidoDeSuLista)
     selPV_FACTURA* f = Abre(menu);
     ASSERT_NE(f, nullptr);
     Sin_mensajes();
-    Elige_transaccion(f, QStringLiteral("1"));
-    f->Opciones_click(QStringLiteral("Modificar"));
-    Tecla(Qt::Key_F12);
-    Pagos_documento* p = f->cobros().pagos();
+    Pagos_documento* p = Pagos_con_recibo(f);
     ASSERT_NE(p, nullptr);
-    for (int i = 0; i < p->subtabs()->count(); ++i)
-        if (p->subtabs()->tabText(i).startsWith(QStringLiteral("REC:")))
-            p->subtabs()->setCurrentIndex(i);
-    ASSERT_TRUE(p->subtabs()->tabText(p->subtabs()->currentIndex()).startsWith(QStringLiteral("REC:")));
-    if (p->grid()->filas() < 1)
-        Nueva_fila(p->grid(), true);
     QStringList ofrecidos;
     guion().modales << [&](QDialog& d) {
         auto& l = static_cast<Lista_seleccion&>(d);
@@ -601,20 +614,10 @@ TEST_F(PagosPV, ReciboNoProponeCambio)
     selPV_FACTURA* f = Abre(menu);
     ASSERT_NE(f, nullptr);
     Sin_mensajes();
-    Elige_transaccion(f, QStringLiteral("1"));
-    f->Opciones_click(QStringLiteral("Modificar"));
-    Tecla(Qt::Key_F12);
-    Pagos_documento* p = f->cobros().pagos();
+    Pagos_documento* p = Pagos_con_recibo(f, QStringLiteral("500.00"));
     ASSERT_NE(p, nullptr);
-    p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(QStringLiteral("500.00"));
     ASSERT_TRUE(p->etiqueta(QStringLiteral("DIFERENCIA"))->text().startsWith(QLatin1Char('-')))
         << p->etiqueta(QStringLiteral("DIFERENCIA"))->text().toStdString();
-    for (int i = 0; i < p->subtabs()->count(); ++i)
-        if (p->subtabs()->tabText(i).startsWith(QStringLiteral("REC:")))
-            p->subtabs()->setCurrentIndex(i);
-    ASSERT_TRUE(p->subtabs()->tabText(p->subtabs()->currentIndex()).startsWith(QStringLiteral("REC:")));
-    if (p->grid()->filas() < 1)
-        Nueva_fila(p->grid(), true);
     guion().modales << [](QDialog& d) {
         auto& l = static_cast<Lista_seleccion&>(d);
         l.lista()->selecciona(1);
