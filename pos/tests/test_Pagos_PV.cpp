@@ -616,8 +616,9 @@ TEST_F(PagosPV, ReciboNoProponeCambio)
     Sin_mensajes();
     Pagos_documento* p = Pagos_con_recibo(f, QStringLiteral("500.00"));
     ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(p->etiqueta(QStringLiteral("DIFERENCIA"))->text().startsWith(QLatin1Char('-')))
-        << p->etiqueta(QStringLiteral("DIFERENCIA"))->text().toStdString();
+    // 358.00 of change due, in the change's blue.
+    ASSERT_EQ(p->etiqueta(QStringLiteral("DIFERENCIA"))->text(), QStringLiteral("358.00"));
+    ASSERT_EQ(Color(p->etiqueta(QStringLiteral("DIFERENCIA"))), QColor(0, 115, 255));
     guion().modales << [](QDialog& d) {
         auto& l = static_cast<Lista_seleccion&>(d);
         l.lista()->selecciona(1);
