@@ -43,7 +43,7 @@ repKARDEX::repKARDEX(QWidget* padre)
                      .fechas = {{.nombre = QStringLiteral("FECHAI"), .etiqueta = QStringLiteral("Fecha inicial :"),
                                  .inicioMes = true},
                                 {.nombre = QStringLiteral("FECHAF"), .etiqueta = QStringLiteral("Fecha final :"), .lado = true}},
-                     .casillas = {{.nombre = MOVS, .texto = QStringLiteral("Inlcuye productos sin movimiento"),
+                     .casillas = {{.nombre = MOVS, .texto = QStringLiteral("Incluye productos sin movimiento"),
                                    .clave = QStringLiteral("INCLUYE_SINMOV")},
                                   {.nombre = QStringLiteral("SERV"), .texto = QStringLiteral("Incluye movimientos de servicios"),
                                    .clave = QStringLiteral("INCLUYE_SERVICIOS")}},
@@ -68,7 +68,7 @@ repVALOR_INV::repVALOR_INV(QWidget* padre)
                     {.titulo = QStringLiteral("Valor de inventario"),
                      .pares = {Par::Bodegas, Par::Familias},
                      .fechas = {{.nombre = QStringLiteral("FECHAF"), .etiqueta = QStringLiteral("Fecha final :")}},
-                     .casillas = {{.nombre = MOVS, .texto = QStringLiteral("Inlcuye productos sin existencias"),
+                     .casillas = {{.nombre = MOVS, .texto = QStringLiteral("Incluye productos sin existencias"),
                                    .clave = QStringLiteral("INCLUYE_SINMOV")}},
                      .barras = true},
                     padre)

@@ -67,11 +67,13 @@ int Obtenemos_flag_debug()
 
 bool Grabamos_flag_debug(int valor)
 {
-    QDir().mkpath(Carpeta_usuario());
+    // Owner-only, as every file of the user's settings folder (made 0700 first), also over one an
+    // earlier version left open to others, whose mode QSaveFile would keep.
+    Prepara_carpeta_usuario();
     QSaveFile archivo(Archivo_flag_debug());
     if (archivo.open(QIODevice::WriteOnly)) {
         archivo.write("DEB=" + QByteArray::number(valor) + "\r\n");
-        if (archivo.commit())
+        if (archivo.commit() && QFile::setPermissions(Archivo_flag_debug(), QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return true;
     }
     Mensaje_error(QStringLiteral("No se pudo grabar el archivo: ") + Archivo_flag_debug() + QStringLiteral(", ")

@@ -166,9 +166,9 @@ void selPV_FACTURA::Genera_Factura()
     }
     Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + numero.texto(1).trimmed());
     NUM_FACTURA->clear();
-    // Without a printer the invoice opens in the preview, from which it is printed or kept as a
-    // PDF (and counted then): the till's reprint is not always offered.
-    Formato_Factura(interaccion().impresoraDisponible() ? QStringLiteral("I") : QStringLiteral("P"));
+    // Without a printer the print opens in the preview, from which it is printed or kept as a PDF
+    // (and counted then).
+    Formato_Factura(QStringLiteral("I"));
     // Ready for the next customer: the list refilled and a new transaction, empty; without the
     // right to add, the issued one stays shown.
     QAction* agregar = boton(QStringLiteral("Agregar"));
@@ -183,14 +183,17 @@ void selPV_FACTURA::Genera_Factura()
 void selPV_FACTURA::Formato_Factura(const QString& destino)
 {
     const QString secuencia = encabezado()->numeroDocumento().trimmed();
-    // The document's own series (whatever the series box shows) with its print format and its other
+    // The document's own series (whatever the series box shows) with its print format, the change
+    // given (what was paid beyond the total, as the count takes it off the cash) and its other
     // payments, in one round trip. The print is counted when it goes out (to the printer, or from the
     // preview to a printer or a PDF), after the report was read: the first one out is the original,
     // every later one says "COPIA"; a print that reaches no printer counts nothing.
     Resultado e, o;
     const bool leido = Consultas_propias(
         {{QStringLiteral("Select rtrim(E.CODIGO_SERIE), E.NUMERO_FACTURA, E.MONTO_EFECTIVO, E.MONTO_CHEQUE, E.MONTO_TC,"
-                         " E.MONTO_DEVOLUCION, S.FORMATO_FA From PV_FACTURA_ENC E Left Join PV_SERIE S"
+                         " E.MONTO_DEVOLUCION, S.FORMATO_FA,"
+                         " greatest(0, E.MONTO_EFECTIVO + E.MONTO_CHEQUE + E.MONTO_TC + E.MONTO_OTROS + E.MONTO_DEVOLUCION"
+                         " - E.MONTO_TOTAL) From PV_FACTURA_ENC E Left Join PV_SERIE S"
                          " On S.CODIGO_EMPRESA = E.CODIGO_EMPRESA And S.CODIGO_SUCURSAL = E.CODIGO_SUCURSAL"
                          " And S.CODIGO_SERIE = E.CODIGO_SERIE Where E.CODIGO_EMPRESA = $1 And E.CODIGO_SUCURSAL = $2"
                          " And E.SECUENCIA_INGRESO = $3 And E.ESTADO_FACTURA <> 'P'"),
@@ -216,12 +219,14 @@ void selPV_FACTURA::Formato_Factura(const QString& destino)
     const QString pagos = Texto_pagos(e.texto(3), e.texto(4), e.texto(5), e.texto(6), otros);
     if (!leido)
         return;
-    Dimensiona_parametros(5);
+    Dimensiona_parametros(6);
     sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
     sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
     sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(serie);
     sesion().parametrosReporte[3] = QStringLiteral("_num_docto=") + Numero_SQL(numero);
     sesion().parametrosReporte[4] = QStringLiteral("_pagos=") + Texto_SQL(pagos);
+    sesion().parametrosReporte[5] =
+        QStringLiteral("_cambio=") + Texto_SQL(QStringLiteral("Cambio: ") + Formato_numero(e.texto(8), QStringLiteral("###,###,##0.00")));
     Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), destino, QString(), QStringLiteral("V"),
                     {.archivo = QStringLiteral("Factura ") + serie + QLatin1Char('-') + numero,
                      .alSalir = [llave = Llave_PV(secuencia)] {

@@ -405,6 +405,13 @@ check_sql() {
         done < <(cd "$REPO/db" && find "tests/$carpeta" -maxdepth 1 -type f -name '*.sql' | LC_ALL=C sort)
     done
     [[ $trabajos =~ ^[1-9][0-9]*$ ]] || trabajos=1
+    # A check that passes when its row is missing is refused before any file runs.
+    if ! python3 "$REPO/db/tests/revisa_comprobaciones.py" --prueba ||
+       ! (cd "$REPO" && find db/tests \( -name '*.sql' -o -name '*.psql' \) -print0 | LC_ALL=C sort -z |
+              xargs -0 python3 db/tests/revisa_comprobaciones.py >&2); then
+        echo "SQL checks FAILED: a check of the shape above cannot fail when its row is missing" >&2
+        return 1
+    fi
     salidas=$(mktemp -d) || return 1
     for i in "${!archivos[@]}"; do
         while [ "$(jobs -pr | wc -l)" -ge "$trabajos" ]; do

@@ -50,10 +50,11 @@ QString Conexion_sync::abre(const QString& servicio, const QString& usuario, con
     }
     claves.push_back(nullptr);
     valores.push_back(nullptr);
-    PGconn* conexion = PQconnectdbParams(claves.data(), valores.data(), 0);
+    PGconn* conexion = Conecta_verboso(claves.data(), valores.data(), 180);
     if (PQstatus(conexion) != CONNECTION_OK) {
-        const QString detalle = conexion ? Detalle_espanol(QString::fromUtf8(PQerrorMessage(conexion)).simplified())
-                                         : QStringLiteral("sin memoria");
+        // Without a login named, libpq's (the system user's): the one a refusal names.
+        const QString quien = usuario.isEmpty() && conexion ? QString::fromUtf8(PQuser(conexion)) : usuario;
+        const QString detalle = Motivo_falla_conexion(conexion, quien);
         PQfinish(conexion);
         return falla(detalle);
     }
@@ -86,7 +87,7 @@ void Conexion_sync::adopta(PGconn* conexion)
 void Conexion_sync::error_conexion()
 {
     lista.append(Error_sync{QStringLiteral("08000"),
-                            pg ? QString::fromUtf8(PQerrorMessage(pg)).simplified() : QStringLiteral("sin conexión"),
+                            pg ? Detalle_espanol(QString::fromUtf8(PQerrorMessage(pg)).simplified()) : QStringLiteral("sin conexión"),
                             false, QString()});
 }
 
@@ -103,7 +104,7 @@ bool Conexion_sync::revisa(PGresult* resultado, ExecStatusType esperado)
         const char* contexto = PQresultErrorField(resultado, PG_DIAG_CONTEXT);
         const char* detalle = PQresultErrorField(resultado, PG_DIAG_MESSAGE_DETAIL);
         lista.append(Error_sync{QString::fromUtf8(estado ? estado : "08000"),
-                                texto ? QString::fromUtf8(texto) : QString::fromUtf8(PQerrorMessage(pg)).simplified(),
+                                texto ? QString::fromUtf8(texto) : Detalle_espanol(QString::fromUtf8(PQerrorMessage(pg)).simplified()),
                                 false, QString::fromUtf8(contexto ? contexto : ""),
                                 QString::fromUtf8(detalle ? detalle : "")});
     }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <unistd.h>
+
 #include "Interaccion.h"
 #include "Manejo_FTP.h"
 #include "Programa.h"
@@ -104,9 +106,13 @@ Estado_sync Ejecuta_sync(const Contexto_sync& entrada, Corrida_sync& corrida)
         return corrida.estado();
 
     if (c.bitacora) {
+        // The log's folder is its user's only, also one an earlier version made open to others.
         const QString carpeta = QFileInfo(Archivo_bitacora()).absolutePath();
-        if (!QFileInfo::exists(carpeta) && QDir().mkpath(carpeta))
-            QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (QFileInfo::exists(carpeta) || QDir().mkpath(carpeta)) {
+            const QFileInfo datos(carpeta);
+            if (datos.isDir() && !datos.isSymLink() && datos.ownerId() == ::geteuid())
+                QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
     }
     corrida.Abre_Bitacora(c.bitacora, Archivo_bitacora());
     const QString asteriscos(35, QLatin1Char('*'));

@@ -386,18 +386,16 @@ void Paso_FTP(Corrida_sync& corrida)
 
 QString Texto_resultado(bool ok)
 {
-    return ok ? QStringLiteral("True") : QStringLiteral("False");
+    return ok ? QStringLiteral("correcto") : QStringLiteral("falló");
 }
 
 // One file moved from `origen` (a local path, or a name on the server) to `destino`.
-QString Linea_transferencia(const Destino_sync& d, bool sube, bool ok, const QString& origen, const QString& destino)
+QString Linea_transferencia(const Destino_sync& d, bool ok, const QString& origen, const QString& destino)
 {
     if (!d.esFTP())
-        return QStringLiteral("Archivo copiado --> origen: ") + Relleno(origen.toUpper()) + QStringLiteral(" Destino: ")
-            + destino.toUpper();
-    return QStringLiteral("Archivo transferido FTP origen(") + Texto_resultado(ok) + QStringLiteral("): ")
-        + (sube ? Relleno(origen.toUpper()) + QStringLiteral(" Destino: ") + destino
-                : Relleno(origen) + QStringLiteral(" Destino: ") + destino.toUpper());
+        return QStringLiteral("Archivo copiado --> origen: ") + Relleno(origen) + QStringLiteral(" Destino: ") + destino;
+    return QStringLiteral("Archivo transferido FTP origen(") + Texto_resultado(ok) + QStringLiteral("): ") + Relleno(origen)
+        + QStringLiteral(" Destino: ") + destino;
 }
 } // namespace
 
@@ -434,7 +432,7 @@ bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList
         // On the server, one line of the machine's names deleted, each with its result.
         QString eliminados;
         if (ok && presentes.contains(manifiesto))
-            eliminados += manifiesto + QStringLiteral("(True), ");
+            eliminados += manifiesto + QLatin1Char('(') + Texto_resultado(true) + QStringLiteral("), ");
         for (int i = 0; ok && i < anteriores.size(); ++i) {
             ok = destino.borra(anteriores[i]);
             eliminados += anteriores[i] + QLatin1Char('(') + Texto_resultado(ok) + QStringLiteral("), ");
@@ -452,8 +450,8 @@ bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList
         const QStringList envio = locales + QStringList{manifiesto};
         for (int i = 0; ok && i < envio.size(); ++i) {
             ok = destino.sube(carpeta + envio[i], envio[i]);
-            corrida.Escribe_Bitacora(Linea_transferencia(destino, true, ok, carpeta + envio[i],
-                                                         destino.esFTP() ? envio[i] : destino.descripcion() + envio[i]));
+            corrida.Escribe_Bitacora(Linea_transferencia(destino, ok, carpeta + envio[i],
+                                                     destino.esFTP() ? envio[i] : destino.descripcion() + envio[i]));
             if (destino.esFTP())
                 Paso_FTP(corrida);
         }
@@ -549,7 +547,7 @@ bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& ma
         }
         if (Resumen_archivo(carpeta + nombre + Temporal, &bytes) != a.sha256 || bytes != a.bytes)
             return rechaza(Mensaje_resumen(nombre));
-        corrida.Escribe_Bitacora(Linea_transferencia(destino, false, true,
+        corrida.Escribe_Bitacora(Linea_transferencia(destino, true,
                                                      destino.esFTP() ? nombre : destino.descripcion() + nombre, carpeta + nombre));
         if (destino.esFTP())
             Paso_FTP(corrida);

@@ -60,7 +60,7 @@ void Corrida_sync::Escribe_Bitacora(const QString& texto, bool indentado)
 QString Linea_error(const Error_sync& error)
 {
     return QStringLiteral("     ") + (error.aviso ? QStringLiteral("AVISO") : QStringLiteral("ERROR"))
-        + QStringLiteral(" - No: ") + error.estado + QStringLiteral(", Description: ") + error.mensaje;
+        + QStringLiteral(" - Código: ") + error.estado + QStringLiteral(", Descripción: ") + error.mensaje;
 }
 
 void Corrida_sync::Registra_Errores(const QList<Error_sync>& errores)

@@ -457,7 +457,7 @@ cp -r "$REPO/qev" "$REPO/scripts" "$REPO/db" "$REPO/CMakeLists.txt" "$CAJA_COPIA
 (cd "$CAJA_COPIA" && git init -q && git add -A && GIT_AUTHOR_DATE=2025-03-04T05:06:07Z GIT_COMMITTER_DATE=2025-03-04T05:06:07Z \
     git -c user.name=qev -c user.email=qev@example.lan commit -q -m caja) || die "could not make the till's checkout"
 chmod -R a+rX "$CAJA_COPIA"
-VERSION_CAJA="$(sed -n 's/^project(QEV VERSION \([0-9.]*\).*/\1/p' "$REPO/CMakeLists.txt")+20250304050607.g$(git -C "$CAJA_COPIA" log -1 --format=%h)"
+VERSION_CAJA="$(sed -n 's/^project(QEV VERSION \([0-9.]*\).*/\1/p' "$REPO/CMakeLists.txt")+20250304050607.g$(git -C "$CAJA_COPIA" log -1 --format=%H | cut -c1-12)"
 chmod 0755 "$T/caja_trabajo"
 ln -s "$CAJA_COPIA/qev" "$T/caja_trabajo/qev"
 ejecuta_caja() {
@@ -518,6 +518,12 @@ comprueba "QEV_SYNC 3 on the till logs in as sincro with the settings and ~/.pgp
 # writes it, a wrong password, and the socket that Debian's pg_hba.conf keeps for peer.
 printf '[QEV_PV_ENCHUFE]\nhost=/var/run/postgresql\nport=5432\ndbname=qev_pv\n' >"$T/servicios_caja.conf"
 QEV_REAL_CAJA=1 QEV_REAL_SERVICIOS=$T/servicios_caja.conf "$PRUEBA" --gtest_filter='*CajaPropia*' || fallos=$((fallos + 1))
+# The synchroniser through that socket: Debian's peer explained as the other programs do, in Spanish.
+printf '[QEV_PV]\nhost=/var/run/postgresql\nport=5432\ndbname=qev_pv\n' >"$T/servicio_enchufe.conf"
+PGSERVICEFILE=$T/servicio_enchufe.conf sincro_caja CAJA1 3 >"$T/sincro_enchufe.log" 2>&1 || true
+cat "$T/sincro_enchufe.log"
+comprueba "QEV_SYNC through the socket: the peer refusal explained, not libpq's English" \
+    bash -c 'grep -q "pg_hba.conf pide otro método de autenticación que la contraseña" "$1" && ! grep -qi "authentication failed" "$1"' _ "$T/sincro_enchufe.log"
 pg_ctlcluster --skip-systemctl-redirect 15 qev_caja stop || true
 CAJA_DATOS=""
 umount /run/postgresql

@@ -20,9 +20,7 @@
 #include "Sesion.h"
 #include "Version_esquema.h"
 
-namespace {
-// Opens a connection with libpq's messages in their verbose form, which carries the SQLSTATE of a
-// server's refusal ("FATAL:  28P01: ..."). Polled, so the time-out is kept here.
+// Polled, so the time-out is kept here.
 PGconn* Conecta_verboso(const char* const* claves, const char* const* valores, int segundos)
 {
     PGconn* conexion = PQconnectStartParams(claves, valores, 0);
@@ -47,6 +45,8 @@ PGconn* Conecta_verboso(const char* const* claves, const char* const* valores, i
     return conexion;
 }
 
+namespace {
+
 QString Mensaje_conexion_no_admitida(const QString& equipo)
 {
     return QStringLiteral("El servidor no acepta conexiones de este equipo (") + equipo
@@ -70,45 +70,78 @@ QString Mensaje_sin_acceso_punto_venta(const QString& usuario)
         + QStringLiteral(" no tiene acceso al punto de venta; el administrador lo da en Usuarios de QEV_PV.");
 }
 
-// What the user is told of a failed connection, told apart by the server's SQLSTATE and the step
-// that refused, never by its words (the server may speak any language): no pg_hba.conf line lets
-// this computer in (28000 from the server's authentication set-up) is the server's configuration,
-// and so is a line whose method is no password (28000 from the failed authentication; a password
-// method fails with 28P01); another refused login (28P01, 28000) is the login's fault; no CONNECT
-// right on the till's database is a right the administrator gives; anything else is the data
-// source's, with the reason on a second line so that an administrator can act on it.
-QString Mensaje_falla_conexion(PGconn* conexion, const QString& dsn, const QString& usuario)
-{
-    QString texto = conexion ? QString::fromUtf8(PQerrorMessage(conexion))
-                             : QStringLiteral("se agotó el tiempo de espera de la conexión");
-    // The verbose form adds the server's source location ("LOCATION:  auth_failed, auth.c:326"), its
-    // label in libpq's language: the function names the step of the server that refused.
-    static const QRegularExpression ubicacion(QStringLiteral("^\\S+:\\s+(\\w+), \\S+\\.c:\\d+$"));
+// A refused connection's message read apart: the server's SQLSTATE, the step of the server that
+// refused (from the verbose form's source location, "LOCATION:  auth_failed, auth.c:326", whose
+// label is in libpq's language) and the rest of the text on one line, without either.
+struct Falla_conexion {
+    QString codigo;
     QString funcion;
+    QString detalle;
+};
+
+Falla_conexion Lee_falla(PGconn* conexion)
+{
+    Falla_conexion falla;
+    const QString texto = conexion ? QString::fromUtf8(PQerrorMessage(conexion))
+                                   : QStringLiteral("se agotó el tiempo de espera de la conexión");
+    static const QRegularExpression ubicacion(QStringLiteral("^\\S+:\\s+(\\w+), \\S+\\.c:\\d+$"));
     QStringList lineas;
     for (const QString& linea : texto.split(QLatin1Char('\n'))) {
         const QString limpia = linea.simplified();
         const QRegularExpressionMatch lugar = ubicacion.match(limpia);
         if (lugar.hasMatch())
-            funcion = lugar.captured(1);
+            falla.funcion = lugar.captured(1);
         else if (!limpia.isEmpty())
             lineas << limpia;
     }
     static const QRegularExpression estado(QStringLiteral(":  ([0-9A-Z]{5}): "));
-    const QString codigo = estado.match(texto).captured(1);
-    if (codigo == QLatin1String("28000") && funcion == QLatin1String("ClientAuthentication"))
-        return Mensaje_conexion_no_admitida(Nombre_PC());
-    if (codigo == QLatin1String("28000") && funcion == QLatin1String("auth_failed"))
-        return Mensaje_metodo_no_admitido(usuario);
-    if (codigo == QLatin1String("28P01") || codigo == QLatin1String("28000"))
-        return Mensaje_conexion_rechazada();
-    if (codigo == QLatin1String("42501") && Titulo_programa().toUpper() == QLatin1String("QEV_PV"))
-        return Mensaje_sin_acceso_punto_venta(usuario);
-    QString detalle = lineas.join(QLatin1Char(' '));
-    if (!codigo.isEmpty())
-        detalle.replace(QStringLiteral(": ") + codigo + QStringLiteral(": "), QStringLiteral(": "));
-    return Mensaje_DSN(dsn) + QStringLiteral("\nDetalle: ") + Detalle_espanol(detalle);
+    falla.codigo = estado.match(texto).captured(1);
+    falla.detalle = lineas.join(QLatin1Char(' '));
+    if (!falla.codigo.isEmpty())
+        falla.detalle.replace(QStringLiteral(": ") + falla.codigo + QStringLiteral(": "), QStringLiteral(": "));
+    return falla;
 }
+
+// The refusals of the server's pg_hba.conf, told apart by the SQLSTATE and the step that refused,
+// never by the server's words (it may speak any language): no line lets this computer in (28000 from
+// the authentication's set-up), or the line's method is no password (28000 from the failed
+// authentication; a password method fails with 28P01).
+QString Rechazo_hba(const Falla_conexion& falla, const QString& usuario)
+{
+    if (falla.codigo == QLatin1String("28000") && falla.funcion == QLatin1String("ClientAuthentication"))
+        return Mensaje_conexion_no_admitida(Nombre_PC());
+    if (falla.codigo == QLatin1String("28000") && falla.funcion == QLatin1String("auth_failed"))
+        return Mensaje_metodo_no_admitido(usuario);
+    return QString();
+}
+
+// What the user is told of a failed connection: a refusal of pg_hba.conf is the server's
+// configuration; another refused login (28P01, 28000) is the login's fault; no CONNECT right on
+// the till's database is a right the administrator gives; anything else is the data source's, with
+// the reason on a second line so that an administrator can act on it.
+QString Mensaje_falla_conexion(PGconn* conexion, const QString& dsn, const QString& usuario)
+{
+    const Falla_conexion falla = Lee_falla(conexion);
+    const QString hba = Rechazo_hba(falla, usuario);
+    if (!hba.isEmpty())
+        return hba;
+    if (falla.codigo == QLatin1String("28P01") || falla.codigo == QLatin1String("28000"))
+        return Mensaje_conexion_rechazada();
+    if (falla.codigo == QLatin1String("42501") && Titulo_programa().toUpper() == QLatin1String("QEV_PV"))
+        return Mensaje_sin_acceso_punto_venta(usuario);
+    return Mensaje_DSN(dsn) + QStringLiteral("\nDetalle: ") + Detalle_espanol(falla.detalle);
+}
+
+} // namespace
+
+QString Motivo_falla_conexion(PGconn* conexion, const QString& usuario)
+{
+    const Falla_conexion falla = Lee_falla(conexion);
+    const QString hba = Rechazo_hba(falla, usuario);
+    return hba.isEmpty() ? Detalle_espanol(falla.detalle) : hba;
+}
+
+namespace {
 
 bool Es_direccion_local(const QString& direccion)
 {

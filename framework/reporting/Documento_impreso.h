@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -23,6 +24,10 @@ public:
     // Told each time the document is about to reach a printer or a file (a document that counts
     // its prints counts there); False: it does not go out (the user was told why).
     std::function<bool()> alSalir;
+    // Made anew after an output went out (a counted print read again, so that the next one is a
+    // copy and says so); empty: the same document goes out again. nullptr: it could not be made
+    // (the user was told why).
+    std::function<std::shared_ptr<const DocumentoImpreso>()> rehace;
 };
 
 // A file name for a document's name: characters a folder or file name cannot hold become "-".

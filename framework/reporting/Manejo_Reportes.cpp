@@ -78,6 +78,33 @@ bool Valores_formulas(const Reporte_definicion& def, const QStringList& entradas
     return true;
 }
 
+// The same report composed again from the database, for the preview's next output; nullptr (after
+// the message) when it cannot be.
+std::function<std::shared_ptr<const DocumentoImpreso>()> Rehace_documento(
+    const Reporte_definicion& definicion, const QString& seleccion, const QHash<QString, ValorReporte>& valores,
+    const QStringList& parametros, const QString& titulo, const QString& archivoSQLite, const QString& periodo,
+    const Salida_reporte& salida)
+{
+    return [=]() -> std::shared_ptr<const DocumentoImpreso> {
+        CursorOcupado ocupado;
+        QString error;
+        Reporte_datos datos;
+        auto documento = std::make_shared<Reporte_documento>();
+        documento->periodo = periodo;
+        if (!datos.lee(definicion, seleccion, valores, parametros, error, archivoSQLite)
+            || !documento->compone(definicion, datos.filas, valores, titulo, sesion().rutaReportes, error)) {
+            if (!error.isEmpty())
+                Mensaje_error(QStringLiteral("No se puede imprimir ") + titulo + QStringLiteral(": ") + error);
+            return nullptr;
+        }
+        documento->archivo = salida.archivo.isEmpty() ? titulo : salida.archivo;
+        documento->alSalir = salida.alSalir;
+        documento->rehace = Rehace_documento(definicion, seleccion, valores, parametros, titulo, archivoSQLite, periodo,
+                                             salida);
+        return documento;
+    };
+}
+
 } // namespace
 
 namespace {
@@ -126,23 +153,17 @@ void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, co
     const QString archivoSQLite = Archivo_sqlite_reporte(conexion);
     Sesion& s = sesion();
     const Lote_impresion lote;
-    // Without a printer a direct print is not composed at all: the user hears it once, and what
-    // the caller did before (an authorisation) stands.
     if (destino == QLatin1String("P") || destino == QLatin1String("I"))
         s.destinoReporte = destino;
-    if (s.destinoReporte == QLatin1String("I") && !interaccion().impresoraDisponible()) {
-        if (Lote_impresion::primer_aviso())
-            Mensaje_aviso(QStringLiteral("No hay impresora configurada; use Vista previa o PDF"));
-        Dimensiona_parametros(0);
-        return;
-    }
 
     // Every slot that an earlier print may have filled starts empty.
     const int cupos = std::max(s.maximoParametros, static_cast<int>(s.parametrosReporte.size()));
     QStringList formulas(cupos), parametros(cupos);
     for (int i = 0; i < s.parametrosReporte.size(); ++i)
         (tipo == QLatin1String("V") ? formulas : parametros)[i] = s.parametrosReporte.at(i);
-    const bool aVentana = s.destinoReporte != QLatin1String("I");
+    // Without a printer every print opens in the preview, from which it is printed elsewhere or
+    // kept as a PDF (and counted then); what the caller did before (an authorisation) stands.
+    const bool aVentana = s.destinoReporte != QLatin1String("I") || !interaccion().impresoraDisponible();
 
     const QString archivo = s.rutaReportes + reporte + QStringLiteral(".rpt");
     if (!QFileInfo(archivo).isFile()) {
@@ -191,6 +212,11 @@ void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, co
             documento->archivo = salida.archivo.isEmpty() ? titulo : salida.archivo;
             if (aVentana) {
                 documento->alSalir = salida.alSalir;
+                // A document that counts its prints is read and laid out again after each one that
+                // went out from the preview: the next says "COPIA", as any reprint does.
+                if (salida.alSalir)
+                    documento->rehace = Rehace_documento(definicion, formulaSeleccion, valores, parametros, titulo,
+                                                         archivoSQLite, documento->periodo, salida);
                 interaccion().muestraVistaPrevia(documento);
             } else if (!salida.alSalir || salida.alSalir()) {
                 interaccion().imprime(*documento);

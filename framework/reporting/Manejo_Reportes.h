@@ -18,8 +18,8 @@ void Dimensiona_parametros(int tamano);
 // SQLite file instead, opened read-only. Any other connect text is not used. Empties the list at
 // the end.
 // `salida`: the PDF's proposed name and what is told when the print really goes out (to the
-// printer, or from the preview to a printer or a PDF); a printer that is not there prints nothing
-// and tells nothing.
+// printer, or from the preview to a printer or a PDF). Without a printer "I" opens the preview:
+// nothing goes out, and nothing is told, until the user prints or saves it from there.
 struct Salida_reporte {
     QString archivo;                  // "Factura FC-47"; empty: the title
     std::function<bool()> alSalir;    // False: the print does not go out
@@ -28,8 +28,8 @@ void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, co
                      const QString& destino, const QString& conexion, const QString& tipo,
                      const Salida_reporte& salida = {});
 
-// Prints that go together (a document and the movements it made): without a printer the user is
-// told once for all of them. Imprime_reporte opens one for itself; nested ones join the outer.
+// Prints that go together (a document and the movements it made), for what is to be said once for
+// all of them. Imprime_reporte opens one for itself; nested ones join the outer.
 class Lote_impresion {
 public:
     Lote_impresion();

@@ -103,6 +103,18 @@ void VistaReporte::imprime()
     QProgressDialog progreso(QStringLiteral("Imprimiendo"), QStringLiteral("Cancelar"), 0, documento_->paginas(), this);
     if (!Imprime_documento(*documento_, impresora, Avance(progreso, QStringLiteral("Imprimiendo"))) && !progreso.wasCanceled())
         Mensaje_error(QStringLiteral("No se pudo imprimir: ") + documento_->titulo());
+    rehaceDocumento();
+}
+
+void VistaReporte::rehaceDocumento()
+{
+    // What went out was counted: what the window shows and sends next is the copy.
+    if (!documento_->rehace)
+        return;
+    if (std::shared_ptr<const DocumentoImpreso> nuevo = documento_->rehace()) {
+        documento_ = std::move(nuevo);
+        muestraPagina(pagina_);
+    }
 }
 
 void VistaReporte::guardaPDF()
@@ -121,4 +133,5 @@ void VistaReporte::guardaPDF()
     QProgressDialog progreso(QStringLiteral("Guardando PDF"), QStringLiteral("Cancelar"), 0, documento_->paginas(), this);
     if (!Guarda_PDF(*documento_, archivo, Avance(progreso, QStringLiteral("Guardando PDF"))) && !progreso.wasCanceled())
         Mensaje_error(QStringLiteral("No se pudo guardar el archivo: ") + archivo);
+    rehaceDocumento();
 }

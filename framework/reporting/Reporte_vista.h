@@ -20,6 +20,7 @@ public:
 
 private:
     void dibuja();
+    void rehaceDocumento();
     std::shared_ptr<const DocumentoImpreso> documento_;
     QScrollArea* area_;
     QLabel* hoja_;

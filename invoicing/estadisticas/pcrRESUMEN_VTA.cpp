@@ -88,7 +88,7 @@ void pcrRESUMEN_VTA::Controles(QGridLayout& capa, int& fila)
     capa.addWidget(REGS, fila++, 1);
 
     capa.addWidget(Grupo_valores(), fila, 0);
-    MOVS = new QCheckBox(QStringLiteral("Inlcuye no vendidos"), this);
+    MOVS = new QCheckBox(QStringLiteral("Incluye no vendidos"), this);
     MOVS->setObjectName(QStringLiteral("MOVS"));
     MOVS->setChecked(true);
     capa.addWidget(MOVS, fila++, 1);

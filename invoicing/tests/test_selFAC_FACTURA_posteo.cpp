@@ -21,6 +21,7 @@
 #include "Manejo_Listas.h"
 #include "Mensajes.h"
 #include "Pagos_documento.h"
+#include "Reporte_vista.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
@@ -167,9 +168,9 @@ TEST_F(Posteo, FacturaImprimeYAnula)
     EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "ESTADO_FACTURA"), QStringLiteral("X"));
 }
 
-// A desk without a printer: posting says there is none and counts no print, so the first preview is
-// the original; it counts when the preview saves it as a PDF (offered as "Factura FM-1001.pdf"),
-// and the next one is a copy.
+// A desk without a printer: posting opens the invoice in the preview and counts no print, so the
+// first preview is the original; it counts when the preview saves it as a PDF (offered as
+// "Factura FM-1001.pdf"), and a second PDF from the same preview, like the next preview, is a copy.
 TEST_F(Posteo, SinImpresoraLaPrimeraVistaEsElOriginal)
 {
     selFAC_FACTURA f;
@@ -178,29 +179,36 @@ TEST_F(Posteo, SinImpresoraLaPrimeraVistaEsElOriginal)
     guion().hayImpresora = false;
     guion().confirmaciones = {RESPUESTA_SI};
     f.Opciones_click(QStringLiteral("Factura"));
-    EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
-              (QStringList{QStringLiteral("No hay impresora configurada; use Vista previa o PDF"),
-                           QStringLiteral("Se generó correctamente la factura: 1001")}));
+    EXPECT_EQ(guion().textos(TipoMensaje::Aviso), QStringList{QStringLiteral("Se generó correctamente la factura: 1001")});
     EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "ESTADO_FACTURA || coalesce(CORR_IMPRESION, 0)"),
               QStringLiteral("F0"));
     EXPECT_TRUE(guion().impresiones.isEmpty());
+    ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(guion().titulosVistaPrevia.value(0), QStringLiteral("Factura legal"));
+    EXPECT_FALSE(Ultimo_pdf(guion().vistasPrevias).contains(QStringLiteral("COPIA")));
+    {
+        // Two PDFs from that one preview: the original, then a copy; each counted.
+        VistaReporte vista(guion().ultimaVista);
+        QTemporaryDir carpeta;
+        const QString primero = carpeta.filePath(QStringLiteral("primero.pdf")), segundo = carpeta.filePath(QStringLiteral("segundo.pdf"));
+        guion().archivos = {primero, segundo};
+        vista.guardaPDF();
+        vista.guardaPDF();
+        ASSERT_TRUE(QFileInfo::exists(segundo)) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Texto_pdf(primero).contains(QStringLiteral("1001")));
+        EXPECT_FALSE(Texto_pdf(primero).contains(QStringLiteral("COPIA")));
+        EXPECT_TRUE(Texto_pdf(segundo).contains(QStringLiteral("COPIA")));
+        EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "CORR_IMPRESION"), QStringLiteral("2"));
+        EXPECT_EQ(QFileInfo(guion().propuestas.value(0)).fileName(), QStringLiteral("Factura FM-1001.pdf"));
+        EXPECT_EQ(QFileInfo(guion().propuestas.value(0)).absolutePath(), QDir::homePath());
+    }
 
     guion().limpia();
     guion().hayImpresora = false;
     f.Opciones_click(QStringLiteral("Listado"));
     ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
-    const QString original = Ultimo_pdf(guion().vistasPrevias);
-    EXPECT_TRUE(original.contains(QStringLiteral("1001"))) << original.toStdString();
-    EXPECT_FALSE(original.contains(QStringLiteral("COPIA"))) << original.toStdString();
-    EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "coalesce(CORR_IMPRESION, 0)"), QStringLiteral("0"));
-    ASSERT_TRUE(Guarda_vista()) << guion().textos().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(QFileInfo(guion().propuestas.value(0)).fileName(), QStringLiteral("Factura FM-1001.pdf"));
-    EXPECT_EQ(QFileInfo(guion().propuestas.value(0)).absolutePath(), QDir::homePath());
-    EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "CORR_IMPRESION"), QStringLiteral("1"));
-
-    guion().limpia();
-    f.Opciones_click(QStringLiteral("Listado"));
     EXPECT_TRUE(Ultimo_pdf(guion().vistasPrevias).contains(QStringLiteral("COPIA")));
+    EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "CORR_IMPRESION"), QStringLiteral("2"));
 }
 
 // What stops a posting or a print, and what the user sees; nothing changes in the database.

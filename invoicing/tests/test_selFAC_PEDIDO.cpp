@@ -16,6 +16,7 @@
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"
 #include "Mensajes.h"
+#include "Numeros.h"
 #include "PruebaRecorrido.h"
 #include "Prueba_venta.h"
 #include "Reserva_pedido.h"
@@ -217,6 +218,54 @@ TEST_F(FormaPedido, ReservaSeGuardaConSuPedidoYNoPasaAlSiguiente)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'TLE' AND NUMERO_PEDIDO = %1")
                         .arg(siguiente)),
               QStringLiteral("0"));
+}
+
+// The lines of a stored order as the user sees them, found by their captions: each product with its
+// quantity and unit, what is still to reserve shown beside its total, the reserved quantity and the
+// save mark kept out of sight; a line typed in Modificar goes to the product's own row.
+TEST_F(FormaPedido, LineasPorSusTitulos)
+{
+    const QString credito = Pedido("P", "30D");
+    selFAC_PEDIDO f;
+    Abre(f);
+    ASSERT_TRUE(Muestra(f, credito));
+    Grid* g = f.lineas()->grid();
+    const auto columna = [g](const QString& titulo) {
+        for (int c = 1; c <= g->columnas(); ++c)
+            if (g->modelo()->headerData(c - 1, Qt::Horizontal).toString() == titulo)
+                return c;
+        return 0;
+    };
+    const int unidades = columna(QStringLiteral("Unidades")), um = columna(QStringLiteral("UM")),
+              producto = columna(QStringLiteral("Producto")), pendiente = columna(QStringLiteral("Pendiente reserva (ST)")),
+              reservado = columna(QStringLiteral("RESERVADO")), graba = columna(QStringLiteral("GRABA"));
+    for (const int c : {unidades, um, producto, pendiente, reservado, graba})
+        ASSERT_GT(c, 0);
+    const auto numero = [](QString t) { return Redondea_decimal(t.remove(QLatin1Char(',')).trimmed(), 5); };
+    int fila = 0;
+    for (int r = 1; r <= g->filas(); ++r)
+        if (g->texto(producto, r).trimmed() == QLatin1String("ARR001"))
+            fila = r;
+    ASSERT_GT(fila, 0);
+    EXPECT_EQ(numero(g->texto(unidades, fila)), numero(Linea(credito, "ARR001", "CANTIDAD_UM::text")));
+    EXPECT_EQ(g->texto(um, fila).trimmed(), Linea(credito, "ARR001", "rtrim(CODIGO_UM)"));
+    EXPECT_EQ(numero(g->texto(pendiente, fila)), numero(Linea(credito, "ARR001", "(CANTIDAD_ST - RESERVA_ST)::text")));
+    EXPECT_EQ(numero(g->texto(reservado, fila)), numero(Linea(credito, "ARR001", "RESERVA_ST::text")));
+    EXPECT_FALSE(g->isColumnHidden(pendiente - 1));
+    EXPECT_TRUE(g->isColumnHidden(reservado - 1));
+    EXPECT_TRUE(g->isColumnHidden(graba - 1));
+
+    // One more of it typed in Modificar: its row, not a new one, and the order's line in the database.
+    const int filas = g->filas();
+    const QString antes = Linea(credito, "ARR001", "CANTIDAD_UM::text");
+    f.Opciones_click(QStringLiteral("Modificar"));
+    f.lineas()->entrada()->producto()->setText(QStringLiteral("ARR001"));
+    f.lineas()->entrada()->unidad()->setText(g->texto(um, fila).trimmed());
+    f.lineas()->entrada()->cantidad()->setText(QStringLiteral("1"));
+    f.Aceptar();
+    EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
+    EXPECT_EQ(g->filas(), filas);
+    EXPECT_EQ(numero(Linea(credito, "ARR001", "CANTIDAD_UM::text")), numero(Suma_decimal(antes, QStringLiteral("1"))));
 }
 
 // A line of 10 boxes of twelve (120 in stock units) with 60 reserved: 5 reserved and 5 pending

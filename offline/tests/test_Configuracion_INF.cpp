@@ -86,6 +86,19 @@ TEST_F(ConfiguracionINF, GrabarFlagReemplazaElArchivo)
     ASSERT_TRUE(Grabamos_flag_debug(1));
     EXPECT_EQ(Lee(Archivo_flag_debug()), QByteArray("DEB=1\r\n"));
     EXPECT_EQ(Obtenemos_flag_debug(), 1);
+    // Owner-only in an owner-only folder, also over a file and a folder an earlier version left open
+    // (the owner's, group's and others' flags; the "user" flags repeat the owner's).
+    const auto modo = [](const QString& ruta) { return QFile::permissions(ruta) & QFileDevice::Permissions(0x7077); };
+    const QString carpeta = QDir::cleanPath(Carpeta_usuario());
+    EXPECT_EQ(modo(Archivo_flag_debug()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(QFile::setPermissions(Archivo_flag_debug(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                              | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    ASSERT_TRUE(Grabamos_flag_debug(0));
+    EXPECT_EQ(modo(Archivo_flag_debug()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(modo(carpeta), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(ConfiguracionINF, LineasDeBitacoraByteAByte)

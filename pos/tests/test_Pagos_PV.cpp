@@ -115,6 +115,28 @@ protected:
     }
 
     static QColor Color(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+    // Order 1 in Modificar, its payments on the receipts' type with a row to pick one in, the cash
+    // typed first when given; nullptr when the form does not get there.
+    static Pagos_documento* Pagos_con_recibo(selPV_FACTURA* f, const QString& efectivo = QString())
+    {
+        Elige_transaccion(f, QStringLiteral("1"));
+        f->Opciones_click(QStringLiteral("Modificar"));
+        Tecla(Qt::Key_F12);
+        Pagos_documento* p = f->cobros().pagos();
+        if (!p)
+            return nullptr;
+        if (!efectivo.isEmpty())
+            p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(efectivo);
+        for (int i = 0; i < p->subtabs()->count(); ++i)
+            if (p->subtabs()->tabText(i).startsWith(QStringLiteral("REC:")))
+                p->subtabs()->setCurrentIndex(i);
+        if (!p->subtabs()->tabText(p->subtabs()->currentIndex()).startsWith(QStringLiteral("REC:")))
+            return nullptr;
+        if (p->grid()->filas() < 1)
+            Nueva_fila(p->grid(), true);
+        return p;
+    }
 };
 
 } // namespace
@@ -218,7 +240,11 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     f->Opciones_click(QStringLiteral("Factura"));
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de generar la factura correspondiente?")});
     EXPECT_EQ(guion().textos(TipoMensaje::Aviso), QStringList{QStringLiteral("Se generó correctamente la factura: 39")});
-    EXPECT_EQ(guion().impresiones.size(), 1);
+    ASSERT_EQ(guion().impresiones.size(), 1);
+    // The ticket: what was paid by type and the change given (60 + 92 paid for 142).
+    const QString ticket = Texto_pdf(guion().impresiones.first()).simplified();
+    EXPECT_TRUE(ticket.contains(QStringLiteral("EF:60.00 TC:92.00"))) << ticket.toStdString();
+    EXPECT_TRUE(ticket.contains(QStringLiteral("Cambio: 10.00"))) << ticket.toStdString();
     guion().limpia();
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA || CODIGO_SERIE || NUMERO_FACTURA || '/' || CORR_IMPRESION"
                                      " FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")),
@@ -378,13 +404,12 @@ TEST_F(PagosPV, LaImpresionCuentaSoloLoQueImprime)
         const int antes = cuenta();
         f->Formato_Factura(QString::fromLatin1(c.destino));
         EXPECT_EQ(guion().textos(TipoMensaje::Error), c.error.isEmpty() ? QStringList() : QStringList{c.error}) << c.caso;
-        const bool vista = c.error.isEmpty() && QLatin1String(c.destino) == QLatin1String("P");
+        // Without a printer the print opens in the preview.
+        const bool vista = c.error.isEmpty() && (QLatin1String(c.destino) == QLatin1String("P") || !c.impresora);
         const bool impresa = c.impresora && QLatin1String(c.destino) == QLatin1String("I");
         EXPECT_EQ(guion().vistasPrevias.size(), vista ? 1 : 0) << c.caso;
         EXPECT_EQ(guion().impresiones.size(), impresa ? 1 : 0) << c.caso;
-        EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
-                  c.impresora ? QStringList() : QStringList{QStringLiteral("No hay impresora configurada; use Vista previa o PDF")})
-            << c.caso;
+        EXPECT_EQ(guion().textos(TipoMensaje::Aviso), QStringList()) << c.caso;
         const QStringList salidas = guion().vistasPrevias + guion().impresiones;
         if (!salidas.isEmpty())
             EXPECT_EQ(Texto_pdf(salidas.last()).contains(QStringLiteral("COPIA")), c.copia) << c.caso;
@@ -557,17 +582,8 @@ TEST_F(PagosPV, ReciboElegidoDeSuLista)
     selPV_FACTURA* f = Abre(menu);
     ASSERT_NE(f, nullptr);
     Sin_mensajes();
-    Elige_transaccion(f, QStringLiteral("1"));
-    f->Opciones_click(QStringLiteral("Modificar"));
-    Tecla(Qt::Key_F12);
-    Pagos_documento* p = f->cobros().pagos();
+    Pagos_documento* p = Pagos_con_recibo(f);
     ASSERT_NE(p, nullptr);
-    for (int i = 0; i < p->subtabs()->count(); ++i)
-        if (p->subtabs()->tabText(i).startsWith(QStringLiteral("REC:")))
-            p->subtabs()->setCurrentIndex(i);
-    ASSERT_TRUE(p->subtabs()->tabText(p->subtabs()->currentIndex()).startsWith(QStringLiteral("REC:")));
-    if (p->grid()->filas() < 1)
-        Nueva_fila(p->grid(), true);
     QStringList ofrecidos;
     guion().modales << [&](QDialog& d) {
         auto& l = static_cast<Lista_seleccion&>(d);
@@ -583,6 +599,37 @@ TEST_F(PagosPV, ReciboElegidoDeSuLista)
     EXPECT_EQ(p->grid()->texto(2, 1), QStringLiteral("142.00"));
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(SALDO_RECIBO) FROM PV_RECIBO_CAJA_ENC WHERE NUMERO_RECIBO = 9")),
               QStringLiteral("858"));
+}
+
+// A receipt never pays more than what the order still misses: with the cash typed already above the
+// total (change due) it is proposed for nothing, neither for the change nor for its balance, and its
+// balance stays whole.
+TEST_F(PagosPV, ReciboNoProponeCambio)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("INSERT INTO PV_RECIBO_CAJA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_RECIBO, SECUENCIA_INGRESO_ORIGEN,"
+                       " MONTO_EFECTIVO, MONTO_TOTAL, SALDO_RECIBO, ESTADO_RECIBO) VALUES ('TLE', 'CEN', 9, 0, 1500, 1500, 1000, 'A')"),
+        BaseDatosPrueba::instancia().punto_venta()));
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    Pagos_documento* p = Pagos_con_recibo(f, QStringLiteral("500.00"));
+    ASSERT_NE(p, nullptr);
+    // 358.00 of change due, in the change's blue.
+    ASSERT_EQ(p->etiqueta(QStringLiteral("DIFERENCIA"))->text(), QStringLiteral("358.00"));
+    ASSERT_EQ(Color(p->etiqueta(QStringLiteral("DIFERENCIA"))), QColor(0, 115, 255));
+    guion().modales << [](QDialog& d) {
+        auto& l = static_cast<Lista_seleccion&>(d);
+        l.lista()->selecciona(1);
+        l.botonAceptar()->trigger();
+    };
+    p->Elige_documento(1);
+    guion().limpia();
+    EXPECT_EQ(p->grid()->texto(1, 1), QStringLiteral("9"));
+    EXPECT_EQ(p->grid()->texto(2, 1), QStringLiteral("0.00"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(SALDO_RECIBO) FROM PV_RECIBO_CAJA_ENC WHERE NUMERO_RECIBO = 9")),
+              QStringLiteral("1000"));
 }
 
 // As a new cashier: an order paid by card alone, then Aceptar (nothing else to send: it goes on),

@@ -403,8 +403,12 @@ TEST_F(CuadrePV, OtraCajaElegidaConElCuadreAbierto)
     EXPECT_EQ(f->FACTURAS->texto(GTQ, 3), QStringLiteral("23"));
     guion().limpia();
     guion().confirmaciones = {6};
+    // A till without a printer: the count's backup opens in the preview.
+    guion().hayImpresora = false;
     f->Confirma();
     EXPECT_EQ(guion().textos().value(1), QStringLiteral("Cuadre realizado con éxito"));
+    EXPECT_TRUE(guion().titulosVistaPrevia.contains(QStringLiteral("Respaldo de cuadre de caja")))
+        << guion().titulosVistaPrevia.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PUNTO_VENTA) || ' ' || rtrim(CODIGO_MONEDA) || ' '"
                                      " || trim_scale(EFECTIVO_REPORTADO), ', ' ORDER BY CODIGO_MONEDA)"
                                      " FROM PV_PUNTO_VENTA_CUADRE WHERE CORRELATIVO_CUADRE = 2 OR CODIGO_PUNTO_VENTA <> 'CAJ01'")),

@@ -470,7 +470,7 @@ TEST_F(Sync, InicioDiaConjuntosRechazadosDejanLaCajaComoEstaba)
              f.close();
              Rehace_manifiesto(d);
          },
-         "No se pudo cargar PV_VENDEDOR (fila 1)", "ERROR - No: 22001, Description: "},
+         "No se pudo cargar PV_VENDEDOR (fila 1)", "ERROR - Código: 22001, Descripción: "},
     };
     const QString programa = ruta(QStringLiteral("programa"));
     ASSERT_TRUE(QDir().mkpath(programa));
@@ -1169,13 +1169,18 @@ TEST_F(Sync, BitacoraDelInicioDiaPorCarpeta)
     genera(central_);
     const QString programa = ruta(QStringLiteral("programa"));
     ASSERT_TRUE(QDir().mkpath(programa));
+    // The log's folder as an earlier version left it, open to others: made the user's only.
+    ASSERT_TRUE(QDir().mkpath(programa + QStringLiteral("qev")));
+    const QFileDevice::Permissions privada = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(programa + QStringLiteral("qev"), privada | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                                             | QFileDevice::ReadOther | QFileDevice::ExeOther));
     const QByteArray estado_previo = qgetenv("XDG_STATE_HOME");
     qputenv("QEV_HOME", QFile::encodeName(programa));
     qputenv("XDG_STATE_HOME", QFile::encodeName(programa));
     const QString caja_ = ruta(QStringLiteral("caja"));
     const QString copiado = QStringLiteral("Archivo copiado --> origen: ")
-        + (central_ + Nombre_archivo(Caja, QStringLiteral("PV_BANCO"))).toUpper().leftJustified(85, QLatin1Char(' '))
-        + QStringLiteral(" Destino: ") + (caja_ + Nombre_archivo(Caja, QStringLiteral("PV_BANCO"))).toUpper();
+        + (central_ + Nombre_archivo(Caja, QStringLiteral("PV_BANCO"))).leftJustified(85, QLatin1Char(' '))
+        + QStringLiteral(" Destino: ") + caja_ + Nombre_archivo(Caja, QStringLiteral("PV_BANCO"));
     // The lines in their order, with or without the dial-up; each run loads a new set.
     const QList<QPair<bool, QStringList>> casos{
         {false,
@@ -1202,6 +1207,7 @@ TEST_F(Sync, BitacoraDelInicioDiaPorCarpeta)
         QStringList fallas;
         EXPECT_EQ(corre(c, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("qev/QEV_SYNC.Bit")), caso.second), std::string());
+        EXPECT_EQ(QFile::permissions(programa + QStringLiteral("qev")) & QFileDevice::Permissions(0x7077), privada);
     }
     qunsetenv("QEV_HOME");
     qputenv("XDG_STATE_HOME", estado_previo);

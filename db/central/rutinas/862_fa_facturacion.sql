@@ -846,7 +846,6 @@ DECLARE
     serie    constant char(3) := fa_factura_anula.codigo_serie;
     numero   constant integer := fa_factura_anula.numero_factura;
     motivo   bpchar := fa_factura_anula.valor_motivo;
-    aut      constant boolean := gn_tiene_permiso('AUT');
     e        FA_FACTURA_ENC;
     tipo     char(5);
     bodegas  char(5)[];
@@ -857,7 +856,8 @@ DECLARE
     facturado numeric;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    IF NOT (aut OR gn_tiene_permiso('OPE')) THEN
+    -- Neither right: refused before the invoice is looked at; the creator's right once it is read.
+    IF NOT (gn_tiene_permiso('AUT') OR gn_tiene_permiso('OPE')) THEN
         RAISE EXCEPTION 'El usuario % no puede anular la factura %', qev_usuario(), numero USING ERRCODE = 'P0001';
     END IF;
     -- The order it came from, first.
@@ -876,9 +876,7 @@ BEGIN
         RAISE EXCEPTION 'No existe la factura % de la serie %', coalesce(numero::text, ''), coalesce(rtrim(serie), '')
               USING ERRCODE = 'P0001';
     END IF;
-    IF NOT aut AND e.USUARIO_CREACION IS DISTINCT FROM qev_usuario() THEN
-        RAISE EXCEPTION 'El usuario % no puede anular la factura %', qev_usuario(), numero USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM qev_exige_derecho_creador(e.USUARIO_CREACION, 'la factura ' || numero, 'anular');
     IF e.ESTADO_FACTURA = 'X' THEN
         RAISE EXCEPTION 'Se detectó que la factura % ya está anulada, IMPOSIBLE ANULARLA', numero USING ERRCODE = 'P0001';
     END IF;

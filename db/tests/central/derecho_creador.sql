@@ -7,7 +7,7 @@
 \set ON_ERROR_STOP 1
 
 -- Company DCR, branch S1 with warehouse B1 (U1), product PP in units; customer 1; returns without an
--- invoice allowed; goods state BUE, order cancellation reason DUP.
+-- invoice allowed; goods state BUE, order cancellation reason DUP, invoice cancellation reason ERR.
 SELECT pg_temp.empresa_facturacion('DCR', 'Derecho del creador', ARRAY['S1 B1 Uno A S U1'], ARRAY['PP P 0 PRO UNI:1']);
 UPDATE FA_PARAMETRO SET FACTURA_EN_DEVOLUCION = 'O' WHERE CODIGO_EMPRESA = 'DCR';
 INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)
@@ -18,7 +18,8 @@ INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_IN
 VALUES ('DCR', 1, 'Cliente', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CRE', 'S');
 SELECT pg_temp.lista_general('DCR', ARRAY['GTQ PP UNI 11.20']);
 INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
-VALUES ('DCR', 'ESTME', 'BUE', 'Buen estado', 'A'), ('DCR', 'SOLVT', 'DUP', 'Duplicado', 'A');
+VALUES ('DCR', 'ESTME', 'BUE', 'Buen estado', 'A'), ('DCR', 'SOLVT', 'DUP', 'Duplicado', 'A'),
+       ('DCR', 'ANFAC', 'ERR', 'Error', 'A');
 
 -- Logins: the creator (OPE), another OPE, an authoriser.
 CREATE ROLE qev_dcr_ope LOGIN IN ROLE qev_usuarios;
@@ -70,10 +71,21 @@ INSERT INTO derecho VALUES
     (12, 'qev_dcr_aut', $$CALL fa_pedido_det_elimina('DCR', 'S1', 2, 'PP', 'UNI')$$,
          'P0001 No existe el registro que desea eliminar');
 SELECT pg_temp.prueba_derechos();
-SELECT pg_temp.comprueba(MONTO_EFECTIVO = 5 AND MONTO_TOTAL = 0, 'the creator''s order saved, without its line')
+SELECT pg_temp.comprueba_fila(MONTO_EFECTIVO = 5 AND MONTO_TOTAL = 0, 'the creator''s order saved, without its line')
   FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'DCR';
-SELECT pg_temp.comprueba(MONTO_EFECTIVO = 5 AND MONTO_TOTAL = 0, 'the creator''s invoice saved, without its line')
+SELECT pg_temp.comprueba_fila(MONTO_EFECTIVO = 5 AND MONTO_TOTAL = 0, 'the creator''s invoice saved, without its line')
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'DCR';
+
+-- Cancelling an invoice asks the same right: another OPE is refused, the creator kept in capitals
+-- cancels it.
+DELETE FROM derecho;
+INSERT INTO derecho VALUES
+    (1, 'qev_dcr_otro', $$CALL fa_anula_factura('DCR', 'S1', 'FC', 1, 'ERR', NULL)$$,
+        'P0001 El usuario qev_dcr_otro no puede anular la factura 1'),
+    (2, 'qev_dcr_ope', $$CALL fa_anula_factura('DCR', 'S1', 'FC', 1, 'ERR', NULL)$$, 'ok');
+SELECT pg_temp.prueba_derechos();
+SELECT pg_temp.comprueba_fila((ESTADO_FACTURA, USUARIO_CANCELO) = ('X', 'qev_dcr_ope'), 'the creator cancelled invoice 1')
+  FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'DCR' AND NUMERO_FACTURA = 1;
 
 -- The counters' kinds are rows: orders, quotations and returns, each numbered after the highest
 -- of its own table; a counter of another kind is refused.
@@ -81,11 +93,11 @@ SELECT pg_temp.comprueba(string_agg(TIPO_CORR || ' ' || TABLA || '.' || COLUMNA,
                          = 'C FA_COTIZACION_ENC.NUMERO_COTIZACION, D FA_DEVOLUCION_ENC.NUMERO_DEVOLUCION, P FA_PEDIDO_ENC.NUMERO_PEDIDO',
                          'the counters'' kinds')
   FROM FA_TIPO_CORRELATIVO;
-SELECT pg_temp.comprueba(fa_usado('DCR', 'S1', t) = u, 'highest number used of kind ' || t)
+SELECT pg_temp.comprueba_filas(3, fa_usado('DCR', 'S1', t) = u, 'highest number used of kind ' || t)
   FROM (VALUES ('P', 1), ('D', 1), ('C', 0)) v(t, u);
 SELECT pg_temp.comprueba(pg_temp.error_de($$INSERT INTO FA_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, TIPO_CORR)
                                            VALUES ('DCR', 'S1', 'X')$$) LIKE '23503 %',
                          'a counter of a kind that is not a row is refused');
 SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT fa_correlativo('DCR', 'S1', 'X')$$)
                          = 'P0001 Tipo de correlativo no válido: X', 'fa_correlativo refuses another kind');
-SELECT pg_temp.comprueba(numero = 2, 'the next order after order 1') FROM fa_correlativo('DCR', 'S1', 'P') x;
+SELECT pg_temp.comprueba_fila(numero = 2, 'the next order after order 1') FROM fa_correlativo('DCR', 'S1', 'P') x;

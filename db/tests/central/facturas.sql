@@ -664,3 +664,35 @@ BEGIN
 END
 $$;
 SELECT pg_temp.numeros_legales();
+-- Each arm of the rule alone: a series numbered 'A' (FX) or 'T' (FY) that no range gave the number,
+-- and a typed series (FZ, once automatic) whose range gave it, up to the last number given (6 is
+-- past it: deleted). The invoices are copies of a typed one, written past the triggers.
+INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
+                      CANTIDAD_DET_FACTURA, ESTADO_SERIE)
+VALUES ('FAC', 'S1', 'FX', 'Automática sin rangos', 'A', 'S', 0, 'A'), ('FAC', 'S1', 'FY', 'Ticket sin rangos', 'T', 'S', 0, 'A'),
+       ('FAC', 'S1', 'FZ', 'Antes automática', 'M', 'S', 0, 'A');
+INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,
+                                  NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)
+VALUES ('FAC', 'S1', 'FZ', 1, 1, 100, 5, 0, 'FAC-Z', 'C');
+CREATE TEMP TABLE arma (serie text, numero integer, esperado text);
+INSERT INTO arma VALUES
+    ('FX', 7, 'P0001 La factura FX-7 tiene un número autorizado y no se puede eliminar; anúlela con su motivo'),
+    ('FY', 7, 'P0001 La factura FY-7 tiene un número autorizado y no se puede eliminar; anúlela con su motivo'),
+    ('FZ', 5, 'P0001 La factura FZ-5 tiene un número autorizado y no se puede eliminar; anúlela con su motivo'),
+    ('FZ', 6, 'ok');
+SET LOCAL session_replication_role = replica;
+INSERT INTO FA_FACTURA_ENC
+SELECT (jsonb_populate_record(f.e, jsonb_build_object('codigo_serie', a.serie, 'numero_factura', a.numero))).*
+  FROM (SELECT e FROM FA_FACTURA_ENC e WHERE e.CODIGO_EMPRESA = 'FAC' AND e.CODIGO_SERIE = 'FM'
+         ORDER BY e.NUMERO_FACTURA LIMIT 1) f
+ CROSS JOIN arma a;
+SET LOCAL session_replication_role = origin;
+SELECT pg_temp.comprueba(count(*) = 4, 'the four copies written')
+  FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE IN ('FX', 'FY', 'FZ');
+SELECT pg_temp.comprueba_filas(4, pg_temp.error_de(format($f$DELETE FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC'
+                                                    AND CODIGO_SERIE = %L AND NUMERO_FACTURA = %s$f$, a.serie, a.numero))
+                                  = a.esperado, format('the delete of %s-%s', a.serie, a.numero))
+  FROM arma a;
+SELECT pg_temp.comprueba(string_agg(rtrim(CODIGO_SERIE) || '-' || NUMERO_FACTURA, ' ' ORDER BY CODIGO_SERIE, NUMERO_FACTURA)
+                         = 'FX-7 FY-7 FZ-5', 'the refused kept, the one past the range deleted')
+  FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE IN ('FX', 'FY', 'FZ');

@@ -81,12 +81,12 @@ SELECT pg_temp.comprueba(in_cierre_inventario('REP', '2025-03-31') > 0, 'the clo
 SELECT pg_temp.comprueba(string_agg(DISTINCT FECHA_PERIODO::text, ' ') = '2025-02-01 2025-03-01',
                          'months of 2025 kept for PA: ' || string_agg(DISTINCT FECHA_PERIODO::text, ' '))
   FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'PA' AND FECHA_PERIODO >= '2025-01-01';
-SELECT pg_temp.comprueba((EXISTENCIA_ST, EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA) = (6, 22, 8.0909090909),
-                         format('PA in B1 at the start of March: %s', s))
+SELECT pg_temp.comprueba_fila((EXISTENCIA_ST, EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA) = (6, 22, 8.0909090909),
+                              format('PA in B1 at the start of March: %s', s))
   FROM IN_SALDO_PERIODO s WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'PA' AND FECHA_PERIODO = '2025-03-01'
    AND CODIGO_BODEGA = 'B1';
 SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger: ' || count(*)) FROM in_verifica_periodos('REP');
-SELECT pg_temp.comprueba(c.filas = s.filas, format('%s, from the months kept: %s', c.que, c.filas))
+SELECT pg_temp.comprueba_filas(6, c.filas = s.filas, format('%s, from the months kept: %s', c.que, c.filas))
   FROM llamadas l JOIN sin_cierre s ON s.que = l.que CROSS JOIN LATERAL (SELECT l.que, pg_temp.filas(l.consulta) AS filas) c;
 -- A second close adds nothing.
 SELECT pg_temp.comprueba(in_cierre_inventario('REP', '2025-03-31') = 0, 'a second close writes nothing');
@@ -110,7 +110,7 @@ SELECT pg_temp.comprueba(string_agg(x, ' ') = 'PB:2025-03-01 PC:2025-03-01',
 SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger after the changes: ' || count(*)) FROM in_verifica_periodos('REP');
 CREATE TEMP TABLE con_cierre AS SELECT que, pg_temp.filas(consulta) AS filas FROM llamadas;
 DELETE FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP';
-SELECT pg_temp.comprueba(c.filas = pg_temp.filas(l.consulta), format('%s, after the changes: %s', c.que, c.filas))
+SELECT pg_temp.comprueba_filas(6, c.filas = pg_temp.filas(l.consulta), format('%s, after the changes: %s', c.que, c.filas))
   FROM llamadas l JOIN con_cierre c ON c.que = l.que;
 
 -- Rights: a user reads the reports but neither closes nor writes the months.
@@ -140,7 +140,7 @@ SELECT pg_temp.mov(b, t, f::timestamp, 'ORD', q, c)
   FROM (VALUES (1, 'B1', 'ENT', '2025-04-10 10:00', 5, 2), (2, 'B1', 'SAL', '2025-04-10 00:00', 3, NULL),
                (3, 'B1', 'SAL', '2025-04-11 00:00', 2, NULL), (4, 'B1', 'ANU', '2025-04-11 00:00', 2, 2)) v(n, b, t, f, q, c)
  ORDER BY n;
-SELECT pg_temp.comprueba(k = 'ENT:5 SAL:2 SAL:0 ANU:2', 'a day''s lines in authorisation order: ' || k)
+SELECT pg_temp.comprueba_fila(k = 'ENT:5 SAL:2 SAL:0 ANU:2', 'a day''s lines in authorisation order: ' || k)
   FROM (SELECT string_agg(rtrim(CODIGO_TIPO_MOVIMIENTO) || ':' || trim_scale(SALDO_ST), ' ' ORDER BY ORDEN) AS k
           FROM in_rpt_kardex('REP', 'B1', 'B1', 'ORD', 'ORD', '2025-04-01', '2025-04-30', 0, 0) WHERE ORDEN > 0) x;
 
@@ -150,9 +150,9 @@ SELECT pg_temp.mov('B1', t, f::timestamp, 'FIF', q, c)
   FROM (VALUES (1, 'ENT', '2025-05-05 08:00', 10, 10), (2, 'ENT', '2025-05-06 08:00', 10, 20),
                (3, 'SAL', '2025-05-07 08:00', 15, NULL)) v(n, t, f, q, c)
  ORDER BY n;
-SELECT pg_temp.comprueba((v.EXISTENCIA_ST, v.COSTO_UNITARIO, v.VALOR) = (5, 20, 100)
-                         AND v.COSTO_UNITARIO = p.COSTO_PROMEDIO AND k.SALDO_VALOR = 100,
-                         format('a first-in first-out product at its layers: %s, kardex %s, ledger %s', v, k.SALDO_VALOR, p.COSTO_PROMEDIO))
+SELECT pg_temp.comprueba_fila((v.EXISTENCIA_ST, v.COSTO_UNITARIO, v.VALOR) = (5, 20, 100)
+                              AND v.COSTO_UNITARIO = p.COSTO_PROMEDIO AND k.SALDO_VALOR = 100,
+                              format('a first-in first-out product at its layers: %s, kardex %s, ledger %s', v, k.SALDO_VALOR, p.COSTO_PROMEDIO))
   FROM in_rpt_valor_inventario('REP', 'B1', 'B1', 'FIF', 'FIF', '2025-05-31', 0) v
   JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = 'REP' AND p.CODIGO_PRODUCTO = 'FIF'
   CROSS JOIN (SELECT SALDO_VALOR FROM in_rpt_kardex('REP', 'B1', 'B1', 'FIF', 'FIF', '2025-05-01', '2025-05-31', 0, 0)

@@ -100,11 +100,11 @@ INSERT INTO PV_UBICACION VALUES ('E01', 'B1', 'U1', 'Ubicación', NULL);
 INSERT INTO PV_CLIENTE (CODIGO_EMPRESA, NIT_CLIENTE) VALUES ('E01', 'C/F');
 INSERT INTO PV_CLIENTE_OMISION (CODIGO_EMPRESA) VALUES ('E01');
 INSERT INTO PV_EMISOR_TC VALUES ('E01', 'VIS', 'Visión');
-SELECT pg_temp.comprueba(pg_temp.numero(format('SELECT count(*) FROM %I', tabla)) > 0, tabla || ' holds rows')
+SELECT pg_temp.comprueba_filas(15, pg_temp.numero(format('SELECT count(*) FROM %I', tabla)) > 0, tabla || ' holds rows')
   FROM recargadas;
 SET SESSION AUTHORIZATION qpv_cat_adm;
 SELECT format('TRUNCATE %s', string_agg(tabla, ', ')) AS recarga FROM recargadas \gset
 :recarga;
 RESET SESSION AUTHORIZATION;
-SELECT pg_temp.comprueba(pg_temp.numero(format('SELECT count(*) FROM %I', tabla)) = 0, tabla || ' emptied')
+SELECT pg_temp.comprueba_filas(15, pg_temp.numero(format('SELECT count(*) FROM %I', tabla)) = 0, tabla || ' emptied')
   FROM recargadas;

@@ -1,6 +1,5 @@
-// The lines' columns the sales documents share: each kind's columns stand where its form's
-// declaration (the product, the total, the reserved figures, the entry number, the save mark) and
-// its code look for them.
+// What the sales documents' declarations share, beyond their lines' columns (which their forms'
+// tests find by caption): the list's table.
 #include <gtest/gtest.h>
 
 #include "BaseDatosPrueba.h"
@@ -11,53 +10,6 @@
 namespace prueba_Columnas_venta {
 
 namespace {
-
-QStringList Titulos(const QList<Columnas_venta::Columna>& columnas)
-{
-    QStringList t;
-    for (const Columnas_venta::Columna& c : columnas)
-        t << c.titulo;
-    return t;
-}
-
-TEST(ColumnasVenta, CadaClaseEnSusPosiciones)
-{
-    const QStringList comunes{QStringLiteral("Unidades"), QStringLiteral("UM"), QStringLiteral("Producto"),
-                              QStringLiteral("Descripción"), QStringLiteral("Precio Efectivo"), QStringLiteral("Sub-Total Línea")};
-    const QStringList precios{QStringLiteral("Precio Lista"), QStringLiteral("% Desc. Producto"), QStringLiteral("Precio Neto"),
-                              QStringLiteral("Subtotal Linea"), QStringLiteral("Desc. Producto Linea"),
-                              QStringLiteral("Desc. Cliente Linea"), QStringLiteral("Neto Linea"), QStringLiteral("IVA Linea"),
-                              QStringLiteral("STOCK")};
-    struct Caso {
-        const char* clase;
-        QList<Columnas_venta::Columna> columnas;
-        QStringList titulos;
-    };
-    const Caso casos[] = {
-        {"cotización", Columnas_venta::Lineas(), comunes + precios + QStringList{QStringLiteral("GRABA")}},
-        {"pedido y venta de caja", Columnas_venta::Lineas_reserva(),
-         comunes + QStringList{QStringLiteral("Pendiente reserva (ST)")} + precios
-             + QStringList{QStringLiteral("RESERVADO"), QStringLiteral("Correlativo Ingreso"), QStringLiteral("GRABA")}},
-        {"factura", Columnas_venta::Lineas({}, {{.titulo = QStringLiteral("Correlativo Ingreso"), .oculta = true},
-                                                Columnas_venta::Numero("Cant.ST Devuelto", "9", "10", "5")}),
-         comunes + precios + QStringList{QStringLiteral("Correlativo Ingreso"), QStringLiteral("Cant.ST Devuelto"), QStringLiteral("GRABA")}},
-    };
-    for (const Caso& c : casos) {
-        EXPECT_EQ(Titulos(c.columnas), c.titulos) << c.clase;
-        // The quantity is the only one typed and takes the product's decimals; the save mark is hidden.
-        EXPECT_FALSE(c.columnas.first().bloqueada) << c.clase;
-        EXPECT_TRUE(c.columnas.first().decimalesProducto) << c.clase;
-        for (int i = 1; i < c.columnas.size(); ++i)
-            EXPECT_TRUE(c.columnas.at(i).bloqueada) << c.clase << " " << i;
-        EXPECT_TRUE(c.columnas.last().oculta) << c.clase;
-    }
-    // The reserved figures of an order and a till's sale: what is pending shown (7), what is reserved hidden (17).
-    const QList<Columnas_venta::Columna> reserva = Columnas_venta::Lineas_reserva();
-    EXPECT_FALSE(reserva.at(6).oculta);
-    EXPECT_EQ(reserva.at(6).decimales, QStringLiteral("5"));
-    EXPECT_TRUE(reserva.at(16).oculta);
-    EXPECT_TRUE(reserva.at(17).oculta);
-}
 
 // The list's table of a sales document joins each document to its customer and salesperson of its
 // own company: an order of E1 lists the names E1 gives them, not those of another company that uses

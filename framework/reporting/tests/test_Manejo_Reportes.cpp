@@ -406,26 +406,21 @@ TEST_F(ImprimeReporte, DestinosEImpresoraAusente)
     Imprime(EMPRESA, {}, QString());
     EXPECT_EQ(guion().vistasPrevias.size(), 2);
 
-    // Without a printer: one notice for a batch of prints (a document and its movements), none
-    // attempted, and the next print tells the user again.
+    // Without a printer every print opens in the preview, without a word (a document and its
+    // movements, each its own), and nothing is sent to a printer.
     guion().limpia();
     guion().hayImpresora = false;
-    const QString aviso = QStringLiteral("No hay impresora configurada; use Vista previa o PDF");
     {
         const Lote_impresion lote;
         Imprime(EMPRESA, {}, QStringLiteral("I"));
         Imprime(EMPRESA, {}, QStringLiteral("I"));
     }
-    ASSERT_EQ(guion().mostrados.size(), 1);
-    EXPECT_EQ(guion().mostrados.first().tipo, TipoMensaje::Aviso);
-    EXPECT_EQ(guion().mostrados.first().texto, aviso);
-    EXPECT_TRUE(guion().impresiones.isEmpty());
-    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
     Imprime(EMPRESA, {}, QStringLiteral("X"));
-    EXPECT_EQ(guion().textos(), (QStringList{aviso, aviso}));
-    // The preview still works.
     Imprime(EMPRESA, {}, QStringLiteral("P"));
-    EXPECT_EQ(guion().vistasPrevias.size(), 1);
+    EXPECT_EQ(guion().vistasPrevias.size(), 4);
+    EXPECT_TRUE(guion().impresiones.isEmpty());
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
 }
 
 // A print between the building of a caller's statement and its sending, and while the caller reads
