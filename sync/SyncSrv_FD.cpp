@@ -411,7 +411,7 @@ void Revisa_numeracion(Conexion_sync& c, const QStringList& maquinas, Corrida_sy
 {
     for (const QString& maquina : maquinas) {
         QList<QStringList> filas;
-        if (!c.consulta(QStringLiteral("SELECT nuevo, rtrim(codigo_empresa), rtrim(codigo_sucursal), rtrim(codigo_punto_venta),"
+        if (!c.consulta(QStringLiteral("SELECT estado, rtrim(codigo_empresa), rtrim(codigo_sucursal), rtrim(codigo_punto_venta),"
                                        " rtrim(codigo_serie), numero_ini, numero_fin FROM gn_fin_dia_huecos($1)"),
                         {maquina}, filas)) {
             corrida.Falla(QStringLiteral("No se pudo revisar la numeración de ") + Visible(maquina) + QStringLiteral(": ")
@@ -424,9 +424,11 @@ void Revisa_numeracion(Conexion_sync& c, const QStringList& maquinas, Corrida_sy
                 + QLatin1Char('-') + f.value(5) + (uno ? QString() : QStringLiteral(" a ") + f.value(4) + QLatin1Char('-') + f.value(6));
             const QString punto = QStringLiteral(" del punto de venta ") + f.value(3) + QStringLiteral(" (empresa ") + f.value(1)
                 + QStringLiteral(", sucursal ") + f.value(2) + QStringLiteral(", máquina ") + Visible(maquina) + QLatin1Char(')');
-            if (f.value(0) == QLatin1String("t"))
+            if (f.value(0) == QLatin1String("N"))
                 corrida.Escribe_Bitacora(QStringLiteral("Faltan en la central ") + numeros + punto
                                          + QStringLiteral(": su caja las numeró entre facturas ya registradas"));
+            else if (f.value(0) == QLatin1String("R"))
+                corrida.Escribe_Bitacora(QStringLiteral("Siguen faltando en la central ") + numeros + punto);
             else
                 corrida.Escribe_Bitacora(QStringLiteral("Ya están en la central ") + numeros + punto);
         }
@@ -477,7 +479,7 @@ void Revisa_apartados(Conexion_sync& c, const QString& carpeta, Corrida_sync& co
         }
         vigentes.append(sub);
     }
-    if (!c.ejecuta(QStringLiteral("CALL gn_fin_dia_apartados_vigentes(ARRAY(SELECT jsonb_array_elements_text($1::jsonb)))"),
+    if (!c.ejecuta(QStringLiteral("CALL gn_fin_dia_apartados_vigentes($1::jsonb)"),
                    {QString::fromUtf8(QJsonDocument(vigentes).toJson(QJsonDocument::Compact))}))
         corrida.Falla(QStringLiteral("No se pudo anotar los lotes apartados: ") + Error_fin_dia(c));
 }

@@ -2,12 +2,13 @@
 --
 -- SELECT * FROM gn_fin_dia_huecos(maquina)
 --      the legal numbers the machine's points of sale used that the centre does not hold, compared
---      again with what it holds now: each gap of GN_SINCRONIZACION_HUECO that opened (nuevo) or that
---      the centre now fills (not nuevo), the table brought up to date.
+--      again with what it holds now: each gap of GN_SINCRONIZACION_HUECO that opened (estado N),
+--      that was partly filled (R, the rest) or that the centre now fills (C); the table brought up
+--      to date.
 -- SELECT gn_fin_dia_apartado_anota(carpeta, id_lote, maquina, fecha, motivo) -> char(1)
 --      a set set aside in PATH_REF/rechazados/<carpeta>/, recorded: 'N' new (mode 4 says it), 'E'
 --      known and kept, 'D' cleared by an administrator (mode 4 removes its folder).
--- CALL gn_fin_dia_apartados_vigentes(carpetas)
+-- CALL gn_fin_dia_apartados_vigentes(carpetas)   (a JSON array of the folders there now)
 --      the records of the sets set aside whose folder is gone (posted since, or removed) dropped.
 -- CALL gn_fin_dia_apartado_descarta(carpeta)
 --      an administrator clears a set set aside (one its till never made: a forged one waits for
@@ -17,7 +18,7 @@
 -- keep) within each range of the series, between the lowest and the highest number the centre
 -- holds from that point there; a number the centre holds from any origin is no gap.
 CREATE OR REPLACE FUNCTION gn_fin_dia_huecos(maquina text)
-    RETURNS TABLE (nuevo boolean, codigo_empresa char(5), codigo_sucursal char(5), codigo_punto_venta char(5),
+    RETURNS TABLE (estado char(1), codigo_empresa char(5), codigo_sucursal char(5), codigo_punto_venta char(5),
                    codigo_serie char(3), numero_ini bigint, numero_fin bigint)
     LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = public, pg_temp
@@ -65,28 +66,48 @@ BEGIN
       FROM tenidos t
      WHERE t.numero - t.anterior > 1;
 
-    -- Filled since (wholly or in part: a gap that shrank is told as a new one).
+    -- The machine's gaps recorded before that are no more as they were: filled (C), or partly
+    -- filled (the rest, R); a gap that overlaps none recorded is new (N).
+    CREATE TEMP TABLE IF NOT EXISTS gn_hueco_antes (LIKE gn_hueco_ahora) ON COMMIT DROP;
+    TRUNCATE gn_hueco_antes;
+    WITH ido AS (
+        DELETE FROM GN_SINCRONIZACION_HUECO h
+         USING GN_PUNTO_VENTA p
+         WHERE p.CODIGO_EMPRESA = h.CODIGO_EMPRESA AND p.CODIGO_SUCURSAL = h.CODIGO_SUCURSAL
+           AND p.CODIGO_PUNTO_VENTA = h.CODIGO_PUNTO_VENTA AND upper(btrim(p.NOMBRE_PC)) = nombre
+           AND NOT EXISTS (SELECT FROM gn_hueco_ahora a
+                            WHERE a.CODIGO_EMPRESA = h.CODIGO_EMPRESA AND a.CODIGO_SUCURSAL = h.CODIGO_SUCURSAL
+                              AND a.CODIGO_PUNTO_VENTA = h.CODIGO_PUNTO_VENTA AND a.CODIGO_SERIE = h.CODIGO_SERIE
+                              AND a.NUMERO_INI = h.NUMERO_INI AND a.NUMERO_FIN = h.NUMERO_FIN)
+        RETURNING h.CODIGO_EMPRESA, h.CODIGO_SUCURSAL, h.CODIGO_PUNTO_VENTA, h.CODIGO_SERIE, h.NUMERO_INI, h.NUMERO_FIN
+    )
+    INSERT INTO gn_hueco_antes SELECT * FROM ido;
     RETURN QUERY
-    DELETE FROM GN_SINCRONIZACION_HUECO h
-     USING GN_PUNTO_VENTA p
-     WHERE p.CODIGO_EMPRESA = h.CODIGO_EMPRESA AND p.CODIGO_SUCURSAL = h.CODIGO_SUCURSAL
-       AND p.CODIGO_PUNTO_VENTA = h.CODIGO_PUNTO_VENTA AND upper(btrim(p.NOMBRE_PC)) = nombre
-       AND NOT EXISTS (SELECT FROM gn_hueco_ahora a
-                        WHERE a.CODIGO_EMPRESA = h.CODIGO_EMPRESA AND a.CODIGO_SUCURSAL = h.CODIGO_SUCURSAL
-                          AND a.CODIGO_PUNTO_VENTA = h.CODIGO_PUNTO_VENTA AND a.CODIGO_SERIE = h.CODIGO_SERIE
-                          AND a.NUMERO_INI = h.NUMERO_INI AND a.NUMERO_FIN = h.NUMERO_FIN)
-    RETURNING false, h.CODIGO_EMPRESA, h.CODIGO_SUCURSAL, h.CODIGO_PUNTO_VENTA, h.CODIGO_SERIE, h.NUMERO_INI, h.NUMERO_FIN;
-    RETURN QUERY
+    SELECT x.estado, x.CODIGO_EMPRESA, x.CODIGO_SUCURSAL, x.CODIGO_PUNTO_VENTA, x.CODIGO_SERIE, x.NUMERO_INI, x.NUMERO_FIN
+      FROM (SELECT CAST(CASE WHEN EXISTS (SELECT FROM gn_hueco_antes b
+                                           WHERE b.CODIGO_EMPRESA = a.CODIGO_EMPRESA AND b.CODIGO_SUCURSAL = a.CODIGO_SUCURSAL
+                                             AND b.CODIGO_PUNTO_VENTA = a.CODIGO_PUNTO_VENTA
+                                             AND b.CODIGO_SERIE = a.CODIGO_SERIE
+                                             AND b.NUMERO_INI <= a.NUMERO_FIN AND a.NUMERO_INI <= b.NUMERO_FIN)
+                             THEN 'R' ELSE 'N' END AS char(1)) AS estado, a.*
+              FROM gn_hueco_ahora a
+             WHERE NOT EXISTS (SELECT FROM GN_SINCRONIZACION_HUECO o
+                                WHERE o.CODIGO_EMPRESA = a.CODIGO_EMPRESA AND o.CODIGO_SUCURSAL = a.CODIGO_SUCURSAL
+                                  AND o.CODIGO_PUNTO_VENTA = a.CODIGO_PUNTO_VENTA AND o.CODIGO_SERIE = a.CODIGO_SERIE
+                                  AND o.NUMERO_INI = a.NUMERO_INI AND o.NUMERO_FIN = a.NUMERO_FIN)
+            UNION ALL
+            SELECT 'C', b.*
+              FROM gn_hueco_antes b
+             WHERE NOT EXISTS (SELECT FROM gn_hueco_ahora a
+                                WHERE a.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND a.CODIGO_SUCURSAL = b.CODIGO_SUCURSAL
+                                  AND a.CODIGO_PUNTO_VENTA = b.CODIGO_PUNTO_VENTA AND a.CODIGO_SERIE = b.CODIGO_SERIE
+                                  AND b.NUMERO_INI <= a.NUMERO_FIN AND a.NUMERO_INI <= b.NUMERO_FIN)) x
+     ORDER BY 2, 3, 4, 5, 6;
     INSERT INTO GN_SINCRONIZACION_HUECO AS h (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_SERIE,
                                               NUMERO_INI, NUMERO_FIN, NOMBRE_PC)
     SELECT a.CODIGO_EMPRESA, a.CODIGO_SUCURSAL, a.CODIGO_PUNTO_VENTA, a.CODIGO_SERIE, a.NUMERO_INI, a.NUMERO_FIN, nombre
       FROM gn_hueco_ahora a
-     WHERE NOT EXISTS (SELECT FROM GN_SINCRONIZACION_HUECO o
-                        WHERE o.CODIGO_EMPRESA = a.CODIGO_EMPRESA AND o.CODIGO_SUCURSAL = a.CODIGO_SUCURSAL
-                          AND o.CODIGO_PUNTO_VENTA = a.CODIGO_PUNTO_VENTA AND o.CODIGO_SERIE = a.CODIGO_SERIE
-                          AND o.NUMERO_INI = a.NUMERO_INI)
-     ORDER BY 1, 2, 3, 4, 5
-    RETURNING true, h.CODIGO_EMPRESA, h.CODIGO_SUCURSAL, h.CODIGO_PUNTO_VENTA, h.CODIGO_SERIE, h.NUMERO_INI, h.NUMERO_FIN;
+    ON CONFLICT ON CONSTRAINT PK_GN_SINCRONIZACION_HUECO DO NOTHING;
 END
 $funcion$;
 COMMENT ON FUNCTION gn_fin_dia_huecos(text) IS
@@ -126,7 +147,7 @@ $funcion$;
 COMMENT ON FUNCTION gn_fin_dia_apartado_anota(text, text, text, timestamp, text) IS
     'Records a set mode 4 set aside: N new, E known, D cleared by an administrator';
 
-CREATE OR REPLACE PROCEDURE gn_fin_dia_apartados_vigentes(carpetas text[])
+CREATE OR REPLACE PROCEDURE gn_fin_dia_apartados_vigentes(carpetas jsonb)
     LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = public, pg_temp
 AS $procedimiento$
@@ -135,10 +156,11 @@ BEGIN
         RAISE EXCEPTION 'El usuario % no puede anotar los lotes apartados: solo un administrador', qev_usuario()
               USING ERRCODE = 'P0001';
     END IF;
-    DELETE FROM GN_SINCRONIZACION_APARTADO a WHERE a.CARPETA <> ALL (coalesce(gn_fin_dia_apartados_vigentes.carpetas, '{}'));
+    DELETE FROM GN_SINCRONIZACION_APARTADO a
+     WHERE a.CARPETA NOT IN (SELECT c FROM jsonb_array_elements_text(coalesce(gn_fin_dia_apartados_vigentes.carpetas, '[]')) c);
 END
 $procedimiento$;
-COMMENT ON PROCEDURE gn_fin_dia_apartados_vigentes(text[]) IS
+COMMENT ON PROCEDURE gn_fin_dia_apartados_vigentes(jsonb) IS
     'Drops the records of the sets set aside whose folder is gone';
 
 CREATE OR REPLACE PROCEDURE gn_fin_dia_apartado_descarta(carpeta text)
@@ -164,10 +186,10 @@ COMMENT ON PROCEDURE gn_fin_dia_apartado_descarta(text) IS
 
 REVOKE ALL ON FUNCTION gn_fin_dia_huecos(text), gn_fin_dia_apartado_anota(text, text, text, timestamp, text)
     FROM PUBLIC, qev_usuarios;
-REVOKE ALL ON PROCEDURE gn_fin_dia_apartados_vigentes(text[]), gn_fin_dia_apartado_descarta(text) FROM PUBLIC, qev_usuarios;
+REVOKE ALL ON PROCEDURE gn_fin_dia_apartados_vigentes(jsonb), gn_fin_dia_apartado_descarta(text) FROM PUBLIC, qev_usuarios;
 GRANT EXECUTE ON FUNCTION gn_fin_dia_huecos(text), gn_fin_dia_apartado_anota(text, text, text, timestamp, text)
     TO qev_administradores;
-GRANT EXECUTE ON PROCEDURE gn_fin_dia_apartados_vigentes(text[]), gn_fin_dia_apartado_descarta(text) TO qev_administradores;
+GRANT EXECUTE ON PROCEDURE gn_fin_dia_apartados_vigentes(jsonb), gn_fin_dia_apartado_descarta(text) TO qev_administradores;
 
 -- Written by the routines above only; read by the administrators.
 CALL qev_registra_derechos('GN_SINCRONIZACION_HUECO', NULL, 'R');
