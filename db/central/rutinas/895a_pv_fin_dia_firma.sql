@@ -57,6 +57,19 @@ $procedimiento$;
 COMMENT ON PROCEDURE gn_clave_fin_dia_registra(text) IS
     'Registers (or replaces) the end-of-day secret of a till''s machine, given in the setting qev.clave_fin_dia';
 
+-- The end of day's watch is the administrators': the caller refused otherwise, saying what he
+-- could not do.
+CREATE OR REPLACE FUNCTION gn_fin_dia_exige_administrador(que text) RETURNS void
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+BEGIN
+    IF NOT qev_es_administrador() THEN
+        RAISE EXCEPTION 'El usuario % no puede %: solo un administrador', qev_usuario(), que USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+REVOKE ALL ON FUNCTION gn_fin_dia_exige_administrador(text) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- The registrations not yet said, oldest first, each said once: `nueva` when it was the machine's
 -- first. Mode 4 calls it under the end of day's turn, so two runs never say one twice.
 CREATE OR REPLACE FUNCTION gn_clave_fin_dia_cambios()
@@ -65,10 +78,7 @@ CREATE OR REPLACE FUNCTION gn_clave_fin_dia_cambios()
     SET search_path = public, pg_temp
 AS $funcion$
 BEGIN
-    IF NOT qev_es_administrador() THEN
-        RAISE EXCEPTION 'El usuario % no puede leer los registros de claves de fin de día: solo un administrador', qev_usuario()
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM gn_fin_dia_exige_administrador('leer los registros de claves de fin de día');
     RETURN QUERY
     WITH avisados AS (
         UPDATE GN_SINCRONIZACION_CLAVE_HISTORIA h SET AVISADO = localtimestamp(0)

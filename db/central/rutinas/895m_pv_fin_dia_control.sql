@@ -27,10 +27,7 @@ AS $funcion$
 DECLARE
     nombre constant varchar(63) := upper(btrim(coalesce(gn_fin_dia_huecos.maquina, '')));
 BEGIN
-    IF NOT qev_es_administrador() THEN
-        RAISE EXCEPTION 'El usuario % no puede revisar la numeración de las cajas: solo un administrador', qev_usuario()
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM gn_fin_dia_exige_administrador('revisar la numeración de las cajas');
     CREATE TEMP TABLE IF NOT EXISTS gn_hueco_ahora (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
         CODIGO_PUNTO_VENTA char(5), CODIGO_SERIE char(3), NUMERO_INI bigint, NUMERO_FIN bigint) ON COMMIT DROP;
     TRUNCATE gn_hueco_ahora;
@@ -121,10 +118,7 @@ AS $funcion$
 DECLARE
     a GN_SINCRONIZACION_APARTADO;
 BEGIN
-    IF NOT qev_es_administrador() THEN
-        RAISE EXCEPTION 'El usuario % no puede anotar los lotes apartados: solo un administrador', qev_usuario()
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM gn_fin_dia_exige_administrador('anotar los lotes apartados');
     SELECT * INTO a FROM GN_SINCRONIZACION_APARTADO x WHERE x.CARPETA = gn_fin_dia_apartado_anota.carpeta FOR UPDATE;
     IF NOT FOUND THEN
         INSERT INTO GN_SINCRONIZACION_APARTADO (CARPETA, ID_LOTE, NOMBRE_PC, FECHA_APARTADO, MOTIVO)
@@ -152,10 +146,7 @@ CREATE OR REPLACE PROCEDURE gn_fin_dia_apartados_vigentes(carpetas jsonb)
     SET search_path = public, pg_temp
 AS $procedimiento$
 BEGIN
-    IF NOT qev_es_administrador() THEN
-        RAISE EXCEPTION 'El usuario % no puede anotar los lotes apartados: solo un administrador', qev_usuario()
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM gn_fin_dia_exige_administrador('anotar los lotes apartados');
     DELETE FROM GN_SINCRONIZACION_APARTADO a
      WHERE a.CARPETA NOT IN (SELECT c FROM jsonb_array_elements_text(coalesce(gn_fin_dia_apartados_vigentes.carpetas, '[]')) c);
 END
@@ -168,10 +159,7 @@ CREATE OR REPLACE PROCEDURE gn_fin_dia_apartado_descarta(carpeta text)
     SET search_path = public, pg_temp
 AS $procedimiento$
 BEGIN
-    IF NOT qev_es_administrador() THEN
-        RAISE EXCEPTION 'El usuario % no puede descartar lotes apartados: solo un administrador', qev_usuario()
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM gn_fin_dia_exige_administrador('descartar lotes apartados');
     UPDATE GN_SINCRONIZACION_APARTADO a
        SET ESTADO_APARTADO = 'D', USUARIO_DESCARTE = session_user, FECHA_DESCARTE = localtimestamp(0)
      WHERE a.CARPETA = btrim(coalesce(gn_fin_dia_apartado_descarta.carpeta, '')) AND a.ESTADO_APARTADO = 'E';
