@@ -1283,7 +1283,6 @@ TEST_F(SyncFinDia, SyncFinDia_veinte_cajas_a_la_vez)
         for (int j = 0; j < VENTAS; ++j)
             sql += Venta(j + 1, inicio + j, QStringLiteral("P") + n, k);
         ASSERT_TRUE(bd.superusuario(sql, base));
-        ASSERT_FALSE(Registra_clave_caja(base, {QStringLiteral("CAJA") + n}).isEmpty());
         central += QStringLiteral(
                        "INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI,"
                        " NUMERO_FIN, NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO) VALUES ('FDT', 'S1', 'PV', %1, %2, %3, %2,"
@@ -1297,6 +1296,11 @@ TEST_F(SyncFinDia, SyncFinDia_veinte_cajas_a_la_vez)
     }
     servicios.close();
     ASSERT_TRUE(bd.superusuario(central));
+    // Each till's secret, registered once the centre knows its point of sale.
+    for (int k = 1; k <= CAJAS; ++k) {
+        const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+        ASSERT_FALSE(Registra_clave_caja(bd.punto_venta() + QLatin1Char('_') + n, {QStringLiteral("CAJA") + n}).isEmpty());
+    }
 
     // The tills' end of day, twenty programs at once.
     const QString casa = carpeta.path() + QStringLiteral("/casa/");
