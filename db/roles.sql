@@ -6,6 +6,8 @@
 --   qev_administradores  administrators: connect to both, manage logins, write the user tables.
 --   qev_gestor_logins    owns the SECURITY DEFINER functions that create, change and drop logins;
 --                        it alone has CREATEROLE, which members of a group never inherit.
+--   qev_claves_fin_dia   registers the tills' end-of-day secrets at the centre; granted by hand to
+--                        the logins that may (never to the unattended login that posts the sets).
 --
 -- None of them logs in. Logins are members of the groups.
 
@@ -14,7 +16,7 @@ DECLARE
     rol text;
 BEGIN
     FOREACH rol IN ARRAY ARRAY['qev_owner', 'qev_usuarios', 'qev_pv_usuarios',
-                               'qev_administradores', 'qev_gestor_logins']
+                               'qev_administradores', 'qev_gestor_logins', 'qev_claves_fin_dia']
     LOOP
         IF NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE rolname = rol) THEN
             EXECUTE format('CREATE ROLE %I NOLOGIN', rol);
@@ -28,6 +30,7 @@ ALTER ROLE qev_usuarios NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
 ALTER ROLE qev_pv_usuarios NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
 ALTER ROLE qev_administradores NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
 ALTER ROLE qev_gestor_logins NOLOGIN NOSUPERUSER NOCREATEDB CREATEROLE;
+ALTER ROLE qev_claves_fin_dia NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
 
 -- The owners' role hands the login functions over to qev_gestor_logins (ALTER FUNCTION ... OWNER),
 -- which needs membership.

@@ -380,10 +380,11 @@ SQL
     fi
 }
 
-# The demo administrator, and two program users of the demo company: ana (documents) and beto
-# (catalogues and costs); their rights are the demo's rows of GN_USUARIO.
+# The demo administrator (who also registers the tills' end-of-day secrets), and two program users
+# of the demo company: ana (documents) and beto (catalogues and costs); their rights are the demo's
+# rows of GN_USUARIO.
 setup_demo_user() {
-    demo_login demo qev_administradores,qev_usuarios,qev_pv_usuarios "Demo administrator"
+    demo_login demo qev_administradores,qev_usuarios,qev_pv_usuarios,qev_claves_fin_dia "Demo administrator"
     demo_login ana qev_usuarios "Demo user (OPE)"
     demo_login beto qev_usuarios "Demo user (ADM, COS)"
 }

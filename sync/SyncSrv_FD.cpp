@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -230,7 +232,7 @@ Resultado Prueba_fin_dia(Conexion_sync& c, const QString& maquina, const Manifie
         return Resultado::Registrado;
     mensaje = valida.isNull()
         ? QStringLiteral("La central no tiene la clave de fin de día de la máquina ") + maquina
-              + QStringLiteral(" (un administrador la registra con gn_clave_fin_dia_registra); el lote ") + m.id
+              + QStringLiteral(" (un miembro de qev_claves_fin_dia la registra con gn_clave_fin_dia_registra); el lote ") + m.id
               + QStringLiteral(" se registrará cuando la caja lo envíe de nuevo")
         : lote + QStringLiteral(" no coincide con su firma: fue alterado o firmado con una clave que la central no tiene");
     return Resultado::Rechazado;
@@ -376,6 +378,115 @@ Resultado Registra_fin_dia(Conexion_sync& c, const QString& carpeta, const QStri
     corrida.Registra_Errores(c.toma_errores());
     return Resultado::Registrado;
 }
+
+// A text from the files, as the log can show it: at most `largo` characters, its unprintable ones
+// as "?".
+QString Visible(const QString& texto, qsizetype largo = 80)
+{
+    QString v = texto.left(largo);
+    for (QChar& ch : v)
+        if (!ch.isPrint())
+            ch = QLatin1Char('?');
+    return v;
+}
+
+// The registrations of a till's secret since the last run said them, each said once: a secret
+// replaced is how a till's sets could be signed by someone else.
+void Avisa_claves_fin_dia(Conexion_sync& c, Corrida_sync& corrida)
+{
+    QList<QStringList> filas;
+    if (!c.consulta(QStringLiteral("SELECT maquina, to_char(fecha, 'YYYY-MM-DD HH24:MI:SS'), usuario, nueva"
+                                   " FROM gn_clave_fin_dia_cambios()"),
+                    {}, filas)) {
+        corrida.Falla(QStringLiteral("No se pudo leer el registro de claves de fin de día: ") + Error_fin_dia(c));
+        return;
+    }
+    for (const QStringList& f : filas)
+        corrida.Escribe_Bitacora(QStringLiteral("La clave de fin de día de la máquina ") + f.value(0)
+                                 + (f.value(3) == QLatin1String("t") ? QStringLiteral(" se registró el ")
+                                                                     : QStringLiteral(" cambió el "))
+                                 + f.value(1) + QStringLiteral(" (la registró ") + f.value(2) + QLatin1Char(')'));
+}
+
+// After posting: the legal numbers each machine's points used that the centre does not hold
+// (between numbers it holds from that point), said when they are first missed and when they
+// arrive; the open ones stay in GN_SINCRONIZACION_HUECO.
+void Revisa_numeracion(Conexion_sync& c, const QStringList& maquinas, Corrida_sync& corrida)
+{
+    for (const QString& maquina : maquinas) {
+        QList<QStringList> filas;
+        if (!c.consulta(QStringLiteral("SELECT estado, rtrim(codigo_empresa), rtrim(codigo_sucursal), rtrim(codigo_punto_venta),"
+                                       " rtrim(codigo_serie), numero_ini, numero_fin FROM gn_fin_dia_huecos($1)"),
+                        {maquina}, filas)) {
+            corrida.Falla(QStringLiteral("No se pudo revisar la numeración de ") + Visible(maquina) + QStringLiteral(": ")
+                          + Error_fin_dia(c));
+            continue;
+        }
+        for (const QStringList& f : filas) {
+            const bool uno = f.value(5) == f.value(6);
+            const QString numeros = (uno ? QStringLiteral("la factura ") : QStringLiteral("las facturas ")) + f.value(4)
+                + QLatin1Char('-') + f.value(5) + (uno ? QString() : QStringLiteral(" a ") + f.value(4) + QLatin1Char('-') + f.value(6));
+            const QString punto = QStringLiteral(" del punto de venta ") + f.value(3) + QStringLiteral(" (empresa ") + f.value(1)
+                + QStringLiteral(", sucursal ") + f.value(2) + QStringLiteral(", máquina ") + Visible(maquina) + QLatin1Char(')');
+            if (f.value(0) == QLatin1String("N"))
+                corrida.Escribe_Bitacora(QStringLiteral("Faltan en la central ") + numeros + punto
+                                         + QStringLiteral(": su caja las numeró entre facturas ya registradas"));
+            else if (f.value(0) == QLatin1String("R"))
+                corrida.Escribe_Bitacora(QStringLiteral("Siguen faltando en la central ") + numeros + punto);
+            else
+                corrida.Escribe_Bitacora(QStringLiteral("Ya están en la central ") + numeros + punto);
+        }
+    }
+}
+
+// The sets set aside, each said once: recorded in GN_SINCRONIZACION_APARTADO the first time a run
+// finds it (the run that set it aside), then kept in silence until its till sends it again and it
+// is posted, or an administrator clears it (gn_fin_dia_apartado_descarta), when its folder goes.
+void Revisa_apartados(Conexion_sync& c, const QString& carpeta, Corrida_sync& corrida)
+{
+    const QDir rechazados(carpeta + QStringLiteral("rechazados/"));
+    QJsonArray vigentes;
+    for (const QString& sub : rechazados.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        Acuse_fin a;
+        if (!Lee_acuse(rechazados.filePath(sub) + QLatin1Char('/') + ACUSE_APARTADO, a, nullptr)) {
+            a = Acuse_fin();
+            a.id = sub;
+            a.maquina = QStringLiteral("?");
+            a.fecha = QFileInfo(rechazados.filePath(sub)).lastModified().toUTC();
+        }
+        if (!a.fecha.isValid())
+            a.fecha = QDateTime::currentDateTimeUtc();
+        const QString lote = QStringLiteral("Lote ") + Visible(a.id) + QStringLiteral(" de ") + Visible(a.maquina);
+        QList<QStringList> filas;
+        if (!c.consulta(QStringLiteral("SELECT gn_fin_dia_apartado_anota($1, $2, $3, $4::timestamptz::timestamp(0), $5)"),
+                        {sub, Visible(a.id), Visible(a.maquina, 63), a.fecha.toString(Qt::ISODateWithMs),
+                         Visible(a.motivo, 2000)},
+                        filas)) {
+            corrida.Falla(QStringLiteral("No se pudo anotar el lote apartado en rechazados/") + Visible(sub, 120)
+                          + QStringLiteral(": ") + Error_fin_dia(c));
+            return;
+        }
+        const QString estado = filas.value(0).value(0);
+        if (estado == QLatin1String("D")) {
+            if (QDir(rechazados.filePath(sub)).removeRecursively()) {
+                corrida.Escribe_Bitacora(lote + QStringLiteral(", apartado en rechazados/") + Visible(sub, 120)
+                                         + QStringLiteral(", se eliminó: un administrador lo descartó"));
+                continue;
+            }
+            corrida.Falla(QStringLiteral("No se pudo eliminar rechazados/") + Visible(sub, 120)
+                          + QStringLiteral(", que un administrador descartó"));
+        } else if (estado == QLatin1String("N")) {
+            corrida.Escribe_Bitacora(lote + QStringLiteral(" queda apartado en rechazados/") + Visible(sub, 120)
+                                     + QStringLiteral(" hasta que su caja lo envíe de nuevo o un administrador lo descarte"
+                                                      " (gn_fin_dia_apartado_descarta): ")
+                                     + Visible(a.motivo, 500));
+        }
+        vigentes.append(sub);
+    }
+    if (!c.ejecuta(QStringLiteral("CALL gn_fin_dia_apartados_vigentes($1::jsonb)"),
+                   {QString::fromUtf8(QJsonDocument(vigentes).toJson(QJsonDocument::Compact))}))
+        corrida.Falla(QStringLiteral("No se pudo anotar los lotes apartados: ") + Error_fin_dia(c));
+}
 } // namespace
 
 void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
@@ -397,6 +508,7 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
         corrida.Falla(Error_fin_dia(c));
         return;
     }
+    Avisa_claves_fin_dia(c, corrida);
 
     // The complete sets on the server (their manifest is there) come in first.
     if (destino) {
@@ -482,13 +594,8 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
         corrida.Avanza_Progreso();
     }
 
-    // The sets set aside and not posted since: which, of which till, since when and why.
-    const QDir rechazados(carpeta + QStringLiteral("rechazados/"));
-    for (const QString& sub : rechazados.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        Acuse_fin a;
-        if (Lee_acuse(rechazados.filePath(sub) + QLatin1Char('/') + ACUSE_APARTADO, a, nullptr))
-            corrida.Escribe_Bitacora(QStringLiteral("Lote ") + a.id + QStringLiteral(" de ") + a.maquina
-                                     + QStringLiteral(" apartado desde ") + a.fecha.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                     + QStringLiteral(", en espera de que la caja lo envíe de nuevo: ") + a.motivo);
+    if (conectada) {
+        Revisa_numeracion(c, maquinas, corrida);
+        Revisa_apartados(c, carpeta, corrida);
     }
 }

@@ -53,6 +53,14 @@ inline std::unique_ptr<QProcess> Lanza_programa(const Contexto_sync& c, const QS
     return p;
 }
 
+// A till's secret (hex) registered at the centre for `maquina` as the README says: given in the
+// session's setting, then registered by the superuser (a member of every role).
+inline bool Registra_clave_central(const QString& maquina, const QString& clave)
+{
+    return BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("SET qev.clave_fin_dia = '%2'; CALL gn_clave_fin_dia_registra('%1')").arg(maquina, clave));
+}
+
 // A till set up as the README says: its end-of-day secret made in its database `base` by an
 // administrator and registered at the centre for each of `maquinas`. The secret made (hex).
 inline QString Registra_clave_caja(const QString& base, const QStringList& maquinas)
@@ -60,8 +68,7 @@ inline QString Registra_clave_caja(const QString& base, const QStringList& maqui
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     const QString clave = bd.valorSuperusuario(QStringLiteral("SELECT pv_clave_fin_dia_nueva()"), base);
     for (const QString& m : maquinas)
-        if (clave.size() != 64
-            || !bd.superusuario(QStringLiteral("CALL gn_clave_fin_dia_registra('%1', '%2')").arg(m, clave)))
+        if (clave.size() != 64 || !Registra_clave_central(m, clave))
             return QString();
     return clave;
 }

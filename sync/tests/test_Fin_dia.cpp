@@ -16,6 +16,7 @@
 #include <QMessageAuthenticationCode>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <algorithm>
 #include <atomic>
@@ -231,7 +232,7 @@ protected:
                 .arg(bd.administrador())));
         ASSERT_TRUE(bd.superusuario(QString::fromUtf8(CAJA), bd.punto_venta()));
         // The till's secret, known to the centre under every machine name the tests give it.
-        clave = Registra_clave_caja(bd.punto_venta(), {QStringLiteral("CAJA1"), QStringLiteral("CAJA1B")});
+        clave = Registra_clave_caja(bd.punto_venta(), {QStringLiteral("CAJA1")});
         ASSERT_FALSE(clave.isEmpty());
     }
 
@@ -448,6 +449,224 @@ TEST_F(SyncFinDia, SyncFinDia_los_modos_3_y_4_registran_una_vez)
     EXPECT_EQ(marcas(), QStringLiteral("111 1"));
 }
 
+// A run of mode 4 with its log in `ruta` (each run its own): the run's status, its failures in
+// `fallas` and the lines it wrote in `bitacora`.
+Estado_sync Modo4_con_bitacora(const Contexto_sync& c, const QString& ruta, QStringList& fallas, QString& bitacora)
+{
+    Corrida_sync corrida;
+    corrida.Abre_Bitacora(true, ruta);
+    Procesa_Srv_FD(c, corrida);
+    corrida.Cierra_Bitacora();
+    fallas = corrida.fallas();
+    QFile f(ruta);
+    bitacora = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    f.close();
+    QFile::remove(ruta);
+    return corrida.estado();
+}
+
+// A connection of its own as the test's administrator (the login the centre's end of day posts
+// with), by password.
+PGconn* Conecta_administrador()
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QByteArray h = bd.host().toUtf8(), b = bd.central().toUtf8(), u = bd.administrador().toUtf8(),
+                     p = bd.contrasenaAdministrador().toUtf8();
+    const char* claves[] = {"host", "dbname", "user", "password", nullptr};
+    const char* valores[] = {h.constData(), b.constData(), u.constData(), p.constData(), nullptr};
+    PGconn* c = PQconnectdbParams(claves, valores, 0);
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    return c;
+}
+
+// The centre names the legal numbers a till used that it does not hold, between numbers it holds
+// from that point: not for numbers that follow each other across sets, nor for a cancelled number
+// that travelled; for two sales of a set that never reached it (marked sent at the till as a forged
+// answer would leave them), once, in the log and in GN_SINCRONIZACION_HUECO, until they arrive.
+TEST_F(SyncFinDia, SyncFinDia_la_central_nombra_los_numeros_que_le_faltan)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QString bitacora_ruta = servicios_.path() + QStringLiteral("/QEV_SYNC.Bit");
+    QString bitacora;
+    const auto modo4 = [&] { return Modo4_con_bitacora(contexto(4), bitacora_ruta, fallas, bitacora); };
+    const auto huecos = [this] {
+        return Central(QStringLiteral("SELECT coalesce(string_agg(concat_ws(' ', rtrim(CODIGO_EMPRESA), rtrim(CODIGO_SUCURSAL),"
+                                      " rtrim(CODIGO_PUNTO_VENTA), rtrim(CODIGO_SERIE), NUMERO_INI, NUMERO_FIN, NOMBRE_PC), ', '),"
+                                      " 'ninguno') FROM GN_SINCRONIZACION_HUECO"));
+    };
+    const auto menciona = [&](const char* texto) { return bitacora.contains(QString::fromUtf8(texto)); };
+
+    // Sale 5 counted, then cancelled within the same count: it travels cancelled with 4 and 6.
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 1) + Venta(2, 5, QStringLiteral("P1"), 1)
+                                    + Venta(3, 6, QStringLiteral("P1"), 1)
+                                    + QStringLiteral("SET session_replication_role = replica;"
+                                                     "UPDATE PV_FACTURA_ENC SET ESTADO_FACTURA = 'X', USUARIO_CANCELO = 'cajero',"
+                                                     " FECHA_CANCELO = localtimestamp(0), CORRELATIVO_CUADRE_ANUL = 1"
+                                                     " WHERE SECUENCIA_INGRESO = 2;"
+                                                     "RESET session_replication_role;"),
+                                bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_FALSE(menciona("Faltan en la central")) << bitacora.toStdString();
+    // 7 in the next set follows 6 of the one before.
+    ASSERT_TRUE(bd.superusuario(Venta(4, 7, QStringLiteral("P1"), 1), bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_FALSE(menciona("Faltan en la central")) << bitacora.toStdString();
+    EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NUMERO_FACTURA || ESTADO_FACTURA, ' ' ORDER BY NUMERO_FACTURA)"
+                                     " FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT'")),
+              QStringLiteral("4F 5X 6F 7F"));
+    EXPECT_EQ(huecos(), QStringLiteral("ninguno"));
+
+    // 8 and 9 never leave the till; 10 does.
+    ASSERT_TRUE(bd.superusuario(Venta(5, 8, QStringLiteral("P1"), 1) + Venta(6, 9, QStringLiteral("P1"), 1)
+                                    + Venta(7, 10, QStringLiteral("P1"), 1)
+                                    + QStringLiteral("UPDATE PV_FACTURA_ENC SET ACTUALIZADO_A_CENTRAL = 1"
+                                                     " WHERE SECUENCIA_INGRESO IN (5, 6);"),
+                                bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_TRUE(menciona("Faltan en la central las facturas PV-8 a PV-9 del punto de venta P1 (empresa FDT, sucursal S1,"
+                         " máquina CAJA1)"))
+        << bitacora.toStdString();
+    EXPECT_EQ(huecos(), QStringLiteral("FDT S1 P1 PV 8 9 CAJA1"));
+    // Said once: the next run, with nothing new, says nothing of them; the table keeps them.
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_FALSE(menciona("PV-8")) << bitacora.toStdString();
+    EXPECT_EQ(huecos(), QStringLiteral("FDT S1 P1 PV 8 9 CAJA1"));
+    // Administrators read the table; a program user does not.
+    EXPECT_EQ(Central(QStringLiteral("SELECT has_table_privilege('qev_administradores', 'gn_sincronizacion_hueco', 'SELECT')::text"
+                                     " || has_table_privilege('qev_usuarios', 'gn_sincronizacion_hueco', 'SELECT')::text")),
+              QStringLiteral("truefalse"));
+
+    // Sent at last: the centre says they arrived, and the table lets them go.
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_FACTURA_ENC SET ACTUALIZADO_A_CENTRAL = 0 WHERE SECUENCIA_INGRESO IN (5, 6)"),
+                                bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_TRUE(menciona("Ya están en la central las facturas PV-8 a PV-9 del punto de venta P1")) << bitacora.toStdString();
+    EXPECT_EQ(huecos(), QStringLiteral("ninguno"));
+}
+
+// The login that posts the sets (an administrator) re-registering a till's secret, as an attacker
+// holding it would, to sign sets of his own: refused by the database, and the refusal, written to
+// the server's log with its statement, carries no secret; the till's sets still post with its own.
+// A registration by a member of qev_claves_fin_dia is said in mode 4's log once.
+TEST_F(SyncFinDia, SyncFinDia_el_login_del_fin_de_dia_no_registra_la_clave_de_una_caja)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QString bitacora_ruta = servicios_.path() + QStringLiteral("/QEV_SYNC.Bit");
+    QString bitacora;
+    const auto modo4 = [&] { return Modo4_con_bitacora(contexto(4), bitacora_ruta, fallas, bitacora); };
+
+    // The registration of the fixture, said by the first run only.
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_TRUE(bitacora.contains(QStringLiteral("La clave de fin de día de la máquina CAJA1 se registró el ")))
+        << bitacora.toStdString();
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_FALSE(bitacora.contains(QStringLiteral("La clave de fin de día"))) << bitacora.toStdString();
+
+    // The server's log, as the superuser reads it: where it is and how long it is now.
+    const QString archivo = Central(QStringLiteral("SELECT regexp_replace(current_setting('data_directory'), '/[^/]+$', '')"
+                                                   " || '/servidor.log'"));
+    const QString largo = Central(QStringLiteral("SELECT (pg_stat_file('%1')).size").arg(archivo));
+    ASSERT_FALSE(largo.isEmpty()) << archivo.toStdString();
+
+    const QString falsa = QString::fromLatin1(QByteArray(32, '\x5a').toHex());
+    PGconn* c = Conecta_administrador();
+    ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
+    std::string valor;
+    ASSERT_EQ(Ejecuta(c, QStringLiteral("SHOW log_min_error_statement"), &valor), "");
+    EXPECT_EQ(valor, "error");
+    EXPECT_EQ(Ejecuta(c, QStringLiteral("SET qev.clave_fin_dia = '%1'").arg(falsa)), "");
+    PGresult* r = PQexec(c, "CALL gn_clave_fin_dia_registra('CAJA1')");
+    const char* estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    EXPECT_STREQ(estado ? estado : "", "42501") << PQerrorMessage(c);
+    PQclear(r);
+    PQfinish(c);
+
+    const QString escrito = Central(QStringLiteral("SELECT pg_read_file('%1', %2, (pg_stat_file('%1')).size - %2)").arg(archivo, largo));
+    EXPECT_TRUE(escrito.contains(QStringLiteral("gn_clave_fin_dia_registra('CAJA1')"))) << escrito.toStdString();
+    EXPECT_FALSE(escrito.contains(falsa, Qt::CaseInsensitive)) << escrito.toStdString();
+
+    // Nothing changed: a set signed with the attacker's secret is set aside, the till's own posts.
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2), bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    const QString manifiesto = carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev");
+    const QString propia = clave;
+    clave = falsa;
+    Refirma(manifiesto, [](Manifiesto&) {});
+    clave = propia;
+    EXPECT_EQ(modo4(), SYNC_FALLA);
+    EXPECT_TRUE(Fallas().find("no coincide con su firma") != std::string::npos) << Fallas();
+    EXPECT_FALSE(bitacora.contains(QStringLiteral("La clave de fin de día"))) << bitacora.toStdString();
+    EXPECT_EQ(Modo3(), SYNC_EN_ESPERA) << Fallas();
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NUMERO_FACTURA || ESTADO_FACTURA, ' ') FROM FA_FACTURA_ENC"
+                                     " WHERE CODIGO_EMPRESA = 'FDT'")),
+              QStringLiteral("4F"));
+
+    // A new secret registered by a member of the role: said by the next run, with who registered it.
+    ASSERT_TRUE(Registra_clave_central(QStringLiteral("CAJA1"), Caja(QStringLiteral("SELECT pv_clave_fin_dia_nueva()"))));
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_TRUE(bitacora.contains(QStringLiteral("La clave de fin de día de la máquina CAJA1 cambió el "))) << bitacora.toStdString();
+    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_CLAVE_HISTORIA WHERE NOMBRE_PC = 'CAJA1'")),
+              QStringLiteral("2"));
+}
+
+// A set its till never made (another id, signed with a secret the centre does not have) is set
+// aside and said once; the runs after it say nothing of it, while the till's own set posts; an
+// administrator clears it with gn_fin_dia_apartado_descarta and the next run removes its folder.
+TEST_F(SyncFinDia, SyncFinDia_un_lote_falso_se_dice_una_vez_y_un_administrador_lo_descarta)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QString raiz = carpeta.path() + QLatin1Char('/');
+    const QString bitacora_ruta = servicios_.path() + QStringLiteral("/QEV_SYNC.Bit");
+    QString bitacora;
+    const auto modo4 = [&] { return Modo4_con_bitacora(contexto(4), bitacora_ruta, fallas, bitacora); };
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2), bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString propia = clave;
+    clave = QString::fromLatin1(QByteArray(32, '\x33').toHex());
+    Refirma(raiz + QStringLiteral("CAJA1_FIN_DIA.Qev"), [&](Manifiesto& m) { m.id = id; });
+    clave = propia;
+    EXPECT_EQ(modo4(), SYNC_FALLA);
+    EXPECT_TRUE(bitacora.contains(QStringLiteral("Lote ") + id + QStringLiteral(" de CAJA1 queda apartado en rechazados/") + id))
+        << bitacora.toStdString();
+    EXPECT_EQ(Apartados(raiz), QStringList{id});
+    EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(ID_LOTE || ' ' || NOMBRE_PC || ' ' || ESTADO_APARTADO, ', ')"
+                                     " FROM GN_SINCRONIZACION_APARTADO")),
+              id + QStringLiteral(" CAJA1 E"));
+
+    // The till sends its own set again, which posts; the forged one is not said again.
+    EXPECT_EQ(Modo3(), SYNC_EN_ESPERA) << Fallas();
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_FALSE(bitacora.contains(id)) << bitacora.toStdString();
+    EXPECT_EQ(Apartados(raiz), QStringList{id});
+
+    // A program user cannot clear it; an administrator can, and the next run removes it.
+    EXPECT_EQ(Central(QStringLiteral("SELECT has_function_privilege('qev_usuarios', 'gn_fin_dia_apartado_descarta(text)',"
+                                     " 'EXECUTE')")),
+              QStringLiteral("f"));
+    PGconn* c = Conecta_administrador();
+    ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
+    EXPECT_EQ(Ejecuta(c, QStringLiteral("CALL gn_fin_dia_apartado_descarta('%1')").arg(id)), "");
+    EXPECT_NE(Ejecuta(c, QStringLiteral("CALL gn_fin_dia_apartado_descarta('otra')")).find("No hay un lote apartado en espera"),
+              std::string::npos);
+    PQfinish(c);
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_TRUE(bitacora.contains(QStringLiteral("Lote ") + id + QStringLiteral(" de CAJA1, apartado en rechazados/") + id
+                                  + QStringLiteral(", se eliminó: un administrador lo descartó")))
+        << bitacora.toStdString();
+    EXPECT_TRUE(Apartados(raiz).isEmpty());
+    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_APARTADO")), QStringLiteral("0"));
+    ASSERT_EQ(modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_FALSE(bitacora.contains(id)) << bitacora.toStdString();
+}
+
 // Sets the centre must not post, delivered over each transport and altered where the centre finds
 // them (on the server, or in the shared folder): each taken off into rechazados/<id>/ with its
 // message, status 2, nothing posted, the till told why. The till's next mode 3 sends its own copy
@@ -631,6 +850,7 @@ TEST_F(SyncFinDia, SyncFinDia_una_caja_renombrada_no_pierde_su_lote)
     ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2), bd.punto_venta()));
     ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
     ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE GN_PUNTO_VENTA SET NOMBRE_PC = 'CAJA1B' WHERE CODIGO_PUNTO_VENTA = 'P1'")));
+    ASSERT_TRUE(Registra_clave_central(QStringLiteral("CAJA1B"), clave));
     EXPECT_EQ(Modo4(), SYNC_FALLA);
     EXPECT_TRUE(Fallas().find("que no es un punto de venta activo de esa máquina") != std::string::npos) << Fallas();
 
@@ -1106,7 +1326,6 @@ TEST_F(SyncFinDia, SyncFinDia_veinte_cajas_a_la_vez)
         for (int j = 0; j < VENTAS; ++j)
             sql += Venta(j + 1, inicio + j, QStringLiteral("P") + n, k);
         ASSERT_TRUE(bd.superusuario(sql, base));
-        ASSERT_FALSE(Registra_clave_caja(base, {QStringLiteral("CAJA") + n}).isEmpty());
         central += QStringLiteral(
                        "INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI,"
                        " NUMERO_FIN, NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO) VALUES ('FDT', 'S1', 'PV', %1, %2, %3, %2,"
@@ -1120,6 +1339,11 @@ TEST_F(SyncFinDia, SyncFinDia_veinte_cajas_a_la_vez)
     }
     servicios.close();
     ASSERT_TRUE(bd.superusuario(central));
+    // Each till's secret, registered once the centre knows its point of sale.
+    for (int k = 1; k <= CAJAS; ++k) {
+        const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+        ASSERT_FALSE(Registra_clave_caja(bd.punto_venta() + QLatin1Char('_') + n, {QStringLiteral("CAJA") + n}).isEmpty());
+    }
 
     // The tills' end of day, twenty programs at once.
     const QString casa = carpeta.path() + QStringLiteral("/casa/");
@@ -1540,7 +1764,7 @@ TEST_F(SyncFinDia, SyncFinDia_una_clave_nueva_registra_cuando_la_central_la_cono
         EXPECT_EQ(Estado_central(), antes);
         EXPECT_EQ(Modo3(), SYNC_EN_ESPERA) << Fallas();
     }
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("CALL gn_clave_fin_dia_registra('caja1', '%1')").arg(nueva)));
+    ASSERT_TRUE(Registra_clave_central(QStringLiteral("caja1"), nueva));
     ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
     EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NUMERO_FACTURA || ESTADO_FACTURA, ' ') FROM FA_FACTURA_ENC"
                                      " WHERE CODIGO_EMPRESA = 'FDT'")),
