@@ -11,7 +11,14 @@ CREATE TEMPORARY TABLE clave AS SELECT encode(gen_random_bytes(32), 'hex') AS he
                                        gen_random_uuid()::text AS otro;
 GRANT SELECT ON clave TO PUBLIC;
 SELECT hex FROM clave \gset
-CALL gn_clave_fin_dia_registra('CAJA9', :'hex');
+-- The point of sale of the machine CAJA9 (its catalogues' rows are not under test).
+SET session_replication_role = replica;
+INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE, NOMBRE_PC,
+                            RESPONSABLE_PUNTO_VENTA)
+VALUES ('FA', 'S1', 'P9', 'F', 'PV', 'caja9', 'Cajero');
+RESET session_replication_role;
+SET qev.clave_fin_dia = :'hex';
+CALL gn_clave_fin_dia_registra('CAJA9');
 INSERT INTO GN_SINCRONIZACION_LOTE (ID_LOTE, NOMBRE_PC) SELECT id::uuid, 'caja9' FROM clave;
 
 -- The text signed: state, id, machine and date, one a line (the till makes the same).
