@@ -16,6 +16,7 @@
 
 #include <utility>
 
+#include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
 #include "Consultas_documento.h"
 #include "Detalle_documento.h"
@@ -147,5 +148,34 @@ void Forma_documento::Tras_diseno()
     // bar's overflow menu on a small screen rather than widen the window.
     Botones->setMinimumWidth(0);
     Prepara_botones(CONPROD, 24);
+    if (d_.proporcion)
+        Lista_arriba();
+}
+
+void Forma_documento::Lista_arriba()
+{
+    QSplitter* d = divisor();
+    QWidget* banda = Registros->parentWidget();
+    auto* capa = qobject_cast<QVBoxLayout*>(layout());
+    if (banda == d || !capa)
+        return;
+    // The list alone shares the splitter with the frame, above it; its band (the selectors, the
+    // states, the dates) stays above the list at its own height whatever the share.
+    if (banda->layout())
+        banda->layout()->removeWidget(Registros);
+    d->insertWidget(0, Registros);
+    banda->setParent(this);
+    capa->insertWidget(capa->indexOf(d), banda);
+    banda->show();
+    d->setOrientation(Qt::Vertical);
+    // With no share saved yet the frame takes most of the height, as designed.
+    d->setStretchFactor(d->indexOf(Registros), 1);
+    d->setStretchFactor(d->indexOf(Mantenimiento), 3);
+}
+
+void Forma_documento::Cambia_Proporcion()
+{
+    if (d_.proporcion)
+        Distribuye_pantalla(this, divisor(), QStringLiteral("V"));
 }
 
