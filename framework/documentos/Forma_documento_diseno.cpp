@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -167,10 +168,20 @@ void Forma_documento::Lista_arriba()
     banda->setParent(this);
     capa->insertWidget(capa->indexOf(d), banda);
     banda->show();
+    // The frame scrolls when the share leaves it less than its controls need, so the slider
+    // gives the list any share and nothing of the frame is lost.
+    auto* desplaza = new QScrollArea(d);
+    desplaza->setObjectName(QStringLiteral("desplazaMantenimiento"));
+    desplaza->setFrameShape(QFrame::NoFrame);
+    desplaza->setWidgetResizable(true);
+    d->insertWidget(d->indexOf(Mantenimiento), desplaza);
+    desplaza->setWidget(Mantenimiento);
+    // The list's own minimum would otherwise keep the window from a small screen.
+    Registros->setMinimumHeight(1);
     d->setOrientation(Qt::Vertical);
     // With no share saved yet the frame takes most of the height, as designed.
     d->setStretchFactor(d->indexOf(Registros), 1);
-    d->setStretchFactor(d->indexOf(Mantenimiento), 3);
+    d->setStretchFactor(d->indexOf(desplaza), 3);
 }
 
 void Forma_documento::Cambia_Proporcion()

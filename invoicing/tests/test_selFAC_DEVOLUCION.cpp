@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QTabWidget>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "Catalogo_iconos.h"

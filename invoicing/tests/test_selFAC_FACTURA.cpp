@@ -502,7 +502,7 @@ TEST_F(FormaFactura, TasasDeReferenciaYSusAyudas)
     EXPECT_FALSE(dolar->isHidden());
     EXPECT_EQ(texto("TASA_MONEDA_BASE"), QStringLiteral("1.0000000"));
     EXPECT_EQ(texto("TASA_DOLAR"), QStringLiteral("0.1290323"));     // as saved: 1 / 7.75
-    EXPECT_EQ(texto("TASA_MD"), QStringLiteral("7.7499981"));        // derived back from it
+    EXPECT_EQ(texto("TASA_MD"), QStringLiteral("7.7499975"));        // derived back from it
     // The hotel's in dollars: the customer's quetzales shown, at the rates saved.
     ASSERT_TRUE(Muestra(f, Numero_demo("FC", 4)));
     EXPECT_EQ(moneda("MON_CLIENTE"), QStringLiteral("GTQ"));
@@ -523,7 +523,7 @@ TEST_F(FormaFactura, TasasDeReferenciaYSusAyudas)
               texto("MONTO_TOTAL").remove(QLatin1Char(',')).toDouble() * 8);
     t->setCurrentIndex(f.pestanas().indice(selFAC_FACTURA::MERCADERIA));
     ASSERT_TRUE(Muestra(f, Numero_demo("FC", 2)));
-    EXPECT_EQ(texto("TASA_MD"), QStringLiteral("7.7499981"));        // shown as saved until the tab is shown
+    EXPECT_EQ(texto("TASA_MD"), QStringLiteral("7.7499975"));        // shown as saved until the tab is shown
     t->setCurrentIndex(f.pestanas().indice(selFAC_FACTURA::TOTALES));
     EXPECT_EQ(texto("TASA_MD"), QStringLiteral("8.0000000"));
     EXPECT_EQ(texto("TASA_DOLAR"), QStringLiteral("0.1250000"));

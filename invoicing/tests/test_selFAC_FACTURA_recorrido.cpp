@@ -13,7 +13,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFrame>
+#include <QGroupBox>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QSplitter>
 #include <QSlider>
 #include <QTest>
@@ -286,7 +289,7 @@ TEST_F(RecorridoFacturas, DeslizadorConElFormularioDeFacturas)
     auto* divisor = qobject_cast<QSplitter*>(lista->parentWidget());
     ASSERT_NE(divisor, nullptr);
     EXPECT_EQ(divisor->orientation(), Qt::Vertical);
-    EXPECT_EQ(divisor, marco->parentWidget());
+    EXPECT_TRUE(divisor->isAncestorOf(marco));
     const auto arriba = [&](QWidget* w) { return w->mapTo(f, QPoint(0, 0)).y(); };
     EXPECT_LT(arriba(lista), arriba(marco));
     // The series and the state band stay above the list whatever the share.
