@@ -26,6 +26,7 @@
 #include "ListaRegistros.h"
 #include "Lectura_documento.h"
 #include "Numeracion_documento.h"
+#include "Posicion_ventana.h"
 #include "Resultado.h"
 #include "Seleccion_documento.h"
 
@@ -186,7 +187,17 @@ void Forma_documento::Lista_arriba()
 
 void Forma_documento::Cambia_Proporcion()
 {
-    if (d_.proporcion)
-        Distribuye_pantalla(this, divisor(), QStringLiteral("V"));
+    if (!d_.proporcion)
+        return;
+    // With no share kept yet the list opens short and the frame takes the rest, as designed
+    // (sizes in proportion: the splitter shares what it has by them).
+    QSplitter* d = divisor();
+    if (Lee_proporcion(this) < 0 && d->count() >= 2) {
+        QList<int> tamanos(d->count(), 0);
+        tamanos[0] = 250;
+        tamanos[1] = 750;
+        d->setSizes(tamanos);
+    }
+    Distribuye_pantalla(this, d, QStringLiteral("V"));
 }
 
