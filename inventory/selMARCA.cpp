@@ -36,6 +36,7 @@ Forma_catalogo::Descripcion Descripcion_MARCA()
              .elementos = ESTADOS_MASCULINOS},
         },
         .pregunta = QStringLiteral("Está seguro de eliminar el color: %1?"),
+        .titulo = QStringLiteral("Catálogo de colores por marca"),
     }};
     return d;
 }

@@ -64,6 +64,7 @@ protected:
     void Aplica_modo(int modo) override;
     void Bloquea_propios(int modo) override;
     void Enfoca(int modo) override;
+    QWidget* Foco_pestana(Pestana p) override;
     void Aplica_derechos(const QString& estado, const QString& creador) override;
     void Controles_linea(QGridLayout* capa, int& fila, bool antes) override;
     bool Teclado_propio(QWidget* foco) const override;

@@ -21,6 +21,7 @@
 #include "Catalogo_iconos.h"
 #include "Grid.h"
 #include "Lineas_devolucion.h"
+#include "Marco_venta.h"
 #include "selFAC_DEVOLUCION_comun.h"
 
 using namespace selFAC_DEVOLUCION_comun;
@@ -114,9 +115,17 @@ void selFAC_DEVOLUCION::Diseno()
     t->setTabText(pestanas().indice(AUDITORIA), QStringLiteral("(F7) Auditoría"));
     t->setTabText(pestanas().indice(TOTALES), QStringLiteral("(F8) Valor estadístico"));
     t->setTabText(pestanas().indice(OBSERVACIONES), QStringLiteral("(F9) Observaciones"));
-    t->addTab(Pestana_aplicable(), QStringLiteral("(F10) Valor aplicable"));
+    const int aplicable = t->addTab(Pestana_aplicable(), QStringLiteral("(F10) Valor aplicable"));
+    // The applicable total stands beside the document's at the frame's foot; on its own tab it
+    // takes the document total's place.
+    Marco_venta::Total_pie(Mantenimiento, QStringLiteral("TOTAL_APLICADO"), QStringLiteral("TOTAL Aplicable :"));
+    const auto pie = [this, aplicable] {
+        if (QWidget* documento = Mantenimiento->findChild<QWidget*>(QStringLiteral("pieMONTO_TOTAL")))
+            documento->setVisible(pestanas().tabs()->currentIndex() != aplicable);
+    };
     // The lines read when their tab is shown: the complete return is offered only to a return without them.
-    connect(t, &QTabWidget::currentChanged, this, [this](int i) {
+    connect(t, &QTabWidget::currentChanged, this, [this, pie](int i) {
+        pie();
         if (i == pestanas().indice(MERCADERIA))
             Analiza_devolucion_pendiente();
     });
@@ -226,11 +235,12 @@ QWidget* selFAC_DEVOLUCION::Pestana_aplicable()
 {
     auto* w = new QWidget;
     auto* capa = new QGridLayout(w);
+    // Their total is under the tabs, at the frame's foot (Diseno).
     const QStringList titulos{QStringLiteral("Valor mercadería "), QStringLiteral("Desc. Producto (-)"),
                               QStringLiteral("Desc. Cliente (-)"), QStringLiteral("Sub - Total (=)"),
-                              QStringLiteral("I.V.A. (+)"), QStringLiteral("TOTAL Aplicable :")};
+                              QStringLiteral("I.V.A. (+)")};
     const QStringList nombres{QStringLiteral("BRUTO_APLICADO"), QStringLiteral("DP_APLICADO"), QStringLiteral("DC_APLICADO"),
-                              QStringLiteral("NETO_APLICADO"), QStringLiteral("IVA_APLICADO"), QStringLiteral("TOTAL_APLICADO")};
+                              QStringLiteral("NETO_APLICADO"), QStringLiteral("IVA_APLICADO")};
     for (int i = 0; i < nombres.size(); ++i) {
         auto* l = Etiqueta_documento(QStringLiteral("0.00"), nombres.at(i), w);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

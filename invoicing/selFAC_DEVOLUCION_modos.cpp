@@ -64,6 +64,16 @@ void selFAC_DEVOLUCION::Enfoca(int modo)
     }
 }
 
+QWidget* selFAC_DEVOLUCION::Foco_pestana(Pestana p)
+{
+    // The lines' tab begins at the goods' state; the sales data's at the invoice's series.
+    switch (p) {
+    case MERCADERIA: return VALOR_MOTIVO_DET;
+    case FACTURACION: return FACTURA_SERIE;
+    default: return nullptr;
+    }
+}
+
 void selFAC_DEVOLUCION::Aplica_derechos(const QString& estado, const QString& creador)
 {
     const QString usuario = Sentencia_ligada{QStringLiteral("Select suser_sname()")}.valor_unico().trimmed().toUpper();

@@ -53,14 +53,19 @@ QStringList Cabecera_venta::columnas() const
     // Billing data kept in the header are read with it: every save sends them back.
     if (f_.nitEnEncabezado)
         c << QStringLiteral("NIT_CLIENTE") << QStringLiteral("NOMBRE_FACTURA") << QStringLiteral("DIRECCION_FACTURA");
+    c << QStringLiteral("MONEDA_CLIENTE");
     return c;
 }
 
 bool Cabecera_venta::lee(Resultado& rs, bool conLineas)
 {
     QStringList seleccion;
-    for (const QString& c : columnas())
-        seleccion << (f_.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
+    for (const QString& c : columnas()) {
+        if (c == QLatin1String("MONEDA_CLIENTE"))
+            seleccion << (f_.monedaCliente.isEmpty() ? QStringLiteral("Null") : f_.monedaCliente);
+        else
+            seleccion << (f_.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
+    }
     lineas_.reset();
     f_.montos.olvida_tasas();
     Sentencia_ligada encabezado;
@@ -73,26 +78,15 @@ bool Cabecera_venta::lee(Resultado& rs, bool conLineas)
     if (!conLineas)
         return encabezado.lee(rs) == Lectura::Filas;
     // Each statement numbers its own values from $1.
-    Sentencia_ligada detalle, tasas;
+    Sentencia_ligada detalle;
     if (!lectura_lineas(detalle))
         return false;
-    // Then the rates of the header's currency, as the currency boxes read them.
-    const QString cliente = f_.cuadros.codigo(QStringLiteral("MON_CLIENTE"));
-    const QString dolar = f_.cuadros.codigo(QStringLiteral("MON_DOLAR"));
-    const QString fuenteTasas = desde(tasas);
-    const QString marcaCliente = tasas.valor(cliente), marcaDolar = tasas.valor(dolar);
-    tasas.texto = f_.montos.lectura_tasas(marcaCliente, marcaDolar) + QStringLiteral(" Join ") + fuenteTasas
-                  + QStringLiteral(" E On E.CODIGO_EMPRESA = D.CODIGO_EMPRESA And E.CODIGO_MONEDA = D.CODIGO_MONEDA");
-    Resultado lineas, filaTasas;
+    Resultado lineas;
     encabezado.destino = &rs;
     detalle.destino = &lineas;
-    tasas.destino = &filaTasas;
-    if (!Consultas_propias({encabezado, detalle, tasas}) || rs.eof())
+    if (!Consultas_propias({encabezado, detalle}) || rs.eof())
         return false;
     lineas_ = std::move(lineas);
-    // No row (a currency the table lacks): the boxes' own read, as before.
-    if (!filaTasas.eof())
-        f_.montos.toma_tasas({filaTasas.texto(4).trimmed(), cliente, dolar, filaTasas.texto(1), filaTasas.texto(2), filaTasas.texto(3)});
     return true;
 }
 

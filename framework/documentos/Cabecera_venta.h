@@ -28,6 +28,8 @@ public:
         // columns its table lacks (read as Null) and the lines' columns and the joins after M.
         QString encabezado, procedimiento, rutina, lectura, unionesLectura, lineas, unionesLineas;
         QStringList sinColumnas;
+        // The customer's currency over the read's joins, read as the column MONEDA_CLIENTE.
+        QString monedaCliente;
         QString columnaFecha, columnaEstado, columnaNumero;
         bool nitEnEncabezado = false;   // the billing data are the header's
         bool numeradoAntes = false;     // numbered before its header is saved: the save hands nothing back
@@ -44,9 +46,10 @@ public:
     QString desde(Sentencia_ligada& sentencia, const QString& sufijo = QString()) const;
     // "<inicio>(name => $1, ...)" with the values bound, in their order.
     static Sentencia_ligada llamada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores);
-    // The header's columns the read gives first, in order (the date and the state first).
+    // The header's columns the read gives first, in order (the date and the state first; the
+    // customer's currency, MONEDA_CLIENTE, last).
     QStringList columnas() const;
-    // The header read into `rs` (on its row), the lines and the rates with it when `conLineas`;
+    // The header read into `rs` (on its row), the lines with it when `conLineas`;
     // False without a header or on a failure (shown).
     bool lee(Resultado& rs, bool conLineas);
     // The lines read with the header (taken once), else read now; False when there are none.

@@ -36,8 +36,8 @@
 
 Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre)
     : Forma_registros(nombre,
-                      {.titulo = descripcion.titulo, .tabla = descripcion.tabla, .tamanoInicial = QSize(1100, 650),
-                       .enterAcepta = true},
+                      {.titulo = descripcion.titulo, .tabla = descripcion.tabla, .proporcion = descripcion.proporcion,
+                       .tamanoInicial = QSize(1100, 650), .enterAcepta = true},
                       padre),
       d_(std::move(descripcion))
 {

@@ -62,6 +62,7 @@
 #include "Pasos_guardado.h"
 #include "Pasos_lineas.h"
 #include "Seleccion_documento.h"
+#include "Servicios.h"
 
 class Consultas_documento;
 class Guardado_documento;
@@ -70,10 +71,12 @@ class Numeracion_documento;
 class QVBoxLayout;
 
 class Forma_documento : public Forma_registros,
+                        public Proporcionable,
                         protected Ganchos_encabezado,
                         public Pasos_guardado,
                         public Pasos_lineas {
     Q_OBJECT
+    Q_INTERFACES(Proporcionable)
     friend class Guardado_documento;
 
 public:
@@ -179,6 +182,9 @@ public:
         // save of that document committed (for documents whose line routines check the state
         // themselves and whose header routine only stores what it is given).
         bool encabezadoSoloCambiado = false;
+        // The list above the frame, sharing the window's height by the main window's slider
+        // (the list share kept per form, "Regs_pantalla"); else the list beside the frame.
+        bool proporcion = false;
     };
 
     Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -202,6 +208,8 @@ public:
     // The pick lists: 0 products, 1 units, 2 and on the declared header fields that have one, in
     // their order.
     void CONLIS(int indice);
+    // The list and the frame shared again by the saved list share (a form with `proporcion`).
+    void Cambia_Proporcion() override;
 
     // Controls and state.
     const Descripcion& descripcion() const { return d_; }
@@ -265,9 +273,12 @@ protected:
     void Descarga_propia() override;
     void Opcion(const QString& clave, QAction* accion) override;
     void Listado() override;
+    void Al_ubicar() override { Cambia_Proporcion(); }
 
 private:
     void Diseno_lineas(QVBoxLayout* capaMarco);
+    // The list above the frame, alone in the splitter; the selectors and the list's band above both.
+    void Lista_arriba();
 
     Descripcion d_;
     Detalle_documento* lineas_ = nullptr;   // the lines' part of the window

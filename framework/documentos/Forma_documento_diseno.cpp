@@ -10,12 +10,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <utility>
 
+#include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
 #include "Consultas_documento.h"
 #include "Detalle_documento.h"
@@ -24,6 +26,7 @@
 #include "ListaRegistros.h"
 #include "Lectura_documento.h"
 #include "Numeracion_documento.h"
+#include "Posicion_ventana.h"
 #include "Resultado.h"
 #include "Seleccion_documento.h"
 
@@ -147,5 +150,54 @@ void Forma_documento::Tras_diseno()
     // bar's overflow menu on a small screen rather than widen the window.
     Botones->setMinimumWidth(0);
     Prepara_botones(CONPROD, 24);
+    if (d_.proporcion)
+        Lista_arriba();
+}
+
+void Forma_documento::Lista_arriba()
+{
+    QSplitter* d = divisor();
+    QWidget* banda = Registros->parentWidget();
+    auto* capa = qobject_cast<QVBoxLayout*>(layout());
+    if (banda == d || !capa)
+        return;
+    // The list alone shares the splitter with the frame, above it; its band (the selectors, the
+    // states, the dates) stays above the list at its own height whatever the share.
+    if (banda->layout())
+        banda->layout()->removeWidget(Registros);
+    d->insertWidget(0, Registros);
+    banda->setParent(this);
+    capa->insertWidget(capa->indexOf(d), banda);
+    banda->show();
+    // The frame scrolls when the share leaves it less than its controls need, so the slider
+    // gives the list any share and nothing of the frame is lost.
+    auto* desplaza = new QScrollArea(d);
+    desplaza->setObjectName(QStringLiteral("desplazaMantenimiento"));
+    desplaza->setFrameShape(QFrame::NoFrame);
+    desplaza->setWidgetResizable(true);
+    d->insertWidget(d->indexOf(Mantenimiento), desplaza);
+    desplaza->setWidget(Mantenimiento);
+    // The list's own minimum would otherwise keep the window from a small screen.
+    Registros->setMinimumHeight(1);
+    d->setOrientation(Qt::Vertical);
+    // With no share saved yet the frame takes most of the height, as designed.
+    d->setStretchFactor(d->indexOf(Registros), 1);
+    d->setStretchFactor(d->indexOf(desplaza), 3);
+}
+
+void Forma_documento::Cambia_Proporcion()
+{
+    if (!d_.proporcion)
+        return;
+    // With no share kept yet the list opens short and the frame takes the rest, as designed
+    // (sizes in proportion: the splitter shares what it has by them).
+    QSplitter* d = divisor();
+    if (Lee_proporcion(this) < 0 && d->count() >= 2) {
+        QList<int> tamanos(d->count(), 0);
+        tamanos[0] = 250;
+        tamanos[1] = 750;
+        d->setSizes(tamanos);
+    }
+    Distribuye_pantalla(this, d, QStringLiteral("V"));
 }
 

@@ -64,6 +64,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                       [&] {
                           descripcion.inventario = false;
                           descripcion.conSucursal = true;
+                          descripcion.proporcion = true;
                           return std::move(descripcion);
                       }(),
                       padre),
@@ -142,6 +143,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                  .como_lectura = Como_lectura(leyendo_),
                  .leeLineas = [this] { detalle_.lee(); },
                  .focoLineas = [this] { return static_cast<QWidget*>(lineas()->entrada()->producto()); },
+                 .foco = [this](Pestana p) { return Foco_pestana(p); },
                  .visible = [this] { return isVisible(); },
                  .nombre = [this] { return objectName(); }}),
       cabecera_({.cuadros = cuadros_,
@@ -154,6 +156,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                  .lineas = v_.catalogos.lineas,
                  .unionesLineas = v_.catalogos.unionesLineas,
                  .sinColumnas = v_.catalogos.sinColumnas,
+                 .monedaCliente = v_.catalogos.monedaCliente,
                  .columnaFecha = this->descripcion().columnaFecha,
                  .columnaEstado = this->descripcion().columnaEstado,
                  .columnaNumero = this->descripcion().columnaNumero,

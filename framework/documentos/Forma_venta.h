@@ -74,6 +74,8 @@ public:
             " Left Join GN_CLIENTE C On C.CODIGO_EMPRESA = E.CODIGO_EMPRESA And C.CODIGO_CLIENTE = E.CODIGO_CLIENTE"
             " Left Join GN_VENDEDOR V On V.CODIGO_EMPRESA = E.CODIGO_EMPRESA And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR");
         QStringList sinColumnas;        // header columns its table lacks: read as Null
+        // The customer's currency over those joins: a stored document's customer frame shows it.
+        QString monedaCliente = QStringLiteral("C.CODIGO_MONEDA");
         // The lines' read: the grid's columns before the save mark, then the quantity and price
         // decimals, over the lines M (from the kind's lines routine, in its order) and the joins after them.
         QString lineas = QStringLiteral(
@@ -285,6 +287,8 @@ protected:
     // The header's row as read, before anything is shown: a member whose Catalogos::lectura reads
     // columns of its own after the four the template reads takes them from column `propia` on.
     virtual void Encabezado_leido(const Resultado& rs, int propia) { Q_UNUSED(rs); Q_UNUSED(propia); }
+    // The control that takes the focus when a tab is shown, when it is not the template's; none by default.
+    virtual QWidget* Foco_pestana(Pestana p) { Q_UNUSED(p); return nullptr; }
     // The header's values for the header procedure, after the key and the number (a member adds its own).
     virtual void Encabezado_venta(QList<QPair<QString, QVariant>>& valores);
     // The line procedure's values after the key and the number.

@@ -72,6 +72,12 @@ void Forma_venta::LeerDatos()
     for (const char* n : {"DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION"})
         cuadros_.campo(QString::fromLatin1(n))->setText(Porcentaje(e.value(QString::fromLatin1(n))));
     const QString moneda = e.value("CODIGO_MONEDA").trimmed();
+    // The customer's currency before the document's, as when the customer is chosen (a customer
+    // the catalogue lacks: the document's own).
+    QString monedaCliente = e.value("MONEDA_CLIENTE").trimmed();
+    if (monedaCliente.isEmpty())
+        monedaCliente = moneda;
+    Busca_combo(cuadros_.lista(QStringLiteral("MON_CLIENTE")), monedaCliente.leftJustified(5, QLatin1Char(' ')), true);
     cliente_.toma(QStringLiteral("CODIGO_MONEDA"), moneda);
     Busca_combo(cuadros_.lista(QStringLiteral("CODIGO_MONEDA")), moneda.leftJustified(5, QLatin1Char(' ')), true);
     cuadros_.etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(Porcentaje_iva(e.value("PORCENTAJE_IVA")));

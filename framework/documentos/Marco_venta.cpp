@@ -128,23 +128,46 @@ void Marco_venta::encabezado()
     Caja_mayusculas(vendedor);
     QObject::connect(vendedor, &QLineEdit::editingFinished, m, [&cliente] { cliente.Vendedor_cambio(); });
 
-    // The document's total, large, beside the state.
-    auto* lblTotal = Etiqueta_documento(QStringLiteral("TOTAL Documento :"), QStringLiteral("lblMONTO_TOTAL"), m);
-    auto* total = Etiqueta_documento(QStringLiteral("0.00"), QStringLiteral("MONTO_TOTAL"), m);
+    // The document's total, large, at the frame's foot (pie).
+    cuadros.pon(Total_pie(m, QStringLiteral("MONTO_TOTAL"), QStringLiteral("TOTAL Documento :")));
+}
+
+QLabel* Marco_venta::Total_pie(QWidget* marco, const QString& nombre, const QString& titulo)
+{
+    // Under its caption, left of Aceptar and Cancelar at the frame's foot, whose top is the
+    // caption's: the bar stands at the frame's right end, or just after the totals when the frame
+    // is narrow, never under them.
+    auto* barra = marco->findChild<QWidget*>(QStringLiteral("Botones"), Qt::FindDirectChildrenOnly);
+    QBoxLayout* pie = Caja_de(marco->layout(), barra);
+    auto* lbl = Etiqueta_documento(titulo, QStringLiteral("lbl") + nombre, marco);
+    auto* total = Etiqueta_documento(QStringLiteral("0.00"), nombre, marco);
     QFont grande = total->font();
     grande.setBold(true);
     grande.setPointSizeF(grande.pointSizeF() * 1.6);
     total->setFont(grande);
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    total->setMinimumWidth(total->fontMetrics().horizontalAdvance(QStringLiteral("999,999,999.99")) + 12);
     total->setAutoFillBackground(true);
     QPalette p = total->palette();
     p.setColor(QPalette::Window, p.color(QPalette::Dark));
     p.setColor(QPalette::WindowText, Qt::white);
     total->setPalette(p);
-    capa->getItemPosition(capa->indexOf(f_.estado), &fila, &col, &filas, &cols);
-    capa->addWidget(lblTotal, fila, 2);
-    capa->addWidget(total, fila, 3, 1, 2);
-    cuadros.pon(total);
+    auto* bloque = new QWidget(marco);
+    bloque->setObjectName(QStringLiteral("pie") + nombre);
+    auto* capa = new QVBoxLayout(bloque);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->setSpacing(0);
+    capa->addWidget(lbl);
+    capa->addWidget(total);
+    if (pie) {
+        // After the totals already there, before the note and the bar.
+        int i = 0;
+        while (i < pie->count() && pie->itemAt(i)->widget() && pie->itemAt(i)->widget()->objectName().startsWith(QLatin1String("pie")))
+            ++i;
+        pie->insertWidget(i, bloque, 0, Qt::AlignBottom);
+        pie->setAlignment(barra, Qt::AlignTop | Qt::AlignRight);
+    }
+    return total;
 }
 
 void Marco_venta::pestanas()
@@ -168,6 +191,13 @@ void Marco_venta::pestanas()
         if (auto* lbl = m->findChild<QLabel*>(QStringLiteral("lbl") + n))
             lbl->hide();
     }
-    if (auto* nota = m->findChild<QLabel*>(QStringLiteral("lblNota")))
+    // The lines' note goes under their grid: the frame's foot holds the totals and the bar.
+    if (auto* nota = m->findChild<QLabel*>(QStringLiteral("lblNota"))) {
         nota->setText(QStringLiteral("** Shift+Del = Elimina línea"));
+        if (QLayout* lineas = frmDET->layout()) {
+            if (QBoxLayout* pie = Caja_de(m->layout(), nota))
+                pie->removeWidget(nota);
+            lineas->addWidget(nota);
+        }
+    }
 }

@@ -42,6 +42,10 @@ public:
 
     void encabezado();
     void pestanas();
+    // A large total under its caption at the frame's foot, after the totals already there and left
+    // of Aceptar and Cancelar (the document's; a return's applicable total beside it). Its block is
+    // the widget named "pie" + `nombre`.
+    static QLabel* Total_pie(QWidget* marco, const QString& nombre, const QString& titulo);
 
 private:
     Forma f_;

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "Caja_codigo.h"
 #include "Cuadros_venta.h"
 #include "Entrada_linea.h"
 #include "Forma_venta_interno.h"
@@ -46,8 +47,14 @@ QWidget* Montos_venta::pestana()
 {
     auto* w = new QWidget;
     auto* capa = new QHBoxLayout(w);
-    const auto marco = [&](const char* titulo, const char* moneda, const char* tasa, const char* tituloTasa,
-                           QStringList montos) {
+    // A rate: its caption with its help at the caption's right end, then its label.
+    struct Tasa_marco {
+        const char* nombre;
+        const char* titulo;
+        QString ayuda;
+    };
+    int tip = 0;
+    const auto marco = [&](const char* titulo, const char* moneda, const QList<Tasa_marco>& tasas, QStringList montos) {
         auto* g = new QGroupBox(QString::fromUtf8(titulo), w);
         g->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(moneda));
         auto* c = new QGridLayout(g);
@@ -57,31 +64,61 @@ QWidget* Montos_venta::pestana()
         combo->setMinimumContentsLength(10);
         f_.cuadros.pon(combo);
         c->addWidget(combo, 0, 0, 1, 2);
-        auto* t = Etiqueta_documento(Tasa(QStringLiteral("1")), QString::fromLatin1(tasa), g);
-        t->setAlignment(Qt::AlignRight);
-        f_.cuadros.pon(t);
-        c->addWidget(new QLabel(QString::fromUtf8(tituloTasa), g), 1, 0);
-        c->addWidget(t, 1, 1);
+        int fila = 1;
+        for (const Tasa_marco& r : tasas) {
+            const QString nombre = QString::fromLatin1(r.nombre);
+            auto* t = Etiqueta_documento(Tasa(QStringLiteral("1")), nombre, g);
+            t->setAlignment(Qt::AlignRight);
+            f_.cuadros.pon(t);
+            auto* caption = new QHBoxLayout;
+            caption->setSpacing(2);
+            auto* lbl = new QLabel(QString::fromUtf8(r.titulo), g);
+            // The document's rate keeps its caption's historic name.
+            lbl->setObjectName(QStringLiteral("lbl") + (nombre == QLatin1String("TASA_MONEDA_BASE") ? QStringLiteral("TASA_MONEDA") : nombre));
+            caption->addWidget(lbl);
+            QLabel* ayuda = Icono_ayuda(r.ayuda, g);
+            ayuda->setObjectName(QStringLiteral("Tip_%1").arg(tip++));
+            caption->addWidget(ayuda);
+            caption->addStretch(1);
+            c->addLayout(caption, fila, 0);
+            c->addWidget(t, fila++, 1);
+        }
         const QStringList titulos{QStringLiteral("Valor bruto :"), QStringLiteral("Desc. producto :"),
                                   QStringLiteral("Desc. cliente :"), QStringLiteral("Sub-total :"), QStringLiteral("IVA :"),
                                   QStringLiteral("Total :")};
+        // The frames' amounts stand on the same rows whatever the frame's rates.
+        fila = 3;
         for (int i = 0; i < montos.size(); ++i) {
             auto* l = Etiqueta_documento(QStringLiteral("0.00"), montos.at(i), g);
             l->setAlignment(Qt::AlignRight);
             f_.cuadros.pon(l);
-            c->addWidget(new QLabel(titulos.at(i), g), 2 + i, 0);
-            c->addWidget(l, 2 + i, 1);
+            c->addWidget(new QLabel(titulos.at(i), g), fila + i, 0);
+            c->addWidget(l, fila + i, 1);
         }
-        c->setRowStretch(2 + int(montos.size()), 1);
+        c->setRowStretch(fila + int(montos.size()), 1);
         capa->addWidget(g, 1);
         return combo;
     };
-    QComboBox* doc = marco("Valores en moneda de documento :", "CODIGO_MONEDA", "TASA_MONEDA_BASE", "Tasa base :",
+    // The rates' helps: what each rate is and how the document's amounts use it.
+    const auto ejemplo = [](const char* tasa) {
+        return QStringLiteral("Ej. \" 7.90 Q/$ \" el uso de la tasa es: Valor en esta moneda * %1 = Valor en moneda base")
+            .arg(QLatin1String(tasa));
+    };
+    const auto conversion = [](const char* moneda, const char* tasa) {
+        return QStringLiteral("Tasa para convertir moneda del documento a monenda %1; Forma de cálculo: Tasa Documento / %2")
+            .arg(QString::fromUtf8(moneda), QString::fromUtf8(tasa));
+    };
+    QComboBox* doc = marco("Valores en moneda de documento :", "CODIGO_MONEDA",
+                           {{"TASA_MONEDA_BASE", "Tasa de cambio :", ejemplo("Tasa de cambio")}},
                            {"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "TOTAL_DOC"});
-    marcoCliente_ = qobject_cast<QGroupBox*>(marco("Valores en moneda de cliente :", "MON_CLIENTE", "TASA_CLIENTE", "Doc. <--> Cliente :",
+    marcoCliente_ = qobject_cast<QGroupBox*>(marco("Valores en moneda de cliente :", "MON_CLIENTE",
+                                                   {{"TASA_MC", "Tasa Ref. :", ejemplo("Tasa referencia")},
+                                                    {"TASA_CLIENTE", "Doc. <--> Cliente :", conversion("cliente", "Tasa Cliente")}},
                                                    {"BRUTO_MC", "DESC_MC_P", "DESC_MC_C", "NETO_MC", "IVA_MC", "TOTAL_MC"})
                                                  ->parentWidget());
-    marcoDolar_ = qobject_cast<QGroupBox*>(marco("Valores en moneda dólar :", "MON_DOLAR", "TASA_DOLAR", "Doc. <--> Dólar :",
+    marcoDolar_ = qobject_cast<QGroupBox*>(marco("Valores en moneda dólar :", "MON_DOLAR",
+                                                 {{"TASA_MD", "Tasa Ref. :", ejemplo("Tasa referencia")},
+                                                  {"TASA_DOLAR", "Doc. <--> Dólar :", conversion("dólar", "Tasa Dólar")}},
                                                  {"BRUTO_MD", "DESC_MD_P", "DESC_MD_C", "NETO_MD", "IVA_MD", "TOTAL_MD"})
                                                ->parentWidget());
     auto* iva = Etiqueta_documento(SIN_IVA, QStringLiteral("PORCENTAJE_IVA"), w);
@@ -139,6 +176,12 @@ void Montos_venta::muestra(const QHash<QString, QString>& e)
         f_.cuadros.etiqueta(QString::fromLatin1(n))->setText(Dinero(e.value(QString::fromLatin1(n))));
     f_.cuadros.etiqueta(QStringLiteral("MONTO_TOTAL"))->setText(Dinero(e.value("MONTO_TOTAL")));
     f_.cuadros.etiqueta(QStringLiteral("TOTAL_DOC"))->setText(Dinero(e.value("MONTO_TOTAL")));
+    // A stored document shows the rates it was saved with, the reference rates derived from them.
+    if (!e.value("TASA_MONEDA_BASE").trimmed().isEmpty())
+        tasas_ = Tasas{.moneda = f_.cuadros.codigo(QStringLiteral("CODIGO_MONEDA")),
+                       .base = e.value("TASA_MONEDA_BASE"),
+                       .tasaCliente = e.value("TASA_CLIENTE"),
+                       .tasaDolar = e.value("TASA_DOLAR")};
     cambio();
 }
 
@@ -151,23 +194,19 @@ void Montos_venta::limpia()
     cambio();
 }
 
-QString Montos_venta::lectura_tasas(const QString& cliente, const QString& dolar) const
+QString Montos_venta::Referencia(const QString& base, const QString& conversion)
 {
-    // The rate to the base currency, and to the customer's and the dollar's currency (the values
-    // named), of the currencies D; then D's code.
-    return QStringLiteral("Select D.TASA_EQUIVALENTE_A_BASE,"
-                          " round(D.TASA_EQUIVALENTE_A_BASE / coalesce((Select C.TASA_EQUIVALENTE_A_BASE From %1 C"
-                          " Where C.CODIGO_EMPRESA = D.CODIGO_EMPRESA And C.CODIGO_MONEDA = %2), D.TASA_EQUIVALENTE_A_BASE), 7),"
-                          " round(D.TASA_EQUIVALENTE_A_BASE / coalesce((Select U.TASA_EQUIVALENTE_A_BASE From %1 U"
-                          " Where U.CODIGO_EMPRESA = D.CODIGO_EMPRESA And U.CODIGO_MONEDA = %3), D.TASA_EQUIVALENTE_A_BASE), 7),"
-                          " D.CODIGO_MONEDA From %1 D")
-        .arg(f_.monedas, cliente, dolar);
+    // base / conversion to seven decimals; 1 when it cannot be derived.
+    const double b = Linea_Grid::Numero(base).toDouble(), c = Linea_Grid::Numero(conversion).toDouble();
+    if (b == 0.0 || c == 0.0)
+        return QStringLiteral("1");
+    return QString::number(b / c, 'f', 7);
 }
 
 void Montos_venta::cambio()
 {
-    // The document's rate to the base currency and the rates to the customer's and the dollar's;
-    // the converted figures are only shown.
+    // The document's rate to the base currency, the customer's and the dollar's (reference rates)
+    // and the rates from the document's currency to those two; the converted figures are only shown.
     pendiente_ = false;
     const auto codigo = [this](const char* n) { return f_.cuadros.codigo(QString::fromLatin1(n)); };
     // A frame in the document's own currency would only repeat it (the dollar's then takes the
@@ -176,29 +215,46 @@ void Montos_venta::cambio()
         marcoCliente_->setVisible(codigo("MON_CLIENTE") != codigo("CODIGO_MONEDA"));
     if (marcoDolar_)
         marcoDolar_->setVisible(codigo("MON_DOLAR") != codigo("CODIGO_MONEDA"));
-    const std::optional<Tasas> leidas = std::exchange(tasas_, std::nullopt);
+    const std::optional<Tasas> guardadas = std::exchange(tasas_, std::nullopt);
+    QString base = QStringLiteral("1"), refCliente = QStringLiteral("1"), refDolar = QStringLiteral("1"),
+            cliente = QStringLiteral("1"), dolar = QStringLiteral("1");
     Resultado rs;
-    QString base = QStringLiteral("1"), cliente = QStringLiteral("1"), dolar = QStringLiteral("1");
-    if (leidas && !leidas->moneda.isEmpty() && leidas->moneda == codigo("CODIGO_MONEDA") && leidas->cliente == codigo("MON_CLIENTE")
-        && leidas->dolar == codigo("MON_DOLAR")) {
-        // Read with the document's header.
-        base = leidas->base;
-        cliente = leidas->tasaCliente;
-        dolar = leidas->tasaDolar;
-    } else if (!codigo("CODIGO_MONEDA").isEmpty()
-               && Sentencia_ligada({lectura_tasas(QStringLiteral("$3"), QStringLiteral("$4"))
-                                        + QStringLiteral(" Where D.CODIGO_EMPRESA = $1 And D.CODIGO_MONEDA = $2"),
-                                    {servicios().ID_EMPRESA(), codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"), codigo("MON_DOLAR")}, &rs})
-                      .ejecuta(false)
+    if (guardadas && guardadas->moneda == codigo("CODIGO_MONEDA")) {
+        // As the document was saved.
+        base = guardadas->base;
+        cliente = guardadas->tasaCliente;
+        dolar = guardadas->tasaDolar;
+        refCliente = Referencia(base, cliente);
+        refDolar = Referencia(base, dolar);
+    } else if (Sentencia_ligada({lectura_tasas(), {servicios().ID_EMPRESA(), codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"),
+                                                   codigo("MON_DOLAR")}, &rs})
+                   .ejecuta()
                && !rs.eof()) {
+        // A currency the table lacks (or none chosen) counts at 1.
         base = rs.texto(1);
-        cliente = rs.texto(2);
-        dolar = rs.texto(3);
+        refCliente = rs.texto(2);
+        refDolar = rs.texto(3);
+        cliente = rs.texto(4);
+        dolar = rs.texto(5);
     }
     f_.cuadros.etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->setText(Tasa(base));
+    f_.cuadros.etiqueta(QStringLiteral("TASA_MC"))->setText(Tasa(refCliente));
+    f_.cuadros.etiqueta(QStringLiteral("TASA_MD"))->setText(Tasa(refDolar));
     f_.cuadros.etiqueta(QStringLiteral("TASA_CLIENTE"))->setText(Tasa(cliente));
     f_.cuadros.etiqueta(QStringLiteral("TASA_DOLAR"))->setText(Tasa(dolar));
     convierte();
+}
+
+QString Montos_venta::lectura_tasas() const
+{
+    // $1 the company, $2 the document's currency, $3 the customer's, $4 the dollar's: each one's
+    // rate to the base currency (1 when the table lacks it), then the document's rate divided by
+    // the customer's and by the dollar's, to seven decimals.
+    const QString tasa = QStringLiteral("(Select TASA_EQUIVALENTE_A_BASE From %1 Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = %2)")
+                             .arg(f_.monedas, QStringLiteral("%1"));
+    return QStringLiteral("Select d, c, u, round(d / nullif(c, 0), 7), round(d / nullif(u, 0), 7) From (Select coalesce(%1, 1) d,"
+                          " coalesce(%2, 1) c, coalesce(%3, 1) u) t")
+        .arg(tasa.arg(QStringLiteral("$2")), tasa.arg(QStringLiteral("$3")), tasa.arg(QStringLiteral("$4")));
 }
 
 QLabel* Montos_venta::monto(int i)

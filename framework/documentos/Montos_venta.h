@@ -32,10 +32,10 @@ public:
         // The document's currency chosen in its box by the user.
         std::function<void(QComboBox*)> elegida;
     };
-    // The rates of the header's currency, read with the header for the customer's and the dollar's
-    // currency then chosen: taken by the next rate read when the boxes still say so.
+    // The rates a stored document was saved with, in its currency: shown by the next rate read
+    // while the document's currency box still says so.
     struct Tasas {
-        QString moneda, cliente, dolar;
+        QString moneda;
         QString base, tasaCliente, tasaDolar;
     };
 
@@ -49,13 +49,15 @@ public:
     // The totals of the header's values (MONTO_BRUTO ... MONTO_TOTAL) shown, at rates read again.
     void muestra(const QHash<QString, QString>& encabezado);
     void limpia();
-    // The rate to the base currency and to the currencies named by the placeholders `cliente` and
-    // `dolar`, of the currencies D; then D's code (its FROM last, to be joined or conditioned).
-    QString lectura_tasas(const QString& cliente, const QString& dolar) const;
-    void toma_tasas(const Tasas& tasas) { tasas_ = tasas; }
+    // The rates of the document's currency ($2), the customer's ($3) and the dollar's ($4) to the
+    // base currency, of the company $1 (1 for a currency the table lacks), then the document's
+    // rate divided by the customer's and by the dollar's, to seven decimals.
+    QString lectura_tasas() const;
     void olvida_tasas() { tasas_.reset(); }
-    // The rates of the boxes read (or taken) and shown, and the totals converted.
+    // The rates of the boxes read (or the stored document's taken) and shown, the totals converted.
     void cambio();
+    // The reference rate a stored conversion rate came from: base / conversion, seven decimals.
+    static QString Referencia(const QString& base, const QString& conversion);
     // The totals as the header now holds them, shown; the total, empty when the header is gone.
     QString lee();
     // The six totals given (gross, product and customer discounts, net, IVA, total) shown and converted.

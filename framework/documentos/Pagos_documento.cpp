@@ -156,9 +156,18 @@ Pagos_documento::Pagos_documento(Descripcion descripcion, QWidget* padre)
         marco->addWidget(new QLabel(QString::fromLatin1(r.signo), frmINTEGRACION), f, 2);
         ++f;
     }
-    marco->addWidget(Etiqueta_documento(QStringLiteral("Diferencia con total Documento :"), QStringLiteral("lblDIFERENCIA"),
-                                        frmINTEGRACION),
-                     f++, 0, 1, 3);
+    // The difference's caption with its help at the caption's right end: what its colours say.
+    auto* diferencia = new QHBoxLayout;
+    diferencia->setSpacing(2);
+    diferencia->addWidget(Etiqueta_documento(QStringLiteral("Diferencia con total Documento :"), QStringLiteral("lblDIFERENCIA"),
+                                             frmINTEGRACION));
+    QLabel* tip = Icono_ayuda(QStringLiteral("Los colores indican la diferencia en dinero entre la integración del pago y el total del "
+                                             "documento: ROJO = Falta dinero; AZUL = Sobra dinero; BLANCO = No hay diferencia"),
+                              frmINTEGRACION);
+    tip->setObjectName(QStringLiteral("Tip_6"));
+    diferencia->addWidget(tip);
+    diferencia->addStretch(1);
+    marco->addLayout(diferencia, f++, 0, 1, 3);
     auto* DIFERENCIA = new QLabel(QStringLiteral("0.00"), frmINTEGRACION);
     DIFERENCIA->setObjectName(QStringLiteral("DIFERENCIA"));
     QFont grande(QStringLiteral("Tahoma"), 18);
@@ -171,13 +180,7 @@ Pagos_documento::Pagos_documento(Descripcion descripcion, QWidget* padre)
     p.setColor(QPalette::WindowText, Qt::white);
     DIFERENCIA->setPalette(p);
     montos_ << DIFERENCIA;
-    auto* info = new QLabel(frmINTEGRACION);
-    info->setObjectName(QStringLiteral("imgINFORMACION"));
-    info->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
-    info->setToolTip(QStringLiteral("Los colores indican la diferencia en dinero entre la integración del pago y el total del "
-                                    "documento: ROJO = Falta dinero; AZUL = Sobra dinero; BLANCO = No hay diferencia"));
     marco->addWidget(DIFERENCIA, f, 0, 1, 2);
-    marco->addWidget(info, f, 2);
     marco->setRowStretch(f + 1, 1);
     capa->addWidget(frmINTEGRACION);
 

@@ -1,6 +1,7 @@
 #include "Pestanas_venta.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -106,6 +107,27 @@ QWidget* Pestanas_venta::descuentos()
         capa->addWidget(Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + e->objectName(), w), fila, 0);
         capa->addWidget(e, fila++, 1);
     }
+    // The device's block under its heading, with a double rule from the heading to the tab's right end.
+    auto* titulo = new QHBoxLayout;
+    auto* lblDISPOSITIVO = Etiqueta_documento(QStringLiteral("Información del descuento a través de dispositivo"),
+                                              QStringLiteral("lblDISPOSITIVO"), w);
+    QFont negrita = lblDISPOSITIVO->font();
+    negrita.setBold(true);
+    lblDISPOSITIVO->setFont(negrita);
+    titulo->addWidget(lblDISPOSITIVO);
+    auto* reglas = new QVBoxLayout;
+    reglas->setSpacing(2);
+    reglas->addStretch(1);
+    for (const char* n : {"Linea_Arriba", "Linea_Abajo"}) {
+        auto* linea = new QFrame(w);
+        linea->setObjectName(QString::fromLatin1(n));
+        linea->setFrameShape(QFrame::HLine);
+        linea->setFrameShadow(QFrame::Sunken);
+        reglas->addWidget(linea);
+    }
+    reglas->addStretch(1);
+    titulo->addLayout(reglas, 1);
+    capa->addLayout(titulo, fila++, 0, 1, 6);
     auto* id = new QLineEdit(w);
     id->setObjectName(QStringLiteral("CODIGO_DESCUENTO"));
     id->setMaxLength(30);
@@ -183,20 +205,24 @@ void Pestanas_venta::muestra(int indice)
         return;
     }
     lee(p);
+    // The totals shown read the rates again: those on screen, and saved next, are the current ones.
+    if (p == TOTALES)
+        f_.montos.cambio();
     if (Pagos_documento* pagos = f_.cobros.pagos())
         pagos->Muestra(p == PAGOS && tabs_->isTabEnabled(indice));
     if (f_.leyendo() || p == PAGOS)
         return;
-    QWidget* foco = nullptr;
-    switch (p) {
-    case MERCADERIA: foco = f_.focoLineas(); break;
-    case FACTURACION: foco = f_.cuadros.campo(QStringLiteral("NIT_CLIENTE")); break;
-    case DESCUENTOS: foco = f_.cuadros.campo(QStringLiteral("CODIGO_DESCUENTO")); break;
-    case TOTALES: foco = f_.cuadros.lista(QStringLiteral("CODIGO_MONEDA")); break;
-    case OBSERVACIONES: foco = observacion_; break;
-    case RESERVA: foco = f_.focoReserva ? f_.focoReserva() : nullptr; break;
-    default: break;
-    }
+    QWidget* foco = f_.foco ? f_.foco(p) : nullptr;
+    if (!foco)
+        switch (p) {
+        case MERCADERIA: foco = f_.focoLineas(); break;
+        case FACTURACION: foco = f_.cuadros.campo(QStringLiteral("NIT_CLIENTE")); break;
+        case DESCUENTOS: foco = f_.cuadros.campo(QStringLiteral("CODIGO_DESCUENTO")); break;
+        case TOTALES: foco = f_.cuadros.lista(QStringLiteral("CODIGO_MONEDA")); break;
+        case OBSERVACIONES: foco = observacion_; break;
+        case RESERVA: foco = f_.focoReserva ? f_.focoReserva() : nullptr; break;
+        default: break;
+        }
     if (foco && foco->isEnabled() && f_.visible())
         foco->setFocus();
 }

@@ -47,6 +47,8 @@ public:
         std::function<void(const std::function<void()>&)> como_lectura;   // runs it as a read
         std::function<void()> leeLineas;    // the lines' tab read for a stored document
         std::function<QWidget*()> focoLineas;
+        // The member's control that takes the focus on a tab; none: the template's.
+        std::function<QWidget*(Pestana)> foco;
         std::function<bool()> visible;      // the form is shown
         std::function<QString()> nombre;    // the form's name (the payments' grids' widths)
     };

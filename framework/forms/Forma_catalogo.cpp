@@ -151,9 +151,19 @@ void Forma_catalogo::Diseno()
     for (int i = 0; i < detalles.size(); ++i) {
         const Detalle& d = detalles.at(i);
         if (d.pestana.isEmpty()) {
-            grids << new Grid(Mantenimiento);
-            grids.last()->setObjectName(d.tabla);
-            capa->addWidget(grids.last(), 1);
+            // Below the fields; in a frame of its caption when it has one.
+            QWidget* marco = Mantenimiento;
+            QVBoxLayout* destino = capa;
+            if (!d.titulo.isEmpty()) {
+                auto* g = new QGroupBox(d.titulo, Mantenimiento);
+                g->setObjectName(QStringLiteral("frm") + (d.nombre.isEmpty() ? d.tabla : d.nombre));
+                capa->addWidget(g, 1);
+                destino = new QVBoxLayout(g);
+                marco = g;
+            }
+            grids << new Grid(marco);
+            grids.last()->setObjectName(d.nombre.isEmpty() ? d.tabla : d.nombre);
+            destino->addWidget(grids.last(), 1);
             continue;
         }
         // On its tab, with the grids declared beside it.

@@ -1,5 +1,7 @@
 #include "frmMenu.h"
 
+#include <numeric>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -616,6 +618,14 @@ void frmMenu::Bloquea_EMPSUC(const QString& formaUnload)
 QWidget* frmMenu::Forma_activa() const
 {
     QMdiSubWindow* sub = area_->currentSubWindow();
+    // While the work area changes its active window, the one becoming active hears of it (and
+    // asks for its share) before the area names it current.
+    if (!sub)
+        for (QMdiSubWindow* s : area_->subWindowList())
+            if (s->windowState().testFlag(Qt::WindowActive)) {
+                sub = s;
+                break;
+            }
     return sub ? sub->widget() : nullptr;
 }
 
@@ -623,10 +633,20 @@ void frmMenu::Calcula_Slider(const QString&)
 {
     if (!deslizador_)
         return;
-    // The share is measured along the form's splitter, which knows whether its list is left of
-    // the detail or above it.
-    QSplitter* divisor = Divisor_forma(Forma_activa());
-    const double parte = divisor ? Proporcion_lista(divisor) : 0.0;
+    // The form's share: the one kept for it (each move of the slider keeps it and lays the form
+    // out by it), else as measured along its splitter, which knows whether its list is left of
+    // the detail or above it. A splitter not laid out yet measures nothing: nothing is stored then.
+    QWidget* forma = Forma_activa();
+    QSplitter* divisor = Divisor_forma(forma);
+    double parte = forma ? Lee_proporcion(forma) : -1;
+    if (parte < 0) {
+        if (divisor && divisor->count() >= 2) {
+            const QList<int> tamanos = divisor->sizes();
+            if (std::accumulate(tamanos.cbegin(), tamanos.cend(), 0) <= 0)
+                return;
+        }
+        parte = divisor ? Proporcion_lista(divisor) : 0.0;
+    }
     {
         const QSignalBlocker bloqueo(deslizador_);
         deslizador_->setValue(Posicion_deslizador(parte, deslizador_->maximum()));

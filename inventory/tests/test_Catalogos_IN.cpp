@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+
 #include "Prueba_IN.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
@@ -87,6 +89,10 @@ TEST_F(CatalogosIN, MarcaConColoresYOtraEmpresaSinColoresEstandar)
 {
     selMARCA forma;
     Abre(forma);
+    // The colours' grid in its frame, under its caption.
+    auto* colores = qobject_cast<QGroupBox*>(forma.grid()->parentWidget());
+    ASSERT_NE(colores, nullptr);
+    EXPECT_EQ(colores->title(), QStringLiteral("Catálogo de colores por marca"));
     forma.Opciones_click(QStringLiteral("Agregar"));
     forma.ponTexto(QStringLiteral("CODIGO_MARCA"), QStringLiteral("MOD"));
     forma.ponTexto(QStringLiteral("DESCRIPCION_MARCA"), QStringLiteral("Moda"));

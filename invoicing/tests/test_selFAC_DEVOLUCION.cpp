@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QTabWidget>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "Catalogo_iconos.h"
@@ -389,6 +391,60 @@ TEST_F(FormaDevolucion, AceptarSinCambiosYEstado)
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{QStringLiteral("Se detectó que la devolución no está disponible para: MODIFICAR, porque no está PENDIENTE")});
     EXPECT_EQ(f.modo(), MODO_CONSULTAR);
+}
+
+} // namespace prueba_selFAC_DEVOLUCION
+
+namespace prueba_selFAC_DEVOLUCION {
+
+// The applicable total stands beside the document total at the frame's foot, left of Aceptar and
+// Cancelar, on every tab but its own, where it takes the document total's place; a tab shown puts
+// the focus on its first box: the goods' state on the lines, the invoice's series on the sales data.
+TEST_F(FormaDevolucion, TotalAplicableYFocoPorPestana)
+{
+    Datos(Devolucion(1, 1) + Linea(1, "P1", 1));
+    selFAC_DEVOLUCION f;
+    f.Carga();
+    f.resize(1100, 700);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    Selecciona_item(f.lista(), QStringLiteral("1"), 0, true, QString());
+    f.Registros_ItemClick();
+    auto* documento = f.findChild<QLabel*>(QStringLiteral("MONTO_TOTAL"));
+    auto* aplicado = f.findChild<QLabel*>(QStringLiteral("TOTAL_APLICADO"));
+    auto* lblAplicado = f.findChild<QLabel*>(QStringLiteral("lblTOTAL_APLICADO"));
+    ASSERT_NE(documento, nullptr);
+    ASSERT_NE(aplicado, nullptr);
+    ASSERT_NE(lblAplicado, nullptr);
+    EXPECT_EQ(lblAplicado->text(), QStringLiteral("TOTAL Aplicable :"));
+    EXPECT_EQ(aplicado->text().remove(QLatin1Char(',')),
+              Valor(QStringLiteral("SELECT round(TOTAL_APLICADO, 2) FROM FA_DEVOLUCION_ENC WHERE NUMERO_DEVOLUCION = 1")));
+    QWidget* marco = f.marco();
+    const auto rect = [marco](QWidget* w) { return QRect(w->mapTo(marco, QPoint(0, 0)), w->size()); };
+    QTabWidget* t = f.pestanas().tabs();
+    const int aplicable = t->count() - 1;
+    ASSERT_EQ(t->tabText(aplicable), QStringLiteral("(F10) Valor aplicable"));
+    for (int i = 0; i < t->count(); ++i) {
+        if (!t->isTabVisible(i))
+            continue;
+        SCOPED_TRACE(t->tabText(i).toStdString());
+        t->setCurrentIndex(i);
+        QApplication::processEvents();
+        const QRect botones = rect(f.botones());
+        EXPECT_TRUE(aplicado->isVisible());
+        EXPECT_GE(rect(aplicado).top(), rect(t).bottom());            // under the tabs
+        EXPECT_LE(rect(aplicado).right(), botones.left());             // never under Aceptar and Cancelar
+        EXPECT_EQ(documento->isVisible(), i != aplicable);
+        if (i != aplicable)
+            EXPECT_LT(rect(documento).right(), rect(aplicado).left());  // beside the document total
+    }
+    f.Opciones_click(QStringLiteral("Agregar"));
+    ASSERT_EQ(f.modo(), MODO_AGREGAR);
+    t->setCurrentIndex(f.indice_devolucion(selFAC_DEVOLUCION::DEV_MERCADERIA));
+    EXPECT_EQ(QApplication::focusWidget(), f.estadoMercaderia());
+    t->setCurrentIndex(f.indice_devolucion(selFAC_DEVOLUCION::DEV_VENTA));
+    EXPECT_EQ(QApplication::focusWidget(), f.facturaSerie());
+    EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
 }
 
 } // namespace prueba_selFAC_DEVOLUCION

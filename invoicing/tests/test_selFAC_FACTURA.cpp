@@ -4,6 +4,7 @@
 // typed one), the rights by invoice, the sensitive changes of a stored invoice (typing, the pick
 // list, a failed save, No), the tools that wait for posting, and the window on a small screen.
 #include <QAction>
+#include <tuple>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -453,6 +454,81 @@ TEST_F(FormaFactura, AceptarSinCambiosYEstado)
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{QStringLiteral("Se detectó que la factura no está disponible para: MODIFICAR, porque no está pendiente")});
     EXPECT_NE(f.modo(), MODO_MODIFICAR);
+}
+
+} // namespace prueba_selFAC_FACTURA
+
+namespace prueba_selFAC_FACTURA {
+
+// The Totales tab: each frame's reference rate ("Tasa Ref. :") beside its conversion rate, the
+// help of every rate; a stored invoice shows the customer's currency and the rates it was saved
+// with, the reference rates derived from them; showing the tab reads the rates again, so those on
+// screen (and saved next) are the current ones.
+TEST_F(FormaFactura, TasasDeReferenciaYSusAyudas)
+{
+    selFAC_FACTURA f;
+    Abre(f, QStringLiteral("FC"));
+    auto* cliente = f.findChild<QGroupBox*>(QStringLiteral("lblMON_CLIENTE"));
+    auto* dolar = f.findChild<QGroupBox*>(QStringLiteral("lblMON_DOLAR"));
+    ASSERT_NE(cliente, nullptr);
+    ASSERT_NE(dolar, nullptr);
+    const auto texto = [&f](const char* n) { return f.cuadros().etiqueta(QString::fromLatin1(n))->text(); };
+    const auto moneda = [&f](const char* n) { return f.cuadros().lista(QString::fromLatin1(n))->currentText().left(3); };
+    const auto tip = [&f](int i) {
+        auto* t = f.findChild<QLabel*>(QStringLiteral("Tip_%1").arg(i));
+        return t ? t->toolTip() : QStringLiteral("(none)");
+    };
+    const QString ejemplo = QStringLiteral("Ej. \" 7.90 Q/$ \" el uso de la tasa es: Valor en esta moneda * ");
+    EXPECT_EQ(tip(0), ejemplo + QStringLiteral("Tasa de cambio = Valor en moneda base"));
+    EXPECT_EQ(tip(1), ejemplo + QStringLiteral("Tasa referencia = Valor en moneda base"));
+    EXPECT_EQ(tip(3), tip(1));
+    EXPECT_EQ(tip(2), QStringLiteral("Tasa para convertir moneda del documento a monenda cliente; Forma de cálculo: Tasa Documento / Tasa Cliente"));
+    EXPECT_EQ(tip(4), QStringLiteral("Tasa para convertir moneda del documento a monenda dólar; Forma de cálculo: Tasa Documento / Tasa Dólar"));
+    EXPECT_TRUE(tip(6).startsWith(QStringLiteral("Los colores indican la diferencia en dinero")));
+    // Each help inside its frame, beside its caption.
+    for (const auto& [caption, marco, n] : {std::tuple{"lblTASA_MC", cliente, 1}, std::tuple{"lblTASA_CLIENTE", cliente, 2},
+                                            std::tuple{"lblTASA_MD", dolar, 3}, std::tuple{"lblTASA_DOLAR", dolar, 4}}) {
+        auto* lbl = marco->findChild<QLabel*>(QString::fromLatin1(caption));
+        ASSERT_NE(lbl, nullptr) << caption;
+        EXPECT_NE(marco->findChild<QLabel*>(QStringLiteral("Tip_%1").arg(n)), nullptr) << caption;
+    }
+    EXPECT_EQ(cliente->findChild<QLabel*>(QStringLiteral("lblTASA_MC"))->text(), QStringLiteral("Tasa Ref. :"));
+    EXPECT_EQ(dolar->findChild<QLabel*>(QStringLiteral("lblTASA_MD"))->text(), QStringLiteral("Tasa Ref. :"));
+
+    // The restaurant's invoice in quetzales, its own currency: no customer frame, no empty currency.
+    ASSERT_TRUE(Muestra(f, Numero_demo("FC", 2)));
+    EXPECT_EQ(moneda("MON_CLIENTE"), QStringLiteral("GTQ"));
+    EXPECT_TRUE(cliente->isHidden());
+    EXPECT_FALSE(dolar->isHidden());
+    EXPECT_EQ(texto("TASA_MONEDA_BASE"), QStringLiteral("1.0000000"));
+    EXPECT_EQ(texto("TASA_DOLAR"), QStringLiteral("0.1290323"));     // as saved: 1 / 7.75
+    EXPECT_EQ(texto("TASA_MD"), QStringLiteral("7.7499975"));        // derived back from it
+    // The hotel's in dollars: the customer's quetzales shown, at the rates saved.
+    ASSERT_TRUE(Muestra(f, Numero_demo("FC", 4)));
+    EXPECT_EQ(moneda("MON_CLIENTE"), QStringLiteral("GTQ"));
+    EXPECT_FALSE(cliente->isHidden());
+    EXPECT_TRUE(dolar->isHidden());
+    EXPECT_EQ(texto("TASA_MONEDA_BASE"), QStringLiteral("7.7500000"));
+    EXPECT_EQ(texto("TASA_CLIENTE"), QStringLiteral("7.7500000"));
+    EXPECT_EQ(texto("TASA_MC"), QStringLiteral("1.0000000"));
+
+    // The dollar's rate changes: showing the totals reads it again.
+    Datos(QStringLiteral("UPDATE GN_MONEDA SET TASA_EQUIVALENTE_A_BASE = 8 WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_MONEDA = 'USD'"));
+    QTabWidget* t = f.pestanas().tabs();
+    t->setCurrentIndex(f.pestanas().indice(selFAC_FACTURA::TOTALES));
+    EXPECT_EQ(texto("TASA_MONEDA_BASE"), QStringLiteral("8.0000000"));
+    EXPECT_EQ(texto("TASA_CLIENTE"), QStringLiteral("8.0000000"));
+    EXPECT_EQ(texto("TASA_MC"), QStringLiteral("1.0000000"));
+    EXPECT_EQ(texto("TOTAL_MC").remove(QLatin1Char(',')).toDouble(),
+              texto("MONTO_TOTAL").remove(QLatin1Char(',')).toDouble() * 8);
+    t->setCurrentIndex(f.pestanas().indice(selFAC_FACTURA::MERCADERIA));
+    ASSERT_TRUE(Muestra(f, Numero_demo("FC", 2)));
+    EXPECT_EQ(texto("TASA_MD"), QStringLiteral("7.7499975"));        // shown as saved until the tab is shown
+    t->setCurrentIndex(f.pestanas().indice(selFAC_FACTURA::TOTALES));
+    EXPECT_EQ(texto("TASA_MD"), QStringLiteral("8.0000000"));
+    EXPECT_EQ(texto("TASA_DOLAR"), QStringLiteral("0.1250000"));
+    Datos(QStringLiteral("UPDATE GN_MONEDA SET TASA_EQUIVALENTE_A_BASE = 7.75 WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_MONEDA = 'USD'"));
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos(TipoMensaje::Error).join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace prueba_selFAC_FACTURA

@@ -13,7 +13,12 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFrame>
+#include <QGroupBox>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QSplitter>
+#include <QSlider>
 #include <QTest>
 
 #include "BaseDatosPrueba.h"
@@ -22,6 +27,7 @@
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "Manejo_Listas.h"
+#include "Configuracion_usuario.h"
 #include "Mensajes.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
@@ -255,6 +261,115 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
         EXPECT_EQ(f->boton(QStringLiteral("Modificar"))->isEnabled(), modifica) << factura.toStdString();
     }
     Sin_mensajes();
+}
+
+} // namespace prueba_selFAC_FACTURA_recorrido
+
+namespace prueba_selFAC_FACTURA_recorrido {
+
+// The main window's list-share slider with the invoice form: the list above the frame, sharing
+// the height as the slider says; 0 hides the list, the maximum the frame (and then no mode but
+// Consultar); the share is kept per form and set back on the slider when the form is active again.
+// The document's total stands at the frame's foot, under its caption and left of Aceptar/Cancelar.
+TEST_F(RecorridoFacturas, DeslizadorConElFormularioDeFacturas)
+{
+    frmMenu_FA menu;
+    Muestra_menu(&menu, QSize(1024, 768));
+    Sin_mensajes();
+    QSlider* deslizador = menu.Visualiza_Regs();
+    ASSERT_NE(deslizador, nullptr);
+    menu.Herramienta_click(QStringLiteral("B_FACTURA"));
+    auto* f = qobject_cast<selFAC_FACTURA*>(menu.Forma_cargada(QStringLiteral("selFAC_FACTURA")));
+    ASSERT_NE(f, nullptr);
+    f->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    Elige(f->serie(), QStringLiteral("FC"));
+    QWidget* lista = f->lista();
+    QWidget* marco = f->marco();
+    auto* divisor = qobject_cast<QSplitter*>(lista->parentWidget());
+    ASSERT_NE(divisor, nullptr);
+    EXPECT_EQ(divisor->orientation(), Qt::Vertical);
+    EXPECT_TRUE(divisor->isAncestorOf(marco));
+    const auto arriba = [&](QWidget* w) { return w->mapTo(f, QPoint(0, 0)).y(); };
+    EXPECT_LT(arriba(lista), arriba(marco));
+    // The series and the state band stay above the list whatever the share.
+    EXPECT_LT(arriba(f->serie()), arriba(lista));
+
+    const auto parte = [&] {
+        const QList<int> t = divisor->sizes();
+        return 100.0 * t.at(divisor->indexOf(lista)) / (t.at(0) + t.at(1));
+    };
+    deslizador->setValue(30);
+    QApplication::processEvents();
+    EXPECT_EQ(Lee_config(f->windowTitle(), QStringLiteral("Regs_pantalla")).toString(), QStringLiteral("30"));
+    EXPECT_NEAR(parte(), 30.0, 2.0);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_TRUE(marco->isVisible());
+    deslizador->setValue(60);
+    QApplication::processEvents();
+    EXPECT_NEAR(parte(), 60.0, 2.0);
+    deslizador->setValue(0);
+    QApplication::processEvents();
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(marco->isVisible());
+    deslizador->setValue(deslizador->maximum());
+    QApplication::processEvents();
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_FALSE(marco->isVisible());
+    f->Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("Solo puede dar mantenimiento al registro cuando visualiza el área de mantenimiento")});
+    guion().limpia();
+    EXPECT_EQ(f->modo(), MODO_CONSULTAR);
+
+    // Another document form keeps its own share; the invoices' comes back with their window.
+    deslizador->setValue(40);
+    QApplication::processEvents();
+    menu.Herramienta_click(QStringLiteral("B_PEDIDO"));
+    QWidget* pedidos = menu.Forma_cargada(QStringLiteral("selFAC_PEDIDO"));
+    ASSERT_NE(pedidos, nullptr);
+    pedidos->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    deslizador->setValue(75);
+    QApplication::processEvents();
+    EXPECT_EQ(Lee_config(pedidos->windowTitle(), QStringLiteral("Regs_pantalla")).toString(), QStringLiteral("75"));
+    EXPECT_EQ(Lee_config(f->windowTitle(), QStringLiteral("Regs_pantalla")).toString(), QStringLiteral("40"));
+    menu.Herramienta_click(QStringLiteral("B_FACTURA"));   // its window, to the front
+    QApplication::processEvents();
+    EXPECT_EQ(menu.Forma_cargada(QStringLiteral("selFAC_FACTURA")), f);
+    EXPECT_EQ(deslizador->value(), 40);
+    EXPECT_NEAR(parte(), 40.0, 2.0);
+    Sin_mensajes();
+
+    // The total at the frame's foot: under its caption, the bar's top at the caption's, never
+    // under the total.
+    const auto rect = [marco](QWidget* w) { return QRect(w->mapTo(marco, QPoint(0, 0)), w->size()); };
+    auto* total = f->findChild<QLabel*>(QStringLiteral("MONTO_TOTAL"));
+    auto* titulo = f->findChild<QLabel*>(QStringLiteral("lblMONTO_TOTAL"));
+    ASSERT_NE(total, nullptr);
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->text(), QStringLiteral("TOTAL Documento :"));
+    const QRect tabs = rect(f->pestanas().tabs()), bt = rect(titulo), bm = rect(total), bb = rect(f->botones());
+    EXPECT_GE(bt.top(), tabs.bottom());
+    EXPECT_GE(bm.top(), bt.bottom());
+    EXPECT_LE(bb.top(), bt.top() + 6);
+    EXPECT_GE(bb.left(), bm.right());
+    EXPECT_GT(bb.left(), marco->width() / 2);   // at the frame's right end
+    Captura(&menu, QStringLiteral("10_deslizador"));
+
+    // The discount device's block under its heading, the double rule from the heading on.
+    f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(selFAC_FACTURA::DESCUENTOS));
+    QApplication::processEvents();
+    auto* dispositivo = f->findChild<QLabel*>(QStringLiteral("lblDISPOSITIVO"));
+    ASSERT_NE(dispositivo, nullptr);
+    EXPECT_EQ(dispositivo->text(), QStringLiteral("Información del descuento a través de dispositivo"));
+    EXPECT_TRUE(dispositivo->isVisible());
+    for (const char* n : {"Linea_Arriba", "Linea_Abajo"}) {
+        auto* linea = f->findChild<QFrame*>(QString::fromLatin1(n));
+        ASSERT_NE(linea, nullptr) << n;
+        EXPECT_GE(rect(linea).left(), rect(dispositivo).right()) << n;
+        EXPECT_GT(linea->width(), marco->width() / 4) << n;
+    }
 }
 
 } // namespace prueba_selFAC_FACTURA_recorrido
