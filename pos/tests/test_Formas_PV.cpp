@@ -112,13 +112,13 @@ TEST_F(FormasPV, NuevaCajaPorParametros)
     EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRE_EMPRESA FROM PV_PARAMETRO")), QStringLiteral("Nueva, S.A."));
 }
 
-// A cashier, with a till user row and no other right, changes the till's parameters and its
+// A cashier holding the right to keep the till's catalogues changes the till's parameters and its
 // counters from the main window; in psql the same login may not set the counters by hand.
 TEST_F(FormasPV, CajeroGuardaParametros)
 {
     Una_empresa();
     Datos(QStringLiteral("INSERT INTO PV_PARAMETRO_LOCAL VALUES ('E01', 3, 4)"));
-    Conecta_cajero();
+    Conecta_cajero(true);
     frmMenu_PV menu;
     Abre_menu(menu);
     EXPECT_EQ(guion().terminaciones, 0);
