@@ -57,7 +57,7 @@ bool Administrador_PV()
 bool Inserta_usuario_PV(const UsuarioPV& u, const QString& login, const QString& clave)
 {
     QList<QVariant> valores{login, u.nombres, u.apellidos, Bandera(u.permitePed), Bandera(u.permiteFac),
-                            Bandera(u.permiteCua)};
+                            Bandera(u.permiteCua), Bandera(u.permiteCat)};
     const auto codigo = [&valores](const CodigoPV& c) {
         if (c.estado != CodigoPV::Nuevo || c.texto.isEmpty())
             return QStringLiteral("Null");
@@ -68,17 +68,18 @@ bool Inserta_usuario_PV(const UsuarioPV& u, const QString& login, const QString&
     const QString anulacion = codigo(u.anulacion);
     const QString sentencia =
         QStringLiteral("Insert Into PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC, "
-                       "PERMITE_CUA, CODIGO_DESCUENTO, CODIGO_ANULACION) Values ($1, $2, $3, $4, $5, $6, %1, %2)")
+                       "PERMITE_CUA, PERMITE_CAT, CODIGO_DESCUENTO, CODIGO_ANULACION) Values ($1, $2, $3, $4, $5, $6, $7, %1, %2)")
             .arg(descuento, anulacion);
     return Sentencia_ligada{sentencia, valores}.ejecuta() && Crea_login(login, clave);
 }
 
 bool Actualiza_usuario_PV(const UsuarioPV& u, const QString& login, const QString& clave)
 {
-    QList<QVariant> valores{u.nombres, u.apellidos, Bandera(u.permitePed), Bandera(u.permiteFac), Bandera(u.permiteCua)};
+    QList<QVariant> valores{u.nombres, u.apellidos, Bandera(u.permitePed), Bandera(u.permiteFac), Bandera(u.permiteCua),
+                            Bandera(u.permiteCat)};
     QStringList asignaciones{QStringLiteral("NOMBRES_USUARIO = $1"), QStringLiteral("APELLIDOS_USUARIO = $2"),
                              QStringLiteral("PERMITE_PED = $3"), QStringLiteral("PERMITE_FAC = $4"),
-                             QStringLiteral("PERMITE_CUA = $5")};
+                             QStringLiteral("PERMITE_CUA = $5"), QStringLiteral("PERMITE_CAT = $6")};
     Asigna_codigo(QStringLiteral("CODIGO_DESCUENTO"), u.descuento, asignaciones, valores);
     Asigna_codigo(QStringLiteral("CODIGO_ANULACION"), u.anulacion, asignaciones, valores);
     valores << login;

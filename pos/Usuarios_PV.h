@@ -21,6 +21,8 @@ struct UsuarioPV {
     bool permitePed = false;
     bool permiteFac = false;
     bool permiteCua = false;
+    // Keeps the till's own catalogues (a till no start of day has loaded).
+    bool permiteCat = false;
     CodigoPV descuento;
     CodigoPV anulacion;
 };

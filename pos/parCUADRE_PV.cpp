@@ -584,9 +584,17 @@ bool parCUADRE_PV::Revisa_paso(int paso)
         if (Compara_decimal(Monto(DEPOSITO, c, D_AJENOS), QStringLiteral("0")) < 0)
             return Falla(2, DEPOSITO, D_PROPIOS, c,
                          QStringLiteral("El valor de los cheques propios es superior al monto indicado en cheques, CORRIJA LOS VALORES PARA CONTINUAR"));
+        if (Compara_decimal(Monto(DEPOSITO, c, D_EFECTIVO), QStringLiteral("0")) < 0)
+            return Falla(2, DEPOSITO, D_EFECTIVO, c,
+                         QStringLiteral("El efectivo a depositar no puede ser negativo, POR FAVOR VERIFIQUE LOS VALORES ANTES DE CONTINUAR"));
         if (Compara_decimal(Monto(DEPOSITO, c, D_TOTAL), QStringLiteral("0")) < 0)
             return Falla(2, DEPOSITO, D_TOTAL, c,
-                         QStringLiteral("El total del depósito es CERO (0), POR FAVOR VERIFIQUE LOS VALORES ANTES DE CONTINUAR"));
+                         QStringLiteral("El total del depósito no puede ser negativo, POR FAVOR VERIFIQUE LOS VALORES ANTES DE CONTINUAR"));
+        // Only counted cash is deposited.
+        if (Compara_decimal(Monto(DEPOSITO, c, D_EFECTIVO), Monto(FISICO, c, F_EFECTIVO)) > 0)
+            return Falla(2, DEPOSITO, D_EFECTIVO, c,
+                         QStringLiteral("El efectivo a depositar (%1) es mayor que el efectivo contado (%2) en la moneda %3, CORRIJA LOS VALORES PARA CONTINUAR")
+                             .arg(Dos(Monto(DEPOSITO, c, D_EFECTIVO)), Dos(Monto(FISICO, c, F_EFECTIVO)), Moneda(c).trimmed()));
     }
     return true;
 }

@@ -45,6 +45,7 @@ Forma_catalogo::Descripcion Descripcion_usuarios_PV()
         Permiso("PERMITE_PED", "Pedidos de mercadería"),
         Permiso("PERMITE_FAC", "Facturación"),
         Permiso("PERMITE_CUA", "Cuadres en cajas"),
+        Permiso("PERMITE_CAT", "Catálogos de la caja"),
     };
     return d;
 }
@@ -89,6 +90,7 @@ UsuarioPV selUSUARIO_PV::Usuario() const
     u.permitePed = qobject_cast<QCheckBox*>(control(QStringLiteral("PERMITE_PED")))->isChecked();
     u.permiteFac = qobject_cast<QCheckBox*>(control(QStringLiteral("PERMITE_FAC")))->isChecked();
     u.permiteCua = qobject_cast<QCheckBox*>(control(QStringLiteral("PERMITE_CUA")))->isChecked();
+    u.permiteCat = qobject_cast<QCheckBox*>(control(QStringLiteral("PERMITE_CAT")))->isChecked();
     const bool agregando = modo() == MODO_AGREGAR;
     const auto codigo = [&](const char* nombre) {
         QLineEdit* c = caja(QLatin1String(nombre));

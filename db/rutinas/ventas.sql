@@ -11,12 +11,16 @@
 -- says (quantity x price) less the product discount, then the transaction one, each to the cent;
 -- net = total / (1 + t), IVA = total - net, gross = quantity x price / (1 + t) and the transaction
 -- discount takes what is left (gross - product discount - net). A line with another rate (0: an
--- exempt product or customer, or an export) keeps that net and takes its own IVA.
+-- exempt customer or an export) keeps that net and takes its own IVA: such a buyer pays the
+-- price less the standard tax. An exempt product's list price holds no tax whatever the list
+-- says (producto_exento): it is priced as on a list without VAT, at its line's rate (0), and the
+-- customer pays the shelf price.
 -- Unit prices: the list price as given; net and effective (with IVA) per unit to the decimals
 -- asked (at most 4, the columns' scale).
+DROP FUNCTION IF EXISTS qev_linea_calcula(numeric, numeric, bpchar, numeric, numeric, numeric, numeric, integer);
 CREATE OR REPLACE FUNCTION qev_linea_calcula(cantidad numeric, precio numeric, iva_en_precio bpchar,
                                              tasa_estandar numeric, tasa_linea numeric, desc_producto numeric,
-                                             desc_transaccion numeric, decimales integer,
+                                             desc_transaccion numeric, decimales integer, producto_exento boolean,
                                              OUT precio_um numeric, OUT descuento_producto numeric,
                                              OUT precio_um_neto numeric, OUT precio_um_iva numeric,
                                              OUT valor_bruto numeric, OUT valor_descuento_p numeric,
@@ -44,7 +48,7 @@ BEGIN
     END IF;
     precio_um := p;
     descuento_producto := dp;
-    IF qev_linea_calcula.iva_en_precio = 'S' THEN
+    IF qev_linea_calcula.iva_en_precio = 'S' AND NOT coalesce(qev_linea_calcula.producto_exento, false) THEN
         estante := round(q * p, 2);
         total_t := estante - round(estante * dp / 100, 2);
         total_t := total_t - round(total_t * dt / 100, 2);
@@ -70,7 +74,7 @@ BEGIN
 END
 $funcion$;
 
-COMMENT ON FUNCTION qev_linea_calcula(numeric, numeric, bpchar, numeric, numeric, numeric, numeric, integer) IS
+COMMENT ON FUNCTION qev_linea_calcula(numeric, numeric, bpchar, numeric, numeric, numeric, numeric, integer, boolean) IS
     'Priced columns of a sales line: unit prices, gross, discounts, net, IVA and total (cents half away from zero)';
 
 -- The customer's and the device's discount percentages of a sales header: each from 0 to 100,

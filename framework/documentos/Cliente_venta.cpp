@@ -200,32 +200,42 @@ void Cliente_venta::Elige_cliente(const QString& cliente, const QString& nit)
     Confirma_nit();
 }
 
-void Cliente_venta::Confirma_descuento()
+bool Cliente_venta::Confirma_descuento()
 {
     if (f_.leyendo())
-        return;
-    const QString id = f_.cuadros.campo(QStringLiteral("CODIGO_DESCUENTO"))->text().trimmed();
+        return true;
+    QLineEdit* caja = f_.cuadros.campo(QStringLiteral("CODIGO_DESCUENTO"));
+    const QString id = caja->text().trimmed();
     if (id == descuentoMostrado_)
-        return;
+        return true;
     descuentoMostrado_ = id;
     f_.cuadros.etiqueta(QStringLiteral("ESTADO_DISP"))->clear();
     f_.cuadros.campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->setText(Porcentaje(QString()));
     Descuentos_suma();
     Resultado rs;
-    if (id.isEmpty()
-        || !Sentencia_ligada({QStringLiteral("Select 1 From ") + f_.catalogo.descuentos
-                                + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_DESCUENTO = $2"), {servicios().ID_EMPRESA(), id}, &rs}).ejecuta()
-        || rs.eof())
-        return;
+    if (id.isEmpty())
+        return true;
+    if (!Sentencia_ligada({QStringLiteral("Select 1 From ") + f_.catalogo.descuentos
+                             + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_DESCUENTO = $2"), {servicios().ID_EMPRESA(), id}, &rs}).ejecuta())
+        return false;
+    if (rs.eof()) {
+        // A code the devices do not hold discounts nothing and would hold the document at the
+        // centre: refused, the box emptied for the next reading.
+        caja->clear();
+        descuentoMostrado_.clear();
+        Mensaje_error(QStringLiteral("El dispositivo de descuento %1 no existe; verifique el código leído").arg(id));
+        return false;
+    }
     if (f_.modo() == MODO_MODIFICAR && descuento_.difiere(id)) {
         if (!Cambio([&] { Asigna_descuento(id); })) {
-            f_.cuadros.campo(QStringLiteral("CODIGO_DESCUENTO"))->setText(descuento_.valor);
+            caja->setText(descuento_.valor);
             descuentoMostrado_.clear();
             Confirma_descuento();
         }
-        return;
+        return true;
     }
     Asigna_descuento(id);
+    return true;
 }
 
 bool Cliente_venta::Asigna_descuento(const QString& codigo)

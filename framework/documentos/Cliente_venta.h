@@ -36,11 +36,12 @@ public:
 
     explicit Cliente_venta(Forma forma) : f_(std::move(forma)) {}
 
-    // The customer, tax number and device committed as if the user left their box; a customer and
-    // tax number picked together (the customer pick list).
+    // The customer, tax number and device committed as if the user left their box (false: a device
+    // code the devices do not hold, refused with its message); a customer and tax number picked
+    // together (the customer pick list).
     void Confirma_cliente();
     void Confirma_nit();
-    void Confirma_descuento();
+    bool Confirma_descuento();
     void Elige_cliente(const QString& cliente, const QString& nit);
     // The header's pick lists: 2 customers, 3 the customer's tax numbers, 4 salespeople.
     void Lista_propia(int indice);

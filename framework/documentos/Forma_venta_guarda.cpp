@@ -32,8 +32,8 @@ bool Forma_venta::Valida_encabezado()
     const int antes = cliente_.sensibles();
     cliente_.Confirma_cliente();
     cliente_.Confirma_nit();
-    cliente_.Confirma_descuento();
-    if (cliente_.sensibles() != antes)
+    const bool dispositivo = cliente_.Confirma_descuento();
+    if (cliente_.sensibles() != antes || !dispositivo)
         return false;
     if (cuadros_.etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text() == SIN_IVA) {
         Mensaje_error(QStringLiteral("Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar "

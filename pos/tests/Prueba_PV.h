@@ -74,15 +74,16 @@ protected:
         ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
     }
     // Connects as a cashier: a till login with its till user row and no other right, as the till's
-    // users work every day.
-    void Conecta_cajero()
+    // users work every day; with `catalogos`, the right to keep the till's own catalogues too.
+    void Conecta_cajero(bool catalogos = false)
     {
         BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
         static const QString cajero = bd.creaLogin(QStringLiteral("caja"), {QStringLiteral("qev_pv_usuarios")},
                                                    QStringLiteral("clave de caja"));
-        Datos(QStringLiteral("INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_FAC)"
-                             " VALUES ('%1', 'Cajero', 'De turno', 1) ON CONFLICT DO NOTHING")
-                  .arg(cajero));
+        Datos(QStringLiteral("INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_FAC, PERMITE_CAT)"
+                             " VALUES ('%1', 'Cajero', 'De turno', 1, %2)"
+                             " ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_CAT = excluded.PERMITE_CAT")
+                  .arg(cajero, catalogos ? QStringLiteral("1") : QStringLiteral("0")));
         ASSERT_TRUE(conecta(cajero, QStringLiteral("clave de caja"), QStringLiteral("QEV_PV")));
     }
 };

@@ -109,7 +109,7 @@ INSERT INTO PV_MONEDA VALUES ('ES', 'GTQ', 'Quetzal', 'Q', 1), ('ES', 'USD', 'DÃ
 INSERT INTO PV_NIVEL_PRECIO VALUES ('ES', 'PUB', 'PÃºblico', 10, NULL, NULL);
 INSERT INTO PV_VENDEDOR VALUES ('ES', 'V1', 'Vera', 'demo'), ('ES', 'V2', 'Walter', NULL);
 )SQL"));
-        Conecta_cajero();
+        Conecta_cajero(true);
         ventana.empresa = QStringLiteral("ES");
         formaPrincipal() = &ventana;
     }

@@ -112,13 +112,13 @@ TEST_F(FormasPV, NuevaCajaPorParametros)
     EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRE_EMPRESA FROM PV_PARAMETRO")), QStringLiteral("Nueva, S.A."));
 }
 
-// A cashier, with a till user row and no other right, changes the till's parameters and its
+// A cashier holding the right to keep the till's catalogues changes the till's parameters and its
 // counters from the main window; in psql the same login may not set the counters by hand.
 TEST_F(FormasPV, CajeroGuardaParametros)
 {
     Una_empresa();
     Datos(QStringLiteral("INSERT INTO PV_PARAMETRO_LOCAL VALUES ('E01', 3, 4)"));
-    Conecta_cajero();
+    Conecta_cajero(true);
     frmMenu_PV menu;
     Abre_menu(menu);
     EXPECT_EQ(guion().terminaciones, 0);
@@ -159,7 +159,7 @@ TEST_F(FormasPV, ParametrosSincronizados)
 }
 
 // A till user through the form: created, logs in without "Usuarios", new password, codes kept,
-// deleted, no longer logs in.
+// the catalogues right given, deleted, no longer logs in.
 TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
 {
     Una_empresa();
@@ -178,10 +178,11 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
         qobject_cast<QCheckBox*>(f->control(QStringLiteral("PERMITE_FAC")))->setChecked(true);
         f->Aceptar();
         ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
-        EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRES_USUARIO || PERMITE_PED || PERMITE_FAC || (CODIGO_DESCUENTO IS NOT NULL)"
-                                       " || coalesce(CODIGO_ANULACION, '-') FROM PV_USUARIO WHERE USUARIO = '%1'")
+        EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRES_USUARIO || PERMITE_PED || PERMITE_FAC || PERMITE_CAT"
+                                       " || (CODIGO_DESCUENTO IS NOT NULL) || coalesce(CODIGO_ANULACION, '-')"
+                                       " FROM PV_USUARIO WHERE USUARIO = '%1'")
                              .arg(login)),
-                  QStringLiteral("Ana01true-"));
+                  QStringLiteral("Ana010true-"));
         formaPrincipal() = nullptr;
     }
     ASSERT_TRUE(conecta(login, clave, QStringLiteral("QEV_PV"))) << Errores().toStdString();
@@ -201,12 +202,20 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
         f->Opciones_click(QStringLiteral("Primero"));
         EXPECT_EQ(f->texto(QStringLiteral("USUARIO")), login);
         EXPECT_EQ(f->caja(QStringLiteral("CODIGO_DESCUENTO"))->text(), selUSUARIO_PV::Mascara_codigo());
+        auto* catalogos = qobject_cast<QCheckBox*>(f->control(QStringLiteral("PERMITE_CAT")));
+        ASSERT_NE(catalogos, nullptr);
+        EXPECT_EQ(catalogos->text(), QStringLiteral("Catálogos de la caja"));
+        EXPECT_FALSE(catalogos->isChecked());
         f->Opciones_click(QStringLiteral("Modificar"));
         Escribe(f->control(QStringLiteral("CLAVE_ACCESO")), QStringLiteral("nueva"));
+        catalogos->setChecked(true);
         f->Aceptar();
         ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
-        // The untouched code stays as it was.
+        // The untouched code stays as it was; the right is given.
         EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login)), hash);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT PERMITE_CAT FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login)), QStringLiteral("1"));
+        f->Opciones_click(QStringLiteral("Primero"));
+        EXPECT_TRUE(catalogos->isChecked());
         f->Opciones_click(QStringLiteral("Eliminar"));
         f->Aceptar();
         ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();

@@ -60,7 +60,7 @@ INSERT INTO PV_MONEDA VALUES ('E1', 'GTQ', 'Quetzal', 'Q', 1), ('E1', 'USD', 'D√
 INSERT INTO PV_MOTIVO VALUES ('E1', 'ANFAC', 'ERR', 'Error en factura'), ('E1', 'ANFAC', 'DEV', 'Devoluci√≥n'),
                              ('E1', 'ESTME', 'BUE', 'Buen estado');
 )SQL"));
-        Conecta_cajero();
+        Conecta_cajero(true);
         ventana.empresa = QStringLiteral("E1");
         formaPrincipal() = &ventana;
     }

@@ -35,7 +35,7 @@ protected:
         Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
         PruebaBD::SetUp();
         Datos(QStringLiteral("TRUNCATE PV_PARAMETRO, PV_PARAMETRO_LOCAL"));
-        Conecta_cajero();
+        Conecta_cajero(true);
     }
     static QString Filas()
     {

@@ -24,7 +24,7 @@ protected:
                              " ('E02', 'EUR', 'Euro', 'E', 8);"
                              "INSERT INTO PV_SERIE VALUES ('E01', 'S01', 'AB', 'Otra', 'A', 'F'), ('E01', 'S01', 'A', 'Facturas', 'A', 'F'),"
                              " ('E01', 'S02', 'Z', 'De otra sucursal', 'A', 'F');"));
-        Conecta_cajero();
+        Conecta_cajero(true);
     }
     static QString Puntos()
     {

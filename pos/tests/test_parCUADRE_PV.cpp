@@ -286,6 +286,23 @@ TEST_F(CuadrePV, LasRevisionesVuelvenAlPasoYLaCelda)
              Escribe(f->DEPOSITO, GTQ, 7, QStringLiteral("900"));
          },
          "El valor de los cheques ajenos es superior al monto indicado en cheques, CORRIJA LOS VALORES PARA CONTINUAR", 2, 7, GTQ},
+        // The cash to deposit is locked and follows the count; a value it never gives is refused.
+        {"a cash deposit above the counted cash", [](parCUADRE_PV* f) {
+             Escribe(f->FISICO, GTQ, 2, QStringLiteral("10"));
+             Deposito(f, GTQ, QStringLiteral("BI"), QStringLiteral("77"));
+             EXPECT_FALSE(Escribe(f->DEPOSITO, GTQ, 5, QStringLiteral("5000")));
+             f->DEPOSITO->ponTexto(GTQ, 5, QStringLiteral("5,000.00"));
+             f->DEPOSITO->ponTexto(GTQ, 8, QStringLiteral("5,000.00"));
+         },
+         "El efectivo a depositar (5000.00) es mayor que el efectivo contado (10.00) en la moneda GTQ, CORRIJA LOS VALORES PARA CONTINUAR",
+         2, 5, GTQ},
+        {"a negative cash deposit", [](parCUADRE_PV* f) {
+             Escribe(f->FISICO, GTQ, 2, QStringLiteral("10"));
+             Deposito(f, GTQ, QStringLiteral("BI"), QStringLiteral("77"));
+             f->DEPOSITO->ponTexto(GTQ, 5, QStringLiteral("-5.00"));
+             f->DEPOSITO->ponTexto(GTQ, 8, QStringLiteral("-5.00"));
+         },
+         "El efectivo a depositar no puede ser negativo, POR FAVOR VERIFIQUE LOS VALORES ANTES DE CONTINUAR", 2, 5, GTQ},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);

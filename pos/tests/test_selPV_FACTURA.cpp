@@ -506,6 +506,35 @@ TEST_F(FormaVentaPV, NitAlConfirmar)
     Sin_mensajes();
 }
 
+// A device code the till's copy does not have is refused when it is read: its message, the box
+// emptied, no discount; the customer's card read next gives its own.
+TEST_F(FormaVentaPV, DispositivoDesconocidoRechazado)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    f->Opciones_click(QStringLiteral("Agregar"));
+    f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    Teclea(QStringLiteral("2847561-3"));
+    Tecla(Qt::Key_Tab);
+    Tecla(Qt::Key_F7);
+    QLineEdit* id = f->cuadros().campo(QStringLiteral("CODIGO_DESCUENTO"));
+    id->setFocus();
+    guion().limpia();
+    Teclea(QStringLiteral("9900000000999"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("El dispositivo de descuento 9900000000999 no existe; verifique el código leído")});
+    EXPECT_TRUE(id->text().isEmpty());
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text(), QStringLiteral("0.000"));
+    guion().limpia();
+    id->setFocus();
+    Teclea(QStringLiteral("9900000000123"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text(), QStringLiteral("5.000"));
+    Sin_mensajes();
+}
+
 // An order without salesperson is not saved, and the cashier is told which box is missing.
 TEST_F(FormaVentaPV, SinVendedorSeDiceQueFalta)
 {

@@ -44,7 +44,7 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
         sesion().rutaReportes = reportes.path() + QLatin1Char('/');
-        Conecta_cajero();
+        Conecta_cajero(true);
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
     }
     static void Fila(Grid* g, int fila, const QStringList& celdas)

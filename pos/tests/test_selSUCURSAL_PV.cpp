@@ -35,7 +35,7 @@ protected:
                              "INSERT INTO PV_MONEDA VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1), ('E01', 'USD', 'Dólar', '$', 7.75);"
                              "INSERT INTO PV_SERIE VALUES ('E01', 'S01', 'AB', 'Otra', 'A', 'F'), ('E01', 'S01', 'A', 'Facturas', 'A', 'F'),"
                              " ('E01', 'S09', 'Z', 'Otra sucursal', 'A', 'F');"));
-        Conecta_cajero();
+        Conecta_cajero(true);
     }
     static QString Puntos()
     {

@@ -885,6 +885,79 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_un_lote_entregado_dos_veces_se_registra_
     EXPECT_EQ(Caja(QStringLiteral("SELECT string_agg(ACTUALIZADO_A_CENTRAL::text, '') FROM PV_FACTURA_ENC")), QStringLiteral("11"));
 }
 
+// A till no start of day has loaded keeps its own catalogues, but its cashier with the order
+// right only may not price what he sells: logged in with his own password, his 0.01 on PP's price
+// and his 100 % on its discount are refused; the order he then takes of 10 units is priced from
+// the catalogue as it was, and the centre posts it for 75.50 (7.55 a unit), its stock 10 down.
+TEST_F(SyncFinDia, SyncFinDia_el_cajero_de_una_caja_sin_inicio_de_dia_no_pone_precios)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_EQ(Caja(QStringLiteral("SELECT count(*) FROM PV_SINCRONIZACION WHERE DIRECCION = 'INICIO_DIA'")), QStringLiteral("0"));
+    const QString cajero = bd.creaLogin(QStringLiteral("pedsin"), {QStringLiteral("qev_pv_usuarios")},
+                                        QStringLiteral("clave de pedidos"));
+    ASSERT_TRUE(bd.superusuario(
+        QStringLiteral("INSERT INTO PV_MONEDA VALUES ('FDT', 'GTQ', 'Quetzal', 'Q', 1);"
+                       "INSERT INTO PV_NIVEL_PRECIO VALUES ('FDT', 'PUB', 'Público', 10, NULL, NULL);"
+                       "INSERT INTO PV_PRODUCTO VALUES ('FDT', 'PP', 'Producto PP', NULL, NULL, 0, 2, 'N', 0, 'P');"
+                       "INSERT INTO PV_PRODUCTO_UM VALUES ('FDT', 'PP', 'UNI', 'Unidad', 1);"
+                       "INSERT INTO PV_LISTA_PRECIO VALUES ('FDT', 'PP', 'UNI', 'GTQ', 'PUB', 7.55);"
+                       "INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED)"
+                       " VALUES ('%1', 'Pedidos', 'Sin inicio', 1);")
+            .arg(cajero),
+        bd.punto_venta()));
+    const QByteArray h = bd.host().toUtf8(), b = bd.punto_venta().toUtf8(), u = cajero.toUtf8();
+    const char* claves[] = {"host", "dbname", "user", "password", nullptr};
+    const char* valores[] = {h.constData(), b.constData(), u.constData(), "clave de pedidos", nullptr};
+    std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectdbParams(claves, valores, 0), &PQfinish);
+    ASSERT_EQ(PQstatus(c.get()), CONNECTION_OK) << PQerrorMessage(c.get());
+    PQsetNoticeProcessor(c.get(), [](void*, const char*) {}, nullptr);
+    struct Ataque {
+        const char* sentencia;
+        const char* tabla;
+    };
+    for (const Ataque& a : {Ataque{"CALL abc_pv_lista_precio(3, 'FDT', 'PP', 'UNI', 'GTQ', 'PUB', 0.01)", "precios"},
+                            Ataque{"UPDATE PV_LISTA_PRECIO SET PRECIO_VENTA = 0.01", "precios"},
+                            Ataque{"CALL abc_pv_producto(3, 'FDT', 'PP', 'Producto PP', NULL, NULL, 0, 2, 'N', 100, 'P')",
+                                   "productos"}}) {
+        const std::string error = Ejecuta(c.get(), QString::fromLatin1(a.sentencia));
+        EXPECT_NE(error.find(std::string("No puede modificar ") + a.tabla + " en esta caja: solo un usuario con derecho a los"
+                             " catálogos de la caja o un administrador"),
+                  std::string::npos)
+            << a.sentencia << ": " << error;
+    }
+    ASSERT_EQ(Ejecuta(c.get(), QStringLiteral("CALL abc_pv_factura_enc(1, 'FDT', 'S1', 1, 'P1', current_date, 12, 0, 0, 0,"
+                                              " 'CF', 0, 'PUB', 'V1', 'GTQ')")),
+              "");
+    ASSERT_EQ(Ejecuta(c.get(), QStringLiteral("CALL abc_pv_factura_det('FDT', 'S1', 1, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI',"
+                                              " 10, NULL, NULL)")),
+              "");
+    c.reset();
+    EXPECT_EQ(Caja(QStringLiteral("SELECT trim_scale(PRECIO_UM) || ' ' || trim_scale(VALOR_TOTAL) FROM PV_FACTURA_DET")),
+              QStringLiteral("7.55 75.5"));
+    // Invoiced and counted as the till's other sales (their own saves are not under test here).
+    ASSERT_TRUE(bd.superusuario(
+        QStringLiteral("SET session_replication_role = replica;"
+                       "UPDATE PV_FACTURA_ENC SET ESTADO_FACTURA = 'F', CODIGO_SERIE = 'PV', NUMERO_FACTURA = 4,"
+                       " MONTO_EFECTIVO = MONTO_TOTAL, USUARIO_AUTORIZACION = 'cajero', FECHA_AUTORIZACION = localtimestamp(0),"
+                       " CORRELATIVO_CUADRE = 1;"
+                       "UPDATE PV_FACTURA_DET SET RESERVA_ST = CANTIDAD_ST;"
+                       "INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA,"
+                       " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)"
+                       " VALUES ('FDT', 'S1', 1, 'B1', 'U1', 'PP', 'UNI', 'UNI', 10, 10);"
+                       "RESET session_replication_role;"),
+        bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Central(QStringLiteral("SELECT trim_scale(e.MONTO_TOTAL) || ' ' || trim_scale(d.PRECIO_UM) || ' ' || trim_scale(d.CANTIDAD_UM)"
+                                     " FROM FA_FACTURA_ENC e JOIN FA_FACTURA_DET d USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE,"
+                                     " NUMERO_FACTURA) WHERE e.CODIGO_EMPRESA = 'FDT' AND e.NUMERO_FACTURA = 4")),
+              QStringLiteral("75.5 7.55 10"));
+    EXPECT_EQ(Estado_central(), QStringLiteral("4F | 90.00000 | 2 | 1 | 5"));
+    EXPECT_EQ(Caja(QStringLiteral("SELECT trim_scale(PRECIO_VENTA) || ' ' || trim_scale(DESCUENTO_PRODUCTO)"
+                                  " FROM PV_LISTA_PRECIO JOIN PV_PRODUCTO USING (CODIGO_EMPRESA, CODIGO_PRODUCTO)")),
+              QStringLiteral("7.55 0"));
+}
+
 // The headers of the files are the columns as named for the exchange, and the goods a voucher took
 // back travel with the voucher's own number beside the sequence year × 100000 + number: a voucher
 // numbered above 99999 stays apart from the next year's first one.

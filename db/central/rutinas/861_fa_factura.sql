@@ -417,6 +417,7 @@ DECLARE
     tasas     numeric[] := array_fill(NULL::numeric, ARRAY[n]);
     descs     numeric[] := array_fill(NULL::numeric, ARRAY[n]);
     decs      integer[] := array_fill(NULL::integer, ARRAY[n]);
+    exentos   boolean[] := array_fill(false, ARRAY[n]);
     factor    numeric;
     p         record;
     c         record;
@@ -467,6 +468,7 @@ BEGIN
             tasas[p.i] := CASE WHEN p.EXENTO_IVA = 'S' OR exento_c = 'S' OR e.EXPORTACION = 'S' THEN 0 ELSE e.PORCENTAJE_IVA END;
             descs[p.i] := coalesce(p.DESCUENTO_PRODUCTO, 0);
             decs[p.i] := p.dec;
+            exentos[p.i] := p.EXENTO_IVA = 'S';
         END IF;
     END LOOP;
     FOR p IN
@@ -480,7 +482,7 @@ BEGIN
         error := coalesce(errores[p.i], p.error);
         IF error IS NULL THEN
             SELECT * INTO c FROM qev_linea_calcula(p.cantidad, p.precio, p.iva_en_precio, e.PORCENTAJE_IVA, tasas[p.i],
-                                                   descs[p.i], e.DESCUENTO_TRANSACCION, decs[p.i]);
+                                                   descs[p.i], e.DESCUENTO_TRANSACCION, decs[p.i], exentos[p.i]);
             precio_um := c.precio_um; descuento_producto := c.descuento_producto; precio_um_neto := c.precio_um_neto;
             precio_um_iva := c.precio_um_iva; valor_bruto := c.valor_bruto; valor_descuento_p := c.valor_descuento_p;
             valor_descuento_c := c.valor_descuento_c; valor_neto := c.valor_neto; valor_iva := c.valor_iva;

@@ -289,7 +289,8 @@ BEGIN
                                LIMIT 1) pr
           LEFT JOIN LATERAL qev_linea_calcula(l.CANTIDAD_VENTA_UM, p.precio, p.iva_en_precio, k.iva,
                                               CASE WHEN pr.EXENTO_IVA = 'S' THEN 0 ELSE k.iva END,
-                                              coalesce(pr.DESCUENTO_PRODUCTO, 0), 0, pr.DECIMAL_EN_PRECIO) c
+                                              coalesce(pr.DESCUENTO_PRODUCTO, 0), 0, pr.DECIMAL_EN_PRECIO,
+                                              pr.EXENTO_IVA = 'S') c
                  ON p.error IS NULL
     ), f AS (
         SELECT (SELECT x.error FROM x WHERE x.error IS NOT NULL ORDER BY x.SECUENCIA LIMIT 1) AS error

@@ -95,7 +95,7 @@ BEGIN
       FROM qev_linea_calcula(fa_pedido_linea.cantidad_um, base, iva_base, e.PORCENTAJE_IVA,
                              CASE WHEN p.exento = 'S' OR p.exento_c = 'S' OR e.EXPORTACION = 'S' THEN 0
                                   ELSE e.PORCENTAJE_IVA END,
-                             coalesce(p.descuento, 0), e.DESCUENTO_TRANSACCION, p.dec);
+                             coalesce(p.descuento, 0), e.DESCUENTO_TRANSACCION, p.dec, p.exento = 'S');
     precio_um := c.precio_um; descuento_producto := c.descuento_producto; precio_um_neto := c.precio_um_neto;
     precio_um_iva := c.precio_um_iva; valor_bruto := c.valor_bruto; valor_descuento_p := c.valor_descuento_p;
     valor_descuento_c := c.valor_descuento_c; valor_neto := c.valor_neto; valor_iva := c.valor_iva;

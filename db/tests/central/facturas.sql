@@ -133,29 +133,33 @@ CREATE FUNCTION pg_temp.totales_cuadran() RETURNS boolean
                IS DISTINCT FROM (s.b, s.p, s.c, s.n, s.i, s.t))
 $$;
 
--- Line arithmetic: the list with or without VAT in its prices, exempt and export lines (rate 0),
--- discounts 0, 7.5, 100 and 100.001; the shelf price times the quantity is the total; cents half
--- away from zero (6.1875 is 6.19).
-SELECT pg_temp.comprueba_filas(9,
+-- Line arithmetic: the list with or without VAT in its prices, an exempt customer and an export
+-- (rate 0: the price less the standard tax), an exempt product (its list price holds no tax: the
+-- shelf price, on either list), discounts 0, 7.5, 100 and 100.001; the shelf price times the
+-- quantity is the total; cents half away from zero (6.1875 is 6.19).
+SELECT pg_temp.comprueba_filas(12,
            (SELECT format('%s %s %s %s %s %s %s %s', x.valor_bruto, x.valor_descuento_p, x.valor_descuento_c, x.valor_neto,
                                 x.valor_iva, x.valor_total, x.precio_um_neto, x.precio_um_iva)
                    = c.esperado
                    AND x.valor_bruto - x.valor_descuento_p - x.valor_descuento_c = x.valor_neto
                    AND x.valor_neto + x.valor_iva = x.valor_total
-              FROM qev_linea_calcula(c.q, c.p, c.iva, 12, c.tl, c.dp, c.dt, 4) x),
-           format('arithmetic %s: %s', c.caso, (SELECT row(x.*) FROM qev_linea_calcula(c.q, c.p, c.iva, 12, c.tl, c.dp, c.dt, 4) x)))
+              FROM qev_linea_calcula(c.q, c.p, c.iva, 12, c.tl, c.dp, c.dt, 4, c.pe) x),
+           format('arithmetic %s: %s', c.caso, (SELECT row(x.*) FROM qev_linea_calcula(c.q, c.p, c.iva, 12, c.tl, c.dp, c.dt, 4, c.pe) x)))
   FROM (VALUES
-    ('without VAT', 3, 10.00, 'N', 12, 0, 0, '30.00 0.00 0.00 30.00 3.60 33.60 10.0000 11.2000'),
-    ('without VAT, 10 % and 7.5 %', 3, 10.00, 'N', 12, 10, 7.5, '30.00 3.00 2.03 24.97 3.00 27.97 8.3233 9.3233'),
-    ('with VAT: the shelf is the total', 2, 11.20, 'S', 12, 0, 0, '20.00 0.00 0.00 20.00 2.40 22.40 10.0000 11.2000'),
-    ('with VAT, 5 % and 7.5 %', 3, 8.50, 'S', 12, 5, 7.5, '22.77 1.14 1.63 20.00 2.40 22.40 6.6667 7.4667'),
-    ('with VAT, half a cent up', 7, 0.99, 'S', 12, 0, 0, '6.19 0.00 0.00 6.19 0.74 6.93 0.8843 0.9900'),
-    ('with VAT, exempt', 2, 11.20, 'S', 0, 0, 0, '20.00 0.00 0.00 20.00 0.00 20.00 10.0000 10.0000'),
-    ('without VAT, export', 1, 100, 'N', 0, 0, 0, '100.00 0.00 0.00 100.00 0.00 100.00 100.0000 100.0000'),
-    ('100 %', 2, 5, 'N', 12, 0, 100, '10.00 0.00 10.00 0.00 0.00 0.00 0.0000 0.0000'),
-    ('with VAT, 100 %', 2, 5.60, 'S', 12, 100, 0, '10.00 10.00 0.00 0.00 0.00 0.00 0.0000 0.0000')
-  ) c(caso, q, p, iva, tl, dp, dt, esperado);
-SELECT pg_temp.comprueba_filas(3, pg_temp.error_de(format('SELECT qev_linea_calcula(%s, 5, ''N'', 12, 12, %s, %s, 4)', c.q, c.dp, c.dt))
+    ('without VAT', 3, 10.00, 'N', 12, 0, 0, false, '30.00 0.00 0.00 30.00 3.60 33.60 10.0000 11.2000'),
+    ('without VAT, 10 % and 7.5 %', 3, 10.00, 'N', 12, 10, 7.5, false, '30.00 3.00 2.03 24.97 3.00 27.97 8.3233 9.3233'),
+    ('with VAT: the shelf is the total', 2, 11.20, 'S', 12, 0, 0, false, '20.00 0.00 0.00 20.00 2.40 22.40 10.0000 11.2000'),
+    ('with VAT, 5 % and 7.5 %', 3, 8.50, 'S', 12, 5, 7.5, false, '22.77 1.14 1.63 20.00 2.40 22.40 6.6667 7.4667'),
+    ('with VAT, half a cent up', 7, 0.99, 'S', 12, 0, 0, false, '6.19 0.00 0.00 6.19 0.74 6.93 0.8843 0.9900'),
+    ('with VAT, exempt customer', 2, 11.20, 'S', 0, 0, 0, false, '20.00 0.00 0.00 20.00 0.00 20.00 10.0000 10.0000'),
+    ('with VAT, exempt product: the shelf price', 1, 6.40, 'S', 0, 0, 0, true, '6.40 0.00 0.00 6.40 0.00 6.40 6.4000 6.4000'),
+    ('with VAT, exempt product, 5 % and 7.5 %', 3, 8.50, 'S', 0, 5, 7.5, true, '25.50 1.28 1.82 22.40 0.00 22.40 7.4667 7.4667'),
+    ('without VAT, exempt product', 2, 6.40, 'N', 0, 0, 0, true, '12.80 0.00 0.00 12.80 0.00 12.80 6.4000 6.4000'),
+    ('without VAT, export', 1, 100, 'N', 0, 0, 0, false, '100.00 0.00 0.00 100.00 0.00 100.00 100.0000 100.0000'),
+    ('100 %', 2, 5, 'N', 12, 0, 100, false, '10.00 0.00 10.00 0.00 0.00 0.00 0.0000 0.0000'),
+    ('with VAT, 100 %', 2, 5.60, 'S', 12, 100, 0, false, '10.00 10.00 0.00 0.00 0.00 0.00 0.0000 0.0000')
+  ) c(caso, q, p, iva, tl, dp, dt, pe, esperado);
+SELECT pg_temp.comprueba_filas(3, pg_temp.error_de(format('SELECT qev_linea_calcula(%s, 5, ''N'', 12, 12, %s, %s, 4, false)', c.q, c.dp, c.dt))
                                = c.error, 'arithmetic refused: ' || c.error)
   FROM (VALUES
     (2, 0, 100.001, 'P0001 Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo'),
@@ -333,11 +337,11 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
 SELECT pg_temp.pasos('lines');
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s', rtrim(CODIGO_PRODUCTO), CORR_INGRESO, CANTIDAD_UM, VALOR_TOTAL,
                                           VALOR_IVA) ORDER BY CORR_INGRESO)
-                         = ARRAY['P2 2 2.00000 14.5300 1.5600', 'EX 3 2.00000 19.0000 0.0000', 'P1 4 1.00000 9.5000 1.0200'],
+                         = ARRAY['P2 2 2.00000 14.5300 1.5600', 'EX 3 2.00000 21.2800 0.0000', 'P1 4 1.00000 9.5000 1.0200'],
                          'the lines of invoice 10: ' || array_agg(format('%s %s %s %s %s', rtrim(CODIGO_PRODUCTO),
                              CORR_INGRESO, CANTIDAD_UM, VALOR_TOTAL, VALOR_IVA) ORDER BY CORR_INGRESO)::text)
   FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 10;
-SELECT pg_temp.comprueba_fila(MONTO_TOTAL = 43.03 AND MONTO_IVA = 2.58, 'the totals of invoice 10: ' || MONTO_TOTAL)
+SELECT pg_temp.comprueba_fila(MONTO_TOTAL = 45.31 AND MONTO_IVA = 2.58, 'the totals of invoice 10: ' || MONTO_TOTAL)
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 10;
 
 -- Lines saved at once leave what a call per line leaves: new lines, stored ones replaced, a product
@@ -492,6 +496,42 @@ BEGIN
 END
 $$;
 SELECT pg_temp.reprecios();
+
+-- The tax of an invoice line, through the saves: a taxed product on the list with VAT in its
+-- prices pays the shelf price, of which the IVA; an exempt product's price holds no tax, so it
+-- pays the shelf price too (6.40, not 6.40 / 1.12); an exempt customer and an export pay the
+-- price less the standard tax; a list without VAT adds it to a taxed product only. Each case one
+-- invoice of one unit, undone.
+CREATE TEMPORARY TABLE impuestos (n int, caso text, producto text, cliente int, exportacion text, iva_en_precio char(1),
+                                  esperado text);
+INSERT INTO impuestos VALUES
+    (1, 'taxed product', 'P1', 1, 'N', 'S', '10.00 1.07'),
+    (2, 'exempt product', 'EX', 1, 'N', 'S', '6.40 0.00'),
+    (3, 'exempt customer', 'P1', 2, 'N', 'S', '8.93 0.00'),
+    (4, 'exempt customer, exempt product', 'EX', 2, 'N', 'S', '6.40 0.00'),
+    (5, 'export', 'P1', 1, 'S', 'S', '8.93 0.00'),
+    (6, 'export, exempt product', 'EX', 1, 'S', 'S', '6.40 0.00'),
+    (7, 'list without VAT, taxed product', 'P1', 1, 'N', 'N', '11.20 1.20'),
+    (8, 'list without VAT, exempt product', 'EX', 1, 'N', 'N', '6.40 0.00');
+CREATE FUNCTION pg_temp.impuesto(c impuestos) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    r text;
+BEGIN
+    UPDATE GN_LISTA_PRECIO_ENC SET IVA_EN_PRECIO = c.iva_en_precio WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_LISTA = 'L1';
+    UPDATE GN_LISTA_PRECIO_DET SET PRECIO_VENTA = 6.40
+     WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_LISTA = 'L1' AND CODIGO_PRODUCTO = 'EX' AND CODIGO_NIVEL_PRECIO = 'PUB';
+    PERFORM pg_temp.factura(900, c.cliente, exportacion => c.exportacion);
+    PERFORM pg_temp.linea('FM', 900, c.producto, 'UNI', 1);
+    SELECT round(d.VALOR_TOTAL, 2) || ' ' || round(d.VALOR_IVA, 2) INTO r FROM FA_FACTURA_DET d
+     WHERE d.CODIGO_EMPRESA = 'FAC' AND d.CODIGO_SERIE = 'FM' AND d.NUMERO_FACTURA = 900;
+    RAISE EXCEPTION USING ERRCODE = 'QE999', MESSAGE = coalesce(r, 'no line');
+EXCEPTION WHEN SQLSTATE 'QE999' THEN
+    RETURN SQLERRM;
+END
+$$;
+SELECT pg_temp.comprueba_filas(8, pg_temp.impuesto(c) = c.esperado, format('tax %s: %s', c.caso, pg_temp.impuesto(c)))
+  FROM impuestos c;
 
 -- Guards and states: a posted invoice changes only in the free columns; its lines and one-row
 -- children not at all; the states go P -> F -> X or P -> X, never back.

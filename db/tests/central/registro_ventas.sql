@@ -179,7 +179,7 @@ INSERT INTO precio VALUES
     (1, current_date, 'N', 'PUB', 'PA UNI 2 V1', 11.2, 22.40),      -- L1, no VAT in the price: 20 + 12 %
     (2, current_date - 5, 'N', 'PUB', 'PA UNI 2 V1', 11.2, 22.40),  -- L0, VAT in the price
     (3, current_date, 'N', 'PUB', 'PE UNI 1 V1', 10, 10),           -- exempt
-    (4, current_date - 5, 'N', 'PUB', 'PE UNI 1 V1', 10, 10),       -- exempt, out of a price with VAT
+    (4, current_date - 5, 'N', 'PUB', 'PE UNI 1 V1', 11.2, 11.20),  -- exempt, a price with VAT holds none: the shelf's
     (5, current_date, 'N', 'PUB', 'PD UNI 2 V1', 10.08, 20.16),     -- 20 - 10 % + 12 %
     (6, current_date, 'N', 'MAY', 'PA UNI 12 V1', 10.08, 120.96),   -- the branch's level
     (7, current_date, 'S', NULL, 'PA UNI 12 V1', 10.08, 120.96),    -- by quantity: MAY from 12

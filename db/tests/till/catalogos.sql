@@ -65,12 +65,13 @@ CALL abc_pv_cliente(2, 'E01', '123', 0);
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM PV_CLIENTE WHERE NIT_CLIENTE = '123' AND CODIGO_CLIENTE = 0),
                          'a deleted customer is gone');
 
--- Who writes: a till user and an administrator, not a login without a till user row; the
--- reload's TRUNCATE is the administrators' alone.
+-- Who writes: a till user with the catalogues right and an administrator, not a login without a
+-- till user row (db/tests/till/copias_inicio_dia.sql: nor one without the right); the reload's
+-- TRUNCATE is the administrators' alone.
 CREATE ROLE qpv_cat_cajero LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_cat_sin_fila LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_cat_adm LOGIN IN ROLE qev_administradores;
-INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO) VALUES ('qpv_cat_cajero', 'Caja', 'Uno');
+INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_CAT) VALUES ('qpv_cat_cajero', 'Caja', 'Uno', 1);
 
 CREATE TEMPORARY TABLE escrituras (sentencia text, cajero text, sin_fila text, adm text);
 INSERT INTO escrituras VALUES

@@ -1,9 +1,10 @@
 -- The copies the start of day loads, written by real till logins: a cashier with the order right
--- only, a cashier with every till right, a supervisor holding a discount code and an
--- administrator (the synchroniser's kind of login). On a till no start of day has loaded the
--- catalogue forms' writes pass for a till user; once one has, only an administrator changes the
--- copies, but for the sale's own writes of its customers. A customer's discount is given only by
--- a login that may grant one, on any till.
+-- only, a cashier with every till right, a supervisor holding a discount code, a clerk holding the
+-- right to keep the till's catalogues and an administrator (the synchroniser's kind of login). On
+-- a till no start of day has loaded the catalogue forms' writes pass for the clerk with that right
+-- (a cashier cannot price what he sells); once one has, only an administrator changes the copies,
+-- but for the sale's own writes of its customers. A customer's discount is given only by a login
+-- that may grant one, on any till.
 
 \set ON_ERROR_STOP 1
 
@@ -29,10 +30,13 @@ CALL abc_pv_serie_correlativo(modo_abc => 1, codigo_empresa => 'E01', codigo_suc
 CREATE ROLE qpv_cop_ped LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_cop_tot LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_cop_sup LOGIN IN ROLE qev_pv_usuarios;
+CREATE ROLE qpv_cop_cat LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_cop_adm LOGIN IN ROLE qev_administradores;
-INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC, PERMITE_CUA, CODIGO_DESCUENTO)
-VALUES ('qpv_cop_ped', 'Pedidos', 'Caja', 1, 0, 0, NULL), ('qpv_cop_tot', 'Todo', 'Caja', 1, 1, 1, NULL),
-       ('qpv_cop_sup', 'Supervisor', 'Caja', 1, 1, 1, pv_cifra_codigo('1234'));
+INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC, PERMITE_CUA, PERMITE_CAT,
+                        CODIGO_DESCUENTO)
+VALUES ('qpv_cop_ped', 'Pedidos', 'Caja', 1, 0, 0, 0, NULL), ('qpv_cop_tot', 'Todo', 'Caja', 1, 1, 1, 0, NULL),
+       ('qpv_cop_sup', 'Supervisor', 'Caja', 1, 1, 1, 0, pv_cifra_codigo('1234')),
+       ('qpv_cop_cat', 'Catálogos', 'Caja', 0, 0, 0, 1, NULL);
 
 -- Statements as the forms, the sale and a login in psql send them.
 \set lista '$$CALL abc_pv_lista_precio(3, ''E01'', ''P1'', ''UNI'', ''GTQ'', ''PUB'', 0.01)$$'
@@ -51,32 +55,41 @@ VALUES ('qpv_cop_ped', 'Pedidos', 'Caja', 1, 0, 0, NULL), ('qpv_cop_tot', 'Todo'
 \set msg_desc '''P0001 Solo un usuario con código de descuento puede cambiar el descuento del cliente.'''
 \set msg_nuevo '''P0001 Un cliente nuevo tiene el descuento de las características de los nuevos clientes (0 %): solo un usuario con código de descuento puede darle otro.'''
 \set msg_dispositivos '''P0001 No puede modificar dispositivos de descuento de clientes en esta caja: vienen del inicio de día y solo el sincronizador o un administrador puede cambiar esa información.'''
+\set nuevo_otras '''P0001 Un cliente nuevo de esta caja toma las características de los nuevos clientes: solo el sincronizador o un administrador puede darle otras.'''
 
 -- Each statement run by each login, undone; the outcome expected of the cashier with the order
--- right, the full cashier, the supervisor and the administrator.
-CREATE TEMPORARY TABLE copia (fase text, n int, sentencia text, ped text, tot text, sup text, adm text);
+-- right, the full cashier, the supervisor, the clerk with the catalogues right and the
+-- administrator.
+CREATE TEMPORARY TABLE copia (fase text, n int, sentencia text, ped text, tot text, sup text, cat text, adm text);
 
--- A till no start of day has loaded: the catalogue forms' writes are any till user's, but for the
--- copies no form keeps and the customer discounts only a discount code grants.
+-- A till no start of day has loaded: the catalogue forms' writes are the catalogues right's (a
+-- bare table name: its refusal), the sale's own writes of its customers any till user's; the
+-- copies no form keeps are the administrators', the customer discounts only a discount code's.
 INSERT INTO copia VALUES
-    ('propia', 1, :lista, 'ok', 'ok', 'ok', 'ok'),
-    ('propia', 2, $$UPDATE PV_PRODUCTO SET DESCUENTO_PRODUCTO = 5$$, 'ok', 'ok', 'ok', 'ok'),
-    ('propia', 3, :dispositivo, :msg_dispositivos, :msg_dispositivos, :msg_dispositivos, 'ok'),
-    ('propia', 4, :nuevo, 'ok', 'ok', 'ok', 'ok'),
-    ('propia', 5, :nuevo_100, :msg_nuevo, :msg_nuevo, 'ok', 'ok'),
-    ('propia', 6, :nuevo_exento, 'ok', 'ok', 'ok', 'ok'),
-    ('propia', 7, :cliente_igual, 'ok', 'ok', 'ok', 'ok'),
-    ('propia', 8, :cliente_100, :msg_desc, :msg_desc, 'ok', 'ok'),
-    ('propia', 9, :descuento_100, :msg_desc, :msg_desc, 'ok', 'ok'),
-    ('propia', 10, $$DELETE FROM PV_CLIENTE WHERE NIT_CLIENTE = '555'$$, 'ok', 'ok', 'ok', 'ok'),
-    ('propia', 11, $$CALL pv_elimina_rangos_serie('E01', 'S01', 'A')$$, 'ok', 'ok', 'ok', 'ok');
+    ('propia', 1, :lista, 'precios', 'precios', 'precios', 'ok', 'ok'),
+    ('propia', 2, $$UPDATE PV_PRODUCTO SET DESCUENTO_PRODUCTO = 5$$, 'productos', 'productos', 'productos', 'ok', 'ok'),
+    ('propia', 3, :dispositivo, :msg_dispositivos, :msg_dispositivos, :msg_dispositivos, :msg_dispositivos, 'ok'),
+    ('propia', 4, :nuevo, 'ok', 'ok', 'ok', 'ok', 'ok'),
+    ('propia', 5, :nuevo_100, :msg_nuevo, :msg_nuevo, 'ok', :msg_nuevo, 'ok'),
+    ('propia', 6, :nuevo_exento, :nuevo_otras, :nuevo_otras, :nuevo_otras, 'ok', 'ok'),
+    ('propia', 7, :cliente_igual, 'ok', 'ok', 'ok', 'ok', 'ok'),
+    ('propia', 8, :cliente_100, :msg_desc, :msg_desc, 'clientes', :msg_desc, 'ok'),
+    ('propia', 9, :descuento_100, :msg_desc, :msg_desc, 'clientes', :msg_desc, 'ok'),
+    ('propia', 10, $$DELETE FROM PV_CLIENTE WHERE NIT_CLIENTE = '555'$$, 'clientes', 'clientes', 'clientes', 'ok', 'ok'),
+    ('propia', 11, $$CALL pv_elimina_rangos_serie('E01', 'S01', 'A')$$, 'correlativos de series',
+     'correlativos de series', 'correlativos de series', 'ok', 'ok'),
+    ('propia', 12, $$UPDATE PV_PARAMETRO SET PORCENTAJE_IMPUESTO = 0$$, 'parámetros del punto de venta',
+     'parámetros del punto de venta', 'parámetros del punto de venta', 'ok', 'ok'),
+    ('propia', 13, :parametros, 'ok', 'ok', 'ok', 'ok', 'ok'),
+    ('propia', 14, $$CALL abc_pv_producto(3, 'E01', 'P1', 'Uno', '7401', NULL, 0, 2, 'N', 100, 'P')$$, 'productos',
+     'productos', 'productos', 'ok', 'ok');
 
 -- A till the start of day has loaded: the copies are the synchroniser's (an administrator's); the
 -- sale still adds its customers with the defaults and writes their name, address and telephone,
 -- and the parameters form still rewrites the row it shows.
 \set copias '''P0001 No puede modificar %s en esta caja: vienen del inicio de día y solo el sincronizador o un administrador puede cambiar esa información.'''
-\set nuevo_otras '''P0001 Un cliente nuevo de esta caja toma las características de los nuevos clientes: solo el sincronizador o un administrador puede darle otras.'''
-INSERT INTO copia VALUES
+\set propias '''P0001 No puede modificar %s en esta caja: solo un usuario con derecho a los catálogos de la caja o un administrador puede cambiar esa información.'''
+INSERT INTO copia (fase, n, sentencia, ped, tot, sup, adm) VALUES
     ('cargada', 1, $$UPDATE PV_LISTA_PRECIO SET PRECIO_VENTA = 0.01$$, 'precios', 'precios', 'precios', 'ok'),
     ('cargada', 2, :lista, 'precios', 'precios', 'precios', 'ok'),
     ('cargada', 3, $$UPDATE PV_PRODUCTO SET DESCUENTO_PRODUCTO = 100$$, 'productos', 'productos', 'productos', 'ok'),
@@ -110,11 +123,16 @@ INSERT INTO copia VALUES
     ('cargada', 23, $$DELETE FROM PV_CLIENTE WHERE NIT_CLIENTE = '555'$$, 'clientes', 'clientes', 'clientes', 'ok'),
     ('cargada', 24, $$UPDATE PV_CLIENTE_OMISION SET DESCUENTO_CLIENTE = 100$$, 'características de nuevos clientes',
      'características de nuevos clientes', 'características de nuevos clientes', 'ok');
--- A bare table name stands for the refusal of the copies.
-CREATE FUNCTION pg_temp.rechazo(esperado text) RETURNS text LANGUAGE sql
+-- Once a start of day has loaded, the clerk with the catalogues right is a cashier like the others.
+UPDATE copia SET cat = tot WHERE fase = 'cargada';
+-- A bare table name stands for the refusal of the copies: on a till of its own, the catalogues
+-- right's; on a loaded one, the synchroniser's.
+CREATE FUNCTION pg_temp.rechazo(esperado text, fase text) RETURNS text LANGUAGE sql
     RETURN CASE WHEN esperado = 'ok' OR esperado LIKE 'P0001 %' OR esperado ~ '^[0-9A-Z]{5}$' THEN esperado
+                WHEN fase = 'propia' THEN format(:propias, esperado)
                 ELSE format(:copias, esperado) END;
-UPDATE copia SET ped = pg_temp.rechazo(ped), tot = pg_temp.rechazo(tot), sup = pg_temp.rechazo(sup);
+UPDATE copia SET ped = pg_temp.rechazo(ped, fase), tot = pg_temp.rechazo(tot, fase), sup = pg_temp.rechazo(sup, fase),
+                 cat = pg_temp.rechazo(cat, fase);
 
 CREATE FUNCTION pg_temp.prueba_copias(que text) RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
@@ -125,7 +143,7 @@ BEGIN
         SELECT k.n, k.sentencia, l.login, l.esperado
           FROM copia k
          CROSS JOIN LATERAL (VALUES ('qpv_cop_ped', k.ped), ('qpv_cop_tot', k.tot), ('qpv_cop_sup', k.sup),
-                                    ('qpv_cop_adm', k.adm)) AS l(login, esperado)
+                                    ('qpv_cop_cat', k.cat), ('qpv_cop_adm', k.adm)) AS l(login, esperado)
          WHERE k.fase = que ORDER BY k.n
     LOOP
         resultado := pg_temp.como(c.login, c.sentencia);
@@ -138,6 +156,13 @@ END
 $$;
 
 SELECT pg_temp.prueba_copias('propia');
+
+-- The order right's cashier on a till of its own prices nothing: his 0.01 is refused and the
+-- price stays the one the catalogues' clerk keeps.
+SET SESSION AUTHORIZATION qpv_cop_ped;
+SELECT pg_temp.comprueba(pg_temp.error_de(:lista) = format(:propias, 'precios'), 'the cashier''s 0.01 is refused');
+RESET SESSION AUTHORIZATION;
+SELECT pg_temp.comprueba_fila(PRECIO_VENTA = 100, 'the price is the clerk''s') FROM PV_LISTA_PRECIO;
 
 -- The start of day's mark, as pv_inicio_dia_termina leaves it.
 INSERT INTO PV_SINCRONIZACION (DIRECCION, ID_CONJUNTO, FECHA_CONJUNTO) VALUES ('INICIO_DIA', gen_random_uuid(), now());

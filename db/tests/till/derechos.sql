@@ -1,6 +1,7 @@
 -- Rights on the till database: the registrations, then the till matrix (a cashier with a till
--- user row, a login without one, an administrator) over the till program's writes, the bulk
--- reload and the statements that only routines may make, and the routines' own refusals.
+-- user row holding the catalogues right, a login without one, an administrator) over the till
+-- program's writes, the bulk reload and the statements that only routines may make, and the
+-- routines' own refusals.
 
 \set ON_ERROR_STOP 1
 
@@ -24,7 +25,7 @@ SELECT pg_temp.comprueba_filas(55, NOT has_table_privilege('qev_pv_usuarios', d.
 CREATE ROLE qpv_cajero LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_sin_fila LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_adm LOGIN IN ROLE qev_administradores;
-INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO) VALUES ('qpv_cajero', 'Caja', 'Uno');
+INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_CAT) VALUES ('qpv_cajero', 'Caja', 'Uno', 1);
 
 INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL,
                           PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM,

@@ -1,8 +1,8 @@
 -- Checks of the discounts of the till's sale, on a copy of the till template, as till users calling
 -- the saves directly: the customer's percentage is the till's copy of the customer's, but for a
 -- login holding a discount code (the one that may grant one); the device's that of the device in
--- the till's copy, of the sale's customer only; another customer's device and a sum above 100 %
--- are refused. Run by ./qev test inside a transaction that is rolled back.
+-- the till's copy, of the sale's customer only; another customer's device, a device the copy does
+-- not have and a sum above 100 % are refused. Run by ./qev test inside a transaction that is rolled back.
 
 \set ON_ERROR_STOP 1
 
@@ -54,7 +54,9 @@ INSERT INTO paso VALUES
         'P0001 El dispositivo de descuento TARJ-10 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
         '0/0/0/0'),
     (4, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 60, 0)$$, 1, 'ok', '0/0/0/0'),
-    (5, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, 'NO-EXISTE')$$, 1, 'ok', '0/0/0/0'),
+    -- A code the till's copy does not have is refused: the centre would set the day aside for it.
+    (5, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, 'NO-EXISTE')$$, 1,
+        'P0001 El dispositivo de descuento NO-EXISTE no existe; verifique el código leído', '0/0/0/0'),
     (6, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, NULL)$$, 1, 'ok', '0/0/0/0'),
     (7, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '555', 7, 60, 0)$$, 1, 'ok', '5/0/5/5'),
     (8, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, 'TARJ-99')$$, 1,
@@ -71,7 +73,10 @@ INSERT INTO paso VALUES
          'P0001 Los descuentos del cliente (100.001 %) y del dispositivo (0 %) deben estar entre 0 y 100 % y su suma no pasar de 100 %',
          NULL),
     (15, 'qpv_dsc_sup', $$SELECT pg_temp.encabezado(1, 2, '123', 0, 15, 10), pg_temp.linea(2)$$, 2, 'ok', '15/0/15/15'),
-    (16, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(1, 3, '555', 7, 0, 0), pg_temp.linea(3)$$, 3, 'ok', '5/0/5/5');
+    (16, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(1, 3, '555', 7, 0, 0), pg_temp.linea(3)$$, 3, 'ok', '5/0/5/5'),
+    (17, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(3, 'TARJ-10')$$, 3, 'ok', '5/10/15/15'),
+    (18, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(3, 'NO-EXISTE')$$, 3,
+         'P0001 El dispositivo de descuento NO-EXISTE no existe; verifique el código leído', '5/10/15/15');
 CREATE FUNCTION pg_temp.prueba_descuentos() RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
     p record;

@@ -117,7 +117,9 @@ SELECT pg_temp.comprueba((SELECT count(*) FROM PV_SINCRONIZACION_CLAVE) = 1, 'on
 SELECT pg_temp.comprueba(pv_instancia_caja() IS NOT NULL AND pv_instancia_caja() = pv_instancia_caja(),
                          'the incarnation is this database''s');
 
--- Rows to send of a company the till has no parameters for are refused; its own pass.
+-- Rows to send of a company the till has no parameters for are refused; its own pass (the
+-- customer saved by a cashier who keeps the till's catalogues).
+UPDATE PV_USUARIO SET PERMITE_CAT = 1 WHERE USUARIO = 'qpv_ff_cajero';
 INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL,
                           PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM,
                           UNIDAD_MEDIDA_ST, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)

@@ -24,10 +24,11 @@ CREATE ROLE qev_rd_sin LOGIN IN ROLE qev_pv_usuarios;
 INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC, PERMITE_CUA)
 VALUES ('qev_rd_con', 'Con', 'Derecho', 1, 1, 1), ('qev_rd_sin', 'Sin', 'Derecho', 0, 1, 1);
 \set rehusado 'P0001 %'
--- The discount device W of customer 1 (5 %).
+-- The discount device W of customer 1 (5 %), and X and Y, those the checks write (0 %): a sale's
+-- device is one the till's copy holds.
 SET session_replication_role = replica;
 INSERT INTO PV_CLIENTE_DESCUENTO (CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_DESCUENTO, TIPO_DISPOSITIVO, DESCUENTO_CLIENTE)
-VALUES ('X', 1, 'W', 'B', 5);
+VALUES ('X', 1, 'W', 'B', 5), ('X', 1, 'X', 'B', 0), ('X', 1, 'Y', 'B', 0);
 -- Goods taken back of the product X (its unit X) into the till's warehouse X, location X, in the
 -- goods state X, up to 100 %.
 INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL, PORCENTAJE_IMPUESTO,

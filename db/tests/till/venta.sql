@@ -111,7 +111,7 @@ CALL abc_pv_factura_det('E01', 'S01', 1, NULL, NULL, NULL, NULL, NULL, 'P1', 'CJ
 SELECT pg_temp.comprueba(string_agg(rtrim(CODIGO_PRODUCTO) || '/' || rtrim(CODIGO_UM) || ':' || CORR_INGRESO || ':'
                                     || trim_scale(CANTIDAD_UM) || ':' || trim_scale(CANTIDAD_ST) || ':' || VALOR_TOTAL || ':'
                                     || VALOR_IVA || ':' || DESCUENTO_PRODUCTO, ' ' ORDER BY CORR_INGRESO)
-                         = 'P1/UNI:1:3:3:30.0000:3.2100:0.000 P2/UNI:2:1:1:4.4600:0.0000:0.000 P1/CJ:3:1:12:108.0000:11.5700:10.000',
+                         = 'P1/UNI:1:3:3:30.0000:3.2100:0.000 P2/UNI:2:1:1:5.0000:0.0000:0.000 P1/CJ:3:1:12:108.0000:11.5700:10.000',
                          'lines: ' || string_agg(rtrim(CODIGO_PRODUCTO) || '/' || CORR_INGRESO || ':' || VALOR_TOTAL, ' '))
   FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = 1;
 CREATE TEMPORARY TABLE lineas (producto text, um text, cantidad numeric, esperado text);
@@ -128,7 +128,7 @@ SELECT pg_temp.comprueba_filas(5, r = esperado, format('line %s/%s/%s gives %s',
 -- Totals follow the lines.
 SET CONSTRAINTS ALL IMMEDIATE;
 SET CONSTRAINTS ALL DEFERRED;
-SELECT pg_temp.comprueba_fila(e.MONTO_TOTAL = 142.46 AND (e.MONTO_BRUTO, e.MONTO_DESCUENTO_P, e.MONTO_DESCUENTO_C, e.MONTO_NETO,
+SELECT pg_temp.comprueba_fila(e.MONTO_TOTAL = 143.00 AND (e.MONTO_BRUTO, e.MONTO_DESCUENTO_P, e.MONTO_DESCUENTO_C, e.MONTO_NETO,
                                                        e.MONTO_IVA, e.MONTO_TOTAL)
                                                       = (SELECT sum(VALOR_BRUTO), sum(VALOR_DESCUENTO_P), sum(VALOR_DESCUENTO_C),
                                                                 sum(VALOR_NETO), sum(VALOR_IVA), sum(VALOR_TOTAL)
@@ -136,12 +136,42 @@ SELECT pg_temp.comprueba_fila(e.MONTO_TOTAL = 142.46 AND (e.MONTO_BRUTO, e.MONTO
                               'the six totals are the lines'' sums: ' || e.MONTO_TOTAL)
   FROM PV_FACTURA_ENC e WHERE e.SECUENCIA_INGRESO = 1;
 
+-- The tax of a line: a taxed product on a list with VAT in its prices pays the shelf price, of
+-- which the IVA; an exempt product's price holds no tax, so it pays the shelf price too (6.40,
+-- not 6.40 / 1.12); an exempt customer pays the price less the standard tax; a list without VAT
+-- adds it to a taxed product only. Each case one sale of one unit, undone.
+CREATE TEMPORARY TABLE impuestos (n int, caso text, producto text, nit text, iva_en_precio char(1), esperado text);
+INSERT INTO impuestos VALUES
+    (1, 'taxed product', 'P1', '123', 'S', '10.00 1.07'),
+    (2, 'exempt product', 'P2', '123', 'S', '6.40 0.00'),
+    (3, 'exempt customer', 'P1', 'EXE', 'S', '8.93 0.00'),
+    (4, 'exempt customer, exempt product', 'P2', 'EXE', 'S', '6.40 0.00'),
+    (5, 'list without VAT, taxed product', 'P1', '123', 'N', '11.20 1.20'),
+    (6, 'list without VAT, exempt product', 'P2', '123', 'N', '6.40 0.00');
+CREATE FUNCTION pg_temp.impuesto(c impuestos) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    r text;
+BEGIN
+    UPDATE PV_PARAMETRO SET IVA_EN_PRECIO = c.iva_en_precio;
+    UPDATE PV_LISTA_PRECIO SET PRECIO_VENTA = 6.40 WHERE CODIGO_PRODUCTO = 'P2';
+    CALL abc_pv_factura_enc(1, 'E01', 'S01', 90, 'CAJ01', '2026-03-02', 12, 0, 0, 0, c.nit, 0, 'PUB', 'V1', 'GTQ');
+    CALL abc_pv_factura_det('E01', 'S01', 90, NULL, NULL, NULL, NULL, NULL, c.producto, 'UNI', 1, NULL, NULL);
+    SELECT round(d.VALOR_TOTAL, 2) || ' ' || round(d.VALOR_IVA, 2) INTO r FROM PV_FACTURA_DET d WHERE d.SECUENCIA_INGRESO = 90;
+    RAISE EXCEPTION USING ERRCODE = 'QE999', MESSAGE = r;
+EXCEPTION WHEN SQLSTATE 'QE999' THEN
+    RETURN SQLERRM;
+END
+$$;
+SELECT pg_temp.comprueba_filas(6, pg_temp.impuesto(c) = c.esperado, format('tax %s: %s', c.caso, pg_temp.impuesto(c)))
+  FROM impuestos c;
+
 -- The sale form's line save hands back the line as stored and the order's totals.
 SELECT pg_temp.comprueba(coalesce((SELECT g.codigo_producto_ = 'P2' AND g.corr_ingreso_ = 2 AND g.pendiente_st = 1
                                           AND g.descripcion_producto = 'Dos exento' AND g.decimales_cantidad = 0
                                           AND g.valor_total = (SELECT d.VALOR_TOTAL FROM PV_FACTURA_DET d
                                                                 WHERE d.SECUENCIA_INGRESO = 1 AND d.CODIGO_PRODUCTO = 'P2')
-                                          AND g.monto_total = 142.46
+                                          AND g.monto_total = 143.00
                                      FROM pv_factura_det_graba('E01', 'S01', 1, 'P2', 'UNI', 1) g), false),
                          'the line save hands back the line as stored and the order''s totals');
 SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT * FROM pv_factura_det_graba('E01', 'S01', 1, 'P1', 'UNI', 0)$$)

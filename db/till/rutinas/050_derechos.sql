@@ -44,9 +44,9 @@ COMMENT ON FUNCTION qev_exige_derecho(text) IS 'Refuses a write without the righ
 
 -- The copies the start of day loads (pv_inicio_dia_tablas()) are the centre's: on a till it has
 -- loaded once, the synchroniser (an administrator) alone changes them, and a cashier only reads
--- them. A till no start of day has loaded keeps its catalogues with its own forms, which ask the
--- till user's right; the copies no till form keeps (devices, associations, sub-codes, stock) are
--- the administrators' there too.
+-- them. A till no start of day has loaded keeps its catalogues with its own forms, which ask a
+-- right of their own (PERMITE_CAT: pricing what one sells is not selling it); the copies no till
+-- form keeps (devices, associations, sub-codes, stock) are the administrators' there too.
 CREATE OR REPLACE FUNCTION pv_caja_sincronizada() RETURNS boolean
     LANGUAGE sql STABLE SECURITY DEFINER
     SET search_path = public, pg_temp
@@ -54,26 +54,43 @@ CREATE OR REPLACE FUNCTION pv_caja_sincronizada() RETURNS boolean
 
 COMMENT ON FUNCTION pv_caja_sincronizada() IS 'Whether a start of day has loaded the till''s catalogue copies';
 
+-- Whether the login holds the right to keep the till's own catalogues.
+CREATE OR REPLACE FUNCTION pv_permite_catalogos() RETURNS boolean
+    LANGUAGE sql STABLE SECURITY DEFINER
+    SET search_path = public, pg_temp
+    RETURN EXISTS (SELECT FROM PV_USUARIO u WHERE u.USUARIO = qev_usuario() AND u.PERMITE_CAT = 1);
+
+COMMENT ON FUNCTION pv_permite_catalogos() IS 'Whether the login''s till user row holds the catalogues right (PERMITE_CAT)';
+
 -- Whether the login changes a copy: formas, whether a till form keeps it.
 CREATE OR REPLACE FUNCTION pv_escribe_catalogos(formas boolean DEFAULT true) RETURNS boolean
     LANGUAGE sql STABLE
     SET search_path = public, pg_temp
-    RETURN qev_es_administrador() OR (pv_escribe_catalogos.formas AND NOT pv_caja_sincronizada());
+    RETURN qev_es_administrador()
+           OR (pv_escribe_catalogos.formas AND NOT pv_caja_sincronizada() AND pv_permite_catalogos());
 
 COMMENT ON FUNCTION pv_escribe_catalogos(boolean) IS
-    'Whether the login changes the till''s catalogue copies: an administrator, or on a till no start of day has loaded a till user, where a till form keeps the copy';
+    'Whether the login changes the till''s catalogue copies: an administrator, or on a till no start of day has loaded a till user with the catalogues right, where a till form keeps the copy';
 
 -- The refusal, naming the table as the messages do.
 CREATE OR REPLACE FUNCTION pv_exige_catalogos(tabla text, formas boolean DEFAULT true) RETURNS void
     LANGUAGE plpgsql STABLE
     SET search_path = public, pg_temp
 AS $funcion$
+DECLARE
+    nombre text;
 BEGIN
-    IF NOT pv_escribe_catalogos(pv_exige_catalogos.formas) THEN
-        RAISE EXCEPTION 'No puede modificar % en esta caja: vienen del inicio de día y solo el sincronizador o un administrador puede cambiar esa información.',
-              coalesce((SELECT n.NOMBRE FROM QEV_NOMBRE_TABLA n WHERE n.TABLA = upper(pv_exige_catalogos.tabla)),
-                       lower(pv_exige_catalogos.tabla));
+    IF pv_escribe_catalogos(pv_exige_catalogos.formas) THEN
+        RETURN;
     END IF;
+    nombre := coalesce((SELECT n.NOMBRE FROM QEV_NOMBRE_TABLA n WHERE n.TABLA = upper(pv_exige_catalogos.tabla)),
+                       lower(pv_exige_catalogos.tabla));
+    IF pv_exige_catalogos.formas AND NOT pv_caja_sincronizada() THEN
+        RAISE EXCEPTION 'No puede modificar % en esta caja: solo un usuario con derecho a los catálogos de la caja o un administrador puede cambiar esa información.',
+              nombre;
+    END IF;
+    RAISE EXCEPTION 'No puede modificar % en esta caja: vienen del inicio de día y solo el sincronizador o un administrador puede cambiar esa información.',
+          nombre;
 END
 $funcion$;
 

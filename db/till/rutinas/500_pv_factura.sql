@@ -221,7 +221,8 @@ BEGIN
       INTO precio_um, descuento_producto, precio_um_neto, precio_um_iva, valor_bruto, valor_descuento_p,
            valor_descuento_c, valor_neto, valor_iva, valor_total
       FROM qev_linea_calcula(pv_factura_linea.cantidad_um, p.precio, p.iva_en_precio, e.PORCENTAJE_IVA, tasa,
-                             coalesce(pv_factura_linea.descuento, desc_prod, 0), e.DESCUENTO_TRANSACCION, dec) c;
+                             coalesce(pv_factura_linea.descuento, desc_prod, 0), e.DESCUENTO_TRANSACCION, dec,
+                             exento = 'S') c;
 END
 $funcion$;
 COMMENT ON FUNCTION pv_factura_linea(PV_FACTURA_ENC, bpchar, bpchar, numeric, numeric) IS
@@ -691,6 +692,32 @@ CALL qev_registra_derechos('PV_FACTURA_DET', 'PV', 'R');
 -- program writes lock their header.
 GRANT UPDATE (CORR_IMPRESION) ON PV_FACTURA_ENC TO qev_pv_usuarios, qev_administradores;
 CALL qev_registra_derechos('PV_FACTURA_DESCUENTO', 'PV', 'D');
+-- A sale's device is one of the till's copy: the centre holds the device of each sale it posts
+-- by its key, so a code the copy does not have (which discounts nothing here) would set the
+-- whole day's set aside there. A stored code kept as it is passes (a start of day may have
+-- taken its device away since).
+CREATE OR REPLACE FUNCTION pv_factura_dispositivo_conocido() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    IF TG_OP = 'UPDATE' AND NEW.CODIGO_EMPRESA = OLD.CODIGO_EMPRESA AND NEW.CODIGO_DESCUENTO = OLD.CODIGO_DESCUENTO THEN
+        RETURN NEW;
+    END IF;
+    IF NOT EXISTS (SELECT FROM PV_CLIENTE_DESCUENTO c
+                    WHERE c.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND c.CODIGO_DESCUENTO = NEW.CODIGO_DESCUENTO) THEN
+        RAISE EXCEPTION 'El dispositivo de descuento % no existe; verifique el código leído', btrim(NEW.CODIGO_DESCUENTO)
+              USING ERRCODE = 'P0001';
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_factura_dispositivo_conocido() IS
+    'Refuses a till sale''s discount device that the till''s copy of the devices does not hold';
+REVOKE ALL ON FUNCTION pv_factura_dispositivo_conocido() FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+CREATE OR REPLACE TRIGGER tr_pv_factura_descuento_conocido BEFORE INSERT OR UPDATE ON PV_FACTURA_DESCUENTO FOR EACH ROW
+    WHEN (current_user <> 'qev_owner')
+    EXECUTE FUNCTION pv_factura_dispositivo_conocido();
 CALL qev_registra_derechos('PV_FACTURA_OBS', 'PV', 'D');
 CALL qev_registra_derechos('PV_FACTURA_RESERVA', 'PV', 'D');
 CALL qev_registra_derechos('PV_PRODUCTO_ASOCIADO', 'PV', 'D');

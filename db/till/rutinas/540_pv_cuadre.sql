@@ -136,15 +136,25 @@ BEGIN
             RAISE EXCEPTION 'El valor de los cheques propios es superior al monto indicado en cheques, CORRIJA LOS VALORES PARA CONTINUAR'
                   USING ERRCODE = 'P0001';
         END IF;
+        IF dep_ef < 0 THEN
+            RAISE EXCEPTION 'El efectivo a depositar no puede ser negativo, POR FAVOR VERIFIQUE LOS VALORES ANTES DE CONTINUAR'
+                  USING ERRCODE = 'P0001';
+        END IF;
         IF dep_total < 0 THEN
-            RAISE EXCEPTION 'El total del depósito es CERO (0), POR FAVOR VERIFIQUE LOS VALORES ANTES DE CONTINUAR'
+            RAISE EXCEPTION 'El total del depósito no puede ser negativo, POR FAVOR VERIFIQUE LOS VALORES ANTES DE CONTINUAR'
+                  USING ERRCODE = 'P0001';
+        END IF;
+        -- Only counted cash is deposited: more would be money the drawer never held.
+        IF dep_ef > ef THEN
+            RAISE EXCEPTION 'El efectivo a depositar (%) es mayor que el efectivo contado (%) en la moneda %, CORRIJA LOS VALORES PARA CONTINUAR',
+                  to_char(dep_ef, 'FM999999999999990.00'), to_char(ef, 'FM999999999999990.00'), rtrim(columna ->> 'moneda')
                   USING ERRCODE = 'P0001';
         END IF;
         IF dep_pr + dep_aj <> ch THEN
             RAISE EXCEPTION 'Los cheques propios y ajenos de la moneda % no suman los cheques contados', rtrim(columna ->> 'moneda')
                   USING ERRCODE = 'P0001';
         END IF;
-        IF dep_ef < 0 OR dep_ef + dep_pr + dep_aj <> dep_total THEN
+        IF dep_ef + dep_pr + dep_aj <> dep_total THEN
             RAISE EXCEPTION 'El total del depósito de la moneda % no es la suma de sus valores', rtrim(columna ->> 'moneda')
                   USING ERRCODE = 'P0001';
         END IF;

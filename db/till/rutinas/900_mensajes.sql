@@ -81,6 +81,7 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('PV_SERIE_CORRELATIVO', 'CK_PV_SERIE_CORRELATIVO_ESTADO', 'Estado correlativo debe ser P, A o C'),
     ('PV_SERIE_CORRELATIVO', 'CK_PV_SERIE_CORRELATIVO_RANGO', 'El número inicial del rango no puede ser mayor que el número final'),
     ('PV_SERIE_CORRELATIVO', 'CK_PV_SERIE_CORRELATIVO_SECUENCIA', 'Secuencia debe ser mayor que cero'),
+    ('PV_USUARIO', 'CK_PV_USUARIO_CAT', 'Permite cat debe ser 0 (no) o 1 (sí)'),
     ('PV_USUARIO', 'CK_PV_USUARIO_CUA', 'Permite cua debe ser 0 (no) o 1 (sí)'),
     ('PV_USUARIO', 'CK_PV_USUARIO_FAC', 'Permite fac debe ser 0 (no) o 1 (sí)'),
     ('PV_USUARIO', 'CK_PV_USUARIO_MINUSCULAS', 'El usuario debe escribirse en minúsculas'),
