@@ -179,7 +179,7 @@ SET CONSTRAINTS ALL DEFERRED;
 -- A function whose body is SQL-standard (RETURN …, BEGIN ATOMIC) and uses a table's row type keeps
 -- that table from gaining a column with a default (newer 15.x servers refuse the ALTER TABLE): such
 -- bodies are written as strings.
-SELECT pg_temp.comprueba(x.funciones IS NULL, 'SQL-standard bodies over a table''s row type: ' || x.funciones)
+SELECT pg_temp.comprueba_fila(x.funciones IS NULL, 'SQL-standard bodies over a table''s row type: ' || x.funciones)
   FROM (SELECT string_agg(DISTINCT p.oid::regprocedure::text || ' (' || c.relname || ')', ', ') AS funciones
           FROM pg_proc p
           JOIN pg_depend d ON d.classid = 'pg_proc'::regclass AND d.objid = p.oid
