@@ -21,6 +21,15 @@ void Distribucion_traslados::Agrega_fila(const Fila& fila, int posicion)
         d.cantidades.insert(posicion, Propuesto(fila.disponible, d.porcentaje));
 }
 
+void Distribucion_traslados::Pon_disponible(int fila, double disponible)
+{
+    if (fila < 0 || fila >= filas_.size())
+        return;
+    filas_[fila].disponible = disponible;
+    for (Destino& d : destinos_)
+        d.cantidades[fila] = Propuesto(disponible, d.porcentaje);
+}
+
 int Distribucion_traslados::Destino_de(const QString& bodega) const
 {
     for (int i = 0; i < destinos_.size(); ++i)

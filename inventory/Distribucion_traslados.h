@@ -58,6 +58,9 @@ public:
     const QList<Destino>& destinos() const { return destinos_; }
     // A row at `posicion` (the end when out of range); each destination proposes its share of it.
     void Agrega_fila(const Fila& fila, int posicion = -1);
+    // What a row makes available, typed after it was added: each destination proposes its share
+    // of it again.
+    void Pon_disponible(int fila, double disponible);
     // The destination's column, -1 when none.
     int Destino_de(const QString& bodega) const;
     // Adds the destination's column (last) or replaces its percentage; either way the column is

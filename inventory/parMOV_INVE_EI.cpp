@@ -63,6 +63,20 @@ QString Uso_palabra(const QString& codigo)
     return codigo;
 }
 
+// The window's title by direction, which is also the section of its remembered folder.
+QString Titulo(bool exporta)
+{
+    return (exporta ? QStringLiteral("Exportación para") : QStringLiteral("Importación de"))
+        + QStringLiteral(" movimientos de productos - parMOV_INVE_EI");
+}
+
+// The folder remembered under a section (the user's home when none).
+QString Carpeta(const QString& seccion)
+{
+    const QString carpeta = Lee_config(seccion, QStringLiteral("ARCHIVO"), QDir::homePath()).toString();
+    return carpeta.isEmpty() ? QDir::homePath() : carpeta;
+}
+
 } // namespace
 
 parMOV_INVE_EI::parMOV_INVE_EI(QWidget* padre) : QDialog(padre)
@@ -78,8 +92,7 @@ parMOV_INVE_EI::parMOV_INVE_EI(QWidget* padre) : QDialog(padre)
     documento_.tipo = Texto_de(Saca_valor()).trimmed().toUpper();
     valido_ = Documento_valido();
     const bool exporta = direccion_ == QLatin1String("E");
-    setWindowTitle((exporta ? QStringLiteral("Exportación para") : QStringLiteral("Importación de"))
-                   + QStringLiteral(" movimientos de productos - parMOV_INVE_EI"));
+    setWindowTitle(Titulo(exporta));
 
     auto* capa = new QVBoxLayout(this);
     auto* linea = new QGridLayout;
@@ -181,10 +194,15 @@ void parMOV_INVE_EI::Pon_archivo(const QString& ruta)
 
 QString parMOV_INVE_EI::Nombre_propuesto() const
 {
-    const QString carpeta = Lee_config(Seccion(), QStringLiteral("ARCHIVO"), QDir::homePath()).toString();
-    return QDir(carpeta.isEmpty() ? QDir::homePath() : carpeta)
-        .filePath(Nombre_archivo_intercambio(documento_.tipo, servicios().ID_EMPRESA(), documento_.clave1,
-                                             documento_.clave2, documento_.clave3));
+    const QString nombre = Nombre_archivo_intercambio(documento_.tipo, servicios().ID_EMPRESA(), documento_.clave1,
+                                                      documento_.clave2, documento_.clave3);
+    const QString propio = QDir(Carpeta(Seccion())).filePath(nombre);
+    if (direccion_ == QLatin1String("E") || QFileInfo::exists(propio))
+        return propio;
+    // An import proposes the file the export of the document wrote, when it is not in the
+    // import's own folder.
+    const QString exportado = QDir(Carpeta(Titulo(true))).filePath(nombre);
+    return QFileInfo::exists(exportado) ? exportado : propio;
 }
 
 void parMOV_INVE_EI::Examinar()

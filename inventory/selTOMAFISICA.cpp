@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Ayudas_forma.h"
+#include "Filas_SQL.h"
 #include "Imprime_movimiento.h"
 #include "Interaccion.h"
 #include "Numeros.h"
@@ -546,41 +547,88 @@ bool selTOMAFISICA::Autoriza_documento(const QString& numero)
     return true;
 }
 
-// Without a printer the results printed after the authorisation would never be seen: their totals
-// are shown before the question, compared with the stock as it is now.
+// Before the question: the products the authorisation sets to zero (a line of 0 where the stock
+// holds some: their location was counted and they were not, or were counted as none) and the
+// largest differences, compared with the stock as it is now. Without a printer the results printed
+// after the authorisation would never be seen: their totals go first. Nothing to say with a
+// printer and nothing set to zero: only the question.
 bool selTOMAFISICA::Antes_de_autorizar(const QString& numero)
 {
-    if (interaccion().impresoraDisponible())
-        return true;
     const QString empresa = servicios().ID_EMPRESA();
     if (!Sentencia_ligada{QStringLiteral("CALL in_calcula_toma_fisica($1, $2::integer)"), {empresa, numero}}.ejecuta())
         return false;
-    Resultado rs;
-    if (!Sentencia_ligada{QStringLiteral("Select count(Distinct (CODIGO_BODEGA, CODIGO_UBICA)),"
-                                         " count(*) Filter (Where DIFERENCIA > 0),"
-                                         " trim_scale(coalesce(sum(DIFERENCIA) Filter (Where DIFERENCIA > 0), 0)),"
-                                         " sum(VALOR_DIFERENCIA) Filter (Where DIFERENCIA > 0),"
-                                         " count(*) Filter (Where DIFERENCIA < 0),"
-                                         " trim_scale(coalesce(-sum(DIFERENCIA) Filter (Where DIFERENCIA < 0), 0)),"
-                                         " -sum(VALOR_DIFERENCIA) Filter (Where DIFERENCIA < 0)"
-                                         "  From IN_TOMA_FISICA_RESULTADO_V Where CODIGO_EMPRESA = $1 And NUMERO_TOMA = $2::integer"),
-                          {empresa, numero}, &rs}.ejecuta()
-        || rs.eof())
-        return false;
+    const bool impresora = interaccion().impresoraDisponible();
     const bool costos = Permiso_usuario(QStringLiteral("COS"));
-    const auto linea = [&](const QString& titulo, int productos, int unidades, int valor) {
-        QString texto = titulo + rs.texto(productos) + QStringLiteral(" productos, ") + rs.texto(unidades) + QStringLiteral(" unidades");
-        if (costos)
-            texto += QStringLiteral(", valor ")
-                + Formato_numero(rs.texto(valor).isEmpty() ? QStringLiteral("0") : rs.texto(valor), QStringLiteral("###,###,###,##0.00"));
-        return texto;
+    const QString montos = QStringLiteral("###,###,###,##0.00");
+    const auto valor = [&](const QString& v) { return Formato_numero(v.isEmpty() ? QStringLiteral("0") : v, montos); };
+    // Results with their product's description: zeroed first (by place), then by size of difference.
+    const QString resultados = QStringLiteral(
+        "Select rtrim(R.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, rtrim(R.CODIGO_BODEGA), rtrim(R.CODIGO_UBICA),"
+        " trim_scale(R.CANTIDAD_CONTADA), trim_scale(R.CANTIDAD_SISTEMA), trim_scale(R.DIFERENCIA), R.VALOR_DIFERENCIA"
+        "  From IN_TOMA_FISICA_RESULTADO_V R"
+        "  Join IN_PRODUCTO P On P.CODIGO_EMPRESA = R.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = R.CODIGO_PRODUCTO"
+        " Where R.CODIGO_EMPRESA = $1 And R.NUMERO_TOMA = $2::integer And R.DIFERENCIA <> 0");
+    const QList<QStringList> aCero = Lee_filas(Sentencia_ligada{
+        resultados + QStringLiteral(" And R.CANTIDAD_CONTADA = 0 Order By R.CODIGO_BODEGA, R.CODIGO_UBICA, R.CODIGO_PRODUCTO"),
+        {empresa, numero}});
+    if (impresora && aCero.isEmpty())
+        return true;
+    const QList<QStringList> mayores = Lee_filas(Sentencia_ligada{
+        resultados + QStringLiteral(" Order By abs(R.DIFERENCIA) Desc, R.CODIGO_BODEGA, R.CODIGO_UBICA, R.CODIGO_PRODUCTO Limit 5"),
+        {empresa, numero}});
+    const auto lugar = [](const QStringList& r) {
+        return QStringLiteral("  ") + r.value(0) + QLatin1Char(' ') + r.value(1).trimmed() + QStringLiteral(" (bodega ") + r.value(2)
+            + QStringLiteral(", ubicación ") + r.value(3) + QStringLiteral(")");
     };
-    Mensaje_aviso(QStringLiteral("No hay impresora configurada: el resultado de la toma física número ") + numero
-                  + QStringLiteral(" no se imprimirá al autorizarla. Sus diferencias con la existencia actual:\n")
-                  + QStringLiteral("Ubicaciones contadas: ") + rs.texto(1) + QLatin1Char('\n')
-                  + linea(QStringLiteral("Sobrantes: "), 2, 3, 4) + QLatin1Char('\n')
-                  + linea(QStringLiteral("Faltantes: "), 5, 6, 7) + QLatin1Char('\n')
-                  + QStringLiteral("El detalle se ve con \"Imp Doc.\"."));
+    QStringList partes;
+    if (!impresora) {
+        Resultado rs;
+        if (!Sentencia_ligada{QStringLiteral("Select count(Distinct (CODIGO_BODEGA, CODIGO_UBICA)),"
+                                             " count(*) Filter (Where DIFERENCIA > 0),"
+                                             " trim_scale(coalesce(sum(DIFERENCIA) Filter (Where DIFERENCIA > 0), 0)),"
+                                             " sum(VALOR_DIFERENCIA) Filter (Where DIFERENCIA > 0),"
+                                             " count(*) Filter (Where DIFERENCIA < 0),"
+                                             " trim_scale(coalesce(-sum(DIFERENCIA) Filter (Where DIFERENCIA < 0), 0)),"
+                                             " -sum(VALOR_DIFERENCIA) Filter (Where DIFERENCIA < 0)"
+                                             "  From IN_TOMA_FISICA_RESULTADO_V Where CODIGO_EMPRESA = $1 And NUMERO_TOMA = $2::integer"),
+                              {empresa, numero}, &rs}.ejecuta()
+            || rs.eof())
+            return false;
+        const auto linea = [&](const QString& titulo, int productos, int unidades, int v) {
+            QString texto = titulo + rs.texto(productos) + QStringLiteral(" productos, ") + rs.texto(unidades) + QStringLiteral(" unidades");
+            if (costos)
+                texto += QStringLiteral(", valor ") + valor(rs.texto(v));
+            return texto;
+        };
+        partes << QStringLiteral("No hay impresora configurada: el resultado de la toma física número ") + numero
+                      + QStringLiteral(" no se imprimirá al autorizarla. Sus diferencias con la existencia actual:\n")
+                      + QStringLiteral("Ubicaciones contadas: ") + rs.texto(1) + QLatin1Char('\n')
+                      + linea(QStringLiteral("Sobrantes: "), 2, 3, 4) + QLatin1Char('\n') + linea(QStringLiteral("Faltantes: "), 5, 6, 7);
+    }
+    if (!aCero.isEmpty()) {
+        // A long list is cut: the box stays within the screen.
+        constexpr int MAXIMO = 15;
+        QStringList nombres{QStringLiteral("Quedarán en existencia cero, porque su ubicación se contó y ellos no (o se contaron en 0):")};
+        for (int i = 0; i < aCero.size() && i < MAXIMO; ++i)
+            nombres << lugar(aCero.at(i)) + QStringLiteral(": tenía ") + aCero.at(i).value(5);
+        if (aCero.size() > MAXIMO)
+            nombres << QStringLiteral("  … y %1 más.").arg(aCero.size() - MAXIMO);
+        partes << nombres.join(QLatin1Char('\n'));
+    }
+    if (!mayores.isEmpty()) {
+        QStringList lineas{QStringLiteral("Mayores diferencias:")};
+        for (const QStringList& r : mayores) {
+            QString texto = lugar(r) + QStringLiteral(": contado ") + r.value(4) + QStringLiteral(", existencia ") + r.value(5)
+                + QStringLiteral(", diferencia ") + r.value(6);
+            if (costos)
+                texto += QStringLiteral(", valor ") + valor(r.value(7));
+            lineas << texto;
+        }
+        partes << lineas.join(QLatin1Char('\n'));
+    }
+    if (!impresora)
+        partes << QStringLiteral("El detalle se ve con \"Imp Doc.\".");
+    Mensaje_aviso(partes.join(QStringLiteral("\n\n")));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "Catalogo_iconos.h"
+#include "Interaccion.h"
 #include "Literales_SQL.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
@@ -115,6 +117,7 @@ void tmpDIVISION_IC::Al_cargar()
     DETALLE->setObjectName(QStringLiteral("DETALLE"));
     DETALLE->verticalHeader()->hide();
     capaDist->addWidget(DETALLE);
+    DETALLE->installEventFilter(this);
     capa->addWidget(distribucion, 1);
     connect(DETALLE, &QTableWidget::cellChanged, this, [this](int fila, int col) {
         if (mostrando_ || col < FIJAS)
@@ -259,6 +262,78 @@ void tmpDIVISION_IC::Agrega_destino()
         return;
     modelo_.Pon_destino(bodega, porcentaje);
     Muestra();
+}
+
+bool tmpDIVISION_IC::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == DETALLE && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Insert && !(tecla->modifiers() & Qt::ShiftModifier)) {
+            Agrega_producto();
+            return true;
+        }
+    }
+    return Ventana_forma::eventFilter(objeto, evento);
+}
+
+void tmpDIVISION_IC::Agrega_producto()
+{
+    const QString titulo = QStringLiteral("Agregar producto a la distribución");
+    const auto rechaza = [this](const QString& mensaje) {
+        Mensaje_error(mensaje);
+        DETALLE->setFocus();
+    };
+    // The origin is the first row's, whichever row is active.
+    const auto& filas = modelo_.filas();
+    if (filas.isEmpty() || filas.first().bodega.isEmpty() || filas.first().ubicacion.isEmpty()) {
+        rechaza(QStringLiteral("Seleccione un detalle que tenga información."));
+        return;
+    }
+    const QString codigo =
+        interaccion().entrada(titulo, QStringLiteral("Ingrese el código del producto a ingresar:"), QString()).trimmed();
+    if (codigo.isEmpty())
+        return;
+    for (const auto& f : filas)
+        if (f.producto == codigo) {
+            rechaza(QStringLiteral("El producto que desea distribuir, ya existe en los detalles. IMPOSIBLE AGREGAR ESTE PRODUCTO"));
+            return;
+        }
+    const QString empresa = servicios().ID_EMPRESA();
+    Resultado producto;
+    if (!Sentencia_ligada{QStringLiteral("Select DESCRIPCION_PRODUCTO From IN_PRODUCTO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                          {empresa, codigo}, &producto}.ejecuta()
+        || producto.eof()) {
+        rechaza(QStringLiteral("El código de producto NO EXISTE."));
+        return;
+    }
+    // The product's last unit by code (none: empty, which the transfer then refuses).
+    Resultado unidad;
+    QString um;
+    if (Sentencia_ligada{QStringLiteral("Select CODIGO_UM From IN_PRODUCTO_UM Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"
+                                        " Order By CODIGO_UM Desc Limit 1"),
+                         {empresa, codigo}, &unidad}.ejecuta()
+        && !unidad.eof())
+        um = unidad.texto(1).trimmed();
+    const int activa = DETALLE->currentRow();
+    const int fila = activa >= 0 && activa < filas.size() ? activa : static_cast<int>(filas.size());
+    modelo_.Agrega_fila({codigo, producto.texto(1).trimmed(), filas.first().bodega, filas.first().ubicacion, um, 0}, fila);
+    Muestra();
+    DETALLE->setCurrentCell(fila, 0);
+    // Whole units above 0, asked until given.
+    for (;;) {
+        const QString cantidad =
+            interaccion().entrada(titulo, QStringLiteral("Ingrese la cantidad de producto a distribuir"), QString()).trimmed();
+        bool numero = false;
+        const qint64 valor = cantidad.toLongLong(&numero);
+        if (numero && valor > 0 && valor <= 9999999999LL && !cantidad.startsWith(QLatin1Char('+'))) {
+            modelo_.Pon_disponible(fila, static_cast<double>(valor));
+            break;
+        }
+        Mensaje_error(QStringLiteral("Defina corectamente la cantidad a distribuir"));
+    }
+    Muestra();
+    DETALLE->setCurrentCell(fila, 0);
+    DETALLE->setFocus();
 }
 
 void tmpDIVISION_IC::Muestra()

@@ -34,6 +34,9 @@ public:
     void Procesar();
     void Ultimo_autorizado();
     void Agrega_destino();
+    // Insert in the grid: a product of the company typed by its code, taken from the first row's
+    // warehouse and location, inserted at the active row with the quantity asked for.
+    void Agrega_producto();
     // Asks, then writes the transfers; the message after the commit.
     void Generar();
     // Previews the grid as it stands, under the income's page header.
@@ -41,6 +44,7 @@ public:
 
 protected:
     void Al_cargar() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void Muestra();

@@ -122,17 +122,13 @@ selFAC_COTIZACION::selFAC_COTIZACION(QWidget* padre)
 void selFAC_COTIZACION::Opcion(const QString& clave, QAction* accion)
 {
     if (clave == QLatin1String("Pedido")) {
-        if (lista()->cuenta() == 0) {
-            Mensaje_aviso(QStringLiteral("No existen registros para generar pedido"));
+        if (Sin_documento(QStringLiteral("generar pedido")))
             return;
-        }
-        Consulta_Registro();
+        Consulta_elegido();
         Genera_Pedido();
     } else if (clave == QLatin1String("Anular")) {
-        if (lista()->cuenta() == 0) {
-            Mensaje_aviso(QStringLiteral("No existen registros para anular"));
+        if (Sin_documento(QStringLiteral("anular")))
             return;
-        }
         if (Estado_lista() != QLatin1String("C")) {
             Mensaje_error(QStringLiteral("Se detectó que la cotización no está disponible para: ANULAR, porque no está COTIZADA"));
             return;
@@ -247,7 +243,7 @@ void selFAC_COTIZACION::Genera_Pedido()
         return;
     }
     Mensaje_aviso(QStringLiteral("Se generó correctamente el pedido: ") + pedido);
-    Refresca(numero, QStringLiteral("P"));
+    posteo().conserva(numero);
 }
 
 void selFAC_COTIZACION::Anula_Doc()
@@ -273,7 +269,7 @@ void selFAC_COTIZACION::Anula_Doc()
                           {motivo, observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion), servicios().ID_EMPRESA(),
                            servicios().ID_SUCURSAL(), numero}}.ejecuta())
         return;
-    Refresca(numero, QStringLiteral("X"));
+    posteo().refresca(numero, QStringLiteral("Anulado"));
 }
 
 void selFAC_COTIZACION::Formato_Cotizacion(const QString& destino)
@@ -285,16 +281,4 @@ void selFAC_COTIZACION::Formato_Cotizacion(const QString& destino)
     sesion().parametrosReporte[2] = QStringLiteral("_num_docto=") + Numero_SQL(numero);
     Imprime_reporte(QStringLiteral("FA_Cotizacion"), QString(), QStringLiteral("Cotización de mercadería"), destino, QString(),
                     QStringLiteral("V"), {.archivo = QStringLiteral("Cotización ") + numero});
-}
-
-void selFAC_COTIZACION::Refresca(const QString& numero, const QString& letra)
-{
-    ActualizaLista();
-    Consulta_Registro();
-    const QCheckBox* marca = findChild<QCheckBox*>(letra == QLatin1String("P") ? QStringLiteral("Pedido") : QStringLiteral("Anulado"));
-    if (!marca || !marca->isChecked())
-        return;
-    Selecciona_item(lista(), numero, 0, true, QString());
-    if (lista()->seleccionada() > 0 && lista()->texto(lista()->seleccionada(), 1).remove(QLatin1Char(',')).trimmed() == numero)
-        Registros_ItemClick();
 }

@@ -34,6 +34,4 @@ protected:
 private:
     // The state letter of the list's selected row, as the list was filled.
     QString Estado_lista() const;
-    // The list filled again; the quotation's row selected and shown when its state is listed.
-    void Refresca(const QString& numero, const QString& letra);
 };

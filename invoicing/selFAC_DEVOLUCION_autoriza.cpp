@@ -15,17 +15,13 @@ void selFAC_DEVOLUCION::Opcion(const QString& clave, QAction* accion)
 {
     Q_UNUSED(accion);
     if (clave == QLatin1String("Autorizar")) {
-        if (lista()->cuenta() == 0) {
-            Mensaje_aviso(QStringLiteral("No existen registros para generar autorizar"));
+        if (Sin_documento(QStringLiteral("generar autorizar")))
             return;
-        }
-        Consulta_Registro();
+        Consulta_elegido();
         Autoriza_Devolucion();
     } else if (clave == QLatin1String("Anular")) {
-        if (lista()->cuenta() == 0) {
-            Mensaje_aviso(QStringLiteral("No existen registros para anular"));
+        if (Sin_documento(QStringLiteral("anular")))
             return;
-        }
         const int fila = lista()->seleccionada();
         if (fila > 0 && !lista()->texto(fila, venta().columnaEstadoLista).startsWith(QLatin1Char('P'))) {
             Mensaje_error(QStringLiteral("Se detectó que la devolución no está disponible para: ANULAR, porque no está PENDIENTE"));
@@ -51,7 +47,7 @@ void selFAC_DEVOLUCION::Autoriza_Devolucion()
     if (Mensaje_confirmacion(QStringLiteral("Se autorizó correctamente la devolución, desea imprimir el documento autorizado?"))
         == RESPUESTA_SI)
         Formato_DEV({servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero}, QStringLiteral("I"));
-    posteo().refresca(numero, QStringLiteral("Autorizada"));
+    posteo().conserva(numero);
 }
 
 void selFAC_DEVOLUCION::Anula_Doc()

@@ -68,17 +68,13 @@ selFAC_FACTURA::selFAC_FACTURA(QWidget* padre)
 void selFAC_FACTURA::Opcion(const QString& clave, QAction* accion)
 {
     if (clave == QLatin1String("Factura")) {
-        if (lista()->cuenta() == 0) {
-            Mensaje_aviso(QStringLiteral("No existen registros para generar factura"));
+        if (Sin_documento(QStringLiteral("generar factura")))
             return;
-        }
-        Consulta_Registro();
+        Consulta_elegido();
         Genera_Factura();
     } else if (clave == QLatin1String("Anular")) {
-        if (lista()->cuenta() == 0) {
-            Mensaje_aviso(QStringLiteral("No existen registros para anular"));
+        if (Sin_documento(QStringLiteral("anular")))
             return;
-        }
         const int fila = lista()->seleccionada();
         if (fila > 0 && lista()->texto(fila, 5).startsWith(QLatin1Char('X'))) {
             Mensaje_error(QStringLiteral("Se detectó que la factura no está disponible para: ANULAR, porque ya está anulada"));
@@ -116,7 +112,7 @@ void selFAC_FACTURA::Genera_Factura()
     }
     Formato_Factura(QStringLiteral("I"));
     Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + numero);
-    posteo().refresca(numero, QStringLiteral("Facturado"));
+    posteo().conserva(numero);
 }
 
 void selFAC_FACTURA::Formato_Factura(const QString& destino)

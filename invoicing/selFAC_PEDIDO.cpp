@@ -289,27 +289,21 @@ void selFAC_PEDIDO::Opcion(const QString& clave, QAction* accion)
     const int fila = lista()->seleccionada();
     const QString estado = fila > 0 ? lista()->texto(fila, venta().columnaEstadoLista).left(1) : QString();
     if (clave == QLatin1String("Factura")) {
-        if (lista()->cuenta() == 0) {
-            Mensaje_aviso(QStringLiteral("No existen registros para generar factura"));
+        if (Sin_documento(QStringLiteral("generar factura")))
             return;
-        }
-        Consulta_Registro();
+        Consulta_elegido();
         Genera_Factura();
     } else if (clave == QLatin1String("Anular")) {
-        if (lista()->cuenta() == 0) {
-            Mensaje_aviso(QStringLiteral("No existen registros para anular"));
+        if (Sin_documento(QStringLiteral("anular")))
             return;
-        }
         if (estado != QLatin1String("P")) {
             Mensaje_error(QStringLiteral("Se detectó que el pedido no está disponible para: ANULAR, porque no está PEDIDO"));
             return;
         }
         Anula_Doc();
     } else if (clave == QLatin1String("Listado")) {
-        if (lista()->cuenta() == 0) {
-            Mensaje_aviso(QStringLiteral("No existen registros para imprimir"));
+        if (Sin_documento(QStringLiteral("imprimir")))
             return;
-        }
         Imprime_pedido();
     } else {
         Forma_venta::Opcion(clave, accion);
@@ -361,7 +355,7 @@ void selFAC_PEDIDO::Genera_Factura()
     Imprime_factura_legal(formato, numeracion().codigo(), factura, QStringLiteral("I"));
     Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + factura);
     NUM_FACTURA->clear();
-    Refresca(n, "Facturado");
+    posteo().conserva(n);
 }
 
 void selFAC_PEDIDO::Anula_Doc()
@@ -408,7 +402,7 @@ void selFAC_PEDIDO::Anula_Doc()
         Mensaje_error(QStringLiteral("Se detectó que el pedido no está disponible para: ANULAR, porque no está PEDIDO"));
         return;
     }
-    Refresca(n, "Anulado");
+    posteo().refresca(n, QStringLiteral("Anulado"));
 }
 
 void selFAC_PEDIDO::Imprime_pedido()
@@ -428,16 +422,4 @@ void selFAC_PEDIDO::Imprime_documento(const QString& destino)
 {
     Q_UNUSED(destino);
     Imprime_pedido();
-}
-
-void selFAC_PEDIDO::Refresca(const QString& numero, const char* casilla)
-{
-    ActualizaLista();
-    Consulta_Registro();
-    const auto* marca = findChild<QCheckBox*>(QString::fromLatin1(casilla));
-    if (!marca || !marca->isChecked())
-        return;
-    Selecciona_item(lista(), numero, 0, true, QString());
-    if (lista()->seleccionada() > 0 && lista()->texto(lista()->seleccionada(), 1).remove(QLatin1Char(',')).trimmed() == numero)
-        Registros_ItemClick();
 }

@@ -48,8 +48,6 @@ protected:
 private:
     // The number box shown for a series whose numbers are typed.
     void Serie_cambio();
-    // The list filled again; the order's row selected and shown when its state is listed.
-    void Refresca(const QString& numero, const char* casilla);
 
     Reserva_pedido* reserva_ = nullptr;
     QLineEdit* NUM_FACTURA = nullptr;

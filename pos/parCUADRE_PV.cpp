@@ -480,6 +480,10 @@ void parCUADRE_PV::Ajusta_tamano()
 
 void parCUADRE_PV::Siguiente()
 {
+    // What is typed in a cell still being edited counts (a button pressed by its key or a click
+    // that took no focus from the cell left it in the editor).
+    if (!Termina_ediciones(this))
+        return;
     // A step is left only with its values right: the count's, then the deposit's.
     if (!reimpresion_ && !Revisa_paso(paso()))
         return;
@@ -506,7 +510,7 @@ void parCUADRE_PV::Anterior()
 
 void parCUADRE_PV::Confirma()
 {
-    if (paso() != 3)
+    if (paso() != 3 || !Termina_ediciones(this))
         return;
     // What is missing is asked for before the question, on its step.
     if (!reimpresion_ && (!Revisa_paso(1) || !Revisa_paso(2)))

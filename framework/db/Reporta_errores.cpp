@@ -464,11 +464,25 @@ bool Reporta_errores(bool* ultimoEsError)
     const QList<ErrorBD> lista = std::exchange(s.errores, {});
     bool hayError = false;
     QString anterior;
+    // Notices that come one after another (a routine's note per product) are one box, in order.
+    QStringList avisos;
+    const auto muestra_avisos = [&avisos] {
+        if (avisos.isEmpty())
+            return;
+        constexpr int MAXIMO = 20;
+        QStringList lineas = avisos.mid(0, MAXIMO);
+        if (avisos.size() > MAXIMO)
+            lineas << QStringLiteral("… y %1 avisos más.").arg(avisos.size() - MAXIMO);
+        avisos.clear();
+        Mensaje_aviso(lineas.join(QLatin1Char('\n')));
+    };
     for (const ErrorBD& item : lista) {
         const Clasificacion c = Clasifica_error(item);
         if (ultimoEsError)
             *ultimoEsError = c.esError;
         hayError = hayError || c.esError;
+        if (c.clase != ClaseError::Omitir && c.clase != ClaseError::Aviso)
+            muestra_avisos();
         switch (c.clase) {
         case ClaseError::Omitir:
             continue;
@@ -491,9 +505,10 @@ bool Reporta_errores(bool* ultimoEsError)
                 Mensaje_error(c.texto);
             }
             else
-                Mensaje_aviso(c.texto);
+                avisos << c.texto;
             break;
         }
     }
+    muestra_avisos();
     return hayError;
 }

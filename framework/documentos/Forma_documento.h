@@ -263,9 +263,20 @@ protected:
     Condicion Condicion_lista() override { return Cond_seleccion(); }
     void Muestra_registro(int fila) override;
     // A stored document read and shown by its number, whether the list holds it or not.
-    void Muestra_numero(const QString& numero);
-    // A document is shown that no list row stands for (one just authorised that the filter left out).
+    virtual void Muestra_numero(const QString& numero);
+    // A document is shown that no list row stands for (one just authorised or issued that the
+    // filter left out).
     bool Fuera_de_lista() const;
+    // After the document `numero` was authorised or issued: the list filled again and the document
+    // kept on screen, in Consultar (what "Imp Doc." prints): its row chosen when the filter keeps
+    // it in the list, else read by its number with no row chosen.
+    void Conserva_documento(const QString& numero);
+    // No document to act on: the list is empty and none is shown outside it; says so
+    // ("No existen registros para <accion>").
+    bool Sin_documento(const QString& accion);
+    // The document to act on shown in Consultar: the list's chosen row read again, or the one
+    // shown outside the list as it is.
+    void Consulta_elegido();
     void Aplica_modo(int modo) override;
     void Enfoca(int modo) override;
     bool Permite_cambio(bool elimina) override;

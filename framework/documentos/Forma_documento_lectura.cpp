@@ -9,6 +9,7 @@
 #include "Grid.h"
 #include "Lectura_documento.h"
 #include "ListaRegistros.h"
+#include "Manejo_Listas.h"
 #include "Manejo_combo.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
@@ -77,6 +78,39 @@ bool Forma_documento::Fuera_de_lista() const
 {
     return modo() == MODO_CONSULTAR && Registros->seleccionada() <= 0 && !fueraDeLista_.isEmpty()
         && encabezado_->numeroDocumento() == fueraDeLista_;
+}
+
+void Forma_documento::Conserva_documento(const QString& numero)
+{
+    if (!Columnas_propias())
+        Datos_seleccion();
+    Llena();
+    Selecciona_item(Registros, numero, 0, true, QString());
+    const int fila = Registros->seleccionada();
+    if (fila > 0 && Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) == numero) {
+        Consulta_Registro();
+        return;
+    }
+    Registros->deselecciona();
+    Pon_modo(MODO_CONSULTAR);
+    Set_mantenimiento();
+    Muestra_numero(numero);
+    fueraDeLista_ = numero;
+    Marca_sin_cambios(Mantenimiento);
+}
+
+bool Forma_documento::Sin_documento(const QString& accion)
+{
+    if (Registros->cuenta() != 0 || Fuera_de_lista())
+        return false;
+    Mensaje_aviso(QStringLiteral("No existen registros para ") + accion);
+    return true;
+}
+
+void Forma_documento::Consulta_elegido()
+{
+    if (!Fuera_de_lista())
+        Consulta_Registro();
 }
 
 void Forma_documento::LeerDatos()

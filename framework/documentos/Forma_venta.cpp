@@ -197,6 +197,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                .activa = [this] { Form_Activate(true); },
                .actualiza = [this] { return ActualizaLista(false); },
                .consulta = [this] { Consulta_Registro(); },
+               .conserva = [this](const QString& numero) { Conserva_documento(numero); },
                .lista = [this] { return lista(); },
                .elige = [this] { Registros_ItemClick(); },
                .casilla = [this](const QString& nombre) { return findChild<QCheckBox*>(nombre); }}),
@@ -448,9 +449,7 @@ void Forma_venta::Muestra_registro(int fila)
         Pon_modo(MODO_CONSULTAR);
         Set_mantenimiento();
     }
-    encabezado()->ponNumero(numero);
-    cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->setText(numero);
-    LeerDatos();
+    Muestra_numero(numero);
     if (modo() != MODO_CONSULTAR && !boton(QStringLiteral("Modificar"))->isEnabled()) {
         Mensaje_aviso(QStringLiteral("Se detectó que esta transacción no está disponible para darle mantenimiento, solo puede "
                                      "consultar el registro"));
@@ -458,6 +457,16 @@ void Forma_venta::Muestra_registro(int fila)
         if (!habilitando())
             Set_mantenimiento();
     }
+}
+
+void Forma_venta::Muestra_numero(const QString& numero)
+{
+    if (numero != mostrado_)
+        lineas()->entrada()->reinicia();
+    mostrado_ = numero;
+    encabezado()->ponNumero(numero);
+    cuadros_.campo(QStringLiteral("NUMERO_FACTURA"))->setText(numero);
+    LeerDatos();
 }
 
 // --- Pick lists ---------------------------------------------------------------------------------

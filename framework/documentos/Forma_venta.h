@@ -258,6 +258,7 @@ protected:
     Condicion Cond_seleccion() override;
     bool Grid_por_seleccion() const override { return false; }
     void Muestra_registro(int fila) override;
+    void Muestra_numero(const QString& numero) override;
     void LeerDatos() override;
     void Aplica_modo(int modo) override;
     void Enfoca(int modo) override;

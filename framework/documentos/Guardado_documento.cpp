@@ -353,24 +353,8 @@ void Guardado_documento::autoriza()
         return;
     }
     forma_.Imprime_documento(QStringLiteral("I"));
-    if (!forma_.Columnas_propias())
-        forma_.Datos_seleccion();
-    forma_.Llena();
-    // The document just authorised stays shown (its print, "Imp Doc.", is of it): chosen in the
-    // list when the filter keeps it there, else read by its number with no row chosen.
-    ListaRegistros* lista = forma_.lista();
-    Selecciona_item(lista, numero, 0, true, QString());
-    const int fila = lista->seleccionada();
-    if (Fila_de(lista, fila, numero)) {
-        forma_.Consulta_Registro();
-        return;
-    }
-    lista->deselecciona();
-    forma_.Pon_modo(MODO_CONSULTAR);
-    forma_.Set_mantenimiento();
-    forma_.Muestra_numero(numero);
-    forma_.fueraDeLista_ = numero;
-    forma_.Marca_sin_cambios(forma_.marco());
+    // The document just authorised stays shown (its print, "Imp Doc.", is of it).
+    forma_.Conserva_documento(numero);
 }
 
 // --- The steps' defaults -----------------------------------------------------------------------------

@@ -2,7 +2,8 @@
 // What the member's own tools that change a sales document's state share (invoicing an order or a
 // pending invoice, authorising, cancelling): the cancellation asked, with its reason and remark
 // (parMOTIVO), and after the change the list filled again with the document chosen and shown when
-// the box of its new state is ticked. It sees of the form only what the Forma below gives.
+// the box of its new state is ticked (a document issued or authorised stays shown whatever the
+// boxes). It sees of the form only what the Forma below gives.
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,8 @@ public:
         // The list filled again (whether that ended in Consultar) and the document shown in Consultar.
         std::function<bool()> actualiza;
         std::function<void()> consulta;
+        // The list filled again and the document kept shown, listed or not.
+        std::function<void(const QString& numero)> conserva;
         std::function<ListaRegistros*()> lista;
         std::function<void()> elige;            // the list's selected row shown
         std::function<QCheckBox*(const QString& nombre)> casilla;   // a state's box over the list
@@ -32,6 +35,9 @@ public:
     // The list filled again and browsing; the document's row chosen and shown when the box named
     // `casilla` is ticked.
     void refresca(const QString& numero, const QString& casilla) const;
+    // After an issue or an authorisation: the list filled again and the document kept on screen,
+    // in Consultar, whatever the boxes list ("Imp Doc." prints it).
+    void conserva(const QString& numero) const { f_.conserva(numero); }
 
 private:
     Forma f_;

@@ -21,6 +21,7 @@
 #include "Ayudas_forma.h"
 #include "Configuracion_usuario.h"
 #include "Grid.h"
+#include "Manejo_Grid.h"
 #include "Mensajes.h"
 #include "Posicion_ventana.h"
 
@@ -391,23 +392,5 @@ bool Ventana_forma::Descarta_cambios(const QWidget* contenedor) const
 
 bool Ventana_forma::Termina_ediciones()
 {
-    // Only a grid with an editor open has an edit to end: this window's ones (its dialogs' too).
-    QList<QPointer<Grid>> abiertas;
-    for (Grid* grid : Grid::enEdicion())
-        for (const QObject* o = grid->parent(); o; o = o->parent())
-            if (o == this) {
-                abiertas << grid;
-                break;
-            }
-    for (Grid* grid : std::as_const(abiertas)) {
-        if (!grid)
-            continue;
-        if (grid->terminaEdicion())
-            continue;
-        const QString titulo = grid->modelo()->headerData(grid->columnaActiva() - 1, Qt::Horizontal).toString();
-        Mensaje_error(QStringLiteral("El valor ingresado no es válido en: ") + titulo.toUpper());
-        grid->setFocus();
-        return false;
-    }
-    return true;
+    return ::Termina_ediciones(this);
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QPalette>
+#include <QPointer>
 #include <QTabWidget>
 
 #include "Configuracion_usuario.h"
@@ -415,4 +416,27 @@ void Asigna_lista_combo(Grid* grid, int columna, bool todaColumna, int fila, boo
         m->ponElementos(columna, fila, elementos);
         m->ponTexto(columna, fila, QString());
     }
+}
+
+bool Termina_ediciones(const QWidget* ventana)
+{
+    // Only a grid with an editor open has an edit to end: this window's ones (its dialogs' too).
+    QList<QPointer<Grid>> abiertas;
+    for (Grid* grid : Grid::enEdicion())
+        for (const QObject* o = grid->parent(); o; o = o->parent())
+            if (o == ventana) {
+                abiertas << grid;
+                break;
+            }
+    for (Grid* grid : std::as_const(abiertas)) {
+        if (!grid)
+            continue;
+        if (grid->terminaEdicion())
+            continue;
+        const QString titulo = grid->modelo()->headerData(grid->columnaActiva() - 1, Qt::Horizontal).toString();
+        Mensaje_error(QStringLiteral("El valor ingresado no es válido en: ") + titulo.toUpper());
+        grid->setFocus();
+        return false;
+    }
+    return true;
 }

@@ -17,6 +17,7 @@
 
 class Grid;
 class QTabWidget;
+class QWidget;
 
 void Limpia_columnas_grid();
 void Define_columna_grid(const QString& titulo, const QString& ancho, bool subrayado, const QString& tipo,
@@ -41,6 +42,10 @@ void Nuevas_filas(Grid* grid, int n, bool colores);
 // nothing while the form's mode deletes or consults.
 void Agrega_fila(Grid* grid, int columnaInicio, bool colores, int modo);
 void Ubica_celda(Grid* grid, int fila, int columna);
+// Every cell editor open in the grids inside `ventana` (its dialogs' too) gives its value to its
+// cell; a value a cell refuses stops it with "El valor ingresado no es válido en: <COLUMN>", on
+// that grid. True when all were taken.
+bool Termina_ediciones(const QWidget* ventana);
 bool Fila_vacia(Grid* grid, int fila, bool recorta, int primera, int ultima);
 bool Valida_fila(Grid* grid, int fila, const QString& columnas, bool recorta, QTabWidget* pestanas, int indicePestana,
                  bool posiciona);

@@ -219,6 +219,30 @@ TEST_F(Intercambio, NombreYCarpetaDelArchivo)
     Saca_valor();
 }
 
+// The import proposes the file the export wrote, in the export's folder, while the import's own
+// folder has none of that name; one there is proposed first.
+TEST_F(Intercambio, ImportarProponeElArchivoExportado)
+{
+    QTemporaryDir exportacion;
+    Graba_config(QStringLiteral("Exportación para movimientos de productos - parMOV_INVE_EI"), QStringLiteral("ARCHIVO"),
+                 exportacion.path());
+    const QString nombre = QStringLiteral("TM_E10000000001.sqlite");
+    EXPECT_EQ(Dialogo(TOMA1_CLAVES, QStringLiteral("I"))->archivo()->text(), Ruta(nombre)) << "nothing exported yet";
+    auto e = Dialogo(TOMA1_CLAVES, QStringLiteral("E"));
+    ASSERT_EQ(e->archivo()->text(), exportacion.filePath(nombre));
+    e->Aceptar();
+    ASSERT_TRUE(e->ok()) << Textos().toStdString();
+    e.reset();
+    Saca_valor();
+    EXPECT_EQ(Dialogo(TOMA1_CLAVES, QStringLiteral("I"))->archivo()->text(), exportacion.filePath(nombre));
+    EXPECT_EQ(Dialogo(MOV1_CLAVES, QStringLiteral("I"))->archivo()->text(), Ruta(QStringLiteral("MI_E1B1ENT0000000001.sqlite")))
+        << "another document's name";
+    QFile traido(Ruta(nombre));
+    ASSERT_TRUE(traido.open(QIODevice::WriteOnly));
+    traido.close();
+    EXPECT_EQ(Dialogo(TOMA1_CLAVES, QStringLiteral("I"))->archivo()->text(), Ruta(nombre));
+}
+
 TEST_F(Intercambio, ElArchivoViejoSeReemplazaSoloAlAceptar)
 {
     const QString ruta = Con_lecturas(MOV1, QStringLiteral("MI_E1B1ENT0000000001.sqlite"),

@@ -205,15 +205,32 @@ TEST_F(RecorridoToma, ExportarCapturarEImportar)
                                    " AND u.CODIGO_UBICA = 'A-01'")));
     Sin_mensajes();
 
-    // Authorised from the form: the location holds what was counted, the ledger agrees.
+    // Authorised from the form: first what A-01 held within the count's ranges and was not read (the
+    // import gave it a line of 0), which goes to zero, then the question; the location holds what
+    // was counted, the ledger agrees.
+    const QStringList sinLeer = Valor(QStringLiteral("SELECT string_agg(rtrim(d.CODIGO_PRODUCTO), ',' ORDER BY d.CODIGO_PRODUCTO)"
+                                                     " FROM IN_TOMA_FISICA_DET d JOIN IN_UBICACION_PRODUCTO u USING (CODIGO_EMPRESA,"
+                                                     " CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO) WHERE d.CODIGO_EMPRESA = 'TLE'"
+                                                     " AND d.NUMERO_TOMA = %1 AND d.CANTIDAD_FISCA_UM = 0"
+                                                     " AND u.DISPONIBLE_UP + u.RESERVA_UP <> 0")
+                                          .arg(numero))
+                                    .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    ASSERT_FALSE(sinLeer.isEmpty());
     guion().confirmaciones << RESPUESTA_SI;
     forma->Opciones_click(QStringLiteral("Autorizar"));
     // The readings replaced the count's lines: the locations nobody counted now (A-02 of B01, P-01
     // of B02) are left as they are.
-    EXPECT_EQ(guion().textos(),
-              (QStringList{QStringLiteral("Está seguro de autorizar la toma física número: ") + numero
-                           + QStringLiteral("?  Esta operación NO TIENE REVERSION.")}))
-        << guion().textos().join(QLatin1Char('\n')).toStdString();
+    const QStringList textos = guion().textos();
+    ASSERT_EQ(textos.size(), 2) << textos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(textos.at(0).startsWith(QStringLiteral("Quedarán en existencia cero, porque su ubicación se contó y ellos no"
+                                                       " (o se contaron en 0):\n")))
+        << textos.at(0).toStdString();
+    for (const QString& p : sinLeer)
+        EXPECT_TRUE(textos.at(0).contains(QStringLiteral("\n  ") + p + QLatin1Char(' '))) << p.toStdString();
+    EXPECT_FALSE(textos.at(0).contains(QStringLiteral("\n  ARR001 Arroz blanco precocido, bolsa de 1 libra (bodega B01, ubicación A-01): tenía")));
+    EXPECT_TRUE(textos.at(0).contains(QStringLiteral("\n\nMayores diferencias:\n"))) << textos.at(0).toStdString();
+    EXPECT_EQ(textos.at(1), QStringLiteral("Está seguro de autorizar la toma física número: ") + numero
+                                + QStringLiteral("?  Esta operación NO TIENE REVERSION."));
     guion().limpia();
     EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_TOMA FROM IN_TOMA_FISICA_ENC WHERE CODIGO_EMPRESA = 'TLE' AND NUMERO_TOMA = %1")
                         .arg(numero)),

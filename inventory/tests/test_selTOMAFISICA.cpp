@@ -396,6 +396,64 @@ TEST_F(FormaToma, ImpresionYAutorizacion)
               QStringLiteral("A 12"));
 }
 
+// Before the question, the count names what it sets to zero (P1, counted as none where it holds
+// 10) and its largest differences, with their value for a login with COS; the shortages that leave
+// available stock below 0 (the goods were reserved) are told in one box, not one per product.
+TEST_F(FormaToma, AutorizarNombraLoQueQuedaEnCeroYAvisaUnaVez)
+{
+    Datos(QStringLiteral(
+        "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,"
+        " SUGERENCIA_DE_COMPRA) VALUES ('E1', 'SAL', 'Salida', 'S', 0);"
+        "UPDATE IN_PARAMETRO SET TMOV_ENT_TOMA_FISICA = 'ENT', TMOV_SAL_TOMA_FISICA = 'SAL';"
+        "UPDATE GN_USUARIO SET PERMITE_COS = 1;"
+        "SELECT in_movimiento_aplica('E1', 'B1', 'ENT', in_movimiento_crea('E1', 'B1', 'ENT', localtimestamp(0) - interval '1 day',"
+        " NULL, 'Inicial', ARRAY[('U1', 'P1', 'UNI', 10), ('U1', 'P2', 'UNI', 5), ('U2', 'P2', 'UNI', 3)]::in_linea_movimiento[]));"
+        // Most of P1 and P2 at U1 reserved.
+        "SET session_replication_role = replica;"
+        "UPDATE IN_UBICACION_PRODUCTO SET DISPONIBLE_UP = DISPONIBLE_UP - r, RESERVA_UP = RESERVA_UP + r"
+        " FROM (VALUES ('P1', 8), ('P2', 4)) v(p, r) WHERE CODIGO_UBICA = 'U1' AND CODIGO_PRODUCTO = p;"
+        "UPDATE IN_BODEGA_PRODUCTO SET DISPONIBLE_BP = DISPONIBLE_BP - r, RESERVA_BP = RESERVA_BP + r"
+        " FROM (VALUES ('P1', 8), ('P2', 4)) v(p, r) WHERE CODIGO_PRODUCTO = p;"
+        "SET session_replication_role = origin;"
+        "CALL abc_in_toma_fisica_enc(1, 'E1', 1, current_date, 'Ana');"
+        "INSERT INTO IN_TOMA_FISICA_BODEGA VALUES ('E1', 1, 'B1');"
+        "CALL abc_in_toma_fisica_det('E1', 1, 'B1', 'U1', 'P1', 'UNI', 0);"
+        "CALL abc_in_toma_fisica_det('E1', 1, 'B1', 'U1', 'P2', 'UNI', 1);"
+        "CALL abc_in_toma_fisica_det('E1', 1, 'B1', 'U2', 'P2', 'UNI', 3);"));
+    selTOMAFISICA f;
+    Abre(f);
+    guion().limpia();
+    guion().confirmaciones = {7};
+    f.Opciones_click(QStringLiteral("Autorizar"));
+    const QString antes = QStringLiteral(
+        "Quedarán en existencia cero, porque su ubicación se contó y ellos no (o se contaron en 0):\n"
+        "  P1 Tornillo largo (bodega B1, ubicación U1): tenía 10\n"
+        "\n"
+        "Mayores diferencias:\n"
+        "  P1 Tornillo largo (bodega B1, ubicación U1): contado 0, existencia 10, diferencia -10, valor -100.00\n"
+        "  P2 Tuerca fina (bodega B1, ubicación U1): contado 1, existencia 5, diferencia -4, valor -40.00");
+    ASSERT_EQ(guion().mostrados.size(), 2) << Textos().toStdString();
+    EXPECT_EQ(guion().mostrados.at(0).tipo, TipoMensaje::Aviso);
+    EXPECT_EQ(guion().mostrados.at(0).texto, antes);
+    EXPECT_EQ(guion().mostrados.at(1).texto,
+              QStringLiteral("Está seguro de autorizar la toma física número: 1?  Esta operación NO TIENE REVERSION."));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_TOMA FROM IN_TOMA_FISICA_ENC")), QStringLiteral("P"));
+
+    guion().limpia();
+    guion().confirmaciones = {6};
+    f.Opciones_click(QStringLiteral("Autorizar"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_TOMA FROM IN_TOMA_FISICA_ENC")), QStringLiteral("A")) << Textos().toStdString();
+    EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
+              (QStringList{antes, QStringLiteral("La existencia disponible del producto P1 en la ubicación U1 de la bodega B1 queda en -8\n"
+                                                 "La existencia disponible del producto P2 en la ubicación U1 de la bodega B1 queda en -3")}))
+        << Textos().toStdString();
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << Textos().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_UBICA) || ' ' || rtrim(CODIGO_PRODUCTO) || ' '"
+                                   " || trim_scale(DISPONIBLE_UP + RESERVA_UP), ', ' ORDER BY CODIGO_UBICA, CODIGO_PRODUCTO)"
+                                   " FROM IN_UBICACION_PRODUCTO")),
+              QStringLiteral("U1 P1 0, U1 P2 1, U2 P2 3"));
+}
+
 } // namespace
 
 } // namespace prueba_selTOMAFISICA

@@ -3,6 +3,7 @@
 // 0 % writes nothing; an income not authorised is refused; the grid prints as it stands.
 #include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -22,8 +23,9 @@ class FormaDivision : public PruebaDocumento<PruebaFormaIN> {
 protected:
     Surtido surtido() const override
     {
-        return {.productos = QStringLiteral("('P1', 'Tornillo largo'), ('P2', 'Tuerca fina')"),
-                .unidades = QStringLiteral("('E1', 'P1', 'UNI', 'U', 1, 'A'), ('E1', 'P2', 'UNI', 'U', 1, 'A')"),
+        return {.productos = QStringLiteral("('P1', 'Tornillo largo'), ('P2', 'Tuerca fina'), ('P3', 'Arandela')"),
+                .unidades = QStringLiteral("('E1', 'P1', 'UNI', 'U', 1, 'A'), ('E1', 'P2', 'UNI', 'U', 1, 'A'),"
+                                           " ('E1', 'P3', 'CAJ', 'Caja', 12, 'A'), ('E1', 'P3', 'UNI', 'U', 1, 'A')"),
                 .ubicaciones = QStringLiteral("('E1', 'B1', 'U1', 'Estante uno')"),
                 .tipos = QStringLiteral("('E1', 'ING', 'Compra', 'E', 0), ('E1', 'BON', 'Bono', 'E', 0)")};
     }
@@ -149,6 +151,84 @@ TEST_F(FormaDivision, ImprimeLaDistribucion)
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esta))) << esta << "\n" << texto.toStdString();
     // P1: 10 - 5 - 3 = 2 pending; P2: 7 - 4 - 1 = 2; totals 17 and 4.
     EXPECT_TRUE(texto.contains(QStringLiteral("Total 17 4"))) << texto.toStdString();
+}
+
+// Insert in the grid adds a product the income did not bring: its refusals (no income processed,
+// a product already there, an unknown code), a cancelled code that ends silently, then a product
+// inserted at the active row from the first row's warehouse and location, its quantity asked again
+// until it is a whole number above 0; it is proposed to each destination and transferred.
+TEST_F(FormaDivision, InsertarAgregaUnProducto)
+{
+    tmpDIVISION_IC f;
+    f.show();
+    QApplication::processEvents();
+    const auto inserta = [&f] {
+        f.detalle()->setFocus();
+        QTest::keyClick(f.detalle(), Qt::Key_Insert);
+        QApplication::processEvents();
+    };
+    const QString titulo = QStringLiteral("Agregar producto a la distribución");
+    inserta();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{"Seleccione un detalle que tenga información."});
+    EXPECT_TRUE(guion().preguntasEntrada.isEmpty());
+
+    Procesa(f, QStringLiteral("1"));
+    Destino(f, QStringLiteral("B3"), QStringLiteral("50"));
+    ASSERT_EQ(f.detalle()->rowCount(), 2);
+    struct Caso {
+        QStringList entradas;
+        QString error;
+    };
+    const QList<Caso> rechazos = {
+        {{}, QString()},   // the code's box cancelled
+        {{QStringLiteral("  ")}, QString()},
+        {{QStringLiteral("P2")}, QStringLiteral("El producto que desea distribuir, ya existe en los detalles. IMPOSIBLE AGREGAR ESTE PRODUCTO")},
+        {{QStringLiteral("NOHAY")}, QStringLiteral("El código de producto NO EXISTE.")},
+    };
+    for (const Caso& c : rechazos) {
+        SCOPED_TRACE(c.entradas.value(0).toStdString());
+        guion().limpia();
+        guion().entradas = c.entradas;
+        inserta();
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), c.error.isEmpty() ? QStringList() : QStringList{c.error});
+        EXPECT_EQ(guion().preguntasEntrada, QStringList{titulo + QStringLiteral(": Ingrese el código del producto a ingresar:")});
+        EXPECT_EQ(f.detalle()->rowCount(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), f.detalle());
+    }
+
+    // On the second row (P2's, of warehouse B4): P3 goes there, from B1/U1 all the same (which
+    // holds 20 of it).
+    Datos(QStringLiteral("SELECT in_movimiento_aplica('E1', 'B1', 'ING', in_movimiento_crea('E1', 'B1', 'ING',"
+                         " localtimestamp(0) - interval '1 day', NULL, 'Inicial', ARRAY[('U1', 'P3', 'UNI', 20)]::in_linea_movimiento[]))"));
+    guion().limpia();
+    f.detalle()->setCurrentCell(1, 0);
+    guion().entradas = {QStringLiteral("P3"), QStringLiteral("0"), QStringLiteral("2.5"), QStringLiteral("-4"),
+                        QStringLiteral("tres"), QStringLiteral("9")};
+    inserta();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList(4, QStringLiteral("Defina corectamente la cantidad a distribuir")));
+    EXPECT_EQ(guion().preguntasEntrada.size(), 6);
+    EXPECT_EQ(guion().preguntasEntrada.value(1), titulo + QStringLiteral(": Ingrese la cantidad de producto a distribuir"));
+    ASSERT_EQ(f.detalle()->rowCount(), 3);
+    const auto fila = [&f](int r) {
+        QStringList celdas;
+        for (int c = 0; c < f.detalle()->columnCount(); ++c)
+            celdas << f.detalle()->item(r, c)->text();
+        return celdas.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(fila(0), QStringLiteral("P1|Tornillo largo|UNI|10|5|5"));
+    EXPECT_EQ(fila(1), QStringLiteral("P3|Arandela|UNI|9|5|4"));   // 4.5 rounds to 5
+    EXPECT_EQ(fila(2), QStringLiteral("P2|Tuerca fina|UNI|7|4|3"));
+    EXPECT_EQ(f.detalle()->item(1, 5)->foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(f.detalle()->currentRow(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), f.detalle());
+    EXPECT_EQ(f.distribucion().filas().at(1).bodega, QStringLiteral("B1"));
+    EXPECT_EQ(f.distribucion().filas().at(1).ubicacion, QStringLiteral("U1"));
+
+    guion().limpia();
+    guion().confirmaciones = {6, 6};
+    f.Generar();
+    EXPECT_EQ(Traslados(), QStringLiteral("B1-1>B3 P P1 5 T1, B1-1>B3 P P3 5 T1, B4-1>B3 P P2 4 T1"))
+        << guion().textos().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

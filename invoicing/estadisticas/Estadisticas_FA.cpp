@@ -493,7 +493,20 @@ void pcrDESGLOSE::Controles(QGridLayout& capa, int& fila)
 void pcrDESGLOSE::Al_cargar()
 {
     Forma_reporte::Al_cargar();
-    // The company's currencies as it was at opening; the base currency chosen.
+    Llena_monedas();
+    casilla(QStringLiteral("TCREDITO"))->setChecked(true);
+}
+
+void pcrDESGLOSE::Refresh_data()
+{
+    Forma_reporte::Refresh_data();
+    if (cargada())
+        Llena_monedas();
+}
+
+void pcrDESGLOSE::Llena_monedas()
+{
+    MONEDA->clear();
     Resultado rs;
     if (Sentencia_ligada{QStringLiteral("SELECT CODIGO_MONEDA, DESCRIPCION_MONEDA FROM GN_MONEDA WHERE CODIGO_EMPRESA = $1"
                                         " ORDER BY CODIGO_MONEDA"),
@@ -507,7 +520,6 @@ void pcrDESGLOSE::Al_cargar()
         Busca_combo(MONEDA, base.texto(1).trimmed(), true);
     else
         MONEDA->setCurrentIndex(-1);
-    casilla(QStringLiteral("TCREDITO"))->setChecked(true);
 }
 
 QList<QVariant> pcrDESGLOSE::Valores() const

@@ -106,6 +106,8 @@ public:
     // The entries of the breakdown report (1) or of the card report (any other).
     QStringList Param_Reporte(int reporte) const;
     QList<QVariant> Valores() const;
+    // A change of company gives the list that company's currencies (the dates stay).
+    void Refresh_data() override;
 
 protected:
     void Imprime_miembro() override;
@@ -113,6 +115,8 @@ protected:
 
 private:
     void Controles(QGridLayout& capa, int& fila);
+    // The company's currencies, its base currency chosen.
+    void Llena_monedas();
     QComboBox* MONEDA = nullptr;
 };
 

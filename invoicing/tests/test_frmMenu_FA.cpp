@@ -7,12 +7,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QComboBox>
 #include <QSettings>
 #include <QToolButton>
 
 #include "Barra_opciones.h"
 #include "Catalogo_iconos.h"
 #include "ComboSelector.h"
+#include "Estadisticas_FA.h"
 #include "Inicio_sistema.h"
 #include "Mensajes.h"
 #include "PruebaVentanaPrincipal.h"
@@ -118,6 +120,45 @@ TEST_F(MenuFA, SucursalSoloParaLasHerramientasDeSucursal)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(menu.selectorEmpresa()->isEnabled());
     EXPECT_EQ(guion().mostrados.size(), 1);
+}
+
+// The payment breakdown opened on one company and the company changed in the main window: the
+// currency list becomes the new company's, on its base currency, and so does what the routine and
+// the reports receive.
+TEST_F(MenuFA, DesgloseConLasMonedasDeLaEmpresaNueva)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E02', 'Dos', '2');"
+        "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+        " VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1), ('E01', 'USD', 'Dólar', '$', 8),"
+        " ('E02', 'EUR', 'Euro', 'E', 9), ('E02', 'HNL', 'Lempira', 'L', 1);"
+        "INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES ('E01', 'GTQ', 'USD'), ('E02', 'HNL', 'EUR');")));
+    frmMenu_FA menu;
+    Abre_menu(menu);
+    ASSERT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
+    menu.Herramienta_click(QStringLiteral("B_DESGLOSE"));
+    auto* desglose = qobject_cast<pcrDESGLOSE*>(menu.Forma_cargada(QStringLiteral("pcrDESGLOSE")));
+    ASSERT_NE(desglose, nullptr);
+    auto* moneda = desglose->findChild<QComboBox*>(QStringLiteral("MONEDA"));
+    const auto items = [moneda] {
+        QStringList t;
+        for (int i = 0; i < moneda->count(); ++i)
+            t << moneda->itemText(i);
+        return t;
+    };
+    EXPECT_EQ(items(), (QStringList{QStringLiteral("GTQ: Quetzal"), QStringLiteral("USD: Dólar")}));
+    EXPECT_EQ(moneda->currentText(), QStringLiteral("GTQ: Quetzal"));
+
+    menu.selectorEmpresa()->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_EQ(menu.ID_EMPRESA(), QStringLiteral("E02"));
+    EXPECT_EQ(items(), (QStringList{QStringLiteral("EUR: Euro"), QStringLiteral("HNL: Lempira")}));
+    EXPECT_EQ(moneda->currentText(), QStringLiteral("HNL: Lempira"));
+    EXPECT_EQ(desglose->Valores().value(0).toString(), QStringLiteral("E02"));
+    EXPECT_EQ(desglose->Valores().value(2).toString(), QStringLiteral("HNL"));
+    EXPECT_EQ(desglose->Param_Reporte(1).value(1), QStringLiteral("_moneda='HNL: Lempira'"));
+    EXPECT_EQ(desglose->Param_Reporte(0).value(1), QStringLiteral("_moneda='HNL'"));
+    EXPECT_EQ(desglose->Param_Reporte(0).value(4), QStringLiteral("_empresa='E02'"));
 }
 
 TEST_F(MenuFA, TituloAcercaDeYSalida)

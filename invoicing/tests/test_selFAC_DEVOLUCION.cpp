@@ -363,6 +363,43 @@ TEST_F(FormaDevolucion, AutorizaYAnulaSegunElEstado)
 
 namespace prueba_selFAC_DEVOLUCION {
 
+// With only the pending returns listed, the return just authorised (its print declined) leaves the
+// list, here the last one, but stays on screen: "Imp Doc." previews it.
+TEST_F(FormaDevolucion, AutorizadaQuedaEnPantalla)
+{
+    sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+    Datos(Devolucion(1, 1) + Linea(1, "P1", 1));
+    selFAC_DEVOLUCION f;
+    f.Carga();
+    for (const char* n : {"Autorizada", "Anulada"})
+        if (auto* c = f.findChild<QCheckBox*>(QString::fromLatin1(n)); c && c->isChecked())
+            c->click();
+    Selecciona_item(f.lista(), QStringLiteral("1"), 0, true, QString());
+    f.Registros_ItemClick();
+    ASSERT_EQ(f.encabezado()->numeroDocumento(), QStringLiteral("1"));
+    guion().confirmaciones = {RESPUESTA_SI, RESPUESTA_NO};
+    f.Opciones_click(QStringLiteral("Autorizar"));
+    ASSERT_EQ(Valor(QStringLiteral("SELECT ESTADO_DEVOLUCION FROM FA_DEVOLUCION_ENC WHERE NUMERO_DEVOLUCION = 1")), QStringLiteral("A"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion).value(1),
+              QStringLiteral("Se autorizó correctamente la devolución, desea imprimir el documento autorizado?"));
+    EXPECT_EQ(f.lista()->cuenta(), 0);
+    EXPECT_EQ(f.encabezado()->numeroDocumento(), QStringLiteral("1"));
+    EXPECT_TRUE(f.encabezado()->estado()->currentText().startsWith(QLatin1Char('A')));
+    EXPECT_EQ(f.modo(), MODO_CONSULTAR);
+    EXPECT_GT(f.lineas()->grid()->filas(), 0);
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty() && guion().impresiones.isEmpty());
+
+    guion().limpia();
+    ASSERT_TRUE(f.boton(QStringLiteral("Listado"))->isEnabled());
+    f.Opciones_click(QStringLiteral("Listado"));
+    EXPECT_EQ(guion().textos(),
+              QStringList{"Desea imprimir los movimientos de inventario generados por la autorización de la devolución?"});
+    ASSERT_EQ(guion().vistasPrevias.size(), 1);
+    const QString texto = Texto_pdf(guion().vistasPrevias.first()).simplified();
+    for (const char* esta : {"DEVOLUCIÓN", "FM-1 (S1)", "A: Autorizada"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esta))) << esta << "\n" << texto.toStdString();
+}
+
 // A pending return in Modificar accepted with nothing changed, twice: nothing lost, still shown in
 // Modificar; Modificar on an authorised one says why with its key.
 TEST_F(FormaDevolucion, AceptarSinCambiosYEstado)

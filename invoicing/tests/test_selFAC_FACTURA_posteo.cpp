@@ -168,6 +168,49 @@ TEST_F(Posteo, FacturaImprimeYAnula)
     EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "ESTADO_FACTURA"), QStringLiteral("X"));
 }
 
+// With only the pending invoices listed, the invoice just posted leaves the list but stays on
+// screen, posted: "Imp Doc." prints it (a copy), nothing says it is not posted; another row shown
+// afterwards is that row's.
+TEST_F(Posteo, LaFacturaEmitidaQuedaEnPantalla)
+{
+    selFAC_FACTURA f;
+    f.Carga();
+    Elige(f.serie(), QStringLiteral("FM"));
+    for (const char* n : {"Facturado", "Anulado"})
+        if (auto* c = f.findChild<QCheckBox*>(QString::fromLatin1(n)); c && c->isChecked())
+            c->click();
+    ASSERT_TRUE(Muestra(f, QStringLiteral("1001")));
+    guion().confirmaciones = {RESPUESTA_SI};
+    f.Opciones_click(QStringLiteral("Factura"));
+    ASSERT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "ESTADO_FACTURA"), QStringLiteral("F"));
+    EXPECT_EQ(f.cuadros().campo(QStringLiteral("NUMERO_FACTURA"))->text(), QStringLiteral("1001"));
+    EXPECT_EQ(f.encabezado()->numeroDocumento(), QStringLiteral("1001"));
+    EXPECT_TRUE(f.encabezado()->estado()->currentText().startsWith(QLatin1Char('F')));
+    EXPECT_LE(f.lista()->seleccionada(), 0);
+    EXPECT_EQ(f.modo(), MODO_CONSULTAR);
+    EXPECT_FALSE(f.boton(QStringLiteral("Factura"))->isEnabled());
+    EXPECT_TRUE(f.boton(QStringLiteral("Anular"))->isEnabled());
+    for (int fila = 1; fila <= f.lista()->cuenta(); ++fila)
+        EXPECT_NE(f.lista()->texto(fila, 1).remove(QLatin1Char(',')).trimmed(), QStringLiteral("1001"));
+
+    guion().limpia();
+    f.Opciones_click(QStringLiteral("Listado"));
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    const QString copia = Ultimo_pdf(guion().vistasPrevias);
+    EXPECT_TRUE(copia.contains(QStringLiteral("1001"))) << copia.toStdString();
+    EXPECT_TRUE(copia.contains(QStringLiteral("COPIA"))) << copia.toStdString();
+
+    // A pending one chosen in the list is shown as before.
+    if (f.lista()->cuenta() > 0) {
+        f.lista()->selecciona(1);
+        f.Registros_ItemClick();
+        EXPECT_EQ(f.cuadros().campo(QStringLiteral("NUMERO_FACTURA"))->text(),
+                  f.lista()->texto(1, 1).remove(QLatin1Char(',')).trimmed());
+        EXPECT_TRUE(f.encabezado()->estado()->currentText().startsWith(QLatin1Char('P')));
+    }
+}
+
 // A desk without a printer: posting opens the invoice in the preview and counts no print, so the
 // first preview is the original; it counts when the preview saves it as a PDF (offered as
 // "Factura FM-1001.pdf"), and a second PDF from the same preview, like the next preview, is a copy.

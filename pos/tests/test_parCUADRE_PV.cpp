@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <string>
 
 #include "BaseDatosPrueba.h"
 #include "ComboSelector.h"
 #include "Grid.h"
+#include "Manejo_Grid.h"
 #include "Programa.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
@@ -322,6 +324,32 @@ TEST_F(CuadrePV, LasRevisionesVuelvenAlPasoYLaCelda)
         guion().limpia();
     }
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT count(*) FROM PV_FACTURA_ENC WHERE CORRELATIVO_CUADRE IS NOT NULL")), QStringLiteral("0"));
+}
+
+// The slip number typed into its cell, its editor still open when "Siguiente" is pressed without
+// taking the focus from the cell (its key, Alt+S, does the same): the number counts and the step
+// is left.
+TEST_F(CuadrePV, LaBoletaTecleadaCuentaAunEnEdicion)
+{
+    Facturas_del_dia();
+    parCUADRE_PV* f = Abre("B_CUADRE");
+    ASSERT_NE(f, nullptr);
+    Escribe(f->FISICO, GTQ, 2, QStringLiteral("1500"));
+    f->cmdSIGUIENTE->click();
+    ASSERT_EQ(f->paso(), 2);
+    Deposito(f, GTQ, QStringLiteral("BI"), QString());
+    guion().limpia();
+    f->DEPOSITO->setFocus();
+    Ubica_celda(f->DEPOSITO, 4, GTQ);
+    QTest::keyClick(f->DEPOSITO, Qt::Key_1);
+    ASSERT_FALSE(Grid::enEdicion().isEmpty()) << "the cell's editor is open";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2345"));
+    f->cmdSIGUIENTE->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f->DEPOSITO->texto(GTQ, 4), QStringLiteral("12345"));
+    EXPECT_EQ(f->paso(), 3);
+    f->close();
 }
 
 TEST_F(CuadrePV, UnCuadreCompletoImpresoYRecordado)

@@ -162,6 +162,43 @@ TEST_F(ManejoSQL, ElReportadorNoRepiteNiOcultaUnErrorPrevio)
     EXPECT_TRUE(guion().mostrados.isEmpty());
 }
 
+// Notices one after another are one box, in their order; an error between them splits them; a
+// long run is cut with the count of what was left out.
+TEST_F(ManejoSQL, AvisosSeguidosEnUnaCaja)
+{
+    auto error = [](const QString& t) { return ErrorBD{QStringLiteral("P0001"), t, false}; };
+    auto aviso = [](const QString& t) { return ErrorBD{QStringLiteral("QI000"), t, true}; };
+    QList<ErrorBD> muchos;
+    QStringList primeros;
+    for (int i = 1; i <= 23; ++i) {
+        muchos << aviso(QStringLiteral("aviso %1").arg(i));
+        if (i <= 20)
+            primeros << QStringLiteral("aviso %1").arg(i);
+    }
+    const struct {
+        const char* caso;
+        QList<ErrorBD> items;
+        QList<MensajeMostrado> mostrados;
+    } casos[] = {
+        {"dos avisos", {aviso("a"), aviso("b")}, {{TipoMensaje::Aviso, "a\nb"}}},
+        {"repetido", {aviso("a"), aviso("a"), aviso("b")}, {{TipoMensaje::Aviso, "a\nb"}}},
+        {"un error entre ellos", {aviso("a"), error("x"), aviso("b"), aviso("c")},
+         {{TipoMensaje::Aviso, "a"}, {TipoMensaje::Error, "x"}, {TipoMensaje::Aviso, "b\nc"}}},
+        {"muchos", muchos, {{TipoMensaje::Aviso, primeros.join(QLatin1Char('\n')) + QStringLiteral("\n… y 3 avisos más.")}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        guion().limpia();
+        sesion().errores = c.items;
+        Reporta_errores();
+        ASSERT_EQ(guion().mostrados.size(), c.mostrados.size()) << guion().textos().join(QLatin1Char('|')).toStdString();
+        for (int i = 0; i < c.mostrados.size(); ++i) {
+            EXPECT_EQ(guion().mostrados.at(i).tipo, c.mostrados.at(i).tipo);
+            EXPECT_EQ(guion().mostrados.at(i).texto, c.mostrados.at(i).texto);
+        }
+    }
+}
+
 TEST_F(ManejoSQL, UnaSentenciaSeConstruyeMientrasOtraCorreSinMezclarse)
 {
     // A statement half built, its first value bound, while another is built and sent: each one

@@ -22,6 +22,7 @@ void RespuestasGuionadas::limpia()
     mostrados.clear();
     confirmaciones.clear();
     entradas.clear();
+    preguntasEntrada.clear();
     modales.clear();
     archivos.clear();
     colores.clear();
@@ -62,8 +63,9 @@ int RespuestasGuionadas::mensaje(TipoMensaje tipo, const QString& texto, bool)
     return confirmaciones.isEmpty() ? 7 : confirmaciones.takeFirst();
 }
 
-QString RespuestasGuionadas::entrada(const QString&, const QString&, const QString&, bool* aceptado)
+QString RespuestasGuionadas::entrada(const QString& titulo, const QString& prompt, const QString&, bool* aceptado)
 {
+    preguntasEntrada << titulo + QStringLiteral(": ") + prompt;
     const bool hay = !entradas.isEmpty();
     if (aceptado)
         *aceptado = hay;

@@ -25,6 +25,8 @@ public:
     QList<int> confirmaciones;
     // Answers to input boxes; without one the box is cancelled.
     QStringList entradas;
+    // The input boxes shown, each as "<title>: <prompt>".
+    QStringList preguntasEntrada;
     // Steps played on modal dialogs, first to last; without one the dialog is rejected.
     QList<std::function<void(QDialog&)>> modales;
     QStringList archivos;          // answers of the file choosers ("" cancels)
