@@ -973,8 +973,9 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
                                 &detenida);
                 else {
                     std::string espera;
-                    e = Ejecuta(k, QStringLiteral("SELECT a.xact_start::text FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid"
-                                                  " WHERE NOT l.granted AND pg_backend_pid() = ANY (pg_blocking_pids(l.pid))"),
+                    // pg_locks is read live (pg_stat_activity would stay as this transaction first saw it).
+                    e = Ejecuta(k, QStringLiteral("SELECT min(virtualtransaction) FROM pg_locks"
+                                                  " WHERE NOT granted AND pg_backend_pid() = ANY (pg_blocking_pids(pid))"),
                                 &espera);
                     if (primera.empty())
                         primera = espera;
@@ -1019,8 +1020,9 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
         EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QString::number(lotes));
         EXPECT_FALSE(Lote_en(entrega(), QStringLiteral("CAJA*")));
     }
+    // Six units sold in each case, every sale posted once.
     EXPECT_EQ(Central(QStringLiteral("SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT'")),
-              QStringLiteral("88.00000"));
+              QStringLiteral("82.00000"));
 }
 
 // Twenty tills (twenty till databases, machines CAJA01…CAJA20, each its point, range and count):
