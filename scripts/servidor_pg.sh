@@ -368,6 +368,12 @@ SELECT format('CREATE ROLE %I LOGIN', :'nombre') WHERE NOT EXISTS (SELECT FROM p
 SELECT format('ALTER ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE', :'nombre') \gexec
 SELECT format('GRANT %s TO %I', string_agg(quote_ident(g), ', '), :'nombre')
   FROM unnest(string_to_array(:'grupos', ',')) g \gexec
+-- The idle-in-transaction limit of its users' groups (db/roles.sql).
+SELECT DISTINCT format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', :'nombre', split_part(c.valor, '=', 2))
+  FROM pg_db_role_setting s
+ CROSS JOIN LATERAL unnest(s.setconfig) AS c(valor)
+ WHERE s.setdatabase = 0 AND s.setrole IN (SELECT r.oid FROM pg_roles r WHERE r.rolname = ANY (string_to_array(:'grupos', ',')))
+   AND c.valor LIKE 'idle\_in\_transaction\_session\_timeout=%' \gexec
 SQL
     if [ -z "$existe" ] || [ ! -s "$archivo" ]; then
         clave=$(new_password)

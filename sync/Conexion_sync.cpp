@@ -37,8 +37,7 @@ QString Conexion_sync::abre(const QString& servicio, const QString& usuario, con
         equipo = QStringLiteral("QEV_SYNC");
     const QByteArray s = servicio.toUtf8(), u = usuario.toUtf8(), p = contrasena.toUtf8(), a = equipo.toUtf8();
     std::vector<const char*> claves{"service", "application_name", "connect_timeout", "options"};
-    std::vector<const char*> valores{s.constData(), a.constData(), "180",
-                                     "-c DateStyle=ISO,MDY -c client_encoding=UTF8 -c standard_conforming_strings=on"};
+    std::vector<const char*> valores{s.constData(), a.constData(), "180", Opciones_conexion()};
     if (!usuario.isEmpty()) {
         claves.push_back("user");
         valores.push_back(u.constData());
@@ -103,10 +102,11 @@ bool Conexion_sync::revisa(PGresult* resultado, ExecStatusType esperado)
         const char* texto = PQresultErrorField(resultado, PG_DIAG_MESSAGE_PRIMARY);
         const char* contexto = PQresultErrorField(resultado, PG_DIAG_CONTEXT);
         const char* detalle = PQresultErrorField(resultado, PG_DIAG_MESSAGE_DETAIL);
+        const char* origen = PQresultErrorField(resultado, PG_DIAG_SOURCE_FUNCTION);
         lista.append(Error_sync{QString::fromUtf8(estado ? estado : "08000"),
                                 texto ? QString::fromUtf8(texto) : Detalle_espanol(QString::fromUtf8(PQerrorMessage(pg)).simplified()),
                                 false, QString::fromUtf8(contexto ? contexto : ""),
-                                QString::fromUtf8(detalle ? detalle : "")});
+                                QString::fromUtf8(detalle ? detalle : ""), QString::fromUtf8(origen ? origen : "")});
     }
     return ok;
 }

@@ -252,6 +252,15 @@ bool Toma_turno_fin_dia(Conexion_sync& c, Corrida_sync& corrida)
     return c.ejecuta(QStringLiteral("SELECT pv_fin_dia_turno(true, false)"));
 }
 
+// The run's turn, waited for as long as another run keeps it (a run, not a forgotten session:
+// only the loaders take it); the connection's bound on lock waits holds again afterwards, so a
+// row another session keeps sets only its till's set back (Error_fin_dia names the table).
+bool Espera_turno_fin_dia(Conexion_sync& c, Corrida_sync& corrida)
+{
+    return c.ejecuta(QStringLiteral("SET lock_timeout = 0")) && Toma_turno_fin_dia(c, corrida)
+        && c.ejecuta(QStringLiteral("RESET lock_timeout"));
+}
+
 // The connection lost while a set was posted: a new one for the sets that follow, once the run's
 // turn is its own again (the lost session's lock goes when the server ends that session). Waited
 // for a while only: a run that took the turn meanwhile posts those sets itself.
@@ -259,7 +268,7 @@ bool Retoma_fin_dia(Conexion_sync& c, const Contexto_sync& contexto, Corrida_syn
 {
     return c.abre(contexto.par.dsn, contexto.par.usr_name, contexto.contrasena).isEmpty()
         && c.ejecuta(QStringLiteral("SET lock_timeout = '60s'")) && Toma_turno_fin_dia(c, corrida)
-        && c.ejecuta(QStringLiteral("SET lock_timeout = 0"));
+        && c.ejecuta(QStringLiteral("RESET lock_timeout"));
 }
 
 // Whether the database refused the set itself (a value, a key, a check, a rule of its procedures),
@@ -504,7 +513,7 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
     // One run at a time: a run started meanwhile waits here, before it fetches, posts or archives
     // anything, so two runs never share the processing folder's files or the server's sets. The
     // lock goes with the connection.
-    if (!Toma_turno_fin_dia(c, corrida)) {
+    if (!Espera_turno_fin_dia(c, corrida)) {
         corrida.Falla(Error_fin_dia(c));
         return;
     }

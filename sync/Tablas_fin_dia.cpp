@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "Conexion_sync.h"
+#include "Reporta_errores.h"
 
 namespace {
 QStringList Columnas(const char* lista)
@@ -250,6 +251,11 @@ QString Error_fin_dia(Conexion_sync& conexion, QString* estado)
         if (!e.aviso) {
             if (estado)
                 *estado = e.estado;
+            // A lock another session held past the connection's bound: the table it waited for.
+            if (e.estado == QLatin1String("55P03") && e.origen != QLatin1String("exec_stmt_raise")) {
+                const QString tabla = Tabla_bloqueada(e.contexto);
+                return Mensaje_bloqueo(tabla.isEmpty() ? QString() : QStringLiteral("la tabla ") + tabla);
+            }
             return e.mensaje;
         }
     return QString();

@@ -26,6 +26,7 @@ struct Error_sync {
     bool aviso = false;
     QString contexto; // where it happened ("COPY pv_banco, line 3, ...")
     QString detalle;  // the server's detail: the key or the row it refused ("Key (...)=(...) ...")
+    QString origen;   // the server's function that raised it: "exec_stmt_raise" for a routine's own RAISE
 };
 
 class Corrida_sync {

@@ -23,6 +23,14 @@ CREATE TABLE IF NOT EXISTS qev_derecho (
     modo     char(1) NOT NULL CHECK (modo IN ('D', 'R', 'A', 'S'))
 );
 COMMENT ON TABLE qev_derecho IS 'Every table of the database with the right its writes need and its mode (D, R, A, S)';
+-- A direct table's users update it column by column and delete only where the programs delete
+-- its rows themselves (qev_registra_borrado_directo): a table-wide UPDATE, DELETE or TRUNCATE
+-- would let any login LOCK the table, and every company's reads and saves would wait on him.
+-- actualiza_columnas: the users update every column (a column a later file adds too).
+ALTER TABLE qev_derecho ADD COLUMN IF NOT EXISTS actualiza_columnas boolean NOT NULL DEFAULT false;
+ALTER TABLE qev_derecho ADD COLUMN IF NOT EXISTS borrado_directo boolean NOT NULL DEFAULT false;
+COMMENT ON COLUMN qev_derecho.actualiza_columnas IS 'A direct table whose users update every column, granted column by column';
+COMMENT ON COLUMN qev_derecho.borrado_directo IS 'A direct table the programs delete rows of themselves (its users keep DELETE)';
 REVOKE ALL ON qev_derecho FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 GRANT SELECT ON qev_derecho TO :"grupo_usuarios", qev_administradores;
 
@@ -80,6 +88,11 @@ BEGIN
         RETURN NULL;
     END IF;
     IF current_user = (CASE WHEN rol = 'none' THEN session_user ELSE rol END) THEN
+        IF current_setting('is_superuser') = 'on' THEN
+            RETURN NULL;
+        END IF;
+    ELSIF current_user = 'qev_escritura' THEN
+        -- A plain save: the session's login decides, as it did calling the statement itself.
         IF current_setting('is_superuser') = 'on' THEN
             RETURN NULL;
         END IF;
@@ -243,6 +256,57 @@ $funcion$;
 COMMENT ON PROCEDURE qev_textos_sin_control(regclass) IS
     'Adds to a table the checks that refuse control characters in its names, addresses and remarks, with their messages';
 
+-- The users' UPDATE of a direct table that they update whole, as a grant of each of its columns:
+-- the same statements pass, but a column grant lets no one LOCK the table (the server asks a
+-- table-wide UPDATE, DELETE or TRUNCATE for any mode above ROW EXCLUSIVE, which an INSERT grant
+-- allows and which holds back no read or row write). Safe to call again: a column a later
+-- numbered file added gets its grant (qev_exige_derechos_registrados calls it at every set-up).
+CREATE OR REPLACE PROCEDURE qev_actualiza_por_columnas(relacion regclass)
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    grupo    text := qev_grupo_usuarios();
+    columnas text;
+BEGIN
+    IF NOT coalesce((SELECT d.actualiza_columnas FROM qev_derecho d
+                      WHERE d.tabla = (SELECT c.relname FROM pg_catalog.pg_class c WHERE c.oid = relacion)), false) THEN
+        RETURN;
+    END IF;
+    SELECT string_agg(format('%I', a.attname), ', ' ORDER BY a.attnum) INTO columnas
+      FROM pg_catalog.pg_attribute a
+     WHERE a.attrelid = relacion AND a.attnum > 0 AND NOT a.attisdropped;
+    IF has_table_privilege(grupo, relacion, 'UPDATE') THEN
+        -- Revoking the table's UPDATE revokes its columns' too: granted again just below.
+        EXECUTE format('REVOKE UPDATE ON %s FROM %I', relacion, grupo);
+    END IF;
+    EXECUTE format('GRANT UPDATE (%s) ON %s TO %I', columnas, relacion, grupo);
+END
+$funcion$;
+
+COMMENT ON PROCEDURE qev_actualiza_por_columnas(regclass) IS
+    'Grants the users'' UPDATE of a direct table they update whole column by column, so that it lets no one lock the table';
+
+-- A direct table whose rows the programs delete with their own statements (a form's lines, a
+-- customer's child rows): its users keep DELETE, and with it the server lets them LOCK the table.
+-- Called after the table's registration, in the same routine file; the reason is the caller's
+-- comment.
+CREATE OR REPLACE PROCEDURE qev_registra_borrado_directo(tabla text)
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    nombre text := lower(btrim(qev_registra_borrado_directo.tabla));
+BEGIN
+    UPDATE qev_derecho d SET borrado_directo = true WHERE d.tabla = nombre AND d.modo = 'D';
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'La tabla % no está registrada como de escritura directa', nombre;
+    END IF;
+    EXECUTE format('GRANT DELETE ON %I TO %I', nombre, qev_grupo_usuarios());
+END
+$funcion$;
+
+COMMENT ON PROCEDURE qev_registra_borrado_directo(text) IS
+    'Gives the users DELETE on a direct table whose rows the programs delete themselves';
+
 CREATE OR REPLACE PROCEDURE qev_registra_derechos(tabla text, derecho text, modo char)
     LANGUAGE plpgsql
 AS $generador$
@@ -253,6 +317,7 @@ DECLARE
     tiene_empresa boolean;
     secuencia  regclass;
     politica   text;
+    actualiza_todo boolean;
 BEGIN
     relacion := to_regclass(format('public.%I', nombre));
     IF relacion IS NULL
@@ -270,10 +335,16 @@ BEGIN
         RAISE EXCEPTION 'La tabla % de escritura directa necesita un derecho', nombre;
     END IF;
 
-    INSERT INTO qev_derecho (tabla, derecho, modo)
-    VALUES (nombre, qev_registra_derechos.derecho, qev_registra_derechos.modo)
+    -- A direct table whose users update it whole (the owner's default privileges, or a column
+    -- grant this registration made of them before) keeps that, column by column.
+    actualiza_todo := qev_registra_derechos.modo = 'D'
+                      AND (has_table_privilege(grupo, relacion, 'UPDATE')
+                           OR coalesce((SELECT d.actualiza_columnas FROM qev_derecho d WHERE d.tabla = nombre), false));
+    INSERT INTO qev_derecho (tabla, derecho, modo, actualiza_columnas, borrado_directo)
+    VALUES (nombre, qev_registra_derechos.derecho, qev_registra_derechos.modo, actualiza_todo, false)
     ON CONFLICT ON CONSTRAINT qev_derecho_pkey
-    DO UPDATE SET derecho = excluded.derecho, modo = excluded.modo;
+    DO UPDATE SET derecho = excluded.derecho, modo = excluded.modo, actualiza_columnas = excluded.actualiza_columnas,
+                  borrado_directo = false;
 
     tiene_empresa := EXISTS (SELECT FROM pg_catalog.pg_attribute a
                               WHERE a.attrelid = relacion AND a.attname = 'codigo_empresa'
@@ -289,6 +360,20 @@ BEGIN
     END IF;
     IF qev_registra_derechos.modo = 'A' THEN
         EXECUTE format('GRANT INSERT, UPDATE, DELETE, TRUNCATE ON %s TO qev_administradores', relacion);
+    END IF;
+    -- A direct table: its users insert, update column by column and delete through the plain
+    -- saves, which run as qev_escritura; qev_registra_borrado_directo gives DELETE back where the
+    -- programs delete rows themselves. qev_escritura inherits the users' inserts and updates (it
+    -- is a member of their group) and holds their DELETE itself (kept from an earlier
+    -- registration, when the group's was already taken).
+    IF qev_registra_derechos.modo = 'D' THEN
+        IF has_table_privilege(grupo, relacion, 'DELETE') THEN
+            EXECUTE format('GRANT DELETE ON %s TO qev_escritura', relacion);
+        END IF;
+        EXECUTE format('REVOKE DELETE ON %s FROM %I', relacion, grupo);
+        CALL qev_actualiza_por_columnas(relacion);
+    ELSE
+        EXECUTE format('REVOKE ALL ON %s FROM qev_escritura', relacion);
     END IF;
     -- Identity sequences: taking a number, never setting one.
     FOR secuencia IN
@@ -383,6 +468,7 @@ BEGIN
     FOR relacion IN SELECT to_regclass(format('public.%I', d.tabla)) FROM qev_derecho d ORDER BY d.tabla LOOP
         CALL qev_numeros_finitos(relacion);
         CALL qev_textos_sin_control(relacion);
+        CALL qev_actualiza_por_columnas(relacion);
     END LOOP;
 END
 $funcion$;
@@ -390,6 +476,7 @@ $funcion$;
 COMMENT ON PROCEDURE qev_exige_derechos_registrados() IS 'Stops the set-up when a table of the schema is not registered';
 
 REVOKE ALL ON PROCEDURE qev_registra_derechos(text, text, char), qev_exige_derechos_registrados(),
+                        qev_actualiza_por_columnas(regclass), qev_registra_borrado_directo(text),
                         qev_numeros_finitos(regclass), qev_textos_sin_control(regclass),
                         qev_agrega_comprobaciones(regclass, text, text[], text[], text, text)
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;

@@ -61,7 +61,7 @@ BEGIN
             USING ERRCODE = '22023';
     END IF;
     IF qev_login_nombre.usuario IN ('postgres', 'public', 'none', 'qev_owner', 'qev_usuarios',
-                                    'qev_pv_usuarios', 'qev_administradores', 'qev_gestor_logins')
+                                    'qev_pv_usuarios', 'qev_administradores', 'qev_gestor_logins', 'qev_escritura')
        OR qev_login_nombre.usuario LIKE 'pg\_%' THEN
         RAISE EXCEPTION 'El usuario "%" está reservado para el servidor y no puede ser usuario del sistema, DEFINA OTRO USUARIO',
             qev_login_nombre.usuario
@@ -156,6 +156,28 @@ CREATE OR REPLACE FUNCTION qev_login_en_grupo(usuario text, grupo text) RETURNS 
 
 COMMENT ON FUNCTION qev_login_en_grupo(text, text) IS 'True when the login is a direct member of the group';
 
+-- The idle-in-transaction limit of the users' group (db/roles.sql), given to a login of it: the
+-- server does not apply a group's settings to its members.
+CREATE OR REPLACE FUNCTION qev_login_limita(usuario text, grupo text) RETURNS void
+    LANGUAGE plpgsql
+    SET search_path = pg_catalog, pg_temp
+AS $funcion$
+DECLARE
+    limite text;
+BEGIN
+    SELECT split_part(c.valor, '=', 2) INTO limite
+      FROM pg_db_role_setting s
+     CROSS JOIN LATERAL unnest(s.setconfig) AS c(valor)
+     WHERE s.setdatabase = 0 AND s.setrole = (SELECT r.oid FROM pg_roles r WHERE r.rolname = qev_login_limita.grupo)
+       AND c.valor LIKE 'idle\_in\_transaction\_session\_timeout=%';
+    IF limite IS NOT NULL THEN
+        EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', qev_login_limita.usuario, limite);
+    END IF;
+END
+$funcion$;
+
+COMMENT ON FUNCTION qev_login_limita(text, text) IS 'Gives a login the idle-in-transaction limit of its users'' group';
+
 -- A new login of this database's users, with the verifier of its password. A login that is
 -- already a user of the other database (one person, one login) joins this database's users too
 -- and keeps its password, which the other programs go on using; the caller is told so.
@@ -173,6 +195,7 @@ BEGIN
     IF clase IS NULL THEN
         EXECUTE format('CREATE ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE INHERIT NOREPLICATION NOBYPASSRLS PASSWORD %L IN ROLE %I',
                        nombre, clave, grupo);
+        PERFORM public.qev_login_limita(nombre, grupo);
         RETURN;
     END IF;
     IF public.qev_login_en_grupo(nombre, grupo) THEN
@@ -180,6 +203,7 @@ BEGIN
             USING ERRCODE = '42710';
     END IF;
     EXECUTE format('GRANT %I TO %I', grupo, nombre);
+    PERFORM public.qev_login_limita(nombre, grupo);
     RAISE INFO 'El usuario % ya existe; conserva su contraseña actual.', nombre USING ERRCODE = 'QI000';
 END
 $funcion$;
@@ -255,7 +279,7 @@ COMMENT ON FUNCTION qev_elimina_login(text) IS 'Takes a program user''s login ou
 -- The parts run only inside the three functions; the three are for the administrators alone.
 REVOKE ALL ON FUNCTION qev_login_grupo(), qev_login_llamador(), qev_login_nombre(text),
                        qev_login_verificador(text), qev_login_clase(text, boolean),
-                       qev_login_en_grupo(text, text),
+                       qev_login_en_grupo(text, text), qev_login_limita(text, text),
                        qev_crea_login(text, text), qev_cambia_clave_login(text, text),
                        qev_elimina_login(text)
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;
@@ -272,6 +296,7 @@ ALTER FUNCTION qev_login_nombre(text) OWNER TO qev_gestor_logins;
 ALTER FUNCTION qev_login_verificador(text) OWNER TO qev_gestor_logins;
 ALTER FUNCTION qev_login_clase(text, boolean) OWNER TO qev_gestor_logins;
 ALTER FUNCTION qev_login_en_grupo(text, text) OWNER TO qev_gestor_logins;
+ALTER FUNCTION qev_login_limita(text, text) OWNER TO qev_gestor_logins;
 ALTER FUNCTION qev_crea_login(text, text) OWNER TO qev_gestor_logins;
 ALTER FUNCTION qev_cambia_clave_login(text, text) OWNER TO qev_gestor_logins;
 ALTER FUNCTION qev_elimina_login(text) OWNER TO qev_gestor_logins;

@@ -185,13 +185,22 @@ $cuerpo$,
         EXECUTE format('DROP ROUTINE %s', procedimiento);
     END LOOP;
 
-    EXECUTE format('CREATE PROCEDURE public.%I(modo_abc integer%s) LANGUAGE plpgsql AS %L',
+    -- Run as qev_escritura, which holds the table-wide writes the users' groups do not (rutinas/
+    -- derechos.sql): the user deletes and rewrites the row through the save, never holding a
+    -- grant that would let him LOCK the table. qev_escritura is no owner of the table, so the
+    -- row security and the rights' triggers (which read the session's login) bind the save as
+    -- they bound the caller.
+    EXECUTE format('CREATE PROCEDURE public.%I(modo_abc integer%s) LANGUAGE plpgsql SECURITY DEFINER'
+                   ' SET search_path = public, pg_temp AS %L',
                    nombre_proc, parametros, cuerpo);
 
     -- Same owner and rights whoever registers the table (the set-up as qev_owner, or a superuser).
+    -- The new owner needs CREATE on the schema for the change of owner, and only for it.
     SELECT p.oid INTO procedimiento FROM pg_catalog.pg_proc p
      WHERE p.proname = nombre_proc AND p.pronamespace = 'public'::regnamespace;
-    EXECUTE format('ALTER PROCEDURE %s OWNER TO qev_owner', procedimiento);
+    GRANT CREATE ON SCHEMA public TO qev_escritura;
+    EXECUTE format('ALTER PROCEDURE %s OWNER TO qev_escritura', procedimiento);
+    REVOKE CREATE ON SCHEMA public FROM qev_escritura;
     EXECUTE format('REVOKE ALL ON PROCEDURE %s FROM PUBLIC', procedimiento);
     EXECUTE format('GRANT EXECUTE ON PROCEDURE %s TO %I, qev_administradores',
                    procedimiento, qev_grupo_usuarios());

@@ -1,5 +1,6 @@
 #include "Conexion.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -253,6 +254,14 @@ SELECT 'T', lower(TABLA), NULL, NOMBRE, NULL, NULL, NULL FROM QEV_NOMBRE_TABLA)"
 
 } // namespace
 
+const char* Opciones_conexion()
+{
+    static const QByteArray opciones = QByteArrayLiteral("-c DateStyle=ISO,MDY -c client_encoding=UTF8"
+                                                         " -c standard_conforming_strings=on -c lock_timeout=")
+        + ESPERA_BLOQUEO;
+    return opciones.constData();
+}
+
 bool Abre_conexion(const QString& usuario, const QString& contrasena)
 {
     Sesion& s = sesion();
@@ -282,8 +291,7 @@ bool Abre_conexion(const QString& usuario, const QString& contrasena)
     const char* claves[] = {"service", "user", "password", "passfile", "application_name", "connect_timeout", "options", nullptr};
     // The typed password is the credential: a password file never stands in for it.
     const char* valores[] = {servicio.constData(), usr.constData(), pwd.constData(), "/dev/null", aplicacion.constData(),
-                             "180", "-c DateStyle=ISO,MDY -c client_encoding=UTF8 -c standard_conforming_strings=on",
-                             nullptr};
+                             "180", Opciones_conexion(), nullptr};
     PGconn* conexion = Conecta_verboso(claves, valores, 180);
     if (PQstatus(conexion) != CONNECTION_OK) {
         Mensaje_error(Mensaje_falla_conexion(conexion, s.dsn, usuario));

@@ -23,3 +23,11 @@ QString Motivo_falla_conexion(PGconn* conexion, const QString& usuario);
 // 127.0.0.1, ::1), or the network with sslmode verify-full or verify-ca. Otherwise the message,
 // naming the service and the setting.
 QString Revisa_cifrado_servicio(const QString& dsn);
+
+// The server settings every connection of the programs and the synchroniser starts with (libpq's
+// "options"): ISO dates, UTF-8, standard strings, and lock_timeout, ESPERA_BLOQUEO: a statement
+// waits that long at most for a row or table another session holds (a forgotten psql, a save left
+// open), then fails with 55P03, which the error reporter tells as "Otro usuario está usando …;
+// intente de nuevo" (Mensaje_bloqueo).
+inline constexpr const char* ESPERA_BLOQUEO = "15s";
+const char* Opciones_conexion();

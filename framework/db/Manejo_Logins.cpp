@@ -23,6 +23,7 @@ bool Es_reservado(const QString& nombre)
         QStringLiteral("none"),           QStringLiteral("qev_owner"),
         QStringLiteral("qev_usuarios"),   QStringLiteral("qev_pv_usuarios"),
         QStringLiteral("qev_administradores"), QStringLiteral("qev_gestor_logins"),
+        QStringLiteral("qev_escritura"),
     };
     return reservados.contains(nombre) || nombre.startsWith(QLatin1String("pg_"));
 }

@@ -158,6 +158,11 @@ void Toma_resultado(PGresult* r, const QString& texto, const QList<QVariant>* va
                                         campo(PG_DIAG_MESSAGE_DETAIL), campo(PG_DIAG_COLUMN_NAME),
                                         campo(PG_DIAG_SCHEMA_NAME), campo(PG_DIAG_DATATYPE_NAME), texto,
                                         valores ? *valores : QList<QVariant>(), campo(PG_DIAG_SOURCE_FUNCTION)});
+        // A lock wait cut short names no table of its own: the one of the row waited for, from
+        // the context.
+        ErrorBD& ultimo = sesion().errores.last();
+        if (ultimo.sqlstate == QLatin1String("55P03") && ultimo.tabla.isEmpty())
+            ultimo.tabla = Tabla_bloqueada(campo(PG_DIAG_CONTEXT));
         envio.ultimaEtiqueta.clear();
         break;
     }

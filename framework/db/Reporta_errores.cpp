@@ -32,6 +32,20 @@ QString Mensaje_concurrencia()
     return QStringLiteral("Otro usuario está modificando los mismos productos; intente de nuevo.");
 }
 
+QString Mensaje_bloqueo(const QString& que)
+{
+    return QStringLiteral("Otro usuario está usando ") + (que.isEmpty() ? QStringLiteral("la misma información") : que)
+        + QStringLiteral("; intente de nuevo.");
+}
+
+QString Tabla_bloqueada(const QString& contexto)
+{
+    // The tuple's place, then the relation's name in quotes (or guillemets).
+    static const QRegularExpression tupla(QStringLiteral("\\(\\d+,\\d+\\)[^\\n]*?[\"\\x{00AB}]([A-Za-z_][A-Za-z0-9_$]*)[\"\\x{00BB}]"));
+    const QRegularExpressionMatch m = tupla.match(contexto);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
 QString Mensaje_DSN(const QString& dsn)
 {
     return QStringLiteral("El DSN: ") + dsn
@@ -415,6 +429,18 @@ Clasificacion Clasifica_error(const ErrorBD& item)
     // error a routine re-raises keeps the server's origin and is read as the server's.
     if (!item.esAviso && item.origen == QLatin1String("exec_stmt_raise"))
         return {ClaseError::Error, true, item.mensaje};
+    // The connection's lock_timeout ran out: what it waited for (the table of the row, which the
+    // executor reads from the error's context), else the statement's table.
+    if (s == QLatin1String("55P03")) {
+        QString tabla = item.tabla;
+        if (tabla.isEmpty())
+            for (const Sentencia_analizada& a : Sentencias(item))
+                if (!a.tabla.isEmpty()) {
+                    tabla = a.tabla;
+                    break;
+                }
+        return {ClaseError::Error, true, Mensaje_bloqueo(tabla.isEmpty() ? QString() : Nombre_tabla(tabla))};
+    }
     if (s == QLatin1String("28P01") || s == QLatin1String("28000"))
         return {ClaseError::Error, true, Mensaje_conexion_rechazada()};
     if (s == QLatin1String("23505"))

@@ -43,3 +43,11 @@ QString Mensaje_conexion_rechazada();
 QString Mensaje_DSN(const QString& dsn);
 // A deadlock or serialization failure that a retried save met again, or that reached the reporter.
 QString Mensaje_concurrencia();
+
+// A lock wait that ran out (55P03, the connection's lock_timeout): "Otro usuario está usando
+// <que>; intente de nuevo." (que: what was waited for, in words; "la misma información" when
+// empty). Tabla_bloqueada reads the table of the row waited for from the error's context, as the
+// server writes it in any language ("… (0,1) … «gn_cliente»"); empty when the context names none
+// (a whole table's lock).
+QString Mensaje_bloqueo(const QString& que);
+QString Tabla_bloqueada(const QString& contexto);

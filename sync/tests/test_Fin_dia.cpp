@@ -1235,10 +1235,15 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
     struct Caso {
         const char* nombre;
         const char* bloqueo;   // what the other session holds
-        const char* detiene;   // what it does to the session waiting on it
+        const char* detiene;   // what it does to the session waiting on it (nothing: it waits the bound out)
         const char* mensaje;
     };
     const Caso casos[] = {
+        // A forgotten session holding the rows CAJA1's set writes: the run gives up on them after
+        // its bound on lock waits, names the table, and posts CAJA2's set; the session lets go
+        // once the run has given up (its set is then posted by the next run).
+        {"filas retenidas", "SELECT 1 FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' FOR UPDATE", nullptr,
+         "se reintentará en la próxima corrida: Otro usuario está usando la tabla in_ubicacion_producto; intente de nuevo"},
         {"conexión perdida", "SELECT 1 FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' FOR UPDATE",
          "pg_terminate_backend", "Se perdió la conexión con la base central al registrar el lote "},
         {"revisión de filas cancelada", "LOCK TABLE GN_PUNTO_VENTA IN ACCESS EXCLUSIVE MODE", "pg_cancel_backend", "No se registró el lote "},
@@ -1295,11 +1300,24 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
             PGconn* k = Conecta_super(bd.central());
             std::string e = Ejecuta(k, QStringLiteral("BEGIN; ") + QLatin1String(caso.bloqueo));
             bloqueada.set_value(e);
+            std::string primera;   // the transaction of the first session seen waiting
             for (int i = 0; e.empty() && detenida.empty() && i < 3000; ++i) {
-                e = Ejecuta(k, QStringLiteral("SELECT string_agg(%1(pid)::text, '') FROM pg_locks"
-                                              " WHERE NOT granted AND pg_backend_pid() = ANY (pg_blocking_pids(pid))")
-                                   .arg(QLatin1String(caso.detiene)),
-                            &detenida);
+                if (caso.detiene)
+                    e = Ejecuta(k, QStringLiteral("SELECT string_agg(%1(pid)::text, '') FROM pg_locks"
+                                                  " WHERE NOT granted AND pg_backend_pid() = ANY (pg_blocking_pids(pid))")
+                                       .arg(QLatin1String(caso.detiene)),
+                                &detenida);
+                else {
+                    std::string espera;
+                    // pg_locks is read live (pg_stat_activity would stay as this transaction first saw it).
+                    e = Ejecuta(k, QStringLiteral("SELECT min(virtualtransaction) FROM pg_locks"
+                                                  " WHERE NOT granted AND pg_backend_pid() = ANY (pg_blocking_pids(pid))"),
+                                &espera);
+                    if (primera.empty())
+                        primera = espera;
+                    else if (espera != primera)
+                        detenida = "true";
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
             Ejecuta(k, QStringLiteral("ROLLBACK"));
@@ -1338,8 +1356,9 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
         EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QString::number(lotes));
         EXPECT_FALSE(Lote_en(entrega(), QStringLiteral("CAJA*")));
     }
+    // Six units sold in each case, every sale posted once.
     EXPECT_EQ(Central(QStringLiteral("SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT'")),
-              QStringLiteral("88.00000"));
+              QStringLiteral("82.00000"));
 }
 
 // Twenty tills (twenty till databases, machines CAJA01…CAJA20, each its point, range and count):

@@ -11,7 +11,7 @@ CREATE OR REPLACE PROCEDURE abc_gn_lista_precio_enc(
     iva_en_precio      bpchar  DEFAULT NULL,
     valor_o_margen     bpchar  DEFAULT NULL,
     estado_lista       bpchar  DEFAULT NULL)
-    LANGUAGE plpgsql AS $$
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
     fecha_guardada  date;
     tipo_guardado   bpchar;
@@ -61,6 +61,11 @@ END
 $$;
 COMMENT ON PROCEDURE abc_gn_lista_precio_enc IS
     'Adds, deletes or changes a price-list header; the start date and the kind of prices stay as added';
+-- Run as the plain saves' role, like the generated ones (rutinas/plataforma.sql): it deletes the
+-- header, which the users may not (a DELETE grant would let them lock the table).
+GRANT CREATE ON SCHEMA public TO qev_escritura;
+ALTER PROCEDURE abc_gn_lista_precio_enc OWNER TO qev_escritura;
+REVOKE CREATE ON SCHEMA public FROM qev_escritura;
 
 -- Two active lists of one branch with the same start date leave the price in force undecided.
 -- Checked at commit, with the branch's row locked, so two sessions cannot both commit a tie.

@@ -11,6 +11,10 @@ BEGIN
     IF current_user = 'qev_owner' THEN
         RETURN true;
     END IF;
+    -- A plain save (rutinas/plataforma.sql) runs for the session's login: a superuser's.
+    IF current_user = 'qev_escritura' THEN
+        RETURN current_setting('is_superuser') = 'on';
+    END IF;
     RETURN coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = current_user), false);
 END
 $funcion$;

@@ -98,8 +98,73 @@ CALL qev_registra_derechos('FA_COTIZACION_NIT', 'OPE', 'D');
 CALL qev_registra_derechos('FA_COTIZACION_DESCUENTO', 'OPE', 'D');
 CALL qev_registra_derechos('FA_COTIZACION_OBS', 'OPE', 'D');
 -- The database keeps a reservation's stock quantity and its order line is set once.
+UPDATE qev_derecho SET actualiza_columnas = false WHERE tabla = 'fa_pedido_reserva';
 REVOKE UPDATE ON FA_PEDIDO_RESERVA FROM qev_usuarios, qev_administradores;
 GRANT UPDATE (RESERVA_UM) ON FA_PEDIDO_RESERVA TO qev_usuarios, qev_administradores;
+
+-- The direct tables whose rows the programs delete with statements of their own keep DELETE for
+-- the users, and with it the server lets a user LOCK them (see qev_registra_borrado_directo);
+-- every other direct table is deleted through its save (abc_<table>, run as qev_escritura) or an
+-- owner's routine. The reasons, by the program code that deletes:
+-- pictures (the picture helper deletes and writes them again in pieces);
+CALL qev_registra_borrado_directo('GN_EMPRESA_IMAGEN');
+CALL qev_registra_borrado_directo('IN_PRODUCTO_IMAGEN');
+-- a branch's points of sale and drawers, a bank's accounts, a warehouse's branches and
+-- locations, a brand's colours, a family's sub-families, a value type's values (the catalogue
+-- forms' detail grids and the branch and warehouse saves);
+CALL qev_registra_borrado_directo('GN_PUNTO_VENTA');
+CALL qev_registra_borrado_directo('GN_PUNTO_VENTA_GAVETA');
+CALL qev_registra_borrado_directo('GN_BANCO_CUENTA');
+CALL qev_registra_borrado_directo('IN_BODEGA_SUCURSAL');
+CALL qev_registra_borrado_directo('IN_UBICACION');
+CALL qev_registra_borrado_directo('IN_MARCA_COLOR');
+CALL qev_registra_borrado_directo('IN_SUBFAMILIA');
+CALL qev_registra_borrado_directo('IN_VALOR_SUBCODIGO');
+-- a customer's child rows (the customer form deletes and writes them again);
+CALL qev_registra_borrado_directo('GN_CLIENTE_OBS');
+CALL qev_registra_borrado_directo('GN_CLIENTE_NIT');
+CALL qev_registra_borrado_directo('GN_CLIENTE_DIA_PAGO');
+CALL qev_registra_borrado_directo('GN_CLIENTE_VENDEDOR');
+CALL qev_registra_borrado_directo('GN_CLIENTE_FECHA');
+CALL qev_registra_borrado_directo('GN_CLIENTE_PERSONA');
+CALL qev_registra_borrado_directo('GN_CLIENTE_EMPRESA');
+CALL qev_registra_borrado_directo('GN_CLIENTE_DESCUENTO');
+-- a seller's brands and families, a price list's prices and branches;
+CALL qev_registra_borrado_directo('GN_VENDEDOR_FAMILIA_MARCA');
+CALL qev_registra_borrado_directo('GN_LISTA_PRECIO_DET');
+CALL qev_registra_borrado_directo('GN_LISTA_PRECIO_SUCURSAL');
+-- a product's units, their uses, suppliers, associated products and sub-codes (the product
+-- form);
+CALL qev_registra_borrado_directo('IN_PRODUCTO_UM');
+CALL qev_registra_borrado_directo('IN_PRODUCTO_UM_FUNCION');
+CALL qev_registra_borrado_directo('IN_PRODUCTO_PROVEEDOR');
+CALL qev_registra_borrado_directo('IN_PRODUCTO_ASOCIADO');
+CALL qev_registra_borrado_directo('IN_PRODUCTO_SUBCODIGO');
+-- the stock documents' lines and a count's warehouses (the document template deletes a line);
+CALL qev_registra_borrado_directo('IN_MOVIMIENTO_DET');
+CALL qev_registra_borrado_directo('IN_INGRESO_DET');
+CALL qev_registra_borrado_directo('IN_TRASLADO_BODEGA_DET');
+CALL qev_registra_borrado_directo('IN_TOMA_FISICA_DET');
+CALL qev_registra_borrado_directo('IN_TOMA_FISICA_BODEGA');
+-- the sales documents' billing data, discounts, remarks, payments and reservations (the sales
+-- template's tabs, payments and reservations);
+CALL qev_registra_borrado_directo('FA_FACTURA_NIT');
+CALL qev_registra_borrado_directo('FA_FACTURA_DESCUENTO');
+CALL qev_registra_borrado_directo('FA_FACTURA_OBS');
+CALL qev_registra_borrado_directo('FA_FACTURA_CHEQUE');
+CALL qev_registra_borrado_directo('FA_FACTURA_TC');
+CALL qev_registra_borrado_directo('FA_FACTURA_OTROS');
+CALL qev_registra_borrado_directo('FA_PEDIDO_NIT');
+CALL qev_registra_borrado_directo('FA_PEDIDO_DESCUENTO');
+CALL qev_registra_borrado_directo('FA_PEDIDO_OBS');
+CALL qev_registra_borrado_directo('FA_PEDIDO_CHEQUE');
+CALL qev_registra_borrado_directo('FA_PEDIDO_TC');
+CALL qev_registra_borrado_directo('FA_PEDIDO_OTROS');
+CALL qev_registra_borrado_directo('FA_PEDIDO_RESERVA');
+CALL qev_registra_borrado_directo('FA_COTIZACION_NIT');
+CALL qev_registra_borrado_directo('FA_COTIZACION_DESCUENTO');
+CALL qev_registra_borrado_directo('FA_COTIZACION_OBS');
+CALL qev_registra_borrado_directo('FA_DEVOLUCION_OBS');
 
 -- Written by their routines only: counters, ranges, the stock ledger, the documents' references.
 CALL qev_registra_derechos('IN_CORRELATIVO_MOVIMIENTO', 'OPE', 'R');

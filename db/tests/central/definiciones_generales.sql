@@ -92,8 +92,8 @@ SELECT in_fija_correlativo_ing('PRU', 'S1', 'IMP', 0, NULL);
 SELECT pg_temp.comprueba_fila(error_de = 'P0001 No se puede eliminar el tipo de ingreso LOC: la sucursal S1 ya utilizó sus'
                                          ' correlativos (último número 12).',
                               'a type whose counter handed out numbers is not deleted: ' || error_de)
-  FROM pg_temp.error_de($$DELETE FROM IN_TIPO_INGRESO WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_TIPO_INGRESO = 'LOC'$$);
-DELETE FROM IN_TIPO_INGRESO WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_TIPO_INGRESO = 'IMP';
+  FROM pg_temp.error_de($$CALL abc_in_tipo_ingreso(modo_abc => 2, codigo_empresa => 'PRU', codigo_tipo_ingreso => 'LOC')$$);
+CALL abc_in_tipo_ingreso(modo_abc => 2, codigo_empresa => 'PRU', codigo_tipo_ingreso => 'IMP');
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM IN_TIPO_INGRESO WHERE CODIGO_TIPO_INGRESO = 'IMP')
                          AND NOT EXISTS (SELECT FROM IN_CORRELATIVO_INGRESO WHERE CODIGO_TIPO_INGRESO = 'IMP')
                          AND EXISTS (SELECT FROM IN_CORRELATIVO_INGRESO WHERE CODIGO_TIPO_INGRESO = 'LOC'
@@ -111,7 +111,7 @@ SELECT pg_temp.comprueba(pg_temp.estado_de($$CALL abc_gn_sucursal(modo_abc => 2,
                          'a branch with points of sale is not deleted by itself');
 DELETE FROM GN_PUNTO_VENTA_GAVETA WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_SUCURSAL = 'S1';
 DELETE FROM GN_PUNTO_VENTA WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_SUCURSAL = 'S1';
-DELETE FROM GN_SERIE WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_SUCURSAL = 'S1';
+CALL abc_gn_serie(modo_abc => 2, codigo_empresa => 'PRU', codigo_sucursal => 'S1', codigo_serie => 'A');
 CALL abc_gn_sucursal(modo_abc => 2, codigo_empresa => 'PRU', codigo_sucursal => 'S1');
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = 'PRU')
                          AND NOT EXISTS (SELECT FROM IN_CORRELATIVO_INGRESO WHERE CODIGO_EMPRESA = 'PRU'),
@@ -178,8 +178,8 @@ SELECT pg_temp.comprueba(pg_temp.estado_de($$INSERT INTO IN_PRODUCTO_UM_FUNCION 
 DELETE FROM IN_PRODUCTO_UM WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_PRODUCTO = 'P1' AND CODIGO_UM = 'CAJ';
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM IN_PRODUCTO_UM_FUNCION WHERE CODIGO_UM = 'CAJ'),
                          'the use row goes with its unit');
--- Units are left to the product's own delete.
-DELETE FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_PRODUCTO = 'P1';
+-- Units are left to the product's own delete (its save: the users have no DELETE of products).
+CALL abc_in_producto(modo_abc => 2, codigo_empresa => 'PRU', codigo_producto => 'P1');
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM IN_PRODUCTO_UM) AND NOT EXISTS (SELECT FROM IN_PRODUCTO_UM_FUNCION),
                          'units and uses go with their product');
 RESET SESSION AUTHORIZATION;

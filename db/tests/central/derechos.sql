@@ -94,8 +94,18 @@ UPDATE barrido b
        copia = pg_temp.filas(format('INSERT INTO %I (%s) SELECT %2$s FROM %I', b.tabla, b.columnas, 'copia_' || b.tabla)),
        vacia = pg_temp.filas(format('TRUNCATE %I', b.tabla));
 RESET SESSION AUTHORIZATION;
+-- A direct table its users delete only through its save is probed with an insert of no row, of
+-- the columns they insert.
 SET SESSION AUTHORIZATION qev_der_sin;
-UPDATE barrido b SET sin_derecho = pg_temp.error_de(format('DELETE FROM %I WHERE false', b.tabla));
+UPDATE barrido b
+   SET sin_derecho = pg_temp.error_de(coalesce(
+           (SELECT format('INSERT INTO %I (%s) SELECT %2$s FROM %1$I WHERE false', b.tabla,
+                          string_agg(format('%I', a.attname), ', ' ORDER BY a.attnum))
+              FROM qev_derecho d JOIN pg_attribute a ON a.attrelid = d.tabla::regclass AND a.attnum > 0 AND NOT a.attisdropped
+             WHERE d.tabla = b.tabla AND d.modo = 'D' AND NOT d.borrado_directo
+               AND has_column_privilege('qev_usuarios', d.tabla, a.attname, 'INSERT')
+             GROUP BY d.tabla),
+           format('DELETE FROM %I WHERE false', b.tabla)));
 RESET SESSION AUTHORIZATION;
 
 -- Expected: no B row is read (but the companies, read whole), touched (an update may be refused
@@ -106,12 +116,24 @@ SELECT pg_temp.comprueba(count(*) = 0, 'sweep: ' || string_agg(
   FROM barrido b
  WHERE NOT ((NOT b.con_empresa OR (b.lee = CASE WHEN b.tabla = 'gn_empresa' THEN '1' ELSE '0' END
                                    AND b.cambia IN ('0', '42501') AND (b.modo = 'D' OR b.cambia = '42501')
-                                   AND b.borra = CASE WHEN b.modo = 'D' THEN '0' ELSE '42501' END))
+                                   -- Deleted through the saves only, but where the programs delete
+                                   -- rows themselves (rutinas/990_derechos_tablas.sql).
+                                   AND b.borra = CASE WHEN (SELECT d.borrado_directo FROM qev_derecho d WHERE d.tabla = b.tabla)
+                                                      THEN '0' ELSE '42501' END))
             -- A copy is refused by the company's policy, or first by a check of the row that does
             -- not see the other company's rows it names.
             AND (NOT b.hay_b OR b.copia IN (CASE WHEN b.tabla = 'gn_empresa' THEN '23505' ELSE '42501' END, 'P0001'))
             AND b.vacia = '42501'
             AND b.sin_derecho = CASE WHEN b.modo = 'D'
+                                          -- A header the users neither insert, update nor delete
+                                          -- by hand: its saves and routines only.
+                                          AND NOT (SELECT d.borrado_directo FROM qev_derecho d WHERE d.tabla = b.tabla)
+                                          AND NOT EXISTS (SELECT FROM pg_attribute a
+                                                           WHERE a.attrelid = b.tabla::regclass AND a.attnum > 0
+                                                             AND NOT a.attisdropped
+                                                             AND has_column_privilege('qev_usuarios', b.tabla, a.attname, 'INSERT'))
+                                     THEN format('42501 permiso denegado a la tabla %s', b.tabla)
+                                     WHEN b.modo = 'D'
                                      THEN format('P0001 El usuario qev_der_sin no tiene el permiso %s para esta operación', b.derecho)
                                      -- Report rows: written by the report routines only.
                                      WHEN b.modo = 'S' AND b.tabla LIKE 'rpt\_%' THEN format('42501 permiso denegado a la tabla %s', b.tabla)

@@ -50,7 +50,8 @@ SELECT pg_temp.comprueba_fila(error_de LIKE 'P0001 No existe la tabla %', 'unkno
   FROM pg_temp.error_de($$CALL qev_registra_abc('no_existe', 'a')$$);
 RESET ROLE;
 
-SELECT pg_temp.comprueba_fila(p.proowner = 'qev_owner'::regrole
+SELECT pg_temp.comprueba_fila(p.proowner = 'qev_escritura'::regrole AND p.prosecdef
+                              AND p.proconfig = '{"search_path=public, pg_temp"}'
                               AND has_function_privilege('qev_usuarios', p.oid, 'EXECUTE')
                               AND has_function_privilege('qev_administradores', p.oid, 'EXECUTE')
                               AND NOT has_function_privilege('qev_prueba_ajeno', p.oid, 'EXECUTE'),

@@ -1,7 +1,8 @@
 -- Every routine a program user may execute, found in the catalogue (so a new one is walked too),
 -- called by a user of TLE with every right and the keys of the other company, TLB. A routine that
 -- runs as its owner and takes a company must refuse TLB with the company's message; one that runs
--- as the caller (row security binds it) may answer, but must leave every row of TLB as it was,
+-- as the caller, or as the plain saves' role qev_escritura (row security binds both), may answer,
+-- but must leave every row of TLB as it was,
 -- neither written nor locked. A routine that runs as its owner without taking a company reads
 -- nothing of a company and is named below with what it does. Run by ./qev test inside a
 -- transaction that is rolled back.
@@ -92,7 +93,7 @@ $$;
 CREATE TEMPORARY TABLE rutina_b (firma text PRIMARY KEY, propietario boolean, con_empresa boolean, llamada text,
                                  resultado text, cambia text);
 INSERT INTO rutina_b (firma, propietario, con_empresa, llamada)
-SELECT p.oid::regprocedure::text, p.prosecdef,
+SELECT p.oid::regprocedure::text, p.prosecdef AND p.proowner = 'qev_owner'::regrole,
        EXISTS (SELECT FROM unnest(p.proargnames) n WHERE lower(n) IN ('codigo_empresa', 'empresa')),
        format('%s %s(%s)', CASE p.prokind WHEN 'p' THEN 'CALL' ELSE 'SELECT' END, p.oid::regproc,
               (SELECT string_agg(CASE WHEN m.modo = 'o' THEN 'NULL'

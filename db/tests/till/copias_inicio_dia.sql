@@ -75,7 +75,8 @@ INSERT INTO copia VALUES
     ('propia', 7, :cliente_igual, 'ok', 'ok', 'ok', 'ok', 'ok'),
     ('propia', 8, :cliente_100, :msg_desc, :msg_desc, 'clientes', :msg_desc, 'ok'),
     ('propia', 9, :descuento_100, :msg_desc, :msg_desc, 'clientes', :msg_desc, 'ok'),
-    ('propia', 10, $$DELETE FROM PV_CLIENTE WHERE NIT_CLIENTE = '555'$$, 'clientes', 'clientes', 'clientes', 'ok', 'ok'),
+    -- A customer is deleted through its save (a cashier's DELETE would let him lock the table).
+    ('propia', 10, $$CALL abc_pv_cliente(2, 'E01', '555')$$, 'clientes', 'clientes', 'clientes', 'ok', 'ok'),
     ('propia', 11, $$CALL pv_elimina_rangos_serie('E01', 'S01', 'A')$$, 'correlativos de series',
      'correlativos de series', 'correlativos de series', 'ok', 'ok'),
     ('propia', 12, $$UPDATE PV_PARAMETRO SET PORCENTAJE_IMPUESTO = 0$$, 'parámetros del punto de venta',
@@ -120,7 +121,7 @@ INSERT INTO copia (fase, n, sentencia, ped, tot, sup, adm) VALUES
     ('cargada', 21, :descuento_100, :msg_desc, :msg_desc, 'clientes', 'ok'),
     ('cargada', 22, $$UPDATE PV_CLIENTE SET ACTUALIZAR_REGISTRO = 0 WHERE NIT_CLIENTE = '555'$$, 'clientes', 'clientes',
      'clientes', 'ok'),
-    ('cargada', 23, $$DELETE FROM PV_CLIENTE WHERE NIT_CLIENTE = '555'$$, 'clientes', 'clientes', 'clientes', 'ok'),
+    ('cargada', 23, $$CALL abc_pv_cliente(2, 'E01', '555')$$, 'clientes', 'clientes', 'clientes', 'ok'),
     ('cargada', 24, $$UPDATE PV_CLIENTE_OMISION SET DESCUENTO_CLIENTE = 100$$, 'características de nuevos clientes',
      'características de nuevos clientes', 'características de nuevos clientes', 'ok');
 -- Once a start of day has loaded, the clerk with the catalogues right is a cashier like the others.

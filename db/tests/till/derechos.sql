@@ -69,7 +69,9 @@ INSERT INTO casos VALUES
     ($$INSERT INTO PV_MONEDA VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1)$$, 'ok', :sin_fila, 'ok'),
     ($$INSERT INTO PV_PUNTO_VENTA VALUES ('E01', 'S01', 'P1', 'F', 'A', 'PC', 'Yo')$$, 'ok', :sin_fila, 'ok'),
     ($$INSERT INTO PV_PUNTO_VENTA_GAVETA VALUES ('E01', 'S01', 'P1', 'GTQ', 'Gaveta', 0)$$, 'ok', :sin_fila, 'ok'),
-    ($$DELETE FROM PV_SERIE$$, 'ok', :sin_fila, 'ok'),
+    -- A series is deleted through its save (abc_pv_serie): a cashier's DELETE would let him lock
+    -- the table.
+    ($$DELETE FROM PV_SERIE$$, '42501', '42501', 'ok'),
     -- The reload is the administrators'.
     ($$TRUNCATE PV_PARAMETRO, PV_MONEDA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_PUNTO_VENTA, PV_PUNTO_VENTA_GAVETA$$,
      '42501', '42501', 'ok'),

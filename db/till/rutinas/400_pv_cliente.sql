@@ -16,7 +16,7 @@ CREATE OR REPLACE PROCEDURE abc_pv_cliente(
     codigo_moneda       bpchar  DEFAULT NULL,
     codigo_nivel_precio bpchar  DEFAULT NULL,
     paga_en_cheques     bpchar  DEFAULT NULL)
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
 BEGIN
     CASE abc_pv_cliente.modo_abc
@@ -60,6 +60,12 @@ REVOKE ALL ON PROCEDURE abc_pv_cliente(integer, bpchar, varchar, integer, varcha
                                        numeric, bpchar, bpchar, bpchar) FROM PUBLIC;
 GRANT EXECUTE ON PROCEDURE abc_pv_cliente(integer, bpchar, varchar, integer, varchar, varchar, varchar, bpchar, bpchar,
                                           numeric, bpchar, bpchar, bpchar) TO qev_pv_usuarios, qev_administradores;
+-- Run as the plain saves' role, like the generated ones (rutinas/plataforma.sql): it deletes the
+-- customer, which the cashiers may not (a DELETE grant would let them lock the table).
+GRANT CREATE ON SCHEMA public TO qev_escritura;
+ALTER PROCEDURE abc_pv_cliente(integer, bpchar, varchar, integer, varchar, varchar, varchar, bpchar, bpchar,
+                               numeric, bpchar, bpchar, bpchar) OWNER TO qev_escritura;
+REVOKE CREATE ON SCHEMA public FROM qev_escritura;
 
 -- What a login writes in the till's customers (tr_pv_copia, before each row), the sale's own
 -- writes kept where the start of day loads them:

@@ -40,6 +40,27 @@ CALL qev_registra_derechos('TM_PARAMETRO_TRIGGER', NULL, 'S');
 CALL qev_registra_derechos('QEV_MENSAJE_RESTRICCION', NULL, 'R');
 CALL qev_registra_derechos('QEV_NOMBRE_TABLA', NULL, 'R');
 
+-- The direct tables whose rows the till program deletes with statements of its own keep DELETE
+-- for the users, and with it the server lets a user LOCK them (see qev_registra_borrado_directo);
+-- every other direct table is deleted through its save (abc_<table>, run as qev_escritura) or an
+-- owner's routine. By the program code that deletes: a point of sale and its drawers, a bank's
+-- accounts, a warehouse's locations and a product's units (the catalogue forms' detail grids);
+CALL qev_registra_borrado_directo('PV_PUNTO_VENTA');
+CALL qev_registra_borrado_directo('PV_PUNTO_VENTA_GAVETA');
+CALL qev_registra_borrado_directo('PV_BANCO_CUENTA');
+CALL qev_registra_borrado_directo('PV_UBICACION');
+CALL qev_registra_borrado_directo('PV_PRODUCTO_UM');
+-- a sale's discounts, remarks, payments, reservations and returned goods, a voucher's lines (the
+-- sales and document templates).
+CALL qev_registra_borrado_directo('PV_FACTURA_DESCUENTO');
+CALL qev_registra_borrado_directo('PV_FACTURA_OBS');
+CALL qev_registra_borrado_directo('PV_FACTURA_CHEQUE');
+CALL qev_registra_borrado_directo('PV_FACTURA_TC');
+CALL qev_registra_borrado_directo('PV_FACTURA_OTROS');
+CALL qev_registra_borrado_directo('PV_FACTURA_RESERVA');
+CALL qev_registra_borrado_directo('PV_FACTURA_DEVOLUCION');
+CALL qev_registra_borrado_directo('PV_VALE_DEV_DET');
+
 -- The synchroniser empties the reloaded tables with one TRUNCATE, as an administrator.
 GRANT TRUNCATE ON PV_PARAMETRO, PV_MONEDA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_PUNTO_VENTA, PV_PUNTO_VENTA_GAVETA,
                   PV_BANCO, PV_BANCO_CUENTA, PV_MOTIVO, PV_VENDEDOR, PV_OTRO_TIPO_PAGO, PV_NIVEL_PRECIO, PV_PRODUCTO,

@@ -2,6 +2,8 @@
 // non-superuser administrator, against a real server.
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <cstdio>
 #include <ostream>
 
@@ -219,6 +221,31 @@ TEST_F(ManejoLogins, UnLoginEliminadoYaNoEntra)
     EXPECT_TRUE(guion().mostrados.isEmpty());
     EXPECT_FALSE(conecta(login, QStringLiteral("clave")));
     EXPECT_EQ(guion().textos(), QStringList{Mensaje_conexion_rechazada()});
+}
+
+// A login made by the login functions gets its group's limit on a session left idle inside a
+// transaction: a forgotten one is ended by the server and lets go of what it held. The limit is
+// read, then shortened in the session so that the cut comes at once.
+TEST_F(ManejoLogins, UnaSesionOlvidadaEnUnaTransaccionSeCorta)
+{
+    const QString login = nombre(QStringLiteral("olvido"));
+    ASSERT_TRUE(Crea_login(login, QStringLiteral("clave")));
+    ASSERT_TRUE(conecta(login, QStringLiteral("clave")));
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SHOW idle_in_transaction_session_timeout")}).valor_unico(true),
+              bd.valorSuperusuario(QStringLiteral("SELECT split_part(c, '=', 2) FROM pg_db_role_setting s, unnest(s.setconfig) c"
+                                                  " WHERE s.setdatabase = 0 AND s.setrole = 'qev_usuarios'::regrole"
+                                                  "   AND c LIKE 'idle_in_transaction_session_timeout=%'")));
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SHOW idle_in_transaction_session_timeout")}).valor_unico(true), QStringLiteral("1min"));
+    const QString pid = Sentencia_ligada({QStringLiteral("SELECT pg_backend_pid()")}).valor_unico(true);
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral("SET idle_in_transaction_session_timeout = '100ms'")}).ejecuta());
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral("BEGIN")}).ejecuta());
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral("SELECT count(*) FROM gn_moneda")}).ejecuta());
+    QString vive = QStringLiteral("1");
+    for (int i = 0; i < 300 && vive != QLatin1String("0"); ++i) {
+        QThread::msleep(20);
+        vive = bd.valorSuperusuario(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid));
+    }
+    EXPECT_EQ(vive, QStringLiteral("0"));
 }
 
 TEST_F(ManejoLogins, LoQueElUsuarioCreoNoImpideEliminarlo)

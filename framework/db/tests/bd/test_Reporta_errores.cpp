@@ -5,6 +5,8 @@
 #include <QHash>
 
 #include "BaseDatosPrueba.h"
+#include "Conexion.h"
+#include "ConexionPrueba.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Reporta_errores.h"
@@ -267,6 +269,91 @@ TEST_F(MensajesSinBase, MensajesDeCadaEstado)
         EXPECT_TRUE(r.esError);
         EXPECT_EQ(r.texto, c.mensaje);
     }
+}
+
+// A lock wait the connection's bound cut short (55P03): what was waited for (the table of the row,
+// which the executor reads from the context the server writes in its own language), else the
+// statement's table; a routine's own 55P03 keeps its text.
+TEST_F(MensajesSinBase, UnaEsperaDeBloqueoNombraLoQueEsperaba)
+{
+    EXPECT_EQ(Tabla_bloqueada(QStringLiteral("mientras se actualizaba la tupla (0,3) en la relación «gn_cliente»\n"
+                                             "función PL/pgSQL fa_factura_graba(integer) en la línea 12 en sentencia SQL")),
+              QStringLiteral("gn_cliente"));
+    EXPECT_EQ(Tabla_bloqueada(QStringLiteral("while locking tuple (12,7) in relation \"IN_UBICACION_PRODUCTO\"")),
+              QStringLiteral("in_ubicacion_producto"));
+    EXPECT_EQ(Tabla_bloqueada(QStringLiteral("función PL/pgSQL in_bloquea(character,character) en la línea 3 en SQL")), QString());
+    EXPECT_EQ(Tabla_bloqueada(QString()), QString());
+
+    struct Caso {
+        QString tabla, sentencia, origen, mensaje;
+    };
+    const QList<Caso> casos = {
+        {QStringLiteral("gn_cliente"), QStringLiteral("CALL abc_fa_factura_enc(1)"), QString(),
+         QStringLiteral("Otro usuario está usando cliente; intente de nuevo.")},
+        // A whole table's lock names no row: the statement's table.
+        {QString(), QStringLiteral("CALL abc_gn_moneda(modo_abc => 3, codigo_empresa => 'E1')"), QString(),
+         QStringLiteral("Otro usuario está usando moneda; intente de nuevo.")},
+        {QString(), QStringLiteral("SELECT 1"), QString(), QStringLiteral("Otro usuario está usando la misma información; intente de nuevo.")},
+        {QString(), QString(), QStringLiteral("exec_stmt_raise"), QStringLiteral("Otro usuario está guardando los rangos de la serie FC")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabla.toStdString() + " " + c.sentencia.toStdString());
+        ErrorBD item{QStringLiteral("55P03"), QStringLiteral("Otro usuario está guardando los rangos de la serie FC"), false, c.tabla};
+        item.sentencia = c.sentencia;
+        item.origen = c.origen;
+        const Clasificacion r = Clasifica_error(item);
+        EXPECT_TRUE(r.esError);
+        EXPECT_EQ(r.texto, c.mensaje);
+    }
+}
+
+// A second session holding the row a save writes (a forgotten psql inside a transaction): the
+// program's connection waits no longer than its bound, and the save fails with the message. The
+// bound is shortened here, after its own value is read.
+TEST_F(SinReconexion, UnaFilaRetenidaPorOtraSesionDetieneElGuardadoConSuMensaje)
+{
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SHOW lock_timeout")}).valor_unico(true), QString::fromLatin1(ESPERA_BLOQUEO));
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("GN_EMPRESA"), 1,
+                            {{QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("BLQ")},
+                             {QStringLiteral("NOMBRE_EMPRESA"), QStringLiteral("Bloqueada")},
+                             {QStringLiteral("NOMBRE_CORTO_EMPRESA"), QStringLiteral("Bloq")},
+                             {QStringLiteral("NIT_EMPRESA"), QStringLiteral("1")},
+                             {QStringLiteral("ESTADO_EMPRESA"), QStringLiteral("A")}}));
+    ASSERT_TRUE(Sentencia_ligada({QStringLiteral("SET lock_timeout = '300ms'")}).ejecuta());
+    struct Caso {
+        const char* bloqueo;
+        std::function<bool()> guarda;
+        QString mensaje;
+    };
+    const QList<Caso> casos = {
+        {"SELECT 1 FROM gn_empresa WHERE codigo_empresa = 'BLQ' FOR UPDATE",
+         [] {
+             return Ejecuta_ABC(QStringLiteral("GN_EMPRESA"), 3,
+                                {{QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("BLQ")},
+                                 {QStringLiteral("NOMBRE_EMPRESA"), QStringLiteral("Cambiada")},
+                                 {QStringLiteral("NOMBRE_CORTO_EMPRESA"), QStringLiteral("Bloq")},
+                                 {QStringLiteral("NIT_EMPRESA"), QStringLiteral("1")},
+                                 {QStringLiteral("ESTADO_EMPRESA"), QStringLiteral("A")}});
+         },
+         QStringLiteral("Otro usuario está usando empresas; intente de nuevo.")},
+        {"LOCK TABLE gn_moneda IN ACCESS EXCLUSIVE MODE",
+         [] { return Sentencia_ligada({QStringLiteral("Select count(*) From GN_MONEDA")}).ejecuta(); },
+         QStringLiteral("Otro usuario está usando monedas; intente de nuevo.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.bloqueo);
+        Conexion otra;
+        ASSERT_TRUE(otra.lista());
+        ASSERT_TRUE(otra.ejecuta(std::string("BEGIN; ") + c.bloqueo)) << otra.error;
+        guion().limpia();
+        EXPECT_FALSE(c.guarda());
+        EXPECT_EQ(guion().textos(), QStringList{c.mensaje});
+        // The connection stays, and the save goes once the other session lets go.
+        ASSERT_TRUE(otra.ejecuta("ROLLBACK"));
+        EXPECT_TRUE(c.guarda());
+    }
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("SELECT nombre_empresa FROM gn_empresa WHERE codigo_empresa = 'BLQ'")}).valor_unico(true),
+              QStringLiteral("Cambiada"));
 }
 
 } // namespace
