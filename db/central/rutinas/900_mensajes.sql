@@ -258,7 +258,11 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('IN_SALDO_PERIODO', 'CK_IN_SALDO_PERIODO_MES', 'La fecha del período debe ser el primer día de un mes'),
     ('GN_SINCRONIZACION_CLAVE', 'CK_GN_SINCRONIZACION_CLAVE_NOMBRE',
      'El nombre de máquina de la caja debe ir en mayúsculas, sin espacios alrededor y no vacío'),
-    ('GN_SINCRONIZACION_CLAVE', 'CK_GN_SINCRONIZACION_CLAVE_LARGO', 'La clave de fin de día debe tener 32 bytes');
+    ('GN_SINCRONIZACION_CLAVE', 'CK_GN_SINCRONIZACION_CLAVE_LARGO', 'La clave de fin de día debe tener 32 bytes'),
+    ('GN_SINCRONIZACION_HUECO', 'CK_GN_SINCRONIZACION_HUECO_RANGO',
+     'El número inicial de las facturas que faltan no puede ser mayor que el final'),
+    ('GN_SINCRONIZACION_APARTADO', 'CK_GN_SINCRONIZACION_APARTADO_ESTADO',
+     'Estado del lote apartado debe ser E (apartado) o D (descartado)');
 
 DELETE FROM QEV_NOMBRE_TABLA;
 INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
@@ -266,6 +270,8 @@ INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
     ('GN_PUNTO_VENTA_CUADRE', 'cuadres de caja de los puntos de venta'),
     ('GN_PUNTO_VENTA_DEPOSITO', 'depósitos de los cuadres de caja'),
     ('GN_SINCRONIZACION_LOTE', 'lotes de fin de día registrados'),
+    ('GN_SINCRONIZACION_HUECO', 'facturas de las cajas que faltan en la central'),
+    ('GN_SINCRONIZACION_APARTADO', 'lotes de fin de día apartados'),
     ('FA_CORRELATIVO', 'correlativos de facturación'),
     ('FA_TIPO_CORRELATIVO', 'tipos de correlativo de facturación'),
     ('FA_DEVOLUCION_DET', 'líneas de devoluciones'),

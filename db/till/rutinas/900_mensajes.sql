@@ -151,7 +151,8 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
 INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('PV_SINCRONIZACION', 'CK_PV_SINCRONIZACION_DIRECCION', 'La dirección debe ser INICIO_DIA o FIN_DIA'),
     ('PV_SINCRONIZACION_CLAVE', 'CK_PV_SINCRONIZACION_CLAVE_UNICA', 'La caja guarda una sola clave de fin de día'),
-    ('PV_SINCRONIZACION_CLAVE', 'CK_PV_SINCRONIZACION_CLAVE_LARGO', 'La clave de fin de día debe tener 32 bytes');
+    ('PV_SINCRONIZACION_CLAVE', 'CK_PV_SINCRONIZACION_CLAVE_LARGO', 'La clave de fin de día debe tener 32 bytes'),
+    ('PV_SINCRONIZACION_LOTE', 'CK_PV_SINCRONIZACION_LOTE_ESTADO', 'Estado del lote debe ser E (enviado) o R (registrado)');
 INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
     ('PV_VALE_DEV_ENC', 'vales por devolución'),
     ('PV_VALE_DEV_DET', 'mercadería de vales por devolución'),
