@@ -120,7 +120,7 @@ void selFAC_DEVOLUCION::Diseno()
     // takes the document total's place.
     Marco_venta::Total_pie(Mantenimiento, QStringLiteral("TOTAL_APLICADO"), QStringLiteral("TOTAL Aplicable :"));
     const auto pie = [this, aplicable] {
-        if (QWidget* documento = Mantenimiento->findChild<QWidget*>(QStringLiteral("pieMONTO_TOTAL")))
+        if (QWidget* documento = findChild<QWidget*>(QStringLiteral("pieMONTO_TOTAL")))
             documento->setVisible(pestanas().tabs()->currentIndex() != aplicable);
     };
     // The lines read when their tab is shown: the complete return is offered only to a return without them.

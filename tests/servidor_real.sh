@@ -178,7 +178,7 @@ rut_centrales=$(cd "$REPO/db" && find central/rutinas -maxdepth 1 -name '*.sql' 
 rut_cajas=$(cd "$REPO/db" && find till/rutinas -maxdepth 1 -name '*.sql' | wc -l)
 comprueba "the suite's roles, none logging in" \
     [ "$(valor postgres "SELECT string_agg(rolname || ':' || rolcanlogin, ',' ORDER BY rolname) FROM pg_roles WHERE rolname LIKE 'qev\_%'")" \
-      = "qev_administradores:false,qev_claves_fin_dia:false,qev_gestor_logins:false,qev_owner:false,qev_pv_usuarios:false,qev_usuarios:false" ]
+      = "qev_administradores:false,qev_claves_fin_dia:false,qev_escritura:false,qev_gestor_logins:false,qev_owner:false,qev_pv_usuarios:false,qev_usuarios:false" ]
 comprueba "both databases: owner, UTF8, Spanish ICU collation" \
     [ "$(valor postgres "SELECT string_agg(datname || ':' || pg_get_userbyid(datdba) || ':' || pg_encoding_to_char(encoding) || ':' || datlocprovider::text || ':' || daticulocale, ',' ORDER BY datname) FROM pg_database WHERE datname IN ('qev', 'qev_pv')")" \
       = "qev:qev_owner:UTF8:i:es,qev_pv:qev_owner:UTF8:i:es" ]

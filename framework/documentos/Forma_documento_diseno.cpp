@@ -171,18 +171,38 @@ void Forma_documento::Lista_arriba()
     banda->show();
     // The frame scrolls when the share leaves it less than its controls need, so the slider
     // gives the list any share and nothing of the frame is lost.
-    auto* desplaza = new QScrollArea(d);
+    // Its foot (the totals, Aceptar and Cancelar) stays under the scrolled part, always in sight.
+    auto* marco = new QWidget(d);
+    marco->setObjectName(QStringLiteral("marcoDocumento"));
+    auto* capaMarco = new QVBoxLayout(marco);
+    capaMarco->setContentsMargins(0, 0, 0, 0);
+    capaMarco->setSpacing(0);
+    d->insertWidget(d->indexOf(Mantenimiento), marco);
+    auto* desplaza = new QScrollArea(marco);
     desplaza->setObjectName(QStringLiteral("desplazaMantenimiento"));
     desplaza->setFrameShape(QFrame::NoFrame);
     desplaza->setWidgetResizable(true);
-    d->insertWidget(d->indexOf(Mantenimiento), desplaza);
     desplaza->setWidget(Mantenimiento);
+    capaMarco->addWidget(desplaza, 1);
+    QLayout* propia = Mantenimiento->layout();
+    for (int i = 0; propia && i < propia->count(); ++i) {
+        QLayout* pie = propia->itemAt(i)->layout();
+        if (!pie || pie->indexOf(Botones) < 0)
+            continue;
+        propia->removeItem(pie);
+        pie->setParent(nullptr);
+        auto* franja = new QWidget(marco);
+        franja->setObjectName(QStringLiteral("pieDocumento"));
+        franja->setLayout(pie);
+        capaMarco->addWidget(franja);
+        break;
+    }
     // The list's own minimum would otherwise keep the window from a small screen.
     Registros->setMinimumHeight(1);
     d->setOrientation(Qt::Vertical);
     // With no share saved yet the frame takes most of the height, as designed.
     d->setStretchFactor(d->indexOf(Registros), 1);
-    d->setStretchFactor(d->indexOf(desplaza), 3);
+    d->setStretchFactor(d->indexOf(marco), 3);
 }
 
 void Forma_documento::Cambia_Proporcion()

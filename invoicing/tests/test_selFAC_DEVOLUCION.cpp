@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -456,9 +457,12 @@ TEST_F(FormaDevolucion, TotalAplicableYFocoPorPestana)
     EXPECT_EQ(lblAplicado->text(), QStringLiteral("TOTAL Aplicable :"));
     EXPECT_EQ(aplicado->text().remove(QLatin1Char(',')),
               Valor(QStringLiteral("SELECT round(TOTAL_APLICADO, 2) FROM FA_DEVOLUCION_ENC WHERE NUMERO_DEVOLUCION = 1")));
-    QWidget* marco = f.marco();
-    const auto rect = [marco](QWidget* w) { return QRect(w->mapTo(marco, QPoint(0, 0)), w->size()); };
+    // Seen from the form: the frame's foot stays under its scrolled part, beside it.
+    const auto rect = [&f](QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
     QTabWidget* t = f.pestanas().tabs();
+    auto* desplaza = f.findChild<QScrollArea*>(QStringLiteral("desplazaMantenimiento"));
+    ASSERT_NE(desplaza, nullptr);
+    const QRect visible = rect(desplaza->viewport());
     const int aplicable = t->count() - 1;
     ASSERT_EQ(t->tabText(aplicable), QStringLiteral("(F10) Valor aplicable"));
     for (int i = 0; i < t->count(); ++i) {
@@ -469,7 +473,7 @@ TEST_F(FormaDevolucion, TotalAplicableYFocoPorPestana)
         QApplication::processEvents();
         const QRect botones = rect(f.botones());
         EXPECT_TRUE(aplicado->isVisible());
-        EXPECT_GE(rect(aplicado).top(), rect(t).bottom());            // under the tabs
+        EXPECT_GE(rect(aplicado).top(), std::min(rect(t).bottom(), visible.bottom()));  // under the tabs in sight
         EXPECT_LE(rect(aplicado).right(), botones.left());             // never under Aceptar and Cancelar
         EXPECT_EQ(documento->isVisible(), i != aplicable);
         if (i != aplicable)

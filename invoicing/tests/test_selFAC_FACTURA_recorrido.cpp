@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QSlider>
 #include <QTest>
@@ -343,18 +344,21 @@ TEST_F(RecorridoFacturas, DeslizadorConElFormularioDeFacturas)
 
     // The total at the frame's foot: under its caption, the bar's top at the caption's, never
     // under the total.
-    const auto rect = [marco](QWidget* w) { return QRect(w->mapTo(marco, QPoint(0, 0)), w->size()); };
+    // Seen from the form: the frame's foot stays under its scrolled part, beside it.
+    const auto rect = [f](QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
     auto* total = f->findChild<QLabel*>(QStringLiteral("MONTO_TOTAL"));
     auto* titulo = f->findChild<QLabel*>(QStringLiteral("lblMONTO_TOTAL"));
     ASSERT_NE(total, nullptr);
     ASSERT_NE(titulo, nullptr);
     EXPECT_EQ(titulo->text(), QStringLiteral("TOTAL Documento :"));
     const QRect tabs = rect(f->pestanas().tabs()), bt = rect(titulo), bm = rect(total), bb = rect(f->botones());
-    EXPECT_GE(bt.top(), tabs.bottom());
+    auto* desplaza = f->findChild<QScrollArea*>(QStringLiteral("desplazaMantenimiento"));
+    ASSERT_NE(desplaza, nullptr);
+    EXPECT_GE(bt.top(), std::min(tabs.bottom(), rect(desplaza->viewport()).bottom()));   // under the tabs in sight
     EXPECT_GE(bm.top(), bt.bottom());
     EXPECT_LE(bb.top(), bt.top() + 6);
     EXPECT_GE(bb.left(), bm.right());
-    EXPECT_GT(bb.left(), marco->width() / 2);   // at the frame's right end
+    EXPECT_GT(bb.left(), rect(marco).left() + marco->width() / 2);   // at the frame's right end
     Captura(&menu, QStringLiteral("10_deslizador"));
 
     // The discount device's block under its heading, the double rule from the heading on.
