@@ -177,14 +177,4 @@ INSERT INTO tot_origen VALUES ('E', 1), ('E', 3);
 SELECT pg_temp.comprueba(pg_temp.totales() = '1:7/2/10 2:6/2/ 3:1/1/', 'immediate delete and nested insert: ' || pg_temp.totales());
 SET CONSTRAINTS ALL DEFERRED;
 
--- A function whose body is SQL-standard (RETURN …, BEGIN ATOMIC) and uses a table's row type keeps
--- that table from gaining a column with a default (newer 15.x servers refuse the ALTER TABLE): such
--- bodies are written as strings.
-SELECT pg_temp.comprueba_fila(x.funciones IS NULL, 'SQL-standard bodies over a table''s row type: ' || x.funciones)
-  FROM (SELECT string_agg(DISTINCT p.oid::regprocedure::text || ' (' || c.relname || ')', ', ') AS funciones
-          FROM pg_proc p
-          JOIN pg_depend d ON d.classid = 'pg_proc'::regclass AND d.objid = p.oid
-          LEFT JOIN pg_type t ON d.refclassid = 'pg_type'::regclass AND d.refobjid = t.oid
-          JOIN pg_class c ON c.oid = coalesce(t.typrelid, CASE WHEN d.refclassid = 'pg_class'::regclass
-                                                                AND d.refobjsubid = 0 THEN d.refobjid END)
-         WHERE p.prosqlbody IS NOT NULL AND c.relkind IN ('r', 'p', 'u')) x;
+\ir ../cuerpos_sql.psql
