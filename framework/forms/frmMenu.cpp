@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QSerialPort>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -76,6 +77,20 @@ QString Sin_mnemonico(QString texto)
     return texto.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'))
         .replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
+
+// The forms' windows keep their own title bar when maximised. Otherwise Qt moves their buttons
+// into the menu bar's corners, in place of the list-share slider and the exit tool.
+class Estilo_subventana : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint pista, const QStyleOption* opcion, const QWidget* widget,
+                  QStyleHintReturn* respuesta) const override
+    {
+        if (pista == QStyle::SH_Workspace_FillSpaceOnMaximize)
+            return 1;
+        return QProxyStyle::styleHint(pista, opcion, widget, respuesta);
+    }
+};
 } // namespace
 
 QString frmMenu::Texto_proximamente()
@@ -704,6 +719,11 @@ QMdiSubWindow* frmMenu::Muestra_forma(QWidget* forma)
     if (!sub) {
         sub = area_->addSubWindow(forma);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        if (!estiloSubventana_) {
+            estiloSubventana_ = new Estilo_subventana;
+            estiloSubventana_->setParent(this);
+        }
+        sub->setStyle(estiloSubventana_);
     }
     forma->show();
     sub->show();

@@ -138,6 +138,7 @@ private:
     ComboSelector* empresa_ = nullptr;
     ComboSelector* sucursal_ = nullptr;
     QSlider* deslizador_ = nullptr;
+    QStyle* estiloSubventana_ = nullptr;
     QSerialPort* puerto_ = nullptr;
     QHash<QString, QAction*> acciones_;
     QHash<QString, QMenu*> menus_;

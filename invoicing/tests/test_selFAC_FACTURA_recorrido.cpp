@@ -17,6 +17,8 @@
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QSlider>
@@ -322,6 +324,26 @@ TEST_F(RecorridoFacturas, DeslizadorConElFormularioDeFacturas)
               QStringList{QStringLiteral("Solo puede dar mantenimiento al registro cuando visualiza el área de mantenimiento")});
     guion().limpia();
     EXPECT_EQ(f->modo(), MODO_CONSULTAR);
+
+    // Maximised, the form keeps its own title bar and the menu bar its corner: the slider stays in
+    // sight and answers the keys and the mouse a user gives it.
+    ASSERT_TRUE(f->parentWidget()->isMaximized());
+    QWidget* esquina = menu.menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(esquina, nullptr);
+    EXPECT_TRUE(esquina->isAncestorOf(deslizador));
+    EXPECT_TRUE(deslizador->isVisible());
+    EXPECT_TRUE(esquina->findChild<QToolButton*>() && esquina->findChild<QToolButton*>()->isVisible());
+    QTest::keyClick(deslizador, Qt::Key_Home);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(marco->isVisible());
+    QTest::mouseClick(deslizador, Qt::LeftButton, {}, QPoint(deslizador->width() * 3 / 4, deslizador->height() / 2));
+    EXPECT_EQ(deslizador->value(), deslizador->pageStep());
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_TRUE(marco->isVisible());
+    EXPECT_NEAR(parte(), deslizador->value(), 2.0);
+    QTest::keyClick(deslizador, Qt::Key_End);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_FALSE(marco->isVisible());
 
     // Another document form keeps its own share; the invoices' comes back with their window.
     deslizador->setValue(40);
