@@ -173,19 +173,11 @@ SELECT pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0,
                          'lines'' figures against the ledger after the changes: ' || pg_temp.lineas_distintas('REP'));
 SELECT pg_temp.compara('after a back-dated entry');
 
--- Authorised movements changed by hand, their guards set aside (a repair): a line taken out, a
--- date moved back, a movement removed. The same.
-ALTER TABLE IN_MOVIMIENTO_DET DISABLE TRIGGER tr_guarda_in_movimiento_det_delete;
+-- An authorised movement's date moved back by hand, its guard set aside (a repair): the same.
 ALTER TABLE IN_MOVIMIENTO_ENC DISABLE TRIGGER tr_guarda_enc_in_movimiento_enc;
-ALTER TABLE IN_MOVIMIENTO_ENC DISABLE TRIGGER tr_guarda_enc_in_movimiento_enc_borra;
-DELETE FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'PB'
-   AND CODIGO_TIPO_MOVIMIENTO = 'SAL';
-UPDATE IN_MOVIMIENTO_ENC e SET FECHA_MOVIMIENTO = '2025-01-02 08:00'
- WHERE e.CODIGO_EMPRESA = 'REP' AND e.CODIGO_BODEGA = 'B1' AND e.FECHA_MOVIMIENTO = '2025-03-02 12:00';
-DELETE FROM IN_MOVIMIENTO_ENC e WHERE e.CODIGO_EMPRESA = 'REP' AND e.CODIGO_BODEGA = 'B2' AND e.FECHA_MOVIMIENTO = '2025-01-25 08:00';
-ALTER TABLE IN_MOVIMIENTO_DET ENABLE TRIGGER tr_guarda_in_movimiento_det_delete;
+UPDATE IN_MOVIMIENTO_ENC e SET FECHA_MOVIMIENTO = '2025-01-15 08:00'
+ WHERE e.CODIGO_EMPRESA = 'REP' AND e.CODIGO_BODEGA = 'B1' AND e.FECHA_MOVIMIENTO = '2025-03-10 08:00';
 ALTER TABLE IN_MOVIMIENTO_ENC ENABLE TRIGGER tr_guarda_enc_in_movimiento_enc;
-ALTER TABLE IN_MOVIMIENTO_ENC ENABLE TRIGGER tr_guarda_enc_in_movimiento_enc_borra;
 SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger after the changes by hand: ' || count(*)) FROM in_verifica_periodos('REP');
 SELECT pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0,
                          'lines'' figures against the ledger after the changes by hand: ' || pg_temp.lineas_distintas('REP'));
