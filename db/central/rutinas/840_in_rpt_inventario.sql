@@ -99,13 +99,17 @@ COMMENT ON AGGREGATE in_rpt_promedio_estado(numeric, numeric, numeric, numeric[]
 -- line authorised last stored (with that authorisation's order); per product and warehouse of the
 -- bounds that had authorised lines by then.
 -- Each product starts from its latest month start at or before the moment (IN_SALDO_PERIODO,
--- unless cortes is false) and reads only its lines after it: those of the products at the
--- company's latest month start (all, without one) by date, the others (taken back, or new) by
--- product. The warehouse average is worked out for the products valued at it, or for all with
--- bodegas_todas. Its sorts are kept in memory at a month of a chain's lines.
+-- unless cortes is false; strictly before it with previos) and reads only its lines after it
+-- (found through IN_KARDEX_LINEA): those of the products at the company's latest month start
+-- (all, without one) by date, the others (taken back, or new) by product; with a list of products
+-- (lista) only those, each by product. The warehouse average is worked out for the products
+-- valued at it, or for all with bodegas_todas. Its sorts are kept in memory at a month of a
+-- chain's lines.
+DROP FUNCTION IF EXISTS in_rpt_estado(char, text, text, boolean, timestamp, boolean, boolean);
 CREATE OR REPLACE FUNCTION in_rpt_estado(empresa char, producto_i text, producto_f text, servicios boolean,
                                          momento timestamp, cortes boolean DEFAULT true,
-                                         bodegas_todas boolean DEFAULT false)
+                                         bodegas_todas boolean DEFAULT false, lista char(30)[] DEFAULT NULL,
+                                         previos boolean DEFAULT false)
     RETURNS TABLE (codigo_producto char(30), codigo_bodega char(5), existencia numeric, promedio_bodega numeric,
                    con_promedio_bodega boolean, existencia_empresa numeric, promedio_empresa numeric,
                    promedio_linea numeric, autorizo_linea timestamp, secuencia_linea bigint)
@@ -116,9 +120,13 @@ CREATE OR REPLACE FUNCTION in_rpt_estado(empresa char, producto_i text, producto
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    comun date;
+    comun        date;
+    por_producto constant boolean := lista IS NOT NULL;
 BEGIN
-    IF cortes THEN
+    IF cortes AND previos THEN
+        SELECT max(s.FECHA_PERIODO) INTO comun FROM IN_SALDO_PERIODO s
+         WHERE s.CODIGO_EMPRESA = empresa AND s.FECHA_PERIODO < momento;
+    ELSIF cortes THEN
         SELECT max(s.FECHA_PERIODO) INTO comun FROM IN_SALDO_PERIODO s
          WHERE s.CODIGO_EMPRESA = empresa AND s.FECHA_PERIODO <= momento;
     END IF;
@@ -128,7 +136,8 @@ BEGIN
                (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
                  WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = p.codigo_producto
                    AND s.FECHA_PERIODO <= comun) AS corte
-          FROM in_rpt_productos(empresa, producto_i, producto_f, servicios) p),
+          FROM in_rpt_productos(empresa, producto_i, producto_f, servicios) p
+         WHERE lista IS NULL OR p.codigo_producto = ANY (lista)),
     lineas AS MATERIALIZED (
         -- The month start's figures, as a first line of each warehouse.
         SELECT s.CODIGO_BODEGA, s.CODIGO_PRODUCTO, '-infinity'::date AS dia, s.AUTORIZO_LINEA::timestamp AS autorizo,
@@ -138,33 +147,35 @@ BEGIN
                s.PROMEDIO_LINEA AS guardado, ARRAY[s.EXISTENCIA_EMPRESA, s.PROMEDIO_EMPRESA] AS semilla_emp,
                ARRAY[s.EXISTENCIA_ST, s.PROMEDIO_BODEGA, CASE WHEN s.CON_PROMEDIO_BODEGA THEN 1 ELSE 0 END] AS semilla_bod
           FROM (SELECT s.* FROM IN_SALDO_PERIODO s JOIN productos p ON p.codigo_producto = s.CODIGO_PRODUCTO
-                 WHERE s.CODIGO_EMPRESA = empresa AND s.FECHA_PERIODO = comun AND p.corte = comun
+                 WHERE NOT por_producto AND s.CODIGO_EMPRESA = empresa AND s.FECHA_PERIODO = comun AND p.corte = comun
                 UNION ALL
                 SELECT s.* FROM productos p
                   JOIN IN_SALDO_PERIODO s ON s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = p.codigo_producto
                                          AND s.FECHA_PERIODO = p.corte
-                 WHERE p.corte < comun) s
+                 WHERE por_producto OR p.corte < comun) s
         UNION ALL
-        SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, d.f::date, d.a, d.q, d.f, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO,
-               d.CODIGO_UBICA, d.CODIGO_UM, d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST,
-               CASE WHEN d.COSTO_PROMEDIO_BP IS NOT NULL THEN 1 ELSE 0 END, d.COSTO_PROMEDIO_ST, NULL, NULL
-          FROM (SELECT e.FECHA_MOVIMIENTO AS f, e.FECHA_AUTORIZO AS a, e.SECUENCIA_AUTORIZO AS q, d.*
-                  FROM IN_MOVIMIENTO_ENC e
-                  JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
-                                          AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
-                                          AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
+        SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO::date, k.FECHA_AUTORIZO, k.SECUENCIA_AUTORIZO,
+               k.FECHA_MOVIMIENTO, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA, d.CODIGO_UM, d.ENTRADA_ST,
+               d.SALIDA_ST, d.COSTO_UNITARIO_ST, CASE WHEN d.COSTO_PROMEDIO_BP IS NOT NULL THEN 1 ELSE 0 END,
+               d.COSTO_PROMEDIO_ST, NULL, NULL
+          FROM (SELECT k.* FROM IN_KARDEX_LINEA k
                   -- (Never after the common start: as an inequality, the planner counts the many it is.)
-                  JOIN productos p ON p.codigo_producto = d.CODIGO_PRODUCTO AND (comun IS NULL OR p.corte >= comun)
-                 WHERE e.CODIGO_EMPRESA = empresa AND e.ESTADO_MOVIMIENTO = 'A'
-                   AND e.FECHA_MOVIMIENTO >= coalesce(comun, '-infinity'::date) AND e.FECHA_MOVIMIENTO < momento
+                  JOIN productos p ON p.codigo_producto = k.CODIGO_PRODUCTO AND (comun IS NULL OR p.corte >= comun)
+                 WHERE NOT por_producto AND k.CODIGO_EMPRESA = empresa
+                   AND k.FECHA_MOVIMIENTO >= coalesce(comun, '-infinity'::date) AND k.FECHA_MOVIMIENTO < momento
                 UNION ALL
-                SELECT e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO, d.*
-                  FROM productos p
-                  JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_PRODUCTO = p.codigo_producto
-                  JOIN IN_MOVIMIENTO_ENC e USING (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
-                 WHERE comun IS NOT NULL AND (p.corte IS NULL OR p.corte < comun)
-                   AND e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < momento
-                   AND e.FECHA_MOVIMIENTO >= coalesce(p.corte, '-infinity'::date)) d),
+                SELECT k.* FROM productos p
+                  JOIN IN_KARDEX_LINEA k ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = p.codigo_producto
+                                        AND k.FECHA_MOVIMIENTO >= coalesce(p.corte, '-infinity'::date)
+                                        AND k.FECHA_MOVIMIENTO < momento
+                 WHERE por_producto OR (comun IS NOT NULL AND (p.corte IS NULL OR p.corte < comun))) k
+          -- Each line by its key (never a pass over every line of the table).
+          CROSS JOIN LATERAL (SELECT d.* FROM IN_MOVIMIENTO_DET d
+                               WHERE d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_BODEGA = k.CODIGO_BODEGA
+                                 AND d.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
+                                 AND d.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND d.CODIGO_UBICA = k.CODIGO_UBICA
+                                 AND d.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO AND d.CODIGO_UM = k.CODIGO_UM
+                               LIMIT 1) d),
     -- The company's figures move with every warehouse's lines; the stored average is that of the
     -- line authorised last (the layers as it left them), read for the layer-costed products only.
     empresa_prom AS (
@@ -226,56 +237,314 @@ AS $funcion$
 $funcion$;
 
 REVOKE ALL ON FUNCTION in_rpt_bodegas(char, text, text), in_rpt_productos(char, text, text, boolean),
-                       in_rpt_estado(char, text, text, boolean, timestamp, boolean, boolean),
+                       in_rpt_estado(char, text, text, boolean, timestamp, boolean, boolean, char[], boolean),
                        in_rpt_saldos(char, text, text, text, text, boolean, timestamp)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- The close of the inventory's months: the figures of every product and warehouse at each month
--- start up to hasta (from the company's latest month start kept; for a company with none, from
--- desde's month, or the month after its first line's), written where the product has none for
--- that month. Each month is worked out from the one before (in_rpt_estado), so a close reads the
--- lines of the months it adds (a first close from desde reads the history before it once).
--- Administrators only. Returns the rows written.
-DROP FUNCTION IF EXISTS in_cierre_inventario(char, date);
-CREATE OR REPLACE FUNCTION in_cierre_inventario(empresa char, hasta date, desde date DEFAULT NULL) RETURNS bigint
+-- The figures kept without a close. IN_KARDEX_LINEA holds every authorised line with the
+-- company's stock and moving average after it in date order; IN_SALDO_PERIODO, per product, its
+-- figures at every month start after its first line up to the month of its last one. Both are
+-- kept by the movements' triggers: the lines of the movements a statement authorised, changed or
+-- removed go into (or out of) IN_KARDEX_LINEA, and for each product touched, from the earliest day
+-- touched on, the company's figures after each of its lines and its month starts are worked out
+-- again (a back-dated line: every later month of its products, from the month before it). The
+-- work of a product holds that product's row (IN_PRODUCTO, FOR NO KEY UPDATE, as the
+-- authorisation already does): saves of other products and of other companies never wait for it.
+
+-- The company's stock and average after each line of the products given, from each one's day on,
+-- started from the figures of its last line before that day.
+CREATE OR REPLACE FUNCTION in_kardex_figuras(empresa char, productos char(30)[], desdes date[]) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET jit = off SET work_mem = '64MB'
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    UPDATE IN_KARDEX_LINEA k SET EXISTENCIA_EMPRESA = r.estado[1], PROMEDIO_EMPRESA = r.estado[2]
+      FROM (SELECT l.*,
+                   in_rpt_promedio_estado(l.entrada, l.salida, l.costo, l.semilla, NULL)
+                       OVER (PARTITION BY l.producto
+                             ORDER BY l.dia, l.autorizo, l.secuencia, l.fecha, l.tipo, l.numero, l.bodega, l.ubica, l.um
+                             ROWS UNBOUNDED PRECEDING) AS estado
+              FROM (SELECT x.p AS producto, '-infinity'::date AS dia, NULL::timestamp AS autorizo, NULL::bigint AS secuencia,
+                           NULL::timestamp AS fecha, NULL::char(5) AS tipo, NULL::integer AS numero, NULL::char(5) AS bodega,
+                           NULL::char(10) AS ubica, NULL::char(5) AS um, 0::numeric AS entrada, 0::numeric AS salida,
+                           NULL::numeric AS costo,
+                           coalesce((SELECT ARRAY[z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA] FROM IN_KARDEX_LINEA z
+                                      WHERE z.CODIGO_EMPRESA = empresa AND z.CODIGO_PRODUCTO = x.p AND z.FECHA_MOVIMIENTO < x.d
+                                        AND z.FECHA_MOVIMIENTO >= (SELECT max(y.FECHA_MOVIMIENTO) FROM IN_KARDEX_LINEA y
+                                                                    WHERE y.CODIGO_EMPRESA = empresa AND y.CODIGO_PRODUCTO = x.p
+                                                                      AND y.FECHA_MOVIMIENTO < x.d)::date
+                                      ORDER BY z.FECHA_MOVIMIENTO::date DESC, z.FECHA_AUTORIZO DESC, z.SECUENCIA_AUTORIZO DESC,
+                                               z.FECHA_MOVIMIENTO DESC, z.CODIGO_TIPO_MOVIMIENTO DESC, z.NUMERO_MOVIMIENTO DESC,
+                                               z.CODIGO_BODEGA DESC, z.CODIGO_UBICA DESC, z.CODIGO_UM DESC
+                                      LIMIT 1), '{0,0}') AS semilla
+                      FROM unnest(productos, desdes) x(p, d)
+                    UNION ALL
+                    SELECT k.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO::date, k.FECHA_AUTORIZO, k.SECUENCIA_AUTORIZO, k.FECHA_MOVIMIENTO,
+                           k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO, k.CODIGO_BODEGA, k.CODIGO_UBICA, k.CODIGO_UM,
+                           d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, NULL
+                      FROM unnest(productos, desdes) x(p, d)
+                      JOIN IN_KARDEX_LINEA k ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.p AND k.FECHA_MOVIMIENTO >= x.d
+                     CROSS JOIN LATERAL (SELECT d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST FROM IN_MOVIMIENTO_DET d
+                                          WHERE d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_BODEGA = k.CODIGO_BODEGA
+                                            AND d.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
+                                            AND d.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND d.CODIGO_UBICA = k.CODIGO_UBICA
+                                            AND d.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO AND d.CODIGO_UM = k.CODIGO_UM
+                                          LIMIT 1) d) l) r
+     WHERE r.dia > '-infinity' AND k.CODIGO_EMPRESA = empresa AND k.CODIGO_BODEGA = r.bodega
+       AND k.CODIGO_TIPO_MOVIMIENTO = r.tipo AND k.NUMERO_MOVIMIENTO = r.numero AND k.CODIGO_UBICA = r.ubica
+       AND k.CODIGO_PRODUCTO = r.producto AND k.CODIGO_UM = r.um
+       AND (k.EXISTENCIA_EMPRESA IS DISTINCT FROM r.estado[1] OR k.PROMEDIO_EMPRESA IS DISTINCT FROM r.estado[2]);
+END
+$funcion$;
+COMMENT ON FUNCTION in_kardex_figuras(char, char[], date[]) IS
+    'The company''s stock and average after each line of products, from a day on';
+
+-- A month start of the products given, worked out from the one before each and its lines between
+-- (read by product), written over what was there. Returns the rows written.
+CREATE OR REPLACE FUNCTION in_periodo_escribe(empresa char, mes date, lista char(30)[]) RETURNS bigint
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
 DECLARE
+    n bigint;
+BEGIN
+    INSERT INTO IN_SALDO_PERIODO AS x (CODIGO_EMPRESA, CODIGO_PRODUCTO, FECHA_PERIODO, CODIGO_BODEGA, EXISTENCIA_ST,
+                                       PROMEDIO_BODEGA, CON_PROMEDIO_BODEGA, EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA,
+                                       PROMEDIO_LINEA, AUTORIZO_LINEA, SECUENCIA_LINEA)
+    SELECT empresa, s.codigo_producto, mes, s.codigo_bodega, s.existencia, s.promedio_bodega,
+           coalesce(s.con_promedio_bodega, false), s.existencia_empresa, s.promedio_empresa, s.promedio_linea,
+           s.autorizo_linea, s.secuencia_linea
+      FROM in_rpt_estado(empresa, NULL, NULL, true, mes::timestamp, true, true, lista) s
+    ON CONFLICT ON CONSTRAINT PK_IN_SALDO_PERIODO DO UPDATE
+       SET EXISTENCIA_ST = EXCLUDED.EXISTENCIA_ST, PROMEDIO_BODEGA = EXCLUDED.PROMEDIO_BODEGA,
+           CON_PROMEDIO_BODEGA = EXCLUDED.CON_PROMEDIO_BODEGA, EXISTENCIA_EMPRESA = EXCLUDED.EXISTENCIA_EMPRESA,
+           PROMEDIO_EMPRESA = EXCLUDED.PROMEDIO_EMPRESA, PROMEDIO_LINEA = EXCLUDED.PROMEDIO_LINEA,
+           AUTORIZO_LINEA = EXCLUDED.AUTORIZO_LINEA, SECUENCIA_LINEA = EXCLUDED.SECUENCIA_LINEA;
+    GET DIAGNOSTICS n = ROW_COUNT;
+    RETURN n;
+END
+$funcion$;
+COMMENT ON FUNCTION in_periodo_escribe(char, date, char[]) IS 'Writes a month start of products from the one before and their lines';
+
+-- The month starts of the products given after each one's day go, and every month start of each
+-- missing from its latest one kept (or its first line's month) to its last line's month is worked
+-- out again, in month order, each from the one before and that product's lines between (read by
+-- product). Returns the rows written.
+CREATE OR REPLACE FUNCTION in_periodo_mantiene(empresa char, productos char(30)[], desdes date[]) RETURNS bigint
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    prods  char(30)[];
+    inicio date[];
+    final  date[];
+    lista  char(30)[];
     mes    date;
-    ultimo constant date := date_trunc('month', hasta)::date;
+    ultimo date;
     filas  bigint := 0;
     n      bigint;
 BEGIN
-    PERFORM qev_exige_empresa(empresa);
-    IF NOT qev_es_administrador() THEN
-        RAISE EXCEPTION 'Solo un administrador puede cerrar los períodos del inventario' USING ERRCODE = '42501';
+    DELETE FROM IN_SALDO_PERIODO s USING unnest(productos, desdes) x(p, d)
+     WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = x.p AND s.FECHA_PERIODO > x.d;
+    SELECT array_agg(x.p), array_agg(x.primero), array_agg(x.ultimo) INTO prods, inicio, final
+      FROM (SELECT x.p,
+                   (date_trunc('month', coalesce((SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                                                   WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = x.p),
+                                                 (SELECT min(k.FECHA_MOVIMIENTO) FROM IN_KARDEX_LINEA k
+                                                   WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.p)))
+                    + interval '1 month')::date AS primero,
+                   date_trunc('month', (SELECT max(k.FECHA_MOVIMIENTO) FROM IN_KARDEX_LINEA k
+                                         WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.p))::date AS ultimo
+              FROM (SELECT DISTINCT p FROM unnest(productos) p) x(p)) x
+     WHERE x.primero <= x.ultimo;
+    IF prods IS NULL THEN
+        RETURN 0;
     END IF;
-    IF hasta IS NULL THEN
-        RAISE EXCEPTION 'Indique la fecha hasta la que se cierra el inventario' USING ERRCODE = 'P0001';
-    END IF;
-    -- The movements that change lines wait for the close, and it for those under way: it reads
-    -- every line they wrote, and they remove what it writes that their lines make wrong.
-    LOCK TABLE IN_SALDO_PERIODO IN EXCLUSIVE MODE;
-    SELECT max(s.FECHA_PERIODO) INTO mes FROM IN_SALDO_PERIODO s WHERE s.CODIGO_EMPRESA = empresa AND s.FECHA_PERIODO <= ultimo;
-    IF mes IS NULL AND desde IS NOT NULL THEN
-        mes := date_trunc('month', desde)::date;
-    ELSIF mes IS NULL THEN
-        SELECT (date_trunc('month', min(e.FECHA_MOVIMIENTO)) + interval '1 month')::date INTO mes
-          FROM IN_MOVIMIENTO_ENC e WHERE e.CODIGO_EMPRESA = empresa AND e.ESTADO_MOVIMIENTO = 'A';
-    END IF;
+    SELECT min(t.i), max(t.f) INTO mes, ultimo FROM unnest(inicio, final) t(i, f);
     WHILE mes <= ultimo LOOP
-        INSERT INTO IN_SALDO_PERIODO (CODIGO_EMPRESA, CODIGO_PRODUCTO, FECHA_PERIODO, CODIGO_BODEGA, EXISTENCIA_ST,
-                                      PROMEDIO_BODEGA, CON_PROMEDIO_BODEGA, EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA,
-                                      PROMEDIO_LINEA, AUTORIZO_LINEA, SECUENCIA_LINEA)
-        SELECT empresa, s.codigo_producto, mes, s.codigo_bodega, s.existencia, s.promedio_bodega,
-               coalesce(s.con_promedio_bodega, false), s.existencia_empresa, s.promedio_empresa, s.promedio_linea,
-               s.autorizo_linea, s.secuencia_linea
-          FROM in_rpt_estado(empresa, NULL, NULL, true, mes::timestamp, true, true) s
-         WHERE NOT EXISTS (SELECT FROM IN_SALDO_PERIODO x
-                            WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = s.codigo_producto
-                              AND x.FECHA_PERIODO = mes);
-        GET DIAGNOSTICS n = ROW_COUNT;
+        lista := ARRAY(SELECT t.p FROM unnest(prods, inicio, final) t(p, i, f) WHERE t.i <= mes AND t.f >= mes);
+        IF cardinality(lista) > 0 THEN
+            n := in_periodo_escribe(empresa, mes, lista);
+            filas := filas + n;
+        END IF;
+        mes := (mes + interval '1 month')::date;
+    END LOOP;
+    RETURN filas;
+END
+$funcion$;
+COMMENT ON FUNCTION in_periodo_mantiene(char, char[], date[]) IS
+    'Works out again the month starts of products after a day, up to the month of each one''s last line';
+
+-- The movements given, as they are now: their lines out of IN_KARDEX_LINEA, those of the ones
+-- authorised back in, and the figures of every product touched worked out again from the
+-- earliest day touched (its old or new date), each company's products locked in key order first.
+CREATE OR REPLACE FUNCTION in_kardex_mueve(movimientos in_llave_movimiento[]) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresas  char(5)[];
+    productos char(30)[];
+    dias      date[];
+    c         record;
+BEGIN
+    WITH quitadas AS (
+        DELETE FROM IN_KARDEX_LINEA k USING (SELECT DISTINCT * FROM unnest(movimientos)) m
+         WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
+           AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND k.NUMERO_MOVIMIENTO = m.numero_movimiento
+        RETURNING k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO)
+    SELECT array_agg(q.CODIGO_EMPRESA), array_agg(q.CODIGO_PRODUCTO), array_agg(q.FECHA_MOVIMIENTO::date)
+      INTO empresas, productos, dias FROM quitadas q;
+    WITH puestas AS (
+        INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                     CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO)
+        SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
+               d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO
+          FROM (SELECT DISTINCT * FROM unnest(movimientos)) m
+          JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
+                                  AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                                  AND e.NUMERO_MOVIMIENTO = m.numero_movimiento
+          JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
+                                  AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
+                                  AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
+         WHERE e.ESTADO_MOVIMIENTO = 'A'
+        RETURNING CODIGO_EMPRESA, CODIGO_PRODUCTO, FECHA_MOVIMIENTO)
+    SELECT empresas || array_agg(p.CODIGO_EMPRESA), productos || array_agg(p.CODIGO_PRODUCTO),
+           dias || array_agg(p.FECHA_MOVIMIENTO::date)
+      INTO empresas, productos, dias FROM puestas p;
+    FOR c IN SELECT t.e AS empresa, array_agg(t.p ORDER BY t.p) AS productos, array_agg(t.d ORDER BY t.p) AS desdes
+               FROM (SELECT x.e, x.p, min(x.d) AS d FROM unnest(empresas, productos, dias) x(e, p, d)
+                      WHERE x.e IS NOT NULL GROUP BY x.e, x.p) t
+              GROUP BY t.e ORDER BY t.e LOOP
+        PERFORM FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = c.empresa AND p.CODIGO_PRODUCTO = ANY (c.productos)
+          ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+        PERFORM in_kardex_figuras(c.empresa, c.productos, c.desdes);
+        PERFORM in_periodo_mantiene(c.empresa, c.productos, c.desdes);
+    END LOOP;
+END
+$funcion$;
+COMMENT ON FUNCTION in_kardex_mueve(in_llave_movimiento[]) IS
+    'After movements change: their authorised lines in date order and their products'' figures worked out again';
+
+-- Per statement: the movements whose lines were written, changed or removed (authorised, or with
+-- lines kept), and the authorised movements whose state, date or authorisation changed or that
+-- were removed.
+DROP TRIGGER IF EXISTS TR_IN_MOVIMIENTO_DET_PERIODO_I ON IN_MOVIMIENTO_DET;
+DROP TRIGGER IF EXISTS TR_IN_MOVIMIENTO_DET_PERIODO_U ON IN_MOVIMIENTO_DET;
+DROP TRIGGER IF EXISTS TR_IN_MOVIMIENTO_DET_PERIODO_D ON IN_MOVIMIENTO_DET;
+DROP TRIGGER IF EXISTS TR_IN_MOVIMIENTO_ENC_PERIODO_U ON IN_MOVIMIENTO_ENC;
+DROP TRIGGER IF EXISTS TR_IN_MOVIMIENTO_ENC_PERIODO_D ON IN_MOVIMIENTO_ENC;
+DROP FUNCTION IF EXISTS in_saldo_periodo_invalida();
+CREATE OR REPLACE FUNCTION in_kardex_linea_cambia() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    movimientos in_llave_movimiento[];
+BEGIN
+    IF TG_TABLE_NAME = 'in_movimiento_det' THEN
+        -- Each transition table only where the statement has it.
+        IF TG_OP IN ('INSERT', 'UPDATE') THEN
+            movimientos := ARRAY(SELECT DISTINCT ROW(n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO,
+                                                     n.NUMERO_MOVIMIENTO)::in_llave_movimiento FROM nuevas n);
+        END IF;
+        IF TG_OP IN ('DELETE', 'UPDATE') THEN
+            movimientos := movimientos || ARRAY(SELECT DISTINCT ROW(v.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_TIPO_MOVIMIENTO,
+                                                                    v.NUMERO_MOVIMIENTO)::in_llave_movimiento FROM viejas v);
+        END IF;
+        -- A pending movement's lines are none of the ledger's.
+        movimientos := ARRAY(SELECT DISTINCT m FROM unnest(movimientos) m
+                              WHERE EXISTS (SELECT FROM IN_MOVIMIENTO_ENC e
+                                             WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
+                                               AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                                               AND e.NUMERO_MOVIMIENTO = m.numero_movimiento AND e.ESTADO_MOVIMIENTO = 'A')
+                                 OR EXISTS (SELECT FROM IN_KARDEX_LINEA k
+                                             WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
+                                               AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                                               AND k.NUMERO_MOVIMIENTO = m.numero_movimiento));
+    ELSIF TG_OP = 'UPDATE' THEN
+        movimientos := ARRAY(SELECT ROW(n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO)::in_llave_movimiento
+                               FROM nuevas n
+                               JOIN viejas v ON v.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND v.CODIGO_BODEGA = n.CODIGO_BODEGA
+                                            AND v.CODIGO_TIPO_MOVIMIENTO = n.CODIGO_TIPO_MOVIMIENTO
+                                            AND v.NUMERO_MOVIMIENTO = n.NUMERO_MOVIMIENTO
+                              WHERE (n.ESTADO_MOVIMIENTO = 'A' OR v.ESTADO_MOVIMIENTO = 'A')
+                                AND (n.ESTADO_MOVIMIENTO, n.FECHA_MOVIMIENTO, n.FECHA_AUTORIZO, n.SECUENCIA_AUTORIZO)
+                                    IS DISTINCT FROM (v.ESTADO_MOVIMIENTO, v.FECHA_MOVIMIENTO, v.FECHA_AUTORIZO, v.SECUENCIA_AUTORIZO));
+    ELSE
+        movimientos := ARRAY(SELECT ROW(v.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_TIPO_MOVIMIENTO, v.NUMERO_MOVIMIENTO)::in_llave_movimiento
+                               FROM viejas v WHERE v.ESTADO_MOVIMIENTO = 'A');
+    END IF;
+    IF cardinality(movimientos) > 0 THEN
+        PERFORM in_kardex_mueve(movimientos);
+    END IF;
+    RETURN NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION in_kardex_linea_cambia() IS
+    'After movements or their lines change: the authorised lines in date order and their products'' figures kept';
+REVOKE ALL ON FUNCTION in_kardex_figuras(char, char[], date[]), in_periodo_escribe(char, date, char[]),
+                       in_periodo_mantiene(char, char[], date[]),
+                       in_kardex_mueve(in_llave_movimiento[]), in_kardex_linea_cambia()
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_I AFTER INSERT ON IN_MOVIMIENTO_DET
+    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_U AFTER UPDATE ON IN_MOVIMIENTO_DET
+    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_D AFTER DELETE ON IN_MOVIMIENTO_DET
+    REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_U AFTER UPDATE ON IN_MOVIMIENTO_ENC
+    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_D AFTER DELETE ON IN_MOVIMIENTO_ENC
+    REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
+
+-- A company's figures made again from its lines: IN_KARDEX_LINEA from the authorised lines (the
+-- company's figures in one pass over them in date order), then each month start from the first
+-- line's on, each from the one before and its month's lines. For lines written with the triggers
+-- off (a restore, a load) and for a database that had none of it. Holds the company's products
+-- while it runs (the company's saves wait; other companies' do not). Administrators only.
+-- Returns the month-start rows written.
+CREATE OR REPLACE FUNCTION in_kardex_rehace(empresa char) RETURNS bigint
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET jit = off SET work_mem = '256MB'
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    prods   char(30)[];
+    ultimas timestamp[];
+    mes     date;
+    ultimo  date;
+    filas   bigint := 0;
+    n       bigint;
+BEGIN
+    PERFORM FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = empresa ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+    DELETE FROM IN_KARDEX_LINEA k WHERE k.CODIGO_EMPRESA = empresa;
+    DELETE FROM IN_SALDO_PERIODO s WHERE s.CODIGO_EMPRESA = empresa;
+    INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                 CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO,
+                                 EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA)
+    SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
+           l.CODIGO_UM, l.FECHA_MOVIMIENTO, l.FECHA_AUTORIZO, l.SECUENCIA_AUTORIZO, l.estado[1], l.estado[2]
+      FROM (SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
+                   d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO,
+                   in_rpt_promedio_estado(d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, NULL, NULL)
+                       OVER (PARTITION BY d.CODIGO_PRODUCTO
+                             ORDER BY e.FECHA_MOVIMIENTO::date, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO, e.FECHA_MOVIMIENTO,
+                                      d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_UM
+                             ROWS UNBOUNDED PRECEDING) AS estado
+              FROM IN_MOVIMIENTO_ENC e
+              JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
+                                      AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
+                                      AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
+             WHERE e.CODIGO_EMPRESA = empresa AND e.ESTADO_MOVIMIENTO = 'A') l;
+    ANALYZE IN_KARDEX_LINEA;
+    SELECT array_agg(u.p), array_agg(u.f) INTO prods, ultimas
+      FROM (SELECT k.CODIGO_PRODUCTO AS p, max(k.FECHA_MOVIMIENTO) AS f FROM IN_KARDEX_LINEA k
+             WHERE k.CODIGO_EMPRESA = empresa GROUP BY k.CODIGO_PRODUCTO) u;
+    SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date, date_trunc('month', max(k.FECHA_MOVIMIENTO))::date
+      INTO mes, ultimo FROM IN_KARDEX_LINEA k WHERE k.CODIGO_EMPRESA = empresa;
+    WHILE mes <= ultimo LOOP
+        n := in_periodo_escribe(empresa, mes, ARRAY(SELECT u.p FROM unnest(prods, ultimas) u(p, f) WHERE u.f >= mes));
         filas := filas + n;
         -- The next month reads this one's rows: planned with them counted.
         ANALYZE IN_SALDO_PERIODO;
@@ -284,91 +553,69 @@ BEGIN
     RETURN filas;
 END
 $funcion$;
-COMMENT ON FUNCTION in_cierre_inventario(char, date, date) IS
-    'Closes the inventory''s months up to a date: each product''s and warehouse''s figures at every month start, the reports'' starting points';
-REVOKE ALL ON FUNCTION in_cierre_inventario(char, date, date) FROM PUBLIC, qev_usuarios;
-GRANT EXECUTE ON FUNCTION in_cierre_inventario(char, date, date) TO qev_administradores;
+COMMENT ON FUNCTION in_kardex_rehace(char) IS
+    'Makes a company''s inventory figures again from its lines, unchecked (in_kardex_reconstruye checks)';
+REVOKE ALL ON FUNCTION in_kardex_rehace(char) FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- A line authorised, changed or removed dated before a month start makes that product's figures
--- from then on wrong: they go (the next close makes them again). Per statement, over the lines of
--- authorised movements and the authorised movements whose state or date changed; a removed
--- authorised movement takes its company's months after its date (its lines may be gone already).
-CREATE OR REPLACE FUNCTION in_saldo_periodo_invalida() RETURNS trigger
+-- The same for an administrator of the company.
+CREATE OR REPLACE FUNCTION in_kardex_reconstruye(empresa char) RETURNS bigint
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
-DECLARE
-    lineas IN_MOVIMIENTO_DET[];
-    espera text := current_setting('lock_timeout');
 BEGIN
-    -- Held to the end: a close waits for this transaction, or this one for the close and then
-    -- sees its months (in_cierre_inventario). The save waits for a close a bounded time, as for
-    -- another user's save (qev_toma_llave), and then gives up saying why.
-    IF espera = '0' OR espera::interval > interval '15 seconds' THEN
-        PERFORM set_config('lock_timeout', '15s', true);
+    PERFORM qev_exige_empresa(empresa);
+    IF NOT qev_es_administrador() THEN
+        RAISE EXCEPTION 'Solo un administrador puede rehacer las cifras del inventario' USING ERRCODE = '42501';
     END IF;
-    BEGIN
-        LOCK TABLE IN_SALDO_PERIODO IN ROW EXCLUSIVE MODE;
-    EXCEPTION WHEN lock_not_available THEN
-        RAISE EXCEPTION 'Un administrador está cerrando los períodos del inventario; intente de nuevo en unos momentos'
-              USING ERRCODE = '55P03';
-    END;
-    PERFORM set_config('lock_timeout', espera, true);
-    IF NOT EXISTS (SELECT FROM IN_SALDO_PERIODO) THEN
-        RETURN NULL;
-    END IF;
-    IF TG_TABLE_NAME = 'in_movimiento_det' THEN
-        -- Each transition table only where the statement has it.
-        IF TG_OP IN ('INSERT', 'UPDATE') THEN
-            SELECT array_agg(n::IN_MOVIMIENTO_DET) INTO lineas FROM nuevas n;
-        END IF;
-        IF TG_OP IN ('DELETE', 'UPDATE') THEN
-            lineas := lineas || ARRAY(SELECT v::IN_MOVIMIENTO_DET FROM viejas v);
-        END IF;
-        DELETE FROM IN_SALDO_PERIODO s
-         USING (SELECT l.CODIGO_EMPRESA, l.CODIGO_PRODUCTO, min(e.FECHA_MOVIMIENTO) AS fecha
-                  FROM unnest(lineas) l
-                  JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND e.CODIGO_BODEGA = l.CODIGO_BODEGA
-                                          AND e.CODIGO_TIPO_MOVIMIENTO = l.CODIGO_TIPO_MOVIMIENTO
-                                          AND e.NUMERO_MOVIMIENTO = l.NUMERO_MOVIMIENTO
-                 WHERE e.ESTADO_MOVIMIENTO = 'A'
-                 GROUP BY l.CODIGO_EMPRESA, l.CODIGO_PRODUCTO) c
-         WHERE s.CODIGO_EMPRESA = c.CODIGO_EMPRESA AND s.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO AND s.FECHA_PERIODO > c.fecha;
-    ELSIF TG_OP = 'UPDATE' THEN
-        DELETE FROM IN_SALDO_PERIODO s
-         USING (SELECT d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO, min(least(n.FECHA_MOVIMIENTO, v.FECHA_MOVIMIENTO)) AS fecha
-                  FROM nuevas n
-                  JOIN viejas v ON v.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND v.CODIGO_BODEGA = n.CODIGO_BODEGA
-                               AND v.CODIGO_TIPO_MOVIMIENTO = n.CODIGO_TIPO_MOVIMIENTO AND v.NUMERO_MOVIMIENTO = n.NUMERO_MOVIMIENTO
-                  JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND d.CODIGO_BODEGA = n.CODIGO_BODEGA
-                                          AND d.CODIGO_TIPO_MOVIMIENTO = n.CODIGO_TIPO_MOVIMIENTO
-                                          AND d.NUMERO_MOVIMIENTO = n.NUMERO_MOVIMIENTO
-                 WHERE (n.ESTADO_MOVIMIENTO = 'A' OR v.ESTADO_MOVIMIENTO = 'A')
-                   AND (n.ESTADO_MOVIMIENTO IS DISTINCT FROM v.ESTADO_MOVIMIENTO
-                        OR n.FECHA_MOVIMIENTO IS DISTINCT FROM v.FECHA_MOVIMIENTO)
-                 GROUP BY d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO) c
-         WHERE s.CODIGO_EMPRESA = c.CODIGO_EMPRESA AND s.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO AND s.FECHA_PERIODO > c.fecha;
-    ELSE
-        DELETE FROM IN_SALDO_PERIODO s
-         USING (SELECT v.CODIGO_EMPRESA, min(v.FECHA_MOVIMIENTO) AS fecha FROM viejas v
-                 WHERE v.ESTADO_MOVIMIENTO = 'A' GROUP BY v.CODIGO_EMPRESA) c
-         WHERE s.CODIGO_EMPRESA = c.CODIGO_EMPRESA AND s.FECHA_PERIODO > c.fecha;
-    END IF;
-    RETURN NULL;
+    RETURN in_kardex_rehace(empresa);
 END
 $funcion$;
-COMMENT ON FUNCTION in_saldo_periodo_invalida() IS
-    'After authorised movement lines change: removes the month-start figures of their products after their date';
-REVOKE ALL ON FUNCTION in_saldo_periodo_invalida() FROM PUBLIC, qev_usuarios, qev_administradores;
-CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_PERIODO_I AFTER INSERT ON IN_MOVIMIENTO_DET
-    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_saldo_periodo_invalida();
-CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_PERIODO_U AFTER UPDATE ON IN_MOVIMIENTO_DET
-    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_saldo_periodo_invalida();
-CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_PERIODO_D AFTER DELETE ON IN_MOVIMIENTO_DET
-    REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_saldo_periodo_invalida();
-CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_PERIODO_U AFTER UPDATE ON IN_MOVIMIENTO_ENC
-    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_saldo_periodo_invalida();
-CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_PERIODO_D AFTER DELETE ON IN_MOVIMIENTO_ENC
-    REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_saldo_periodo_invalida();
+COMMENT ON FUNCTION in_kardex_reconstruye(char) IS
+    'Makes a company''s inventory figures (lines in date order, month starts) again from its lines';
+REVOKE ALL ON FUNCTION in_kardex_reconstruye(char) FROM PUBLIC, qev_usuarios;
+GRANT EXECUTE ON FUNCTION in_kardex_reconstruye(char) TO qev_administradores;
+
+-- The month starts missing up to hasta (a product's month after its first line's up to its last
+-- line's with no row: rows removed by hand, or a month kept before they were all kept) worked out
+-- again, each product from its first missing month on; nothing where none is missing. The months
+-- are kept without it: it mends. desde is no longer needed (kept for its callers). Administrators
+-- only. Returns the rows written.
+DROP FUNCTION IF EXISTS in_cierre_inventario(char, date);
+CREATE OR REPLACE FUNCTION in_cierre_inventario(empresa char, hasta date, desde date DEFAULT NULL) RETURNS bigint
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    prods  char(30)[];
+    faltas date[];
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    IF NOT qev_es_administrador() THEN
+        RAISE EXCEPTION 'Solo un administrador puede cerrar los períodos del inventario' USING ERRCODE = '42501';
+    END IF;
+    IF hasta IS NULL THEN
+        RAISE EXCEPTION 'Indique la fecha hasta la que se cierra el inventario' USING ERRCODE = 'P0001';
+    END IF;
+    SELECT array_agg(f.p ORDER BY f.p), array_agg(f.m ORDER BY f.p) INTO prods, faltas
+      FROM (SELECT x.p, min(m)::date AS m
+              FROM (SELECT k.CODIGO_PRODUCTO AS p, date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month' AS a,
+                           least(date_trunc('month', max(k.FECHA_MOVIMIENTO)), date_trunc('month', hasta)) AS b
+                      FROM IN_KARDEX_LINEA k WHERE k.CODIGO_EMPRESA = empresa GROUP BY k.CODIGO_PRODUCTO) x
+             CROSS JOIN LATERAL generate_series(x.a, x.b, interval '1 month') m
+             WHERE NOT EXISTS (SELECT FROM IN_SALDO_PERIODO s WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = x.p
+                                  AND s.FECHA_PERIODO = m::date)
+             GROUP BY x.p) f;
+    IF prods IS NULL THEN
+        RETURN 0;
+    END IF;
+    PERFORM FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = ANY (prods)
+      ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+    RETURN in_periodo_mantiene(empresa, prods, ARRAY(SELECT f - 1 FROM unnest(faltas) f));
+END
+$funcion$;
+COMMENT ON FUNCTION in_cierre_inventario(char, date, date) IS
+    'Works out the inventory''s missing month starts up to a date again (they are kept as lines are authorised)';
+REVOKE ALL ON FUNCTION in_cierre_inventario(char, date, date) FROM PUBLIC, qev_usuarios;
+GRANT EXECUTE ON FUNCTION in_cierre_inventario(char, date, date) TO qev_administradores;
 
 -- Each authorisation takes the next number of the authorisations' sequence.
 CREATE OR REPLACE FUNCTION in_movimiento_secuencia() RETURNS trigger
@@ -385,10 +632,14 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_SECUENCIA BEFORE INSERT OR UPDATE
     FOR EACH ROW WHEN (NEW.ESTADO_MOVIMIENTO = 'A' AND NEW.SECUENCIA_AUTORIZO IS NULL)
     EXECUTE FUNCTION in_movimiento_secuencia();
 
--- The month-start figures that differ from the ledger's (worked out again from every line): per
--- month start kept, product and warehouse, the kept figures and the ledger's (costs only with
--- COS). Empty when they all agree.
-CREATE OR REPLACE FUNCTION in_verifica_periodos(codigo_empresa char)
+-- The month-start figures that differ from the ledger's, for the month starts from desde to hasta
+-- (every one by default): each month start against the one kept before it and the lines between,
+-- so a check costs the months it covers, and a check from the first month covers the whole
+-- history. A product with lines before a month start and on or after it must have that month
+-- start: one missing is listed with no kept figures (a hole). Per month start, product and
+-- warehouse: the kept figures and the ledger's (costs only with COS). Empty when they all agree.
+DROP FUNCTION IF EXISTS in_verifica_periodos(char);
+CREATE OR REPLACE FUNCTION in_verifica_periodos(codigo_empresa char, desde date DEFAULT NULL, hasta date DEFAULT NULL)
     RETURNS TABLE (fecha_periodo date, codigo_producto char(30), codigo_bodega char(5), existencia numeric,
                    existencia_libro numeric, promedio_empresa numeric, promedio_empresa_libro numeric,
                    promedio_bodega numeric, promedio_bodega_libro numeric)
@@ -398,19 +649,31 @@ AS $funcion$
 DECLARE
     empresa constant char(5) := in_verifica_periodos.codigo_empresa;
     costos  constant boolean := gn_tiene_permiso('COS');
+    primero date;
+    ultimo  date;
     mes     date;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    FOR mes IN SELECT DISTINCT s.FECHA_PERIODO FROM IN_SALDO_PERIODO s WHERE s.CODIGO_EMPRESA = empresa ORDER BY 1 LOOP
+    SELECT least((SELECT min(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s WHERE s.CODIGO_EMPRESA = empresa),
+                 (SELECT date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month' FROM IN_KARDEX_LINEA k
+                   WHERE k.CODIGO_EMPRESA = empresa)),
+           greatest((SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s WHERE s.CODIGO_EMPRESA = empresa),
+                    (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO)) FROM IN_KARDEX_LINEA k WHERE k.CODIGO_EMPRESA = empresa))
+      INTO primero, ultimo;
+    primero := greatest(primero, (date_trunc('month', desde - 1) + interval '1 month')::date);
+    ultimo := least(ultimo, hasta);
+    FOR mes IN SELECT m::date FROM generate_series(primero, ultimo, interval '1 month') m LOOP
         RETURN QUERY
         SELECT mes, coalesce(s.CODIGO_PRODUCTO, l.codigo_producto), coalesce(s.CODIGO_BODEGA, l.codigo_bodega),
                s.EXISTENCIA_ST, l.existencia,
                CASE WHEN costos THEN s.PROMEDIO_EMPRESA END, CASE WHEN costos THEN l.promedio_empresa END,
                CASE WHEN costos THEN s.PROMEDIO_BODEGA END, CASE WHEN costos THEN l.promedio_bodega END
           FROM (SELECT * FROM IN_SALDO_PERIODO x WHERE x.CODIGO_EMPRESA = empresa AND x.FECHA_PERIODO = mes) s
-          FULL JOIN (SELECT e.* FROM in_rpt_estado(empresa, NULL, NULL, true, mes::timestamp, false, true) e
+          FULL JOIN (SELECT e.* FROM in_rpt_estado(empresa, NULL, NULL, true, mes::timestamp, true, true, NULL, true) e
                       WHERE EXISTS (SELECT FROM IN_SALDO_PERIODO x WHERE x.CODIGO_EMPRESA = empresa
-                                       AND x.FECHA_PERIODO = mes AND x.CODIGO_PRODUCTO = e.codigo_producto)) l
+                                       AND x.FECHA_PERIODO = mes AND x.CODIGO_PRODUCTO = e.codigo_producto)
+                         OR EXISTS (SELECT FROM IN_KARDEX_LINEA k WHERE k.CODIGO_EMPRESA = empresa
+                                       AND k.CODIGO_PRODUCTO = e.codigo_producto AND k.FECHA_MOVIMIENTO >= mes)) l
             ON l.codigo_producto = s.CODIGO_PRODUCTO AND l.codigo_bodega = s.CODIGO_BODEGA
          WHERE s.EXISTENCIA_ST IS DISTINCT FROM l.existencia
             OR s.EXISTENCIA_EMPRESA IS DISTINCT FROM l.existencia_empresa
@@ -421,7 +684,7 @@ BEGIN
     END LOOP;
 END
 $funcion$;
-COMMENT ON FUNCTION in_verifica_periodos(char) IS 'Month-start figures of the inventory that differ from the ledger''s';
+COMMENT ON FUNCTION in_verifica_periodos(char, date, date) IS 'Month-start figures of the inventory that differ from the ledger''s, or missing';
 
 -- The kardex: per warehouse and product its opening balance (ORDEN 0), then each line of the
 -- period (ORDEN 1, 2, ...) with the running balance, its cost and the balance's value.
@@ -455,16 +718,15 @@ BEGIN
            r.tipo::char(5), r.numero::integer, r.entrada::numeric(18,5), r.salida::numeric(18,5), r.saldo::numeric(18,5),
            r.costo::numeric(20,10), r.total::numeric(30,10), r.valor::numeric(30,10)
       FROM (
-    -- One pass over the lines up to the end: those before the start give the opening balances
-    -- and the averages in force then, the others the card's rows. Kept narrow (the rows are many):
-    -- the products' cost figures are joined where used, and what only the card's rows print is
-    -- left empty on the earlier lines.
+    -- The figures at the start (the latest month start kept and the lines after it), as a first
+    -- line of each warehouse of the bounds, then the period's lines of those warehouses only, read
+    -- by warehouse and date: the company's average after each is the one kept with it
+    -- (IN_KARDEX_LINEA). Kept narrow (the rows are many): the products' cost figures are joined
+    -- where used.
     WITH productos AS MATERIALIZED (
         SELECT * FROM in_rpt_productos(empresa, producto_i, producto_f, servicios)),
     bodegas AS MATERIALIZED (
         SELECT * FROM in_rpt_bodegas(empresa, bodega_i, bodega_f)),
-    -- The figures at the start (the latest month start kept and the lines after it), then the
-    -- period's lines, read by date.
     estado AS MATERIALIZED (
         SELECT * FROM in_rpt_estado(empresa, producto_i, producto_f, servicios, desde)),
     todas AS MATERIALIZED (
@@ -473,64 +735,46 @@ BEGIN
                NULL::integer AS numero, NULL::char(10) AS CODIGO_UBICA, NULL::char(5) AS CODIGO_UM,
                s.existencia AS ENTRADA_ST, 0::numeric AS SALIDA_ST, NULL::numeric AS COSTO_UNITARIO_ST,
                CASE WHEN s.con_promedio_bodega THEN 0 END::numeric AS bp_guardado, s.promedio_linea AS st_guardado,
-               NULL::numeric AS COSTO_TOTAL_MOV, true AS previa, s.propia,
+               NULL::numeric AS COSTO_TOTAL_MOV, true AS previa, true AS propia,
                coalesce(p.tipo_costo = 'B', false) AS por_bodega, p.tipo_costo IN ('E', 'U') AS capas,
-               ARRAY[s.existencia_empresa, s.promedio_empresa] AS semilla_emp,
-               ARRAY[s.existencia, s.promedio_bodega, NULL] AS semilla_bod
-          -- The warehouses of the bounds, and one other where a product has none there: it only
-          -- brings the company's figures, the same on each.
-          FROM (SELECT x.*, row_number() OVER (PARTITION BY x.codigo_producto ORDER BY x.propia DESC) AS n
-                  FROM (SELECT e.*, e.codigo_bodega IN (SELECT b.codigo_bodega FROM bodegas b) AS propia FROM estado e) x) s
+               s.promedio_empresa AS promedio_kardex, ARRAY[s.existencia, s.promedio_bodega, NULL] AS semilla_bod
+          FROM estado s
           JOIN productos p ON p.codigo_producto = s.codigo_producto
-         WHERE s.propia OR s.n = 1
+         WHERE s.codigo_bodega IN (SELECT b.codigo_bodega FROM bodegas b)
         UNION ALL
-        SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, e.FECHA_MOVIMIENTO::date, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO,
-               e.FECHA_MOVIMIENTO, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA, d.CODIGO_UM, d.ENTRADA_ST,
-               d.SALIDA_ST, d.COSTO_UNITARIO_ST, d.COSTO_PROMEDIO_BP, d.COSTO_PROMEDIO_ST, d.COSTO_TOTAL_MOV, false,
-               d.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM bodegas b),
-               coalesce(p.tipo_costo = 'B', false), p.tipo_costo IN ('E', 'U'), NULL, NULL
-          FROM IN_MOVIMIENTO_ENC e
-          JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
-                                  AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
-                                  AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
-          JOIN productos p ON p.codigo_producto = d.CODIGO_PRODUCTO
-         WHERE e.CODIGO_EMPRESA = empresa AND e.ESTADO_MOVIMIENTO = 'A'
-           AND e.FECHA_MOVIMIENTO >= desde AND e.FECHA_MOVIMIENTO < hasta),
-    -- The averages in date order after each line: the company's over every warehouse's lines
-    -- (a layer-costed product's the one its line stored), the warehouse's over its own, worked out
-    -- only for the products valued at it (a product is one or the other, so each part holds all
-    -- of its products' lines).
+        SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO::date, k.FECHA_AUTORIZO, k.SECUENCIA_AUTORIZO,
+               k.FECHA_MOVIMIENTO, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA, d.CODIGO_UM, d.ENTRADA_ST,
+               d.SALIDA_ST, d.COSTO_UNITARIO_ST, d.COSTO_PROMEDIO_BP, d.COSTO_PROMEDIO_ST, d.COSTO_TOTAL_MOV, false, true,
+               coalesce(p.tipo_costo = 'B', false), p.tipo_costo IN ('E', 'U'), k.PROMEDIO_EMPRESA, NULL
+          FROM bodegas b
+          JOIN IN_KARDEX_LINEA k ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_BODEGA = b.codigo_bodega
+                                AND k.FECHA_MOVIMIENTO >= desde AND k.FECHA_MOVIMIENTO < hasta
+          JOIN productos p ON p.codigo_producto = k.CODIGO_PRODUCTO
+          -- Each line by its key.
+          CROSS JOIN LATERAL (SELECT d.* FROM IN_MOVIMIENTO_DET d
+                               WHERE d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_BODEGA = k.CODIGO_BODEGA
+                                 AND d.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
+                                 AND d.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND d.CODIGO_UBICA = k.CODIGO_UBICA
+                                 AND d.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO AND d.CODIGO_UM = k.CODIGO_UM
+                               LIMIT 1) d),
+    -- The averages after each line: the company's kept with it (a layer-costed product's the one
+    -- its line stored), and the warehouse's over its own lines for the products valued at it.
     promedios AS MATERIALIZED (
-        SELECT t.*,
-               CASE WHEN t.capas THEN t.st_guardado
-                    ELSE (in_rpt_promedio_estado(t.ENTRADA_ST, t.SALIDA_ST, t.COSTO_UNITARIO_ST, t.semilla_emp, NULL)
-                              OVER (PARTITION BY t.CODIGO_PRODUCTO
-                                    ORDER BY t.dia, t.autorizo, t.secuencia, t.fecha, t.tipo, t.numero, t.CODIGO_BODEGA,
-                                             t.CODIGO_UBICA, t.CODIGO_UM
-                                    ROWS UNBOUNDED PRECEDING))[2] END AS COSTO_PROMEDIO_ST,
-               NULL::numeric AS COSTO_PROMEDIO_BP
-          FROM todas t WHERE NOT t.por_bodega
-        UNION ALL
-        SELECT t.*,
-               (in_rpt_promedio_estado(t.ENTRADA_ST, t.SALIDA_ST, t.COSTO_UNITARIO_ST, t.semilla_emp, NULL)
-                    OVER (PARTITION BY t.CODIGO_PRODUCTO
-                          ORDER BY t.dia, t.autorizo, t.secuencia, t.fecha, t.tipo, t.numero, t.CODIGO_BODEGA,
-                                   t.CODIGO_UBICA, t.CODIGO_UM
-                          ROWS UNBOUNDED PRECEDING))[2],
+        SELECT t.*, CASE WHEN t.capas THEN t.st_guardado ELSE t.promedio_kardex END AS COSTO_PROMEDIO_ST,
                -- None on a line authorised before warehouses kept one.
-               CASE WHEN t.bp_guardado IS NOT NULL
+               CASE WHEN t.por_bodega AND t.bp_guardado IS NOT NULL
                     THEN (in_rpt_promedio_estado(t.ENTRADA_ST, t.SALIDA_ST, t.COSTO_UNITARIO_ST, t.semilla_bod, NULL)
                               OVER (PARTITION BY t.CODIGO_BODEGA, t.CODIGO_PRODUCTO
                                     ORDER BY t.dia, t.autorizo, t.secuencia, t.fecha, t.tipo, t.numero, t.CODIGO_UBICA,
                                              t.CODIGO_UM
-                                    ROWS UNBOUNDED PRECEDING))[2] END
-          FROM todas t WHERE t.por_bodega),
-    -- The company average before the period.
+                                    ROWS UNBOUNDED PRECEDING))[2] END AS COSTO_PROMEDIO_BP
+          FROM todas t),
+    -- The company average before the period (the same on each warehouse's figures).
     empresa_prom AS (
-        SELECT DISTINCT ON (t.CODIGO_PRODUCTO) t.CODIGO_PRODUCTO, t.COSTO_PROMEDIO_ST AS promedio
-          FROM promedios t WHERE t.previa
-         ORDER BY t.CODIGO_PRODUCTO, t.dia DESC, t.autorizo DESC, t.secuencia DESC, t.fecha DESC, t.tipo DESC, t.numero DESC,
-                  t.CODIGO_BODEGA DESC, t.CODIGO_UBICA DESC, t.CODIGO_UM DESC),
+        SELECT DISTINCT ON (s.codigo_producto) s.codigo_producto AS CODIGO_PRODUCTO,
+               CASE WHEN p.tipo_costo IN ('E', 'U') THEN s.promedio_linea ELSE s.promedio_empresa END AS promedio
+          FROM estado s JOIN productos p ON p.codigo_producto = s.codigo_producto
+         ORDER BY s.codigo_producto),
     -- Per warehouse and product of the bounds, in one pass: the opening stock and whether it
     -- moved in the period.
     cuentas AS MATERIALIZED (
@@ -627,3 +871,18 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_rpt_valor_inventario(char, text, text, text, text, date, integer) IS
     'Stock and value at the end of a date per warehouse and product: the rows the report prints';
+
+-- A database whose authorised lines came before IN_KARDEX_LINEA: each company's figures made once
+-- from them.
+DO $$
+DECLARE
+    e char(5);
+BEGIN
+    FOR e IN SELECT g.CODIGO_EMPRESA FROM GN_EMPRESA g
+              WHERE EXISTS (SELECT FROM IN_MOVIMIENTO_ENC m WHERE m.CODIGO_EMPRESA = g.CODIGO_EMPRESA AND m.ESTADO_MOVIMIENTO = 'A')
+                AND NOT EXISTS (SELECT FROM IN_KARDEX_LINEA k WHERE k.CODIGO_EMPRESA = g.CODIGO_EMPRESA)
+              ORDER BY 1 LOOP
+        PERFORM in_kardex_rehace(e);
+    END LOOP;
+END
+$$;

@@ -178,6 +178,7 @@ CALL qev_registra_derechos('IN_MOVIMIENTO_REFERENCIA', 'OPE', 'R');
 CALL qev_registra_derechos('IN_COSTO_CAPA', 'OPE', 'R');
 CALL qev_registra_derechos('IN_COSTO_CAPA_CONSUMO', 'OPE', 'R');
 CALL qev_registra_derechos('IN_SALDO_PERIODO', 'COS', 'R');
+CALL qev_registra_derechos('IN_KARDEX_LINEA', 'COS', 'R');
 CALL qev_registra_derechos('IN_INGRESO_REFERENCIA', 'OPE', 'R');
 CALL qev_registra_derechos('IN_TRASLADO_BODEGA_MOV', 'OPE', 'R');
 CALL qev_registra_derechos('IN_TOMA_FISICA_RESULTADO', 'OPE', 'R');

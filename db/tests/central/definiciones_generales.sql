@@ -198,6 +198,6 @@ SELECT pg_temp.comprueba_filas(9, format_type(atttypid, atttypmod) = tipo, c || 
   JOIN pg_attribute a ON a.attrelid = t.tabla::regclass AND a.attname = t.c;
 
 -- Every table of these files says what it holds.
-SELECT pg_temp.comprueba_filas(125, obj_description(c.oid, 'pg_class') IS NOT NULL, c.relname || ' has a comment')
+SELECT pg_temp.comprueba_filas(126, obj_description(c.oid, 'pg_class') IS NOT NULL, c.relname || ' has a comment')
   FROM pg_class c
  WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' AND c.relname ~ '^(gn|in|fa|tmp)_';

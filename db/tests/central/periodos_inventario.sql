@@ -1,39 +1,58 @@
--- Checks of the inventory's month-start figures (IN_SALDO_PERIODO): the reports' checks run again
--- with the months closed after every change, so each report starts from them; the close, its
--- check against the ledger, the removal a back-dated line makes, the rights; a day's lines in the
--- order they were authorised; a layer-costed product valued at its layers. On a copy of the
--- central template, inside a transaction that is rolled back.
+-- Checks of the inventory's figures kept without a close (IN_SALDO_PERIODO, IN_KARDEX_LINEA): the
+-- reports' checks run again with the months kept as the lines are authorised, so each report
+-- starts from them; the months a back-dated line leaves, the check against the ledger (holes
+-- included), the mend of a missing month, the rights; a day's lines in the order they were
+-- authorised; a layer-costed product valued at its layers. On a copy of the central template,
+-- inside a transaction that is rolled back.
 
 \set ON_ERROR_STOP 1
 
--- Every change of the movements closes the months up to the end of 2024 again; a change of lines
--- made with the triggers off (the reports' checks do one) takes the months first, as the
--- authorisation's own trigger would.
-CREATE FUNCTION pg_temp.cierra() RETURNS trigger
+-- A change of lines made with the triggers off (the reports' checks do one, as a line authorised
+-- before a column existed) has the company's figures made again, as a database that had such lines
+-- has them made when it is brought up to date.
+CREATE FUNCTION pg_temp.rehace() RETURNS trigger
     LANGUAGE plpgsql AS $$
 BEGIN
-    IF TG_TABLE_NAME = 'in_movimiento_det' AND current_setting('session_replication_role') = 'replica' THEN
-        DELETE FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP';
-    END IF;
-    IF EXISTS (SELECT FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'REP') THEN
-        PERFORM in_cierre_inventario('REP', '2024-12-31');
+    IF current_setting('session_replication_role') = 'replica' THEN
+        PERFORM in_kardex_rehace('REP');
     END IF;
     RETURN NULL;
 END
 $$;
-CREATE TRIGGER zz_cierre_prueba AFTER UPDATE ON IN_MOVIMIENTO_ENC FOR EACH STATEMENT EXECUTE FUNCTION pg_temp.cierra();
-CREATE TRIGGER zz_cierre_prueba AFTER UPDATE ON IN_MOVIMIENTO_DET FOR EACH STATEMENT EXECUTE FUNCTION pg_temp.cierra();
-ALTER TABLE IN_MOVIMIENTO_DET ENABLE ALWAYS TRIGGER zz_cierre_prueba;
+CREATE TRIGGER zz_rehace_prueba AFTER UPDATE ON IN_MOVIMIENTO_DET FOR EACH STATEMENT EXECUTE FUNCTION pg_temp.rehace();
+ALTER TABLE IN_MOVIMIENTO_DET ENABLE ALWAYS TRIGGER zz_rehace_prueba;
+
+-- The company's stock and average after each authorised line kept in IN_KARDEX_LINEA that differ
+-- from those worked out here from every line, and the authorised lines it lacks or has in excess.
+CREATE FUNCTION pg_temp.lineas_distintas(empresa char) RETURNS bigint
+    LANGUAGE sql AS $$
+    SELECT count(*)
+      FROM (SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
+                   d.CODIGO_PRODUCTO, d.CODIGO_UM,
+                   in_rpt_promedio_estado(d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, NULL, NULL)
+                       OVER (PARTITION BY d.CODIGO_PRODUCTO
+                             ORDER BY e.FECHA_MOVIMIENTO::date, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO, e.FECHA_MOVIMIENTO,
+                                      d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_UM
+                             ROWS UNBOUNDED PRECEDING) AS estado
+              FROM IN_MOVIMIENTO_ENC e
+              JOIN IN_MOVIMIENTO_DET d USING (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
+             WHERE e.CODIGO_EMPRESA = empresa AND e.ESTADO_MOVIMIENTO = 'A') l
+      FULL JOIN (SELECT * FROM IN_KARDEX_LINEA k WHERE k.CODIGO_EMPRESA = empresa) k
+        USING (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM)
+     WHERE l.estado IS NULL OR k.PROMEDIO_EMPRESA IS NULL
+        OR k.EXISTENCIA_EMPRESA IS DISTINCT FROM l.estado[1] OR k.PROMEDIO_EMPRESA IS DISTINCT FROM l.estado[2]
+$$;
 
 \ir reportes.sql
 
-SELECT pg_temp.comprueba(count(DISTINCT FECHA_PERIODO) = 10, 'months kept while the reports'' checks ran: ' || count(DISTINCT FECHA_PERIODO))
+SELECT pg_temp.comprueba(string_agg(DISTINCT FECHA_PERIODO::text, ' ') = '2024-03-01 2024-04-01',
+                         'months kept while the reports'' checks ran: ' || string_agg(DISTINCT FECHA_PERIODO::text, ' '))
   FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP';
 SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger after the reports'' checks: ' || count(*))
   FROM in_verifica_periodos('REP');
-DROP TRIGGER zz_cierre_prueba ON IN_MOVIMIENTO_ENC;
-DROP TRIGGER zz_cierre_prueba ON IN_MOVIMIENTO_DET;
-DELETE FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP';
+SELECT pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0,
+                         'lines'' figures against the ledger after the reports'' checks: ' || pg_temp.lineas_distintas('REP'));
+DROP TRIGGER zz_rehace_prueba ON IN_MOVIMIENTO_DET;
 
 -- Products of 2025: PA and PB company average, PC warehouse average, FIF first-in first-out; an
 -- entry type whose code sorts before the exit's (a cancellation).
@@ -63,6 +82,7 @@ INSERT INTO llamadas VALUES
     ('kardex, March, every warehouse', $c$SELECT * FROM in_rpt_kardex('REP', NULL, NULL, 'PA', 'PC', '2025-03-01', '2025-03-31', 1, 0)$c$),
     ('kardex, one warehouse, mid-February on', $c$SELECT * FROM in_rpt_kardex('REP', 'B2', 'B2', 'PA', 'PC', '2025-02-10', '2025-03-20', 0, 0)$c$),
     ('kardex, no start', $c$SELECT * FROM in_rpt_kardex('REP', NULL, NULL, 'PA', 'PC', NULL, '2025-03-31', 0, 0)$c$),
+    ('kardex, one warehouse, January', $c$SELECT * FROM in_rpt_kardex('REP', 'B1', 'B1', 'PA', 'PC', '2025-01-01', '2025-01-31', 0, 0)$c$),
     ('value at the end of February', $c$SELECT * FROM in_rpt_valor_inventario('REP', NULL, NULL, 'PA', 'PC', '2025-02-28', 1)$c$),
     ('value at a month''s middle', $c$SELECT * FROM in_rpt_valor_inventario('REP', 'B1', 'B1', 'PA', 'PC', '2025-03-15', 0)$c$),
     ('value now', $c$SELECT * FROM in_rpt_valor_inventario('REP', NULL, NULL, 'PA', 'PC', NULL, 0)$c$);
@@ -75,9 +95,28 @@ BEGIN
     RETURN t;
 END
 $$;
-CREATE TEMP TABLE sin_cierre AS SELECT que, pg_temp.filas(consulta) AS filas FROM llamadas;
+-- The reports' rows without any month kept, from every line, against those from the months kept.
+CREATE FUNCTION pg_temp.compara(cuando text) RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    l record;
+    sin text;
+BEGIN
+    FOR l IN SELECT * FROM llamadas LOOP
+        BEGIN
+            DELETE FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP';
+            sin := pg_temp.filas(l.consulta);
+            RAISE EXCEPTION USING ERRCODE = 'QEV99';
+        EXCEPTION WHEN SQLSTATE 'QEV99' THEN
+            NULL;
+        END;
+        PERFORM pg_temp.comprueba(sin IS NOT NULL AND pg_temp.filas(l.consulta) = sin,
+                                  format('%s, %s, from the months kept: %s', l.que, cuando, pg_temp.filas(l.consulta)));
+    END LOOP;
+END
+$$;
 
-SELECT pg_temp.comprueba(in_cierre_inventario('REP', '2025-03-31') > 0, 'the close writes the months');
+-- No close was run: the months are there as the lines left them.
 SELECT pg_temp.comprueba(string_agg(DISTINCT FECHA_PERIODO::text, ' ') = '2025-02-01 2025-03-01',
                          'months of 2025 kept for PA: ' || string_agg(DISTINCT FECHA_PERIODO::text, ' '))
   FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'PA' AND FECHA_PERIODO >= '2025-01-01';
@@ -86,48 +125,106 @@ SELECT pg_temp.comprueba_fila((EXISTENCIA_ST, EXISTENCIA_EMPRESA, PROMEDIO_EMPRE
   FROM IN_SALDO_PERIODO s WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'PA' AND FECHA_PERIODO = '2025-03-01'
    AND CODIGO_BODEGA = 'B1';
 SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger: ' || count(*)) FROM in_verifica_periodos('REP');
-SELECT pg_temp.comprueba_filas(6, c.filas = s.filas, format('%s, from the months kept: %s', c.que, c.filas))
-  FROM llamadas l JOIN sin_cierre s ON s.que = l.que CROSS JOIN LATERAL (SELECT l.que, pg_temp.filas(l.consulta) AS filas) c;
--- A second close adds nothing.
-SELECT pg_temp.comprueba(in_cierre_inventario('REP', '2025-03-31') = 0, 'a second close writes nothing');
+SELECT pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0, 'lines'' figures against the ledger: ' || pg_temp.lineas_distintas('REP'));
+SELECT pg_temp.compara('as authorised');
+-- The close finds nothing to do.
+SELECT pg_temp.comprueba(in_cierre_inventario('REP', '2025-03-31') = 0, 'a close writes nothing');
 
--- A kept figure that is not the ledger's is found.
+-- A kept figure that is not the ledger's is found, and the month after it, checked against it.
 UPDATE IN_SALDO_PERIODO SET EXISTENCIA_ST = EXISTENCIA_ST + 1
  WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'PB' AND FECHA_PERIODO = '2025-02-01';
-SELECT pg_temp.comprueba(string_agg(format('%s %s %s', fecha_periodo, rtrim(codigo_producto), rtrim(codigo_bodega)), ',') = '2025-02-01 PB B1',
+SELECT pg_temp.comprueba(count(*) = 1, 'February alone: ' || count(*)) FROM in_verifica_periodos('REP', '2025-02-01', '2025-02-28');
+SELECT pg_temp.comprueba(string_agg(format('%s %s %s', fecha_periodo, rtrim(codigo_producto), rtrim(codigo_bodega)), ',')
+                         = '2025-02-01 PB B1,2025-03-01 PB B1',
                          'a wrong month found: ' || coalesce(string_agg(format('%s %s %s', fecha_periodo, rtrim(codigo_producto), rtrim(codigo_bodega)), ','), 'none'))
   FROM in_verifica_periodos('REP');
 UPDATE IN_SALDO_PERIODO SET EXISTENCIA_ST = EXISTENCIA_ST - 1
  WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'PB' AND FECHA_PERIODO = '2025-02-01';
 
--- A line authorised dated before the months kept takes its product's months after its date, and
--- only those; the reports stay the ledger's.
-SELECT pg_temp.mov('B2', 'ENT', '2025-01-25 08:00', 'PA', 5, 20);
-SELECT pg_temp.comprueba(string_agg(x, ' ') = 'PB:2025-03-01 PC:2025-03-01',
-                         'latest month kept per product after a back-dated entry: ' || string_agg(x, ' '))
-  FROM (SELECT rtrim(CODIGO_PRODUCTO) || ':' || max(FECHA_PERIODO) AS x FROM IN_SALDO_PERIODO
-         WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO IN ('PA', 'PB', 'PC') GROUP BY CODIGO_PRODUCTO ORDER BY 1) m;
-SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger after the changes: ' || count(*)) FROM in_verifica_periodos('REP');
-CREATE TEMP TABLE con_cierre AS SELECT que, pg_temp.filas(consulta) AS filas FROM llamadas;
-DELETE FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP';
-SELECT pg_temp.comprueba_filas(6, c.filas = pg_temp.filas(l.consulta), format('%s, after the changes: %s', c.que, c.filas))
-  FROM llamadas l JOIN con_cierre c ON c.que = l.que;
+-- A missing month is a hole the check lists (with no kept figures), within the months it is
+-- asked for only; the close mends it.
+DELETE FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'PA' AND FECHA_PERIODO = '2025-02-01';
+SELECT pg_temp.comprueba(string_agg(format('%s %s %s %s', fecha_periodo, rtrim(codigo_producto), rtrim(codigo_bodega),
+                                           coalesce(existencia::text, '-')), ',' ORDER BY codigo_bodega)
+                         = '2025-02-01 PA B1 -,2025-02-01 PA B2 -',
+                         'a missing month found: ' || coalesce(string_agg(format('%s %s %s %s', fecha_periodo, rtrim(codigo_producto),
+                                                                                 rtrim(codigo_bodega), coalesce(existencia::text, '-')),
+                                                                          ',' ORDER BY codigo_bodega), 'none'))
+  FROM in_verifica_periodos('REP');
+SELECT pg_temp.comprueba(count(*) = 0, 'March alone has no hole: ' || count(*)) FROM in_verifica_periodos('REP', '2025-03-01', '2025-03-31');
+-- (February and March again, each warehouse's.)
+SELECT pg_temp.comprueba(in_cierre_inventario('REP', '2025-03-31') = 4, 'the close mends the missing month');
+SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger after the mend: ' || count(*)) FROM in_verifica_periodos('REP');
 
--- Rights: a user reads the reports but neither closes nor writes the months.
-SELECT in_cierre_inventario('REP', '2025-03-31');
+-- A line authorised dated before the months kept leaves every later month there, right: the
+-- reports stay the ledger's.
+SELECT pg_temp.mov('B2', 'ENT', '2025-01-25 08:00', 'PA', 5, 20);
+SELECT pg_temp.comprueba(string_agg(x, ' ') = 'PA:2025-02-01,2025-03-01 PB:2025-02-01,2025-03-01 PC:2025-02-01,2025-03-01',
+                         'months kept per product after a back-dated entry: ' || string_agg(x, ' '))
+  FROM (SELECT rtrim(CODIGO_PRODUCTO) || ':' || string_agg(DISTINCT FECHA_PERIODO::text, ',') AS x FROM IN_SALDO_PERIODO
+         WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO IN ('PA', 'PB', 'PC') AND FECHA_PERIODO >= '2025-01-01'
+         GROUP BY CODIGO_PRODUCTO ORDER BY 1) m;
+SELECT pg_temp.comprueba_fila((EXISTENCIA_ST, EXISTENCIA_EMPRESA) = (15, 25),
+                              format('PA in B2 at the start of February after the back-dated entry: %s', s))
+  FROM IN_SALDO_PERIODO s WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'PA' AND FECHA_PERIODO = '2025-02-01'
+   AND CODIGO_BODEGA = 'B2';
+SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger after the changes: ' || count(*)) FROM in_verifica_periodos('REP');
+SELECT pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0,
+                         'lines'' figures against the ledger after the changes: ' || pg_temp.lineas_distintas('REP'));
+SELECT pg_temp.compara('after a back-dated entry');
+
+-- The kardex of one warehouse for a month reads that warehouse's lines of the month only, each by
+-- its key, and no table whole (with passes over a table ruled out, so that a missing index path
+-- shows): counted in the statistics of this transaction before and after it.
+CREATE TEMP TABLE propias AS
+SELECT count(*) AS n FROM IN_KARDEX_LINEA WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_BODEGA = 'B2'
+   AND CODIGO_PRODUCTO IN ('PA', 'PB', 'PC') AND FECHA_MOVIMIENTO >= '2025-03-01' AND FECHA_MOVIMIENTO < '2025-04-01';
+CREATE TEMP TABLE lecturas_antes AS
+SELECT relname, seq_scan, idx_tup_fetch FROM pg_stat_xact_user_tables WHERE relname IN ('in_movimiento_det', 'in_kardex_linea');
+SET LOCAL enable_seqscan = off;
+SELECT count(*) FROM in_rpt_kardex('REP', 'B2', 'B2', 'PA', 'PC', '2025-03-01', '2025-03-31', 0, 0);
+RESET enable_seqscan;
+SELECT pg_temp.comprueba(b.n > 0 AND string_agg(format('%s:%s:%s', x.relname, x.seq_scan - a.seq_scan, x.idx_tup_fetch - a.idx_tup_fetch), ' '
+                                              ORDER BY x.relname) ~ format('^in_kardex_linea:0:\d+ in_movimiento_det:0:%s$', b.n),
+                         format('what the kardex of B2 read (table:passes:rows), its %s lines: %s', b.n,
+                                string_agg(format('%s:%s:%s', x.relname, x.seq_scan - a.seq_scan, x.idx_tup_fetch - a.idx_tup_fetch), ' '
+                                           ORDER BY x.relname)))
+  FROM pg_stat_xact_user_tables x JOIN lecturas_antes a USING (relname) CROSS JOIN propias b
+ GROUP BY b.n;
+
+-- An authorised movement's date moved back by hand, its guard set aside (a repair): the same.
+ALTER TABLE IN_MOVIMIENTO_ENC DISABLE TRIGGER tr_guarda_enc_in_movimiento_enc;
+UPDATE IN_MOVIMIENTO_ENC e SET FECHA_MOVIMIENTO = '2025-01-15 08:00'
+ WHERE e.CODIGO_EMPRESA = 'REP' AND e.CODIGO_BODEGA = 'B1' AND e.FECHA_MOVIMIENTO = '2025-03-10 08:00';
+ALTER TABLE IN_MOVIMIENTO_ENC ENABLE TRIGGER tr_guarda_enc_in_movimiento_enc;
+SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger after the changes by hand: ' || count(*)) FROM in_verifica_periodos('REP');
+SELECT pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0,
+                         'lines'' figures against the ledger after the changes by hand: ' || pg_temp.lineas_distintas('REP'));
+SELECT pg_temp.compara('after the changes by hand');
+
+-- Rights: a user reads the reports but neither closes, nor makes the figures again, nor writes them.
 DO $$
 DECLARE
     cierre text;
+    rehace text;
+    interno text;
     escribe text;
+    lineas text;
     filas bigint;
 BEGIN
     SET LOCAL SESSION AUTHORIZATION qev_rep_usuario;
     cierre := pg_temp.estado_de($c$SELECT in_cierre_inventario('REP', '2025-04-30')$c$);
+    rehace := pg_temp.estado_de($c$SELECT in_kardex_reconstruye('REP')$c$);
+    interno := pg_temp.estado_de($c$SELECT in_periodo_mantiene('REP', ARRAY['PA'], ARRAY[date '2020-01-01'])$c$);
     escribe := pg_temp.estado_de($c$DELETE FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP'$c$);
+    lineas := pg_temp.estado_de($c$UPDATE IN_KARDEX_LINEA SET PROMEDIO_EMPRESA = 0 WHERE CODIGO_EMPRESA = 'REP'$c$);
     SELECT count(*) INTO filas FROM in_rpt_kardex('REP', NULL, NULL, 'PA', 'PA', '2025-03-01', '2025-03-31', 0, 0);
     RESET SESSION AUTHORIZATION;
     PERFORM pg_temp.comprueba(cierre = '42501', 'a user closes the months: ' || cierre);
+    PERFORM pg_temp.comprueba(rehace = '42501', 'a user makes the figures again: ' || rehace);
+    PERFORM pg_temp.comprueba(interno = '42501', 'a user works months out: ' || interno);
     PERFORM pg_temp.comprueba(escribe = '42501', 'a user removes the months: ' || escribe);
+    PERFORM pg_temp.comprueba(lineas = '42501', 'a user writes the lines'' figures: ' || lineas);
     PERFORM pg_temp.comprueba(filas = 4, 'a user''s kardex from the months kept: ' || filas);
 END
 $$;
@@ -170,7 +267,8 @@ SELECT pg_temp.mov('B1', t, f::timestamp, 'FI2', q, c)
   FROM (VALUES (1, 'ENT', '2025-06-10 08:00', 10, 10), (2, 'SAL', '2025-06-12 08:00', 5, NULL),
                (3, 'ENT', '2025-06-05 08:00', 10, 20)) v(n, t, f, q, c)
  ORDER BY n;
--- From the lines, then from the months kept up to July.
+-- From the lines, then from the months kept (as they are kept; June's lines are the last, so
+-- they are only there once a later line comes).
 DO $$
 DECLARE
     cerrado boolean;
@@ -179,10 +277,17 @@ DECLARE
 BEGIN
     FOREACH cerrado IN ARRAY ARRAY[false, true] LOOP
         IF cerrado THEN
-            PERFORM in_cierre_inventario('REP', '2025-07-31');
+            PERFORM pg_temp.mov('B1', 'ENT', '2025-07-02 08:00', 'FI2', 1, 10);
+            PERFORM in_movimiento_aplica('REP', 'B1', 'SAL', in_movimiento_crea('REP', 'B1', 'SAL', '2025-07-03 08:00', NULL,
+                                                                                 NULL, ARRAY[('U1', 'FI2', 'UNI', 1)]::in_linea_movimiento[]));
+            PERFORM pg_temp.comprueba(EXISTS (SELECT FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'FI2'
+                                                 AND FECHA_PERIODO = '2025-07-01'), 'FI2''s July kept');
         END IF;
         SELECT * INTO v FROM in_rpt_valor_inventario('REP', 'B1', 'B1', 'FI2', 'FI2', '2025-06-30', 0);
-        SELECT COSTO_PROMEDIO INTO promedio FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'FI2';
+        -- The ledger's at the end of June (the later lines move it on).
+        IF NOT cerrado THEN
+            SELECT COSTO_PROMEDIO INTO promedio FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'FI2';
+        END IF;
         PERFORM pg_temp.comprueba(round(v.VALOR, 4) = 250 AND v.COSTO_UNITARIO = promedio,
                                   format('a back-dated layer-costed entry (months kept: %s): %s, ledger %s', cerrado, v, promedio));
     END LOOP;

@@ -153,6 +153,8 @@ BEGIN
             UPDATE IN_MOVIMIENTO_DET SET COSTO_PROMEDIO_BP = NULL
              WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND CODIGO_PRODUCTO = 'P2';
             SET LOCAL session_replication_role = origin;
+            -- Such lines' figures are made from them when the database is brought up to date.
+            PERFORM in_kardex_rehace('REP');
         END IF;
         SELECT SALDO_VALOR INTO v FROM in_rpt_kardex('REP', 'B1', 'B1', c.producto, c.producto, '2024-03-01', '2024-03-31', 1, 0)
          WHERE ORDEN = c.orden;
@@ -164,6 +166,7 @@ SET LOCAL session_replication_role = replica;
 UPDATE IN_MOVIMIENTO_DET SET COSTO_PROMEDIO_BP = 4
  WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND CODIGO_PRODUCTO = 'P2';
 SET LOCAL session_replication_role = origin;
+SELECT in_kardex_rehace('REP');
 
 -- Against the ledger: each card's last balance is the warehouse's stock, and its value the stock
 -- at the average the ledger holds (the company's for P1 in B1, whose line is the product's last).
