@@ -361,19 +361,21 @@ QString conPRODUCTO::Sql_movimientos_autorizados(bool costos)
 {
     // The range takes its whole last day: movements before the start of the day after it. The
     // product's lines of the range are read by their own date (the index by company, product and
-    // date), each with its header by key: what it reads follows the product's lines in the range,
-    // neither the company's movements nor the product's history.
+    // date), and each one's header by its key (never pulled up into a join, which could read every
+    // header of the company to match them): what it reads follows the product's lines in the
+    // range, neither the company's movements nor the product's history.
     return QStringLiteral("Select rtrim(E.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, '') As BODEGA,"
                           " E.FECHA_MOVIMIENTO,"
                           " rtrim(E.CODIGO_TIPO_MOVIMIENTO) || ': ' || coalesce(T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO, '') As TIPO,"
                           " E.NUMERO_MOVIMIENTO, rtrim(D.CODIGO_UBICA), rtrim(D.CODIGO_UM), D.ENTRADA_UM, D.SALIDA_UM,"
                           " %1"
-                          " From IN_MOVIMIENTO_DET D Join IN_MOVIMIENTO_ENC E On E.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
-                          " And E.CODIGO_BODEGA = D.CODIGO_BODEGA And E.CODIGO_TIPO_MOVIMIENTO = D.CODIGO_TIPO_MOVIMIENTO"
-                          " And E.NUMERO_MOVIMIENTO = D.NUMERO_MOVIMIENTO%2"
+                          " From IN_MOVIMIENTO_DET D Cross Join Lateral (Select M.CODIGO_EMPRESA, M.CODIGO_BODEGA,"
+                          " M.CODIGO_TIPO_MOVIMIENTO, M.NUMERO_MOVIMIENTO, M.FECHA_MOVIMIENTO From IN_MOVIMIENTO_ENC M"
+                          " Where M.CODIGO_EMPRESA = D.CODIGO_EMPRESA And M.CODIGO_BODEGA = D.CODIGO_BODEGA"
+                          " And M.CODIGO_TIPO_MOVIMIENTO = D.CODIGO_TIPO_MOVIMIENTO And M.NUMERO_MOVIMIENTO = D.NUMERO_MOVIMIENTO"
+                          " And M.ESTADO_MOVIMIENTO = 'A' Offset 0) E%2"
                           " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_PRODUCTO = $2"
                           " And D.FECHA_MOVIMIENTO >= $3::date And D.FECHA_MOVIMIENTO < $4::date + 1"
-                          " And E.ESTADO_MOVIMIENTO = 'A'"
                           " Order By E.FECHA_MOVIMIENTO, BODEGA, TIPO, E.NUMERO_MOVIMIENTO, D.CODIGO_UBICA, D.CODIGO_UM")
         .arg(Costo_linea_movimiento(costos), UNION_BODEGA_TIPO + Union_costo_linea(costos, QStringLiteral("D")));
 }
