@@ -211,9 +211,9 @@ TEST_F(ConsultaProducto, SinDerechoDeCostos)
     EXPECT_TRUE(f->grid(QStringLiteral("MOV_AUT"))->isColumnHidden(9));
 }
 
-// The reference and supplier tabs: a unit default for no use reads "* Ninguna *"; an associated
-// product's quantity takes its own decimals and a unit it lacks leaves the cell empty; one column per
-// supplier, cut back for a product with fewer.
+// The reference and supplier tabs, filled (their grids shown) when first shown: a unit default for
+// no use reads "* Ninguna *"; an associated product's quantity takes its own decimals and a unit it
+// lacks leaves the cell empty; one column per supplier, cut back for a product with fewer.
 TEST_F(ConsultaProducto, ReferenciaYProveedores)
 {
     Directo(QStringLiteral(
@@ -233,6 +233,8 @@ TEST_F(ConsultaProducto, ReferenciaYProveedores)
     std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
     f->pestanasProducto()->setCurrentIndex(2);
     Grid* um = f->grid(QStringLiteral("UM"));
+    ASSERT_NE(um, nullptr);
+    EXPECT_TRUE(um->isVisibleTo(f.get()));
     EXPECT_EQ(Columna(um, 1), (QStringList{"UNI", "CAJ"}));
     EXPECT_EQ(Columna(um, 6), (QStringList{"Todas las transacciones de inventario", "* Ninguna *"}));
     Grid* aso = f->grid(QStringLiteral("ASOCIADO"));
@@ -241,6 +243,8 @@ TEST_F(ConsultaProducto, ReferenciaYProveedores)
     EXPECT_EQ(aso->modelo()->ajuste(4, 1).decimales, 3);
     f->pestanasProducto()->setCurrentIndex(3);
     Grid* pp = f->grid(QStringLiteral("PRODPROV"));
+    ASSERT_NE(pp, nullptr);
+    EXPECT_TRUE(pp->isVisibleTo(f.get()));
     ASSERT_EQ(pp->columnas(), 3);
     EXPECT_EQ(pp->modelo()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("5"));
     EXPECT_EQ(pp->texto(2, 1), QStringLiteral("Distri"));
