@@ -165,7 +165,8 @@ $$;
 -- Runs a check's table of steps, its temporary table paso (n, sentencia, esperado, and where the
 -- check wants it despues: a boolean expression), in the order of n; que names the group in the
 -- failures. Each statement's outcome ('ok' or SQLSTATE and message) must be the expected one.
--- After each: with empresa, the company's stock ledger agrees with its documents; with resumen,
+-- After each: with empresa, the company's stock ledger agrees with its documents and each of its
+-- movement lines carries its header's date; with resumen,
 -- its day summary is its rebuild; with inmediatas, the deferred constraints run (the totals are
 -- made); then the row's despues must hold, its failure told with what the expression detalle gives.
 -- The table is emptied at the end.
@@ -186,6 +187,14 @@ BEGIN
         IF empresa IS NOT NULL THEN
             PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias(empresa::bpchar)),
                                       format('%s %s: the ledger agrees with the documents', que, p.n));
+            PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM IN_MOVIMIENTO_DET d
+                                                    JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                     AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
+                                                     AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO
+                                                     AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
+                                                   WHERE d.CODIGO_EMPRESA = empresa
+                                                     AND d.FECHA_MOVIMIENTO IS DISTINCT FROM e.FECHA_MOVIMIENTO),
+                                      format('%s %s: each movement line carries its header''s date', que, p.n));
         END IF;
         IF resumen THEN
             PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(empresa), format('%s %s: the summary is its rebuild', que, p.n));

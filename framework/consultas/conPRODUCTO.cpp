@@ -89,8 +89,16 @@ void conPRODUCTO::Pestanas(QTabWidget* pestanas)
     altB->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_B)});
     connect(altB, &QAction::triggered, this, [this] { Movimientos_autorizados(); });
     addAction(altB);
-    Pestanas_perezosas(pestanas, {[this] { Lee_Tab0(); }, [this] { Lee_Tab1(); }, [this] { Lee_Tab2(); },
-                                  [this] { Lee_Tab3(); }, [this] { Lee_Tab4(); }});
+    Pestanas_perezosas(pestanas, {[this] { Lee_Tab0(); }, [this] { Lee_Tab1(); },
+                                  [this] {
+                                      Grids_referencia();
+                                      Lee_Tab2();
+                                  },
+                                  [this] {
+                                      Grids_proveedor();
+                                      Lee_Tab3();
+                                  },
+                                  [this] { Lee_Tab4(); }});
 }
 
 void conPRODUCTO::Tras_disenar()
@@ -169,6 +177,21 @@ void conPRODUCTO::Define_grids()
     if (costos_ && grid(QStringLiteral("MOV_AUT"))->anchoColumna(10) <= 0)
         grid(QStringLiteral("MOV_AUT"))->ponAnchoColumna(10, 13.4);
 
+    for (const char* g : {"BODEGA", "UBICACION", "PRECIO", "MOV_AUT"})
+        grid(QString::fromLatin1(g))->ponFilas(0);
+    static const QStringList secciones = {"_BOD", "_UBI", "_PRE", "_MA"};
+    const QStringList nombres = {"BODEGA", "UBICACION", "PRECIO", "MOV_AUT"};
+    for (int i = 0; i < nombres.size(); ++i)
+        Guarda_anchos(grid(nombres.at(i)), NOMBRE + secciones.at(i));
+    // The grids of the tabs shown since they were made.
+    if (grid(QStringLiteral("UM")))
+        Configura_grids_referencia();
+    if (grid(QStringLiteral("PRODPROV")))
+        Configura_grid_proveedor();
+}
+
+void conPRODUCTO::Configura_grids_referencia()
+{
     Limpia_columnas_grid();
     Columna(QStringLiteral("Código"), QStringLiteral("5.2"), QStringLiteral("T"), QStringLiteral("5"));
     Columna(QStringLiteral("Descripción"), QStringLiteral("18.2"), QStringLiteral("T"), QStringLiteral("80"));
@@ -185,6 +208,14 @@ void conPRODUCTO::Define_grids()
     Columna(QStringLiteral("Cantidad"), QStringLiteral("7.9"), QStringLiteral("N"), QStringLiteral("10"), QStringLiteral("5"));
     Configura_grid(grid(QStringLiteral("ASOCIADO")), NOMBRE + QStringLiteral("_ASO"), false, false, true, true, false, true, true, 0);
 
+    for (const char* g : {"UM", "ASOCIADO"})
+        grid(QString::fromLatin1(g))->ponFilas(0);
+    Guarda_anchos(grid(QStringLiteral("UM")), NOMBRE + QStringLiteral("_UM"));
+    Guarda_anchos(grid(QStringLiteral("ASOCIADO")), NOMBRE + QStringLiteral("_ASO"));
+}
+
+void conPRODUCTO::Configura_grid_proveedor()
+{
     Limpia_columnas_grid();
     Columna(QString(), QStringLiteral("13"), QStringLiteral("L"), QStringLiteral("3D"), QString(), false, false);
     Grid* pp = grid(QStringLiteral("PRODPROV"));
@@ -196,13 +227,7 @@ void conPRODUCTO::Define_grids()
     for (int f = 1; f <= 9; ++f)
         pp->ponTexto(1, f, QString::fromUtf8(etiquetas[f - 1]));
     pp->fijaPrimeraColumna(true);
-
-    for (const char* g : {"BODEGA", "UBICACION", "PRECIO", "MOV_AUT", "UM", "ASOCIADO"})
-        grid(QString::fromLatin1(g))->ponFilas(0);
-    static const QStringList secciones = {"_BOD", "_UBI", "_PRE", "_MA", "_UM", "_ASO", "_PP"};
-    const QStringList nombres = {"BODEGA", "UBICACION", "PRECIO", "MOV_AUT", "UM", "ASOCIADO", "PRODPROV"};
-    for (int i = 0; i < nombres.size(); ++i)
-        Guarda_anchos(grid(nombres.at(i)), NOMBRE + secciones.at(i));
+    Guarda_anchos(pp, NOMBRE + QStringLiteral("_PP"));
 }
 
 void conPRODUCTO::Acomoda_pestana()
@@ -336,9 +361,10 @@ void conPRODUCTO::Limpia_empresa()
     campo(QStringLiteral("CODIGO_PRODUCTO"))->clear();
     Define_grids();
     Llena_combo();
-    Grid* scod = grid(QStringLiteral("SCOD"));
-    scod->ponFilas(0);
-    scod->modelo()->defineColumnas({});
+    if (Grid* scod = grid(QStringLiteral("SCOD"))) {
+        scod->ponFilas(0);
+        scod->modelo()->defineColumnas({});
+    }
     grid(QStringLiteral("MOV_PEND"))->ponFilas(0);
     PImagen->clear();
     PImagen->resize(0, 0);

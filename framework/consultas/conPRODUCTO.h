@@ -13,6 +13,7 @@ class Grid;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +23,7 @@ class QTabWidget;
 class QTemporaryDir;
 class QToolBar;
 class QAction;
+class QVBoxLayout;
 
 class conPRODUCTO : public Consulta_producto {
     Q_OBJECT
@@ -98,6 +100,12 @@ private:
     void Llena_autorizados(Resultado& rs);
     QString Sql_pendientes(Pendiente tipo) const;
     void Llena_pendientes(Pendiente tipo, Resultado* rs);
+    // The grids of the tabs the window does not open on (reference, suppliers): made and laid out
+    // the first time their tab is shown, before it is read.
+    void Grids_referencia();
+    void Grids_proveedor();
+    void Configura_grids_referencia();
+    void Configura_grid_proveedor();
     void Lee_Tab0();
     void Lee_Tab1();
     void Lee_Tab2();
@@ -123,6 +131,10 @@ private:
     QGroupBox* frmUBICACION = nullptr;
     QGroupBox* frmASOCIADO = nullptr;
     QGroupBox* frmUM = nullptr;
+    QVBoxLayout* capaUM_ = nullptr;
+    QVBoxLayout* capaASOCIADO_ = nullptr;
+    QGridLayout* capaSUBCODIGO_ = nullptr;
+    QVBoxLayout* capaPROVEEDOR_ = nullptr;
     QComboBox* SUCURSAL = nullptr;
     QComboBox* BODEGA_PRECIO = nullptr;
     QLabel* lblBODEGA_PRECIO = nullptr;

@@ -360,23 +360,23 @@ QString conPRODUCTO::Sql_movimientos_pendientes(bool costos)
 QString conPRODUCTO::Sql_movimientos_autorizados(bool costos)
 {
     // The range takes its whole last day: movements before the start of the day after it. The
-    // range's headers are read by date and each one's lines of the product by their key (never
-    // pulled up into a join, which could read every line the product ever had): what it reads
-    // follows the range, not the history.
+    // product's lines of the range are read by their own date (the index by company, product and
+    // date), and each one's header by its key (never pulled up into a join, which could read every
+    // header of the company to match them): what it reads follows the product's lines in the
+    // range, neither the company's movements nor the product's history.
     return QStringLiteral("Select rtrim(E.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, '') As BODEGA,"
                           " E.FECHA_MOVIMIENTO,"
                           " rtrim(E.CODIGO_TIPO_MOVIMIENTO) || ': ' || coalesce(T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO, '') As TIPO,"
                           " E.NUMERO_MOVIMIENTO, rtrim(D.CODIGO_UBICA), rtrim(D.CODIGO_UM), D.ENTRADA_UM, D.SALIDA_UM,"
                           " %1"
-                          " From IN_MOVIMIENTO_ENC E Cross Join Lateral (Select L.CODIGO_EMPRESA, L.CODIGO_BODEGA, L.CODIGO_TIPO_MOVIMIENTO,"
-                          " L.NUMERO_MOVIMIENTO, L.CODIGO_UBICA, L.CODIGO_PRODUCTO, L.CODIGO_UM, L.ENTRADA_UM, L.SALIDA_UM"
-                          " From IN_MOVIMIENTO_DET L"
-                          " Where L.CODIGO_EMPRESA = E.CODIGO_EMPRESA And L.CODIGO_BODEGA = E.CODIGO_BODEGA"
-                          " And L.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO And L.NUMERO_MOVIMIENTO = E.NUMERO_MOVIMIENTO"
-                          " And L.CODIGO_PRODUCTO = $2 Offset 0) D%2"
-                          " Where E.CODIGO_EMPRESA = $1 And E.ESTADO_MOVIMIENTO = 'A'"
-                          " And E.FECHA_MOVIMIENTO >= $3::date And E.FECHA_MOVIMIENTO < $4::date + 1"
-                          " Order By E.FECHA_MOVIMIENTO, BODEGA, TIPO, E.NUMERO_MOVIMIENTO")
+                          " From IN_MOVIMIENTO_DET D Cross Join Lateral (Select M.CODIGO_EMPRESA, M.CODIGO_BODEGA,"
+                          " M.CODIGO_TIPO_MOVIMIENTO, M.NUMERO_MOVIMIENTO, M.FECHA_MOVIMIENTO From IN_MOVIMIENTO_ENC M"
+                          " Where M.CODIGO_EMPRESA = D.CODIGO_EMPRESA And M.CODIGO_BODEGA = D.CODIGO_BODEGA"
+                          " And M.CODIGO_TIPO_MOVIMIENTO = D.CODIGO_TIPO_MOVIMIENTO And M.NUMERO_MOVIMIENTO = D.NUMERO_MOVIMIENTO"
+                          " And M.ESTADO_MOVIMIENTO = 'A' Offset 0) E%2"
+                          " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_PRODUCTO = $2"
+                          " And D.FECHA_MOVIMIENTO >= $3::date And D.FECHA_MOVIMIENTO < $4::date + 1"
+                          " Order By E.FECHA_MOVIMIENTO, BODEGA, TIPO, E.NUMERO_MOVIMIENTO, D.CODIGO_UBICA, D.CODIGO_UM")
         .arg(Costo_linea_movimiento(costos), UNION_BODEGA_TIPO + Union_costo_linea(costos, QStringLiteral("D")));
 }
 

@@ -17,9 +17,19 @@ using namespace conPRODUCTO_comun;
 QWidget* conPRODUCTO::Pestana_proveedor()
 {
     auto* pagina = new QWidget;
-    auto* capa = new QVBoxLayout(pagina);
-    capa->addWidget(Grid_nuevo(QStringLiteral("PRODPROV"), pagina));
+    capaPROVEEDOR_ = new QVBoxLayout(pagina);
+    // Its grid comes when it is first shown (Grids_proveedor).
     return pagina;
+}
+
+void conPRODUCTO::Grids_proveedor()
+{
+    if (grid(QStringLiteral("PRODPROV")))
+        return;
+    Grid* g = Grid_nuevo(QStringLiteral("PRODPROV"), capaPROVEEDOR_->parentWidget());
+    capaPROVEEDOR_->addWidget(g);
+    Configura_grid_proveedor();
+    g->show();
 }
 
 void conPRODUCTO::Lee_Tab3()

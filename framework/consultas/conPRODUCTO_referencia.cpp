@@ -63,7 +63,7 @@ QWidget* conPRODUCTO::Pestana_referencia()
     frmUM = new QGroupBox(QStringLiteral("          Unidades de medida"), pagina);
     frmUM->setObjectName(QStringLiteral("frmUM"));
     auto* um = new QVBoxLayout(frmUM);
-    um->addWidget(Grid_nuevo(QStringLiteral("UM"), frmUM));
+    capaUM_ = um;
     frmUM->setFixedWidth(ANCHO_UM / TWIPS_POR_PIXEL);
     frmASOCIADO = new QGroupBox(QStringLiteral("Productos asociados al facturar"), pagina);
     frmASOCIADO->setObjectName(QStringLiteral("frmASOCIADO"));
@@ -72,7 +72,7 @@ QWidget* conPRODUCTO::Pestana_referencia()
     PRODUCTO_COMPUESTO->setObjectName(QStringLiteral("PRODUCTO_COMPUESTO"));
     connect(PRODUCTO_COMPUESTO, &QCheckBox::clicked, this, [this] { PRODUCTO_COMPUESTO->setChecked(compuesto_); });
     aso->addWidget(PRODUCTO_COMPUESTO);
-    aso->addWidget(Grid_nuevo(QStringLiteral("ASOCIADO"), frmASOCIADO));
+    capaASOCIADO_ = aso;
     frmASOCIADO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     fila->addWidget(frmUM);
     fila->addWidget(frmASOCIADO, 1);
@@ -95,9 +95,26 @@ QWidget* conPRODUCTO::Pestana_referencia()
     barras->setParent(frmSUBCODIGO);
     sub->addWidget(barras, 1, 2);
     sub->setColumnStretch(1, 1);
-    sub->addWidget(Grid_nuevo(QStringLiteral("SCOD"), frmSUBCODIGO), 2, 0, 1, 3);
+    capaSUBCODIGO_ = sub;
     capa->addWidget(frmSUBCODIGO, 1);
+    // Its grids come when it is first shown (Grids_referencia).
     return pagina;
+}
+
+void conPRODUCTO::Grids_referencia()
+{
+    if (grid(QStringLiteral("UM")))
+        return;
+    QWidget* subcodigos = capaSUBCODIGO_->parentWidget();
+    Grid* um = Grid_nuevo(QStringLiteral("UM"), frmUM);
+    Grid* asociados = Grid_nuevo(QStringLiteral("ASOCIADO"), frmASOCIADO);
+    Grid* scod = Grid_nuevo(QStringLiteral("SCOD"), subcodigos);
+    capaUM_->addWidget(um);
+    capaASOCIADO_->addWidget(asociados);
+    capaSUBCODIGO_->addWidget(scod, 2, 0, 1, 3);
+    Configura_grids_referencia();
+    for (Grid* g : {um, asociados, scod})
+        g->show();
 }
 
 void conPRODUCTO::Lee_Tab2()

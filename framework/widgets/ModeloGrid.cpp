@@ -440,8 +440,11 @@ void ModeloGrid::ponFilas(int n)
         endRemoveRows();
     } else if (n > filas()) {
         beginInsertRows(QModelIndex(), filas(), n - 1);
+        // A row takes its size at once: a cell is large, and a row grown a cell at a time moves its
+        // cells again at every step (for each of the hundreds of rows a read fills).
         while (filas() < n) {
             QList<Celda> fila;
+            fila.reserve(columnas());
             for (int c = 1; c <= columnas(); ++c)
                 fila << celdaNueva(c);
             filas_ << fila;

@@ -62,6 +62,42 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_ST_U
     BEFORE UPDATE OF CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST ON IN_MOVIMIENTO_DET
     FOR EACH ROW EXECUTE FUNCTION in_movimiento_det_st();
 
+-- The date of a line's movement on the line (its product's lines of a period are read by it): a
+-- line written without it takes its header's. The engine writes its lines with it already, as
+-- read from the header it holds locked; users have no right on the column.
+CREATE OR REPLACE FUNCTION in_movimiento_det_fecha() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    SELECT e.FECHA_MOVIMIENTO INTO NEW.FECHA_MOVIMIENTO FROM IN_MOVIMIENTO_ENC e
+     WHERE e.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND e.CODIGO_BODEGA = NEW.CODIGO_BODEGA
+       AND e.CODIGO_TIPO_MOVIMIENTO = NEW.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = NEW.NUMERO_MOVIMIENTO;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_det_fecha() IS 'Before a movement line is written without its date: its header''s';
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_FECHA
+    BEFORE INSERT ON IN_MOVIMIENTO_DET
+    FOR EACH ROW WHEN (NEW.FECHA_MOVIMIENTO IS NULL) EXECUTE FUNCTION in_movimiento_det_fecha();
+
+-- A header's new date goes to its lines, as the owner (the users write the header's date only).
+CREATE OR REPLACE FUNCTION in_movimiento_enc_fecha() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    UPDATE IN_MOVIMIENTO_DET d SET FECHA_MOVIMIENTO = NEW.FECHA_MOVIMIENTO
+     WHERE d.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND d.CODIGO_BODEGA = NEW.CODIGO_BODEGA
+       AND d.CODIGO_TIPO_MOVIMIENTO = NEW.CODIGO_TIPO_MOVIMIENTO AND d.NUMERO_MOVIMIENTO = NEW.NUMERO_MOVIMIENTO
+       AND d.FECHA_MOVIMIENTO IS DISTINCT FROM NEW.FECHA_MOVIMIENTO;
+    RETURN NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_enc_fecha() IS 'After a movement header''s date changes: the same date on its lines';
+REVOKE ALL ON FUNCTION in_movimiento_enc_fecha() FROM PUBLIC, qev_usuarios, qev_administradores;
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_FECHA
+    AFTER UPDATE OF FECHA_MOVIMIENTO ON IN_MOVIMIENTO_ENC
+    FOR EACH ROW WHEN (OLD.FECHA_MOVIMIENTO IS DISTINCT FROM NEW.FECHA_MOVIMIENTO) EXECUTE FUNCTION in_movimiento_enc_fecha();
+
 -- An earlier version's helper of the trigger below.
 DROP FUNCTION IF EXISTS in_movimiento_det_pendiente(jsonb, jsonb);
 
@@ -214,7 +250,8 @@ BEGIN
                          CASE sentido WHEN 'S' THEN x.cantidad ELSE 0 END,
                          CASE sentido WHEN 'E' THEN round(x.cantidad * x.factor, 5) ELSE 0 END,
                          CASE sentido WHEN 'S' THEN round(x.cantidad * x.factor, 5) ELSE 0 END,
-                         CASE sentido WHEN 'E' THEN x.costo END, NULL, NULL, NULL)::IN_MOVIMIENTO_DET ORDER BY x.n)
+                         CASE sentido WHEN 'E' THEN x.costo END, NULL, NULL, NULL, in_movimiento_nuevo.fecha)::IN_MOVIMIENTO_DET
+                         ORDER BY x.n)
                FILTER (WHERE in_movimiento_nuevo.autoriza)
       INTO l_ubi, l_pro, l_um, l_cant, l_factor, l_costo, mala, directas
       FROM (SELECT s.*, row_number() OVER (ORDER BY s.codigo_ubica, s.codigo_producto, s.codigo_um) AS n,
@@ -250,13 +287,13 @@ BEGIN
     PERFORM set_config('qev.permite_negativo', CASE WHEN coalesce(in_movimiento_nuevo.permite_negativo, 0) = 1 THEN '1' ELSE '0' END, true);
     INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                    CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
-                                   COSTO_UNITARIO_ST)
+                                   COSTO_UNITARIO_ST, FECHA_MOVIMIENTO)
     SELECT empresa, bodega, tipo, numero, k.ubica, k.producto, k.um,
            CASE sentido WHEN 'E' THEN k.cantidad ELSE 0 END,
            CASE sentido WHEN 'S' THEN k.cantidad ELSE 0 END,
            CASE sentido WHEN 'E' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
            CASE sentido WHEN 'S' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
-           CASE sentido WHEN 'E' THEN k.costo END
+           CASE sentido WHEN 'E' THEN k.costo END, in_movimiento_nuevo.fecha
       FROM unnest(l_ubi, l_pro, l_um, l_cant, l_factor, l_costo) WITH ORDINALITY k(ubica, producto, um, cantidad, factor, costo, n)
      ORDER BY k.n;
     PERFORM set_config('qev.permite_negativo', '0', true);
@@ -516,10 +553,10 @@ BEGIN
         PERFORM set_config('qev.permite_negativo', 'D', true);
         INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
                                        CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
-                                       COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP)
+                                       COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP, FECHA_MOVIMIENTO)
         SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA,
                l.CODIGO_PRODUCTO, l.CODIGO_UM, l.ENTRADA_UM, l.SALIDA_UM, l.ENTRADA_ST, l.SALIDA_ST, k.costo,
-               coalesce(k.total, round(k.costo * (l.ENTRADA_ST + l.SALIDA_ST), 10)), k.promedio, k.promedio_bod
+               coalesce(k.total, round(k.costo * (l.ENTRADA_ST + l.SALIDA_ST), 10)), k.promedio, k.promedio_bod, fecha
           FROM unnest(lineas) WITH ORDINALITY l
           JOIN unnest(orden, costos, promedios, totales, promedios_bl) k(n, costo, promedio, total, promedio_bod)
             ON k.n = l.ordinality

@@ -283,11 +283,13 @@ BEGIN
     PERFORM set_config('qev.documento_entero', '1', true);
     INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
                                    CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
-                                   COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP)
+                                   COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP, FECHA_MOVIMIENTO)
     SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, m.tipo, m.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, 0,
-           l.cantidad, 0, l.salida_st, c.costo, round(c.costo * l.salida_st, 10), c.promedio, c.promedio_bod
+           l.cantidad, 0, l.salida_st, c.costo, round(c.costo * l.salida_st, 10), c.promedio, c.promedio_bod,
+           k.FECHA_FACTURA
       FROM pv_lote_linea l
       JOIN pv_lote_movimiento m ON m.n = l.n AND m.CODIGO_BODEGA = l.CODIGO_BODEGA
+      JOIN pv_lote_factura k ON k.n = m.n
       JOIN pv_lote_costo_bodega c ON c.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND c.CODIGO_BODEGA = l.CODIGO_BODEGA
                                  AND c.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
      ORDER BY l.CODIGO_EMPRESA, l.CODIGO_BODEGA, m.tipo, m.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM;

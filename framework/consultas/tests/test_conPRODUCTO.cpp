@@ -112,15 +112,16 @@ protected:
     {
         Datos(QStringLiteral("SET session_replication_role = replica;") + sql + QStringLiteral(";SET session_replication_role = origin;"));
     }
-    // A movement and its one line of P1, entry or exit, in state P or A, at the given time.
+    // A movement and its one line of P1, entry or exit, in state P or A, at the given time (on the
+    // line too, as the lines' trigger writes it).
     static void Movimiento(const QString& tipo, int numero, const QString& estado, const QString& fecha, double cantidad)
     {
         const bool entrada = tipo == QLatin1String("ENT");
         Directo(QStringLiteral("INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
                                " NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO) VALUES ('E1', 'B1', '%1', %2, '%3', '%4');"
                                "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
-                               " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST)"
-                               " VALUES ('E1', 'B1', '%1', %2, 'U1', 'P1', 'UNI', %5, %6, %5, %6)")
+                               " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST, FECHA_MOVIMIENTO)"
+                               " VALUES ('E1', 'B1', '%1', %2, 'U1', 'P1', 'UNI', %5, %6, %5, %6, '%3')")
                    .arg(tipo)
                    .arg(numero)
                    .arg(fecha, estado)
@@ -210,9 +211,9 @@ TEST_F(ConsultaProducto, SinDerechoDeCostos)
     EXPECT_TRUE(f->grid(QStringLiteral("MOV_AUT"))->isColumnHidden(9));
 }
 
-// The reference and supplier tabs: a unit default for no use reads "* Ninguna *"; an associated
-// product's quantity takes its own decimals and a unit it lacks leaves the cell empty; one column per
-// supplier, cut back for a product with fewer.
+// The reference and supplier tabs, filled (their grids shown) when first shown: a unit default for
+// no use reads "* Ninguna *"; an associated product's quantity takes its own decimals and a unit it
+// lacks leaves the cell empty; one column per supplier, cut back for a product with fewer.
 TEST_F(ConsultaProducto, ReferenciaYProveedores)
 {
     Directo(QStringLiteral(
@@ -232,6 +233,8 @@ TEST_F(ConsultaProducto, ReferenciaYProveedores)
     std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
     f->pestanasProducto()->setCurrentIndex(2);
     Grid* um = f->grid(QStringLiteral("UM"));
+    ASSERT_NE(um, nullptr);
+    EXPECT_TRUE(um->isVisibleTo(f.get()));
     EXPECT_EQ(Columna(um, 1), (QStringList{"UNI", "CAJ"}));
     EXPECT_EQ(Columna(um, 6), (QStringList{"Todas las transacciones de inventario", "* Ninguna *"}));
     Grid* aso = f->grid(QStringLiteral("ASOCIADO"));
@@ -240,6 +243,8 @@ TEST_F(ConsultaProducto, ReferenciaYProveedores)
     EXPECT_EQ(aso->modelo()->ajuste(4, 1).decimales, 3);
     f->pestanasProducto()->setCurrentIndex(3);
     Grid* pp = f->grid(QStringLiteral("PRODPROV"));
+    ASSERT_NE(pp, nullptr);
+    EXPECT_TRUE(pp->isVisibleTo(f.get()));
     ASSERT_EQ(pp->columnas(), 3);
     EXPECT_EQ(pp->modelo()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("5"));
     EXPECT_EQ(pp->texto(2, 1), QStringLiteral("Distri"));
@@ -320,6 +325,78 @@ TEST_F(ConsultaProducto, PendientesYAutorizados)
         f->movs()->setCurrentIndex(int(c.tipo));
         EXPECT_EQ(Numeros(pend, c.colUM), c.um) << int(c.tipo);
         EXPECT_EQ(Numeros(pend, c.colST), c.st) << int(c.tipo);
+    }
+}
+
+// The authorised movements of a range are the product's lines whose header is authorised and dated
+// in the range, the same rows the headers of the range give (read here from the headers, as a
+// bare statement would): lines of several locations and units in one movement, other products'
+// lines, pending movements, both warehouses and kinds, the range's first and last second and the
+// seconds just outside it.
+TEST_F(ConsultaProducto, AutorizadosSonLosDeLosEncabezadosDelRango)
+{
+    Directo(QStringLiteral(
+        "INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
+        " FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO)"
+        " SELECT 'E1', CASE WHEN n % 2 = 0 THEN 'B1' ELSE 'B2' END, CASE WHEN n % 3 = 0 THEN 'SAL' ELSE 'ENT' END, 100 + n,"
+        "        timestamp '2026-02-27 23:59:59' + (n - 1) * interval '9 hours 1 second',"
+        "        CASE WHEN n % 7 = 0 THEN 'P' ELSE 'A' END"
+        " FROM generate_series(1, 300) n;"
+        "INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
+        " FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO) VALUES ('E1', 'B1', 'ENT', 900, '2026-03-01 00:00:00', 'A'),"
+        " ('E1', 'B1', 'ENT', 901, '2026-03-31 23:59:59', 'A'), ('E1', 'B1', 'ENT', 902, '2026-04-01 00:00:00', 'A'),"
+        " ('E1', 'B1', 'ENT', 903, '2026-02-28 23:59:59', 'A');"
+        "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
+        " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST, FECHA_MOVIMIENTO)"
+        " SELECT e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO, l.u, l.p, l.m,"
+        "        x.ent, x.sal, x.ent * l.f, x.sal * l.f, e.FECHA_MOVIMIENTO"
+        " FROM IN_MOVIMIENTO_ENC e"
+        " CROSS JOIN (VALUES ('U1', 'P1', 'UNI', 1), ('U1', 'P1', 'CAJ', 12), ('U2', 'P1', 'UNI', 1), ('U1', 'P10', 'UNI', 1))"
+        "      l(u, p, m, f)"
+        " CROSS JOIN LATERAL (SELECT CASE WHEN e.CODIGO_TIPO_MOVIMIENTO = 'ENT' THEN 1 + e.NUMERO_MOVIMIENTO % 5 ELSE 0 END AS ent,"
+        "                            CASE WHEN e.CODIGO_TIPO_MOVIMIENTO = 'SAL' THEN 1 + e.NUMERO_MOVIMIENTO % 4 ELSE 0 END AS sal) x"
+        " WHERE e.CODIGO_EMPRESA = 'E1' AND (l.p = 'P10' OR l.u = 'U1' OR e.NUMERO_MOVIMIENTO % 4 = 0)"
+        "   AND e.CODIGO_BODEGA IN (SELECT u.CODIGO_BODEGA FROM IN_UBICACION u WHERE u.CODIGO_EMPRESA = 'E1'"
+        "                            AND u.CODIGO_UBICA = l.u);"
+        "ANALYZE IN_MOVIMIENTO_ENC, IN_MOVIMIENTO_DET"));
+    std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
+    f->pestanasProducto()->setCurrentIndex(1);
+    Grid* aut = f->grid(QStringLiteral("MOV_AUT"));
+    const struct {
+        QDate desde, hasta;
+        int minimo;   // the rows the range holds at least
+    } rangos[] = {{QDate(2026, 3, 1), QDate(2026, 3, 31), 100}, {QDate(2026, 3, 10), QDate(2026, 3, 10), 2},
+                  {QDate(2026, 2, 1), QDate(2026, 4, 30), 300}, {QDate(2026, 6, 1), QDate(2026, 6, 30), 0}};
+    for (const auto& r : rangos) {
+        f->fechaInicial()->setDate(r.desde);
+        f->fechaFinal()->setDate(r.hasta);
+        f->Movimientos_autorizados();
+        QStringList forma;
+        for (int fila = 1; fila <= aut->filas(); ++fila) {
+            QStringList celdas;
+            for (int c : {2, 4, 5, 6, 7})
+                celdas << aut->texto(c, fila).remove(QLatin1Char(',')).trimmed();
+            for (int c : {8, 9})
+                celdas << QString::number(aut->texto(c, fila).remove(QLatin1Char(',')).toDouble());
+            forma << celdas.join(QLatin1Char('|'));
+        }
+        const QString esperadas = BaseDatosPrueba::instancia().valorSuperusuario(
+            QStringLiteral("SELECT string_agg(concat_ws('|', rtrim(e.CODIGO_BODEGA) || ': ' || b.DESCRIPCION_BODEGA,"
+                           " rtrim(e.CODIGO_TIPO_MOVIMIENTO) || ': ' || t.DESCRIPCION_CORTA_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO,"
+                           " rtrim(d.CODIGO_UBICA), rtrim(d.CODIGO_UM), trim_scale(d.ENTRADA_UM), trim_scale(d.SALIDA_UM)), ';'"
+                           " ORDER BY e.FECHA_MOVIMIENTO, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO,"
+                           " d.CODIGO_UBICA, d.CODIGO_UM)"
+                           " FROM IN_MOVIMIENTO_ENC e JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
+                           " AND d.CODIGO_BODEGA = e.CODIGO_BODEGA AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO"
+                           " AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO"
+                           " JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND b.CODIGO_BODEGA = e.CODIGO_BODEGA"
+                           " JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
+                           " AND t.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO"
+                           " WHERE e.CODIGO_EMPRESA = 'E1' AND e.ESTADO_MOVIMIENTO = 'A' AND d.CODIGO_PRODUCTO = 'P1'"
+                           " AND e.FECHA_MOVIMIENTO >= '%1' AND e.FECHA_MOVIMIENTO < date '%2' + 1")
+                .arg(r.desde.toString(Qt::ISODate), r.hasta.toString(Qt::ISODate)));
+        EXPECT_EQ(forma.join(QLatin1Char(';')), esperadas) << r.desde.toString(Qt::ISODate).toStdString();
+        EXPECT_GE(forma.size(), r.minimo) << r.desde.toString(Qt::ISODate).toStdString();
     }
 }
 
