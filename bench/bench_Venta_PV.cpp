@@ -28,6 +28,7 @@
 
 #include <libpq-fe.h>
 
+#include "Configuracion_ini.h"
 #include "Documento_impreso.h"
 #include "Grid.h"
 #include "Interaccion.h"
@@ -68,12 +69,7 @@ public:
             *aceptado = false;
         return {};
     }
-    int ejecutaModal(QDialog&) override { return 0; }
     void terminaPrograma() override { errores << QStringLiteral("fin del programa"); }
-    QString archivoAbrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString archivoGuardar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QColor color(QWidget*, const QColor&) override { return {}; }
-    bool fuente(QWidget*, QFont&, QColor&) override { return false; }
     bool abreDocumento(const QString&) override { return false; }
     bool impresoraDisponible() override { return true; }
     bool imprime(const DocumentoImpreso& documento) override
@@ -314,7 +310,7 @@ int main(int argc, char** argv)
     if (!s.conexion)
         return 1;
     s.patronFecha = QStringLiteral("DD/MM/YYYY");
-    s.rutaReportes = QStringLiteral(QEV_INFORMES_BENCH);
+    Ruta_reportes() = QStringLiteral(QEV_INFORMES_BENCH);
     frmMenu_PV caja;
     formaPrincipal() = &caja;
     caja.resize(1280, 800);

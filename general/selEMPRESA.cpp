@@ -13,6 +13,7 @@
 #include "Carga_imagen.h"
 #include "Catalogo_iconos.h"
 #include "Condicion_SQL.h"
+#include "Dialogos.h"
 #include "Interaccion.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
@@ -130,7 +131,7 @@ void selEMPRESA::Asociar_IMG_click()
     bool rechazado = false;
     for (;;) {
         const QString carpeta = elegido_.isEmpty() ? QDir::currentPath() : QFileInfo(elegido_).absolutePath();
-        const QString ruta = interaccion().archivoAbrir(servicios().ventana(), QString(), Filtro_Qt(FILTRO), carpeta);
+        const QString ruta = dialogos().archivoAbrir(servicios().ventana(), QString(), Filtro_Qt(FILTRO), carpeta);
         if (!ruta.isEmpty()) {
             elegido_ = ruta;
         } else if (rechazado) {

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Ayudas_forma.h"
-#include "Interaccion.h"
+#include "Dialogos.h"
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
 #include "Manejo_Logins.h"
@@ -344,7 +344,7 @@ void selUSUARIO::botonPropio(const QString& clave)
         return;
     selACCESO_GEN dialogo(this);
     if (dialogo.Carga())
-        interaccion().ejecutaModal(dialogo);
+        dialogos().ejecutaModal(dialogo);
     // What the database now holds for the user in the fields.
     LeeData(true);
 }

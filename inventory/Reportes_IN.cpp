@@ -154,7 +154,7 @@ void repPRECIO_SUCURSAL::Imprime_miembro()
 {
     const bool filtro = casilla(QStringLiteral("FILTRO"))->isChecked();
     Dimensiona_parametros(1);
-    sesion().parametrosReporte[0] =
+    Parametros_reporte().lista[0] =
         QStringLiteral("FEC_REP=") + (filtro ? Fecha_reporte(fecha(QStringLiteral("FECHA"))->date(), true).remove(QStringLiteral(",00,00,00"))
                                              : QString());
     Imprime_reporte(QStringLiteral("IN_Precio_x_sucursal"), Seleccion(), QStringLiteral("Precios por sucursal"),

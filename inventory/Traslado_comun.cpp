@@ -55,7 +55,7 @@ void Pon_ORI_DES(const QString& bodega)
 {
     QString texto = bodega.trimmed();
     Dimensiona_parametros(1);
-    sesion().parametrosReporte[0] = QStringLiteral("ORI_DES='") + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    Parametros_reporte().lista[0] = QStringLiteral("ORI_DES='") + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
 QWidget* Traslado_comun::Marco_propio(QWidget* padre)

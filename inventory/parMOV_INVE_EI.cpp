@@ -21,6 +21,7 @@
 #include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
 #include "Configuracion_usuario.h"
+#include "Dialogos.h"
 #include "Interaccion.h"
 #include "Manejo_SQL.h"
 #include "Manejo_combo.h"
@@ -211,8 +212,8 @@ void parMOV_INVE_EI::Examinar()
     const QString filtro = QString::fromLatin1(FILTRO_INTERCAMBIO);
     for (;;) {
         const QString carpeta = QFileInfo(ARCHIVO->text().trimmed()).absolutePath();
-        const QString elegido = (exporta ? interaccion().archivoGuardar(this, windowTitle(), filtro, carpeta)
-                                         : interaccion().archivoAbrir(this, windowTitle(), filtro, carpeta))
+        const QString elegido = (exporta ? dialogos().archivoGuardar(this, windowTitle(), filtro, carpeta)
+                                         : dialogos().archivoAbrir(this, windowTitle(), filtro, carpeta))
                                     .trimmed();
         if (elegido.isEmpty()) {
             ARCHIVO->setFocus();

@@ -95,7 +95,7 @@ void parNIVEL_PRECIO::Aceptar()
     const QStringList formulas = Formulas_niveles(marcados);
     Dimensiona_parametros(static_cast<int>(formulas.size()));
     for (int i = 0; i < formulas.size(); ++i)
-        sesion().parametrosReporte[i] = formulas[i];
+        Parametros_reporte().lista[i] = formulas[i];
     Imprime_reporte(QStringLiteral("IN_Lista_Precio_Imagen"),
                     QStringLiteral("{GN_EMPRESA.CODIGO_EMPRESA} = ") + Texto_SQL(servicios().ID_EMPRESA())
                         + QStringLiteral(" And {GN_LISTA_PRECIO_ENC.CODIGO_LISTA} = ") + Texto_SQL(lista_),

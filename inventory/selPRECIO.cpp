@@ -1,4 +1,5 @@
 #include "selPRECIO.h"
+#include "Dialogos.h"
 #include "lisMONEDA.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include "FUN_IN_PRODUCTO.h"
 #include "Filas_SQL.h"
 #include "Grid.h"
-#include "Interaccion.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "Literales_SQL.h"
@@ -347,7 +347,7 @@ void selPRECIO::Listado()
     if (Mensaje_confirmacion(QStringLiteral("Desea incluir imágenes?")) == RESPUESTA_SI) {
         Apila_valor(codigo);
         parNIVEL_PRECIO dialogo(this);
-        interaccion().ejecutaModal(dialogo);
+        dialogos().ejecutaModal(dialogo);
         return;
     }
     Imprime_reporte(QStringLiteral("IN_Lista_Precio"),

@@ -672,8 +672,8 @@ void selTOMAFISICA::Imprime_Toma(const QString& destino)
 void selTOMAFISICA::Toma_manual()
 {
     Dimensiona_parametros(2);
-    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-    sesion().parametrosReporte[1] = QStringLiteral("_numero_toma=") + Numero_SQL(encabezado()->numeroDocumento());
+    Parametros_reporte().lista[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+    Parametros_reporte().lista[1] = QStringLiteral("_numero_toma=") + Numero_SQL(encabezado()->numeroDocumento());
     Imprime_reporte(QStringLiteral("IN_Toma_Manual"), QString(), QStringLiteral("Toma física manual de existencias"),
                     QStringLiteral("P"), QString(), QStringLiteral("V"));
 }

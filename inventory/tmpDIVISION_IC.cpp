@@ -491,9 +491,9 @@ void tmpDIVISION_IC::Imprimir()
     }
     const auto literal = [](QString texto) { return QLatin1Char('\'') + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
     Dimensiona_parametros(2);
-    sesion().parametrosReporte[0] =
+    Parametros_reporte().lista[0] =
         QStringLiteral("INGRESO=") + literal(Codigo_combo(TIPO) + QStringLiteral(" - ") + DOCUMENTO->text().trimmed());
-    sesion().parametrosReporte[1] =
+    Parametros_reporte().lista[1] =
         QStringLiteral("DETALLE=") + literal(QString::fromUtf8(QJsonDocument(filas).toJson(QJsonDocument::Compact)));
     Imprime_reporte(QStringLiteral("IN_Distribucion_traslados"),
                     QStringLiteral("{GN_EMPRESA.CODIGO_EMPRESA} = ") + Texto_SQL(servicios().ID_EMPRESA()),

@@ -26,10 +26,10 @@ QString Formato_factura(const QString& serie)
 void Imprime_factura_legal(const QString& formato, const QString& serie, const QString& numero, const QString& destino)
 {
     Dimensiona_parametros(4);
-    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-    sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(serie);
-    sesion().parametrosReporte[3] = QStringLiteral("_num_docto=") + Numero_SQL(numero.trimmed());
+    Parametros_reporte().lista[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+    Parametros_reporte().lista[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+    Parametros_reporte().lista[2] = QStringLiteral("_serie=") + Texto_SQL(serie);
+    Parametros_reporte().lista[3] = QStringLiteral("_num_docto=") + Numero_SQL(numero.trimmed());
     // The print counts when it goes out (to the printer, or from the preview to a printer or a PDF),
     // never when no printer could take it; the counting refuses a re-print without its right.
     const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), serie, numero.trimmed()};

@@ -276,9 +276,9 @@ void selFAC_COTIZACION::Formato_Cotizacion(const QString& destino)
 {
     const QString numero = encabezado()->numeroDocumento().trimmed();
     Dimensiona_parametros(3);
-    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-    sesion().parametrosReporte[2] = QStringLiteral("_num_docto=") + Numero_SQL(numero);
+    Parametros_reporte().lista[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+    Parametros_reporte().lista[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+    Parametros_reporte().lista[2] = QStringLiteral("_num_docto=") + Numero_SQL(numero);
     Imprime_reporte(QStringLiteral("FA_Cotizacion"), QString(), QStringLiteral("Cotización de mercadería"), destino, QString(),
                     QStringLiteral("V"), {.archivo = QStringLiteral("Cotización ") + numero});
 }

@@ -409,9 +409,9 @@ void selFAC_PEDIDO::Imprime_pedido()
 {
     Registros->setFocus();
     Dimensiona_parametros(3);
-    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-    sesion().parametrosReporte[2] = QStringLiteral("_num_docto=") + Numero_SQL(encabezado()->numeroDocumento().trimmed());
+    Parametros_reporte().lista[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+    Parametros_reporte().lista[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+    Parametros_reporte().lista[2] = QStringLiteral("_num_docto=") + Numero_SQL(encabezado()->numeroDocumento().trimmed());
     const bool imagenes = Mensaje_confirmacion(QStringLiteral("Desea incluir imágenes?")) == RESPUESTA_SI;
     Imprime_reporte(imagenes ? QStringLiteral("FA_Pedido_Imagen") : QStringLiteral("FA_Pedido"), QString(),
                     QStringLiteral("Pedido de mercadería"), QStringLiteral("P"), QString(), QStringLiteral("V"),

@@ -111,7 +111,7 @@ void selREGISTRO_VENTA::Imprime(const QString& destino)
         return;
     Lote_impresion lote;
     Dimensiona_parametros(1);
-    sesion().parametrosReporte[0] = QStringLiteral("HOJAS='") + Texto_hojas(hojas) + QLatin1Char('\'');
+    Parametros_reporte().lista[0] = QStringLiteral("HOJAS='") + Texto_hojas(hojas) + QLatin1Char('\'');
     Imprime_reporte(QStringLiteral("TMP_Venta_Dia"),
                     QStringLiteral("{TMP_HOJA_CTRL_ENC.CODIGO_EMPRESA} = ") + Texto_SQL(servicios().ID_EMPRESA(), false, false)
                         + QStringLiteral(" And {TMP_HOJA_CTRL_ENC.CODIGO_SUCURSAL} = ")

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "Configuracion_ini.h"
 #include "Grid.h"
 #include "Manejo_combo.h"
 #include "ModeloGrid.h"
@@ -193,8 +194,8 @@ void selSERIE::Pon_formatos()
             cc = Valor_campo(rs, 2);
         }
     }
-    Pon_formato(FORMATO_FA, Formatos_reporte(sesion().rutaReportes, QStringLiteral("Factura_")), fa);
-    Pon_formato(FORMATO_CC, Formatos_reporte(sesion().rutaReportes, QStringLiteral("Documento_CC_")), cc);
+    Pon_formato(FORMATO_FA, Formatos_reporte(Ruta_reportes(), QStringLiteral("Factura_")), fa);
+    Pon_formato(FORMATO_CC, Formatos_reporte(Ruta_reportes(), QStringLiteral("Documento_CC_")), cc);
     Regla_modulos();
 }
 

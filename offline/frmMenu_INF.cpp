@@ -120,7 +120,7 @@ bool frmMenu_INF::Lee_config_INF()
     if (Abre_lectura(archivo, error)) {
         ValoresINI valores;
         Interpreta_INI(archivo.read(TAMANO_INI), valores);
-        sesion().rutaReportes = valores.crd;
+        Ruta_reportes() = valores.crd;
     }
     // Marked first: an activation while the data source's message is shown must find the mark.
     Pon_etiqueta_forma(this, QStringLiteral("*"));
@@ -164,8 +164,8 @@ void frmMenu_INF::Imprime_reporte_acc()
     }
     const QString nombre = Ruta_archivo(archivo.trimmed(), false, false, true).trimmed();
     Dimensiona_parametros(2);
-    sesion().parametrosReporte[0] = QStringLiteral("_archivo=") + Texto_SQL(nombre);
-    sesion().parametrosReporte[1] = QStringLiteral("_desc_nuevo_prod=") + Texto_SQL(Texto_nuevo_producto());
+    Parametros_reporte().lista[0] = QStringLiteral("_archivo=") + Texto_SQL(nombre);
+    Parametros_reporte().lista[1] = QStringLiteral("_desc_nuevo_prod=") + Texto_SQL(Texto_nuevo_producto());
     Imprime_reporte(QStringLiteral("IN_Toma_Fisica"), QString(), QStringLiteral("Detalle toma física"),
                     QStringLiteral("P"), QStringLiteral("sqlite:") + archivo.trimmed(), QStringLiteral("V"));
 }

@@ -17,7 +17,7 @@
 #include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
 #include "Configuracion_INF.h"
-#include "Interaccion.h"
+#include "Dialogos.h"
 #include "Manejo_Texto.h"
 #include "Mensajes.h"
 #include "Posicion_ventana.h"
@@ -98,7 +98,7 @@ void manPARAM_INF::Dialogo()
         // The folder of the typed path when it has one that exists, else the current folder.
         const QString texto = ARCHIVO->text();
         const QString carpeta = texto.contains(QLatin1Char('/')) ? Ruta_archivo(texto) : QString();
-        const QString elegido = interaccion().archivoAbrir(servicios().ventana(), QString(), QString::fromLatin1(FILTRO_INTERCAMBIO), carpeta);
+        const QString elegido = dialogos().archivoAbrir(servicios().ventana(), QString(), QString::fromLatin1(FILTRO_INTERCAMBIO), carpeta);
         if (elegido.trimmed().isEmpty())
             return;
         if (!elegido.endsWith(QLatin1String(EXTENSION_INTERCAMBIO), Qt::CaseInsensitive)) {

@@ -2,6 +2,7 @@
 // receipt made from a pending order's payments. The database decides (pv_facturacion,
 // pv_anula_factura, pv_genera_recibo: state, rights, reservation, coverage, numbering); the form
 // asks, reports and prints after the commit.
+#include "Dialogos.h"
 #include "Ventanas_programa.h"
 #include "selPV_FACTURA.h"
 
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 
 #include "Devolucion_PV.h"
-#include "Interaccion.h"
 #include "Numeros.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
@@ -220,12 +220,12 @@ void selPV_FACTURA::Formato_Factura(const QString& destino)
     if (!leido)
         return;
     Dimensiona_parametros(6);
-    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-    sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(serie);
-    sesion().parametrosReporte[3] = QStringLiteral("_num_docto=") + Numero_SQL(numero);
-    sesion().parametrosReporte[4] = QStringLiteral("_pagos=") + Texto_SQL(pagos);
-    sesion().parametrosReporte[5] =
+    Parametros_reporte().lista[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+    Parametros_reporte().lista[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+    Parametros_reporte().lista[2] = QStringLiteral("_serie=") + Texto_SQL(serie);
+    Parametros_reporte().lista[3] = QStringLiteral("_num_docto=") + Numero_SQL(numero);
+    Parametros_reporte().lista[4] = QStringLiteral("_pagos=") + Texto_SQL(pagos);
+    Parametros_reporte().lista[5] =
         QStringLiteral("_cambio=") + Texto_SQL(QStringLiteral("Cambio: ") + Formato_numero(e.texto(8), QStringLiteral("###,###,##0.00")));
     Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), destino, QString(), QStringLiteral("V"),
                     {.archivo = QStringLiteral("Factura ") + serie + QLatin1Char('-') + numero,
@@ -257,7 +257,7 @@ void selPV_FACTURA::Anula_Doc()
     if (c.texto(1).trimmed() == QLatin1String("t") || c.texto(1).trimmed() == QLatin1String("true")) {
         Apila_valor(TIPO_ANULACION);
         parPWD_PV dialogo;
-        interaccion().ejecutaModal(dialogo);
+        dialogos().ejecutaModal(dialogo);
         if (!Saca_valor().toBool())
             return;
         codigo = Saca_valor();
@@ -290,9 +290,9 @@ void selPV_FACTURA::Genera_Recibo()
         return;
     const QString recibo = rs.texto(1).trimmed();
     Dimensiona_parametros(3);
-    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-    sesion().parametrosReporte[2] = QStringLiteral("_recibo=") + Numero_SQL(recibo);
+    Parametros_reporte().lista[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+    Parametros_reporte().lista[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+    Parametros_reporte().lista[2] = QStringLiteral("_recibo=") + Numero_SQL(recibo);
     Imprime_reporte(QStringLiteral("PV_Recibo_Caja"), QString(), QStringLiteral("Recibos de caja"), QStringLiteral("I"), QString(),
                     QStringLiteral("V"));
     Refresca(secuencia, seleccion()->pendiente());

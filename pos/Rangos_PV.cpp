@@ -125,8 +125,8 @@ bool Elimina_rangos_serie_PV(const QString& empresa, const QString& sucursal, co
 void Imprime_resoluciones_PV(const QString& empresa, const QString& sucursal)
 {
     Dimensiona_parametros(2);
-    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(empresa);
-    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(sucursal);
+    Parametros_reporte().lista[0] = QStringLiteral("_empresa=") + Texto_SQL(empresa);
+    Parametros_reporte().lista[1] = QStringLiteral("_sucursal=") + Texto_SQL(sucursal);
     Imprime_reporte(QStringLiteral("PV_SAT_Resolucion"), QString(), QStringLiteral("Resoluciones del punto de venta"),
                     QStringLiteral("P"), QString(), QStringLiteral("V"));
 }

@@ -157,7 +157,7 @@ void lisFACTURA_PV::Define_frm()
     Datos_Lista();
     Registros->modelo()->limpiaTodo();
     Define_columnas(Registros, 3);
-    busqueda_->defineColumnas(sesion().columnasLista);
+    busqueda_->defineColumnas(Lista_compartida().columnas);
     Orden_lista() = QStringLiteral("1");
     definiendo_ = false;
 }

@@ -21,6 +21,7 @@
 
 #include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
+#include "Configuracion_ini.h"
 #include "Configuracion_usuario.h"
 #include "Filas_SQL.h"
 #include "Grid.h"
@@ -268,7 +269,7 @@ void parCUADRE_PV::Define_Grid()
                                                          " Where CODIGO_EMPRESA = $1 Order By CODIGO_BANCO"), {empresa_}}))
         bancos_ << b.value(0) + QStringLiteral(": ") + b.value(1);
     formatos_.clear();
-    const QStringList archivos = QDir(sesion().rutaReportes)
+    const QStringList archivos = QDir(Ruta_reportes())
                                      .entryList({QStringLiteral("Deposito_Monetario_*.rpt")}, QDir::Files, QDir::Name);
     for (const QString& a : archivos)
         formatos_ << a.left(a.size() - 4) + QStringLiteral(" ");
@@ -650,7 +651,7 @@ bool parCUADRE_PV::Cuadre_Caja()
 void parCUADRE_PV::Imprime_Cuadre(const QString& numero)
 {
     Dimensiona_parametros(4);
-    QStringList& p = sesion().parametrosReporte;
+    QStringList& p = Parametros_reporte().lista;
     p[0] = QStringLiteral("_empresa=") + Texto_SQL(empresa_);
     p[1] = QStringLiteral("_sucursal=") + Texto_SQL(sucursal_);
     p[2] = QStringLiteral("_punto_venta=") + Texto_SQL(punto_);
@@ -670,7 +671,7 @@ void parCUADRE_PV::Boleta_Deposito(int columna, bool& impresa, const QString& nu
     else
         impresa = true;
     Dimensiona_parametros(5);
-    QStringList& p = sesion().parametrosReporte;
+    QStringList& p = Parametros_reporte().lista;
     p[0] = QStringLiteral("_empresa=") + Texto_SQL(empresa_);
     p[1] = QStringLiteral("_sucursal=") + Texto_SQL(sucursal_);
     p[2] = QStringLiteral("_punto_venta=") + Texto_SQL(punto_);

@@ -16,9 +16,9 @@
 #include "Caja_codigo.h"
 #include "Catalogo_iconos.h"
 #include "Columnas_venta.h"
+#include "Dialogos.h"
 #include "Entrada_linea.h"
 #include "Grid.h"
-#include "Interaccion.h"
 #include "ListaRegistros.h"
 #include "ModeloLista.h"
 #include "FUN_PV_PRODUCTO.h"
@@ -415,7 +415,7 @@ void selPV_FACTURA::Descuento_producto()
         return;
     Apila_valor(3);
     parPWD_PV dialogo(this);
-    interaccion().ejecutaModal(dialogo);
+    dialogos().ejecutaModal(dialogo);
     if (!Saca_valor().toBool())
         return;
     lineas()->grid()->ponTexto(9, fila, Saca_valor().toString());
@@ -717,9 +717,9 @@ void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)
             return;
         }
         Dimensiona_parametros(3);
-        sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-        sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-        sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(numeracion().codigo());
+        Parametros_reporte().lista[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+        Parametros_reporte().lista[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+        Parametros_reporte().lista[2] = QStringLiteral("_serie=") + Texto_SQL(numeracion().codigo());
         Imprime_reporte(QStringLiteral("PV_SAT_Transaccion"), QString(), QStringLiteral("Transacciones del punto de venta"),
                         QStringLiteral("P"), QString(), QStringLiteral("V"));
     } else if (lista()->cuenta() == 0) {

@@ -286,9 +286,9 @@ void selRECIBO_PV::Listado()
         return;
     }
     Dimensiona_parametros(3);
-    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-    sesion().parametrosReporte[2] = QStringLiteral("_recibo=") + Numero_SQL(texto(QStringLiteral("NUMERO_RECIBO")).remove(QLatin1Char(',')));
+    Parametros_reporte().lista[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+    Parametros_reporte().lista[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+    Parametros_reporte().lista[2] = QStringLiteral("_recibo=") + Numero_SQL(texto(QStringLiteral("NUMERO_RECIBO")).remove(QLatin1Char(',')));
     Imprime_reporte(QStringLiteral("PV_Recibo_Caja"), QString(), QStringLiteral("Recibos de caja"), QStringLiteral("P"), QString(),
                     QStringLiteral("V"));
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "Columna_PV.h"
+#include "Configuracion_ini.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Filas_SQL.h"
@@ -29,7 +30,7 @@ const QString GRABA_ACTIVO = QStringLiteral("A");
 QStringList Formatos()
 {
     QStringList formatos;
-    const QDir carpeta(sesion().rutaReportes);
+    const QDir carpeta(Ruta_reportes());
     for (const QString& archivo : carpeta.entryList({QStringLiteral("Factura_*.rpt")}, QDir::Files, QDir::Name))
         formatos << archivo.left(archivo.size() - 4);
     return formatos;

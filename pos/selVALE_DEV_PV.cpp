@@ -303,8 +303,8 @@ void selVALE_DEV_PV::Imprime_Vale(const QString& destino, const QString& numero)
 {
     const QString vale = numero.trimmed().isEmpty() ? encabezado()->numeroDocumento() : numero.trimmed();
     Dimensiona_parametros(3);
-    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-    sesion().parametrosReporte[2] = QStringLiteral("_vale=") + Numero_SQL(vale);
+    Parametros_reporte().lista[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+    Parametros_reporte().lista[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+    Parametros_reporte().lista[2] = QStringLiteral("_vale=") + Numero_SQL(vale);
     Imprime_reporte(QStringLiteral("PV_Vale"), QString(), QStringLiteral("Vale"), destino, QString(), QStringLiteral("V"));
 }

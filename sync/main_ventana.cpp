@@ -4,7 +4,6 @@
 // QEV_SYNC does.
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDialog>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -52,12 +51,7 @@ public:
             *aceptado = ok;
         return ok ? r : QString();
     }
-    int ejecutaModal(QDialog& dialogo) override { return dialogo.exec(); }
     void terminaPrograma() override { std::exit(0); }
-    QString archivoAbrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString archivoGuardar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QColor color(QWidget*, const QColor&) override { return {}; }
-    bool fuente(QWidget*, QFont&, QColor&) override { return false; }
     // The processing or shared folder, opened by hand (ACT_DIR).
     bool abreDocumento(const QString& direccion) override { return QDesktopServices::openUrl(QUrl::fromUserInput(direccion)); }
     bool impresoraDisponible() override { return false; }

@@ -23,6 +23,7 @@
 
 #include "Caja_fecha.h"
 #include "Conexion.h"
+#include "Configuracion_ini.h"
 #include "Configuracion_usuario.h"
 #include "Ventanas_programa.h"
 #include "conPRODUCTO.h"
@@ -128,7 +129,7 @@ protected:
         guion().limpia();
         Almacen_usuario()->clear();
         qputenv("PGSERVICEFILE", Entorno("QEV_REPLICA_SERVICIOS").toLocal8Bit());
-        sesion().rutaReportes = Entorno("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Ruta_reportes() = Entorno("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         ventana.empresa = QStringLiteral("TLE");
         ventana.sucursal = QStringLiteral("CEN");
         formaPrincipal() = &ventana;
@@ -226,7 +227,7 @@ TEST_F(ReplicaReportes, UnReporteQueEscribeFallaEnLaReplica)
                   "<banda tipo=\"detalle\" alto=\"5\"><campo x=\"0\" y=\"0\" ancho=\"40\" alto=\"5\" columna=\"CODIGO_EMPRESA\"/>"
                   "</banda></reporte>");
     reporte.close();
-    sesion().rutaReportes = carpeta.path() + QLatin1Char('/');
+    Ruta_reportes() = carpeta.path() + QLatin1Char('/');
     for (const auto& [servicio, espera] : {std::pair{QStringLiteral("QEV_PRIMARIO"), false},
                                           std::pair{QStringLiteral("QEV_REPORTES"), true}}) {
         Entra(servicio, espera);

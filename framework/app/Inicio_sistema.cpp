@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "Catalogo_iconos.h"
+#include "Dialogos.h"
 #include "Instancia_programa.h"
 #include "Interaccion.h"
 #include "Interaccion_personal.h"
@@ -24,16 +25,15 @@
 
 void Toma_login_externo(int argc, char** argv)
 {
-    Sesion& s = sesion();
     // A program started by another one gets the login in its environment: read once, then wiped.
     if (char* externo = std::getenv("QEV_LOGIN")) {
-        s.lineaComandos = QString::fromUtf8(externo);
+        Login_linea_comandos() = QString::fromUtf8(externo);
         std::memset(externo, 0, std::strlen(externo));
         qunsetenv("QEV_LOGIN");
         return;
     }
     if (argc > 1 && argv[1] && std::strchr(argv[1], '/')) {
-        s.lineaComandos = QString::fromUtf8(argv[1]);
+        Login_linea_comandos() = QString::fromUtf8(argv[1]);
         std::memset(argv[1], ' ', std::strlen(argv[1]));
     }
 }
@@ -52,7 +52,7 @@ bool Conecta_usuario()
         if (dialogo.esAutomatico())
             dialogo.acepta();
         if (dialogo.result() != QDialog::Accepted)
-            interaccion().ejecutaModal(dialogo);
+            dialogos().ejecutaModal(dialogo);
         if (!Saca_valor().toBool()) {
             Termina_sistema();
             return false;
@@ -89,7 +89,7 @@ int Arranca(int argc, char** argv, const std::function<QMainWindow*()>& creaVent
     if (!insegura.isEmpty())
         return Rechaza_carpeta(insegura);
     QApplication aplicacion(argc, argv);
-    instalaInteraccion(&interaccionPersonal());
+    Instala_interaccion_personal();
     Instala_ventanas_programa();
     if (conLogin)
         Define_reconexion(Conecta_usuario);

@@ -19,7 +19,7 @@
 
 namespace {
 
-class InteraccionPersonal : public Interaccion {
+class InteraccionPersonal : public Interaccion, public Dialogos {
 public:
     int mensaje(TipoMensaje tipo, const QString& texto, bool conCancelar) override
     {
@@ -100,10 +100,16 @@ public:
     }
 };
 
+InteraccionPersonal& instancia()
+{
+    static InteraccionPersonal personal;
+    return personal;
+}
+
 } // namespace
 
-Interaccion& interaccionPersonal()
+void Instala_interaccion_personal()
 {
-    static InteraccionPersonal instancia;
-    return instancia;
+    instalaInteraccion(&instancia());
+    instalaDialogos(&instancia());
 }

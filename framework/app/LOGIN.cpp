@@ -18,6 +18,30 @@
 #include "Programa.h"
 #include "Sesion.h"
 
+namespace {
+struct LineaComandos {
+    QString texto;
+    bool leida = false;  // the first showing of the dialog took it (or found none)
+};
+
+LineaComandos& linea()
+{
+    static LineaComandos comandos;
+    static const bool conSesion = (Sesion::Al_reiniciar([] {
+                                       linea().texto.fill(QLatin1Char(' '));
+                                       linea() = LineaComandos();
+                                   }),
+                                   true);
+    Q_UNUSED(conSesion);
+    return comandos;
+}
+} // namespace
+
+QString& Login_linea_comandos()
+{
+    return linea().texto;
+}
+
 LOGIN::LOGIN(QWidget* padre)
     : QDialog(padre)
 {
@@ -69,17 +93,17 @@ LOGIN::LOGIN(QWidget* padre)
 
     // Load (QEV.ini was read by the login loop before the dialog was made).
     txtUSER->setText(Lee_config(QStringLiteral("Login"), QStringLiteral("Usr"), QString()).toString());
-    Sesion& s = sesion();
-    if (!s.lineaComandosLeida) {
-        s.lineaComandosLeida = true;
-        const int barra = s.lineaComandos.indexOf(QLatin1Char('/'));
+    LineaComandos& s = linea();
+    if (!s.leida) {
+        s.leida = true;
+        const int barra = s.texto.indexOf(QLatin1Char('/'));
         if (barra >= 0) {
-            txtUSER->setText(s.lineaComandos.left(barra));
-            txtPASSWORD->setText(s.lineaComandos.mid(barra + 1));
+            txtUSER->setText(s.texto.left(barra));
+            txtPASSWORD->setText(s.texto.mid(barra + 1));
             automatico_ = true;
         }
-        s.lineaComandos.fill(QLatin1Char(' '));
-        s.lineaComandos.clear();
+        s.texto.fill(QLatin1Char(' '));
+        s.texto.clear();
     }
 }
 

@@ -7,6 +7,10 @@
 class QLineEdit;
 class EtiquetaBoton;
 
+// The "<user>/<password>" taken from the command line or the environment (Toma_login_externo),
+// which the first showing of the dialog uses and wipes; in memory only, forgotten with the session.
+QString& Login_linea_comandos();
+
 class LOGIN : public QDialog {
     Q_OBJECT
 public:

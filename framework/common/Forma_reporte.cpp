@@ -422,7 +422,7 @@ void Forma_reporte::Imprime_filas(const QStringList& formulas, const QString& re
 {
     Dimensiona_parametros(static_cast<int>(formulas.size()));
     for (int i = 0; i < formulas.size(); ++i)
-        sesion().parametrosReporte[i] = formulas.at(i);
+        Parametros_reporte().lista[i] = formulas.at(i);
     Imprime_reporte(reporte, seleccion, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
 }
 

@@ -180,7 +180,7 @@ bool conPRODUCTO::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         case QEvent::MouseButtonDblClick:
             if (!archivoImagen_.isEmpty() && !Lee_imagen_archivo(archivoImagen_).isNull())
-                Abre_documento(this, archivoImagen_);
+                Abre_documento(archivoImagen_);
             return true;
         default:
             break;

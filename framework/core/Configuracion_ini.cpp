@@ -106,6 +106,14 @@ QString Archivo_configuracion(const QString& nombre)
     return QFileInfo::exists(maquina) ? maquina : programa;
 }
 
+QString& Ruta_reportes()
+{
+    static QString ruta;
+    static const bool conSesion = (Sesion::Al_reiniciar([] { Ruta_reportes().clear(); }), true);
+    Q_UNUSED(conSesion);
+    return ruta;
+}
+
 void Asigna_DSN()
 {
     if (Titulo_programa().toUpper() == QLatin1String("QEV_PV"))
@@ -119,7 +127,7 @@ bool Lee_INI()
     // The till program works on the POS= service (Asigna_DSN), never on the central one: a QEV.ini
     // it writes again keeps the central default in SQL=.
     const bool tienda = Titulo_programa().toUpper() == QLatin1String("QEV_PV");
-    ValoresINI valores{tienda ? QString() : s.dsn, s.rutaReportes, QString(), s.dsnPuntoVenta};
+    ValoresINI valores{tienda ? QString() : s.dsn, Ruta_reportes(), QString(), s.dsnPuntoVenta};
     QFile archivo(ruta);
     bool ok = true;
     if (archivo.exists()) {
@@ -143,7 +151,7 @@ bool Lee_INI()
     if (!ok)
         return false;
     s.dsn = valores.sql;
-    s.rutaReportes = valores.crd;
+    Ruta_reportes() = valores.crd;
     s.dsnPuntoVenta = valores.pos;
     Asigna_DSN();
     return true;

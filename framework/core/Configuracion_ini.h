@@ -7,8 +7,11 @@ struct ValoresINI {
     QString sql, crd, acc, pos;
 };
 
-// Reads QEV.ini (or creates it with defaults) into the session: data source name, reports folder
-// and the till's data source name; then applies Asigna_DSN. False when the file is there but cannot
+// The reports folder (CRD=), ending in "/"; forgotten with the session.
+QString& Ruta_reportes();
+
+// Reads QEV.ini (or creates it with defaults): the data source name and the till's into the
+// session, the reports folder into Ruta_reportes; then applies Asigna_DSN. False when the file is there but cannot
 // be read or is no configuration file: the user was told once, naming the file, and nothing of it
 // was taken (the login stops there). A missing file that cannot be written is told too
 // (Mensaje_INI_sin_escribir), and the defaults are used.

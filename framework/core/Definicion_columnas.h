@@ -1,6 +1,7 @@
 #pragma once
 // The column definitions that forms declare for their record lists and their grids. The program
-// keeps one set of each (see Sesion); every form rebuilds the set before it fills or configures.
+// keeps one set of each (the list's in Manejo_Listas, the grid's in Sesion); every form rebuilds the
+// set before it fills or configures.
 #include <QColor>
 #include <QString>
 

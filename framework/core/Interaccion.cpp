@@ -1,6 +1,5 @@
 #include "Interaccion.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <cstdio>
@@ -9,7 +8,7 @@
 namespace {
 
 // What a program that installed no implementation gets (a console tool, a benchmark): messages go
-// to the standard error, every question and dialog is declined, nothing is chosen or printed.
+// to the standard error, every question is declined, nothing is printed.
 class InteraccionSinVentanas : public Interaccion {
 public:
     int mensaje(TipoMensaje tipo, const QString& texto, bool conCancelar) override
@@ -23,12 +22,7 @@ public:
             *aceptado = false;
         return QString();
     }
-    int ejecutaModal(QDialog&) override { return QDialog::Rejected; }
     void terminaPrograma() override { std::exit(0); }
-    QString archivoAbrir(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
-    QString archivoGuardar(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
-    QColor color(QWidget*, const QColor&) override { return QColor(); }
-    bool fuente(QWidget*, QFont&, QColor&) override { return false; }
     bool abreDocumento(const QString&) override { return false; }
     bool impresoraDisponible() override { return false; }
     bool imprime(const DocumentoImpreso&) override { return false; }

@@ -1,19 +1,16 @@
 #pragma once
-// The one seam for every modal interaction with the user: message boxes, questions, input boxes,
-// modal dialogs (login, pick lists, search), the end of the program, the file, colour and font
-// choosers, the default document handler and the printers. The program installs the interactive
-// implementation (Interaccion_personal); tests install a scripted responder and read what the user
-// would have been shown.
+// The one seam for every modal interaction with the user that needs no widget of the caller's:
+// message boxes, questions, input boxes, the end of the program, the default document handler and
+// the printers. What takes a window (modal dialogs, the file, colour and font choosers) is the
+// widgets layer's seam beside it (Dialogos.h). The program installs the interactive implementation
+// of both (Interaccion_personal); tests install a scripted responder and read what the user would
+// have been shown.
 
-#include <QColor>
-#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 class DocumentoImpreso;
-class QDialog;
-class QWidget;
 
 enum class TipoMensaje { Aviso, Error, Confirmacion };
 
@@ -29,21 +26,8 @@ public:
     virtual QString entrada(const QString& titulo, const QString& prompt, const QString& inicial,
                             bool* aceptado = nullptr) = 0;
 
-    // Runs a modal dialog and returns QDialog's result. The scripted responder plays the
-    // next scripted step on the dialog instead of waiting for a person.
-    virtual int ejecutaModal(QDialog& dialogo) = 0;
-
     // The end of the program (Termina_sistema). The interactive implementation does not return.
     virtual void terminaPrograma() = 0;
-
-    // Common dialogs. The filter is in Qt's form ("Imágenes (*.jpg *.bmp)"). Empty text or an
-    // invalid colour means cancelled.
-    virtual QString archivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro,
-                                 const QString& carpeta) = 0;
-    virtual QString archivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro,
-                                   const QString& carpeta) = 0;
-    virtual QColor color(QWidget* padre, const QColor& inicial) = 0;
-    virtual bool fuente(QWidget* padre, QFont& fuente, QColor& color) = 0;
 
     // The system's default handler for a document, web address or mail link.
     virtual bool abreDocumento(const QString& direccion) = 0;
@@ -57,7 +41,7 @@ public:
 };
 
 // The installed implementation; without one, a stand-in that writes messages to the standard error
-// and declines every question and dialog.
+// and declines every question.
 Interaccion& interaccion();
 // Installs an implementation and returns the previous one; the caller keeps ownership.
 Interaccion* instalaInteraccion(Interaccion* nueva);

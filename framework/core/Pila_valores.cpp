@@ -4,22 +4,33 @@
 
 #include "Sesion.h"
 
+namespace {
+// The program's one stack, emptied with the session (tests between cases).
+QList<QVariant>& pila()
+{
+    static QList<QVariant> valores;
+    static const bool conSesion = (Sesion::Al_reiniciar([] { pila().clear(); }), true);
+    Q_UNUSED(conSesion);
+    return valores;
+}
+} // namespace
+
 void Apila_valor(const QVariant& valor)
 {
-    sesion().pila.append(valor);
+    pila().append(valor);
 }
 
 QVariant Saca_valor()
 {
-    auto& pila = sesion().pila;
-    if (pila.isEmpty())
+    auto& valores = pila();
+    if (valores.isEmpty())
         return QVariant();
-    return pila.takeLast();
+    return valores.takeLast();
 }
 
 int Valores_en_pila()
 {
-    return sesion().pila.size();
+    return pila().size();
 }
 
 QVariant Valor_control(QObject* control)

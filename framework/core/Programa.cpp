@@ -145,7 +145,7 @@ void Termina_sistema()
     interaccion().terminaPrograma();
 }
 
-bool Abre_documento(QWidget*, const QString& archivo)
+bool Abre_documento(const QString& archivo)
 {
     return interaccion().abreDocumento(archivo);
 }

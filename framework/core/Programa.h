@@ -3,8 +3,6 @@
 // operating system. The start procedure and the login loop that use them are in Inicio_sistema.
 #include <QString>
 
-class QWidget;
-
 // The program folder: QEV_HOME when set, else the executable's folder; ends in "/".
 QString Carpeta_programa();
 // The program title ("QEV_GN") and its description from the version information.
@@ -25,7 +23,7 @@ QString Mensaje_carpeta_insegura(const QString& carpeta);
 // Releases the connection and ends the program. Returns only under the scripted responder.
 void Termina_sistema();
 
-bool Abre_documento(QWidget* forma, const QString& archivo);
+bool Abre_documento(const QString& archivo);
 // The private per-user folder for files taken from the database, ending in "/": QEV/ in the
 // user's runtime folder, owned by the user and closed to others. Empty, after a message, when
 // there is no such folder.

@@ -28,21 +28,11 @@ void Sesion::reinicia()
     contrasena.fill(QLatin1Char(' '));
     contrasena.clear();
     dsn.clear();
+    dsnPuntoVenta.clear();
     baseDatos.clear();
-    rutaReportes.clear();
     patronFecha.clear();
-    pila.clear();
-    parametrosReporte.clear();
-    maximoParametros = 0;
-    destinoReporte = QStringLiteral("P");
-    columnasLista.clear();
-    cuentaColumnas = 0;
-    ordenLista.clear();
     columnasGrid.clear();
     listaCombo.clear();
-    dsnPuntoVenta.clear();
-    lineaComandosLeida = false;
-    lineaComandos.clear();
     for (void (*accion)() : std::as_const(reinicios))
         accion();
 }

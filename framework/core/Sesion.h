@@ -1,7 +1,11 @@
 #pragma once
-// The state that the programs keep once per program: connection, shared result set, SQL buffer,
-// the dialog parameter stack and the report parameter list. The windows (the main form, the pick
-// lists) are the widgets layer's (Ventanas_programa.h). Tests reset it between cases.
+// The program's one connection to the database and its state: the handle, the open transaction
+// levels, the errors the connection reported, what was read of its catalogue, and where and as whom
+// it connects. What the modules keep once per program lives with each of them (the dialog value
+// stack in Pila_valores, the list toolkit's shared columns in Manejo_Listas, the report parameters
+// in Manejo_Reportes, the reports folder in Configuracion_ini, the login's command line in LOGIN, the
+// windows in Ventanas_programa); each forgets it when the session is reset (Al_reiniciar), as tests
+// do between cases. The grid toolkit's definitions being built still sit here (below).
 
 #include <QHash>
 #include <QList>
@@ -62,7 +66,7 @@ public:
     static Sesion& actual();
 
     // Releases the connection and forgets every value (tests call it between cases), and has the
-    // upper layers forget what they keep per session (Al_reiniciar: the windows).
+    // modules forget what they keep per program (Al_reiniciar).
     void reinicia();
     static void Al_reiniciar(void (*accion)());
     void cierraConexion();
@@ -75,32 +79,13 @@ public:
     QString usuario;                 // login user (lower case)
     QString contrasena;              // kept in memory only
     QString dsn;                     // connection service (SQL= or POS=)
+    QString dsnPuntoVenta;           // the till's connection service (POS=), which QEV_PV connects with
     QString baseDatos;               // answer of db_name()
-    QString rutaReportes;            // CRD=, ends in "/"
     QString patronFecha;             // "DD/MM/YYYY" or "MM/DD/YYYY"
 
-    // Dialog parameter stack.
-    QList<QVariant> pila;
-
-    // Report parameter list and the largest size it had in this run.
-    QStringList parametrosReporte;
-    int maximoParametros = 0;
-    // The report engine keeps its destination ("P" window, "I" printer) from one print to the next.
-    QString destinoReporte = QStringLiteral("P");
-
-    // List toolkit: the shared list column definitions (records 1..N), the count of those added
-    // since the set was last started (a fill resets it) and the order of the next fill.
-    QList<ColumnaLista> columnasLista;
-    int cuentaColumnas = 0;
-    QString ordenLista;
     // Grid toolkit: the grid column definitions being built and the combo item list being built.
     QList<ColumnaGrid> columnasGrid;
     QString listaCombo;
-
-    // The login dialog keeps these for the life of the program.
-    QString dsnPuntoVenta;
-    bool lineaComandosLeida = false;
-    QString lineaComandos;           // "<user>/<password>" taken from the command line or environment
 
 private:
     Sesion() = default;

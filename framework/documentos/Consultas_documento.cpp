@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "Catalogo_iconos.h"
+#include "Dialogos.h"
 #include "Entrada_linea.h"
-#include "Interaccion.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
 #include "Servicios.h"
@@ -117,7 +117,7 @@ void Consultas_documento::intercambio(const QString& clave)
             Saca_valor();
         return;
     }
-    interaccion().ejecutaModal(*dialogo);
+    dialogos().ejecutaModal(*dialogo);
     delete dialogo;
     if (Saca_valor().toBool() && clave == QLatin1String("importar"))
         g_.relee();

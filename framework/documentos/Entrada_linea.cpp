@@ -15,9 +15,9 @@
 
 #include "Caja_codigo.h"
 #include "Catalogo_iconos.h"
+#include "Dialogos.h"
 #include "Filas_SQL.h"
 #include "Grid.h"
-#include "Interaccion.h"
 #include "Manejo_Grid.h"
 #include "FUN_IN_PRODUCTO.h"
 #include "Lista_seleccion.h"
@@ -334,7 +334,7 @@ void Entrada_linea::consulta_movimientos(const QString& tipo, QStringList refere
     if (auto* seleccion = qobject_cast<Lista_seleccion*>(lista))
         seleccion->Muestra();
     else
-        interaccion().ejecutaModal(*lista);
+        dialogos().ejecutaModal(*lista);
     delete lista;
     g_.reactiva();
     if (!Saca_valor().toBool())

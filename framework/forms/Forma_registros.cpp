@@ -161,7 +161,7 @@ void Forma_registros::Al_activar(bool trasDialogo)
 
 void Forma_registros::Al_desactivar()
 {
-    sesion().cuentaColumnas = 0;
+    Lista_compartida().cuenta = 0;
 }
 
 void Forma_registros::Al_descargar()
@@ -201,7 +201,7 @@ void Forma_registros::Datos_seleccion()
     Columnas_lista();
     Orden_lista() = marco_.orden;
     Nulos_al_ordenar();
-    propias_ = sesion().columnasLista;
+    propias_ = Lista_compartida().columnas;
 }
 
 void Forma_registros::Nulos_al_ordenar()
@@ -230,7 +230,7 @@ void Forma_registros::Define_Sel()
     Registros->modelo()->limpiaTodo();
     Define_columnas(Registros, 3);
     Titulo_forma(this, marco_.titulo);
-    busqueda_->defineColumnas(sesion().columnasLista);
+    busqueda_->defineColumnas(Lista_compartida().columnas);
     Define_propios();
     busqueda_->conectaCopia(Lee_columnas(this, Registros, busqueda_->menu()));
 }

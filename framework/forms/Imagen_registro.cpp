@@ -11,7 +11,7 @@
 
 #include "Campos_forma.h"
 #include "Condicion_SQL.h"
-#include "Interaccion.h"
+#include "Dialogos.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Servicios.h"
@@ -111,7 +111,7 @@ void Imagen_registro::importa()
 {
     const QString carpeta = archivo_->text().isEmpty() ? QString() : QFileInfo(archivo_->text()).path();
     for (;;) {
-        const QString archivo = interaccion().archivoAbrir(forma_, QStringLiteral("Imagen del %1").arg(sujeto_), Filtro_imagenes(), carpeta);
+        const QString archivo = dialogos().archivoAbrir(forma_, QStringLiteral("Imagen del %1").arg(sujeto_), Filtro_imagenes(), carpeta);
         // Closing the dialog without a choice leaves everything as it was.
         if (archivo.trimmed().isEmpty())
             return;

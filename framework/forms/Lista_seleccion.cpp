@@ -8,8 +8,8 @@
 
 #include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
+#include "Dialogos.h"
 #include "Forma_registros.h"
-#include "Interaccion.h"
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
 #include "Manejo_Listas.h"
@@ -123,7 +123,7 @@ int Lista_seleccion::Muestra()
         done(QDialog::Rejected);
         return QDialog::Rejected;
     }
-    return interaccion().ejecutaModal(*this);
+    return dialogos().ejecutaModal(*this);
 }
 
 void Lista_seleccion::Aceptar()

@@ -54,7 +54,7 @@ QLabel* Enlace(const QString& nombre, const QString& texto, const QString& desti
     etiqueta->setTextFormat(Qt::RichText);
     etiqueta->setFont(Tahoma(6.75));
     // The link goes through the program's own document handler, not Qt's.
-    QObject::connect(etiqueta, &QLabel::linkActivated, padre, [padre, destino] { Abre_documento(padre, destino); });
+    QObject::connect(etiqueta, &QLabel::linkActivated, padre, [destino] { Abre_documento(destino); });
     return etiqueta;
 }
 } // namespace

@@ -31,6 +31,7 @@
 #include "Catalogo_iconos.h"
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
+#include "Dialogos.h"
 #include "Instancia_programa.h"
 #include "Programa.h"
 #include "Interaccion.h"
@@ -892,7 +893,7 @@ void frmMenu::Carga_fondo_trabajo(const QString& archivo)
 
 void frmMenu::Fondo_trabajo()
 {
-    const QString nuevo = interaccion().archivoAbrir(this, QString(), Filtro_Qt(FILTRO_IMAGENES), QString()).trimmed();
+    const QString nuevo = dialogos().archivoAbrir(this, QString(), Filtro_Qt(FILTRO_IMAGENES), QString()).trimmed();
     if (nuevo.isEmpty()) {
         if (fondoTrabajo_.isEmpty())
             return;
@@ -907,7 +908,7 @@ void frmMenu::Fondo_trabajo()
 
 void frmMenu::Fondo_opciones()
 {
-    const QString nuevo = interaccion().archivoAbrir(this, QString(), Filtro_Qt(FILTRO_IMAGENES), QString()).trimmed();
+    const QString nuevo = dialogos().archivoAbrir(this, QString(), Filtro_Qt(FILTRO_IMAGENES), QString()).trimmed();
     if (nuevo.isEmpty()) {
         if (opciones_->fondo().isNull())
             return;
@@ -923,7 +924,7 @@ void frmMenu::Fondo_opciones()
 void frmMenu::Color_titulos(bool deMenu)
 {
     // A cancelled chooser still applies the colour it holds: the one chosen last in this run.
-    const QColor elegido = interaccion().color(this, ultimoColor_);
+    const QColor elegido = dialogos().color(this, ultimoColor_);
     if (elegido.isValid())
         ultimoColor_ = elegido;
     if (deMenu)
@@ -936,7 +937,7 @@ void frmMenu::Color_titulos(bool deMenu)
 void frmMenu::Acerca_de()
 {
     frmAcerca_de acerca(this);
-    interaccion().ejecutaModal(acerca);
+    dialogos().ejecutaModal(acerca);
 }
 
 QString frmMenu::Programa_QEV_GN() const

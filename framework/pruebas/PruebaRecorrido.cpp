@@ -9,6 +9,7 @@
 #include <QTest>
 #include <utility>
 
+#include "Configuracion_ini.h"
 #include "Configuracion_usuario.h"
 #include "Grid.h"
 #include "Inicio_sistema.h"
@@ -136,5 +137,5 @@ void PruebaRecorrido::SetUp()
                                                " PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS"
                                                " FROM GN_USUARIO WHERE USUARIO = 'demo'")
                                     .arg(bd.administrador())));
-    sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + informes_;
+    Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + informes_;
 }

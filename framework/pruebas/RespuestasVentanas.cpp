@@ -63,6 +63,22 @@ int RespuestasVentanas::ejecutaModal(QDialog& dialogo)
     return dialogo.result();
 }
 
+QString RespuestasVentanas::archivoAbrir(QWidget*, const QString&, const QString&, const QString&)
+{
+    return archivos.isEmpty() ? QString() : archivos.takeFirst();
+}
+
+QString RespuestasVentanas::archivoGuardar(QWidget*, const QString&, const QString&, const QString& carpeta)
+{
+    propuestas << carpeta;
+    return archivos.isEmpty() ? QString() : archivos.takeFirst();
+}
+
+QColor RespuestasVentanas::color(QWidget*, const QColor&)
+{
+    return colores.isEmpty() ? QColor() : colores.takeFirst();
+}
+
 bool RespuestasVentanas::fuente(QWidget*, QFont& fuente, QColor& color)
 {
     if (fuentes.isEmpty())

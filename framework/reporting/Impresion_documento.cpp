@@ -54,7 +54,7 @@ bool Imprime_con_detalle(const Documento_impreso& d, const QString& destino)
     if (!d.formulas.isEmpty()) {
         Dimensiona_parametros(int(d.formulas.size()));
         for (int i = 0; i < d.formulas.size(); ++i)
-            sesion().parametrosReporte[i] = d.formulas.at(i);
+            Parametros_reporte().lista[i] = d.formulas.at(i);
     }
     // Its PDF is offered under its kind and key: "Movimiento B01-ENT-15".
     QStringList llave;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "Configuracion_ini.h"
 #include "Formula_reporte.h"
 #include "Interaccion.h"
 #include "Mensajes.h"
@@ -92,7 +93,7 @@ std::function<std::shared_ptr<const DocumentoImpreso>()> Rehace_documento(
         auto documento = std::make_shared<Reporte_documento>();
         documento->periodo = periodo;
         if (!datos.lee(definicion, seleccion, valores, parametros, error, archivoSQLite)
-            || !documento->compone(definicion, datos.filas, valores, titulo, sesion().rutaReportes, error)) {
+            || !documento->compone(definicion, datos.filas, valores, titulo, Ruta_reportes(), error)) {
             if (!error.isEmpty())
                 Mensaje_error(QStringLiteral("No se puede imprimir ") + titulo + QStringLiteral(": ") + error);
             return nullptr;
@@ -134,15 +135,23 @@ QString& Periodo_reporte()
     return periodo;
 }
 
+Parametros_impresion& Parametros_reporte()
+{
+    static Parametros_impresion parametros;
+    static const bool conSesion = (Sesion::Al_reiniciar([] { Parametros_reporte() = Parametros_impresion(); }), true);
+    Q_UNUSED(conSesion);
+    return parametros;
+}
+
 void Dimensiona_parametros(int tamano)
 {
-    Sesion& s = sesion();
+    Parametros_impresion& p = Parametros_reporte();
     tamano = std::max(0, tamano);
-    while (s.parametrosReporte.size() < tamano)
-        s.parametrosReporte.append(QString());
-    while (s.parametrosReporte.size() > tamano)
-        s.parametrosReporte.removeLast();
-    s.maximoParametros = std::max(s.maximoParametros, tamano);
+    while (p.lista.size() < tamano)
+        p.lista.append(QString());
+    while (p.lista.size() > tamano)
+        p.lista.removeLast();
+    p.maximo = std::max(p.maximo, tamano);
 }
 
 void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, const QString& titulo,
@@ -151,21 +160,21 @@ void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, co
     // The layer reads through the program's own connection, so no login or password is handed on;
     // the one connect text it takes names an SQLite file ("sqlite:<path>").
     const QString archivoSQLite = Archivo_sqlite_reporte(conexion);
-    Sesion& s = sesion();
+    Parametros_impresion& pedidos = Parametros_reporte();
     const Lote_impresion lote;
     if (destino == QLatin1String("P") || destino == QLatin1String("I"))
-        s.destinoReporte = destino;
+        pedidos.destino = destino;
 
     // Every slot that an earlier print may have filled starts empty.
-    const int cupos = std::max(s.maximoParametros, static_cast<int>(s.parametrosReporte.size()));
+    const int cupos = std::max(pedidos.maximo, static_cast<int>(pedidos.lista.size()));
     QStringList formulas(cupos), parametros(cupos);
-    for (int i = 0; i < s.parametrosReporte.size(); ++i)
-        (tipo == QLatin1String("V") ? formulas : parametros)[i] = s.parametrosReporte.at(i);
+    for (int i = 0; i < pedidos.lista.size(); ++i)
+        (tipo == QLatin1String("V") ? formulas : parametros)[i] = pedidos.lista.at(i);
     // Without a printer every print opens in the preview, from which it is printed elsewhere or
     // kept as a PDF (and counted then); what the caller did before (an authorisation) stands.
-    const bool aVentana = s.destinoReporte != QLatin1String("I") || !interaccion().impresoraDisponible();
+    const bool aVentana = pedidos.destino != QLatin1String("I") || !interaccion().impresoraDisponible();
 
-    const QString archivo = s.rutaReportes + reporte + QStringLiteral(".rpt");
+    const QString archivo = Ruta_reportes() + reporte + QStringLiteral(".rpt");
     if (!QFileInfo(archivo).isFile()) {
         Mensaje_error(QStringLiteral("No se puede localizar el archivo: ") + archivo
                       + QStringLiteral(" REVISE LA INFORMACION EN EL ARCHIVO INI."));
@@ -199,7 +208,7 @@ void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, co
                 // An empty reason: the database's errors were shown by the error reporter.
                 if (!error.isEmpty())
                     error = QStringLiteral("No se puede imprimir ") + reporte + QStringLiteral(": ") + error;
-            } else if (!documento->compone(definicion, datos.filas, valores, titulo, s.rutaReportes, error)) {
+            } else if (!documento->compone(definicion, datos.filas, valores, titulo, Ruta_reportes(), error)) {
                 error = QStringLiteral("No se puede imprimir ") + reporte + QStringLiteral(": ") + error;
             } else {
                 impreso = true;

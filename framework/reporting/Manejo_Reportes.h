@@ -2,11 +2,22 @@
 // Report printing: every printed document and report goes through Imprime_reporte, after the
 // caller filled the report parameter list (Dimensiona_parametros, then entries 1 to n).
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The period a report window prints ("Del 01/12/2026 al 15/12/2026"), shown by the reports'
 // "periodo" field; empty outside such a window's print.
 QString& Periodo_reporte();
+
+// The report parameter list that the caller fills before a print, the largest size it had in this
+// run, and the destination kept from one print to the next ("P" window, "I" printer); emptied with
+// the session.
+struct Parametros_impresion {
+    QStringList lista;
+    int maximo = 0;
+    QString destino = QStringLiteral("P");
+};
+Parametros_impresion& Parametros_reporte();
 
 // Resizes the report parameter list, keeping its entries; remembers the largest size of the run.
 void Dimensiona_parametros(int tamano);

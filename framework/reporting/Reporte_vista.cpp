@@ -10,8 +10,8 @@
 #include <QScrollArea>
 #include <QToolBar>
 
+#include "Dialogos.h"
 #include "Documento_impreso.h"
-#include "Interaccion.h"
 #include "Mensajes.h"
 
 namespace {
@@ -96,7 +96,7 @@ void VistaReporte::imprime()
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(documento_->titulo());
     QPrintDialog dialogo(&impresora, this);
-    if (interaccion().ejecutaModal(dialogo) != QDialog::Accepted)
+    if (dialogos().ejecutaModal(dialogo) != QDialog::Accepted)
         return;
     if (documento_->alSalir && !documento_->alSalir())
         return;
@@ -122,7 +122,7 @@ void VistaReporte::guardaPDF()
     // Offered in the user's folder under the document's own name ("Factura FC-47.pdf").
     const QString propuesto = QDir::home().filePath(
         Nombre_archivo(documento_->archivo.isEmpty() ? documento_->titulo() : documento_->archivo) + QStringLiteral(".pdf"));
-    QString archivo = interaccion().archivoGuardar(this, QStringLiteral("Guardar como PDF"),
+    QString archivo = dialogos().archivoGuardar(this, QStringLiteral("Guardar como PDF"),
                                                    QStringLiteral("Documentos PDF (*.pdf)"), propuesto);
     if (archivo.isEmpty())
         return;

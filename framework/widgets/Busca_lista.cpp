@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "Interaccion.h"
+#include "Dialogos.h"
 #include "ListaRegistros.h"
 #include "Manejo_combo.h"
 #include "Mensajes.h"
@@ -118,7 +118,7 @@ void Busca_lista(int modo, const QList<ColumnaLista>& copia, ListaRegistros* lis
         else
             dialogo.preparaTexto();
         dialogo.agregaColumna(definicion.titulo, definicion.expresion);
-        interaccion().ejecutaModal(dialogo);
+        dialogos().ejecutaModal(dialogo);
         if (!Saca_valor().toBool())
             return;
         criterios = Saca_valor().toString();

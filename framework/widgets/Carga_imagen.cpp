@@ -114,13 +114,13 @@ QString Archivo_imagen(const QLabel* control)
     return Etiqueta_forma(control);
 }
 
-bool Abre_imagen(QWidget* forma, const QLabel* control)
+bool Abre_imagen(QWidget*, const QLabel* control)
 {
     const QString ruta = Archivo_imagen(control);
     // Only pictures taken from the database are ever handed to the default program.
     if (ruta.isEmpty() || !QFileInfo(ruta).isFile() || Lee_imagen_archivo(ruta).isNull())
         return false;
-    return Abre_documento(forma, ruta);
+    return Abre_documento(ruta);
 }
 
 QString Filtro_imagenes()

@@ -3,6 +3,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "Dialogos.h"
 #include "Interaccion.h"
 
 void Formato_texto(QTextEdit* caja, bool conAlineacion)
@@ -13,7 +14,7 @@ void Formato_texto(QTextEdit* caja, bool conAlineacion)
     QTextCharFormat actual = cursor.charFormat();
     QFont fuente = actual.font();
     QColor color = actual.foreground().color();
-    if (!interaccion().fuente(caja, fuente, color))
+    if (!dialogos().fuente(caja, fuente, color))
         return;
     QTextCharFormat nuevo;
     nuevo.setFont(fuente);

@@ -20,24 +20,32 @@
 #include "Tipos_columna.h"
 
 
+Definiciones_lista& Lista_compartida()
+{
+    static Definiciones_lista compartida;
+    static const bool conSesion = (Sesion::Al_reiniciar([] { Lista_compartida() = Definiciones_lista(); }), true);
+    Q_UNUSED(conSesion);
+    return compartida;
+}
+
 void Limpia_columnas()
 {
-    sesion().columnasLista.clear();
-    sesion().cuentaColumnas = 0;
+    Lista_compartida().columnas.clear();
+    Lista_compartida().cuenta = 0;
 }
 
 void Agrega_columna(const QString& expresion, const QString& titulo, int ancho, int alineacion, const QString& tipo,
                     int largo, int decimales)
 {
-    Sesion& s = sesion();
-    ++s.cuentaColumnas;
-    s.columnasLista.resize(s.cuentaColumnas);
-    s.columnasLista[s.cuentaColumnas - 1] = ColumnaLista{expresion, titulo, ancho, alineacion, tipo, largo, decimales};
+    Definiciones_lista& s = Lista_compartida();
+    ++s.cuenta;
+    s.columnas.resize(s.cuenta);
+    s.columnas[s.cuenta - 1] = ColumnaLista{expresion, titulo, ancho, alineacion, tipo, largo, decimales};
 }
 
 QString& Orden_lista()
 {
-    return sesion().ordenLista;
+    return Lista_compartida().orden;
 }
 
 void Alterna_orden(QString& estado, int columna)
@@ -55,7 +63,7 @@ void Define_columnas(ListaRegistros* lista, int vista)
     if (!lista)
         return;
     QHeaderView* encabezado = lista->horizontalHeader();
-    for (const ColumnaLista& c : std::as_const(sesion().columnasLista)) {
+    for (const ColumnaLista& c : std::as_const(Lista_compartida().columnas)) {
         lista->modelo()->agregaEncabezado({c.expresion, c.titulo, c.alineacion});
         Ancho_columna(encabezado, lista->columnas() - 1, Pixeles_fuente(c.ancho, lista->fontMetrics()));
     }
@@ -74,7 +82,7 @@ bool Columnas_iguales(const ListaRegistros* lista)
     QString encabezados, definiciones;
     for (const auto& e : lista->modelo()->encabezados())
         encabezados += e.titulo;
-    for (const ColumnaLista& c : std::as_const(sesion().columnasLista))
+    for (const ColumnaLista& c : std::as_const(Lista_compartida().columnas))
         definiciones += c.titulo;
     return encabezados == definiciones;
 }
@@ -137,7 +145,7 @@ void Llena_lista(ListaRegistros* lista, const QString& tabla, const Condicion& c
 bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, const Condicion& condicion,
                       QList<ColumnaLista>& copia, const QList<Sentencia_ligada>& despues)
 {
-    const QList<ColumnaLista> columnas = sesion().columnasLista;
+    const QList<ColumnaLista> columnas = Lista_compartida().columnas;
     bool hecho = false;
     if (lista && fila >= 1 && fila <= lista->cuenta() && !condicion.vacia()) {
         // The row's statement, the others after it; none goes when the row's cannot.
@@ -146,7 +154,7 @@ bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, con
         Escribe_consulta(lectura, columnas, tabla, lectura.condicion(condicion), false);
         hecho = Consultas_propias(QList<Sentencia_ligada>{lectura} << despues) && Pon_fila_lista(lista, fila, rs, columnas);
     }
-    sesion().cuentaColumnas = 0;
+    Lista_compartida().cuenta = 0;
     Copia_columnas(copia);
     return hecho;
 }
@@ -154,7 +162,7 @@ bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, con
 bool Lectura_fila_lista(const QString& tabla, const Condicion& condicion, Sentencia_ligada& lectura,
                         QList<ColumnaLista>& columnas, QList<ColumnaLista>& copia)
 {
-    columnas = sesion().columnasLista;
+    columnas = Lista_compartida().columnas;
     bool escrita = false;
     if (!condicion.vacia()) {
         // Written with its own values, numbered from $1, whatever the caller's statement held.
@@ -164,7 +172,7 @@ bool Lectura_fila_lista(const QString& tabla, const Condicion& condicion, Senten
         lectura.texto = fila.texto;
         lectura.valores = fila.valores;
     }
-    sesion().cuentaColumnas = 0;
+    Lista_compartida().cuenta = 0;
     Copia_columnas(copia);
     return escrita;
 }
@@ -198,8 +206,8 @@ void Escribe_consulta(Sentencia_ligada& consulta, const QList<ColumnaLista>& col
     consulta.agrega(QStringLiteral("  From ") + tabla);
     if (!condicion.isEmpty())
         consulta.agrega(QStringLiteral(" Where ") + condicion);
-    if (ordenada && !sesion().ordenLista.isEmpty())
-        consulta.agrega(QStringLiteral(" Order By ") + sesion().ordenLista);
+    if (ordenada && !Lista_compartida().orden.isEmpty())
+        consulta.agrega(QStringLiteral(" Order By ") + Lista_compartida().orden);
 }
 
 // How each column is shown is decided once: the reader's format of its type and, in numeric
@@ -235,7 +243,7 @@ QList<ModeloLista::LectorCelda> Lectores(Resultado& rs, const QList<ColumnaLista
 void Llena(ListaRegistros* lista, const QString& tabla, Sentencia_ligada& consulta, const QString& condicion,
            QList<ColumnaLista>& copia)
 {
-    const QList<ColumnaLista> columnas = sesion().columnasLista;
+    const QList<ColumnaLista> columnas = Lista_compartida().columnas;
     Escribe_consulta(consulta, columnas, tabla, condicion, true);
 
     if (lista)
@@ -246,14 +254,14 @@ void Llena(ListaRegistros* lista, const QString& tabla, Sentencia_ligada& consul
         if (consulta.lee(rs) == Lectura::Filas && lista)
             lista->modelo()->ponResultado(rs.comparte(), Lectores(rs, columnas));
     }
-    sesion().cuentaColumnas = 0;
+    Lista_compartida().cuenta = 0;
     Copia_columnas(copia);
 }
 } // namespace
 
 void Copia_columnas(QList<ColumnaLista>& copia)
 {
-    copia = sesion().columnasLista;
+    copia = Lista_compartida().columnas;
 }
 
 namespace {
@@ -372,7 +380,7 @@ QString Mover_navegacion(const QString& clave, int cuenta)
 
 bool Columnas_compartidas_son(const QList<ColumnaLista>& propias)
 {
-    const QList<ColumnaLista>& compartidas = sesion().columnasLista;
+    const QList<ColumnaLista>& compartidas = Lista_compartida().columnas;
     if (compartidas.size() != propias.size())
         return false;
     for (int i = 0; i < compartidas.size(); ++i)

@@ -19,6 +19,15 @@ class ListaRegistros;
 class QFontMetrics;
 class QHeaderView;
 
+// The program's shared list column definitions (records 1..N), the count of those added since the
+// set was last started (a fill resets it) and the order of the next fill; emptied with the session.
+struct Definiciones_lista {
+    QList<ColumnaLista> columnas;
+    int cuenta = 0;
+    QString orden;
+};
+Definiciones_lista& Lista_compartida();
+
 void Limpia_columnas();
 // The first call after Limpia_columnas or after a fill starts a new set.
 void Agrega_columna(const QString& expresion, const QString& titulo, int ancho, int alineacion, const QString& tipo,

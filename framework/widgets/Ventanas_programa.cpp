@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "Interaccion.h"
+#include "Dialogos.h"
 #include "Proceso_largo.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -95,7 +95,7 @@ void Presenta_dialogo(const QString& titulo, qint64 inicio, const std::function<
 {
     DialogoProceso dialogo(titulo, inicio, cancela);
     vista = &dialogo;
-    interaccion().ejecutaModal(dialogo);
+    dialogos().ejecutaModal(dialogo);
     vista = nullptr;
 }
 

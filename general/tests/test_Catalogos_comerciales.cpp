@@ -13,6 +13,7 @@
 #include <memory>
 #include <ostream>
 
+#include "Configuracion_ini.h"
 #include "ListaRegistros.h"
 #include "Mensajes.h"
 #include "PruebaForma.h"
@@ -528,7 +529,7 @@ TEST_F(CatalogosComerciales, TipoDePagoEspecial)
 // Only the currencies have "Lista&do": the company's listing in the preview.
 TEST_F(CatalogosComerciales, ListadoDeMonedas)
 {
-    sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+    Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
     selMONEDA forma;
     forma.Carga();
     ASSERT_NE(forma.boton(QStringLiteral("Listado")), nullptr);

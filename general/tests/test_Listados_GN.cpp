@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include "BaseDatosPrueba.h"
+#include "Configuracion_ini.h"
 #include "Literales_SQL.h"
 #include "Manejo_Reportes.h"
 #include "RespuestasGuionadas.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
             "TRUNCATE GN_EMPRESA CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_CORTO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, ESTADO_EMPRESA)"

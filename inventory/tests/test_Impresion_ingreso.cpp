@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseDatosPrueba.h"
+#include "Configuracion_ini.h"
 #include "Impresion_ingreso.h"
 #include "Prueba_ingreso.h"
 #include "RespuestasGuionadas.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         Datos(Datos_ingreso());
         Datos(QStringLiteral(R"SQL(
 INSERT INTO IN_INGRESO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_PROVEEDOR,

@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "BaseDatosPrueba.h"
+#include "Configuracion_ini.h"
 #include "Literales_SQL.h"
 #include "Manejo_Reportes.h"
 #include "Pila_valores.h"
@@ -31,7 +32,7 @@ protected:
     {
         PruebaBD::SetUp();
         formaPrincipal() = &ventana;
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
             "TRUNCATE GN_EMPRESA CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA)"
@@ -104,7 +105,7 @@ TEST_F(ListadoPrecio, PorEmpresaYLista)
         SCOPED_TRACE((c.reporte + c.empresa + c.lista).toStdString());
         guion().limpia();
         if (c.reporte == imagen)
-            sesion().parametrosReporte = {QStringLiteral("_Nivel1='PUB'"), QStringLiteral("_D1='Precio al público'")};
+            Parametros_reporte().lista = {QStringLiteral("_Nivel1='PUB'"), QStringLiteral("_D1='Precio al público'")};
         Imprime_reporte(c.reporte,
                         QStringLiteral("{GN_EMPRESA.CODIGO_EMPRESA} = ") + Texto_SQL(c.empresa)
                             + QStringLiteral(" And {GN_LISTA_PRECIO_ENC.CODIGO_LISTA} = ") + Texto_SQL(c.lista),
@@ -165,7 +166,7 @@ TEST_F(ListadoPrecio, DialogoNiveles)
         EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
         ASSERT_EQ(guion().vistasPrevias.size(), 1);
         EXPECT_EQ(guion().titulosVistaPrevia, QStringList{QStringLiteral("Listado de precios")});
-        EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+        EXPECT_TRUE(Parametros_reporte().lista.isEmpty());
         const QString texto = Texto_pdf(guion().vistasPrevias.first());
         for (const QString& s : c.esta)
             EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();

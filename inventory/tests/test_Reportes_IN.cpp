@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Caja_fecha.h"
+#include "Configuracion_ini.h"
 #include "Configuracion_usuario.h"
 #include "Prueba_IN.h"
 #include "Reportes_IN.h"
@@ -77,7 +78,7 @@ protected:
     void SetUp() override
     {
         PruebaFormaIN::SetUp();
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         Almacen_usuario()->clear();
         Datos(QString::fromUtf8(DATOS));
     }

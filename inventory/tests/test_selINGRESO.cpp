@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Cantidad_etiquetas.h"
+#include "Configuracion_ini.h"
 #include "Datamax_archivo.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
@@ -35,7 +36,7 @@ protected:
         Prepara();
         ventana.sucursal = QStringLiteral("S1");
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         Datos(Datos_ingreso());
         Superusuario_con_todos_los_derechos();   // the data set empties the users
     }

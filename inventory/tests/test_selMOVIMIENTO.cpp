@@ -18,6 +18,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Configuracion_ini.h"
 #include "RespuestasGuionadas.h"
 
 #include "Grid.h"
@@ -53,7 +54,7 @@ protected:
     void SetUp() override
     {
         PruebaDocumento::SetUp();
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
     }
 
     // The form open on warehouse B1 and the type given.
@@ -181,7 +182,7 @@ TEST_F(FormaMovimiento, ImprimeMovimiento)
 
     // A transfer's movement: the other warehouse in ORI_DES.
     Dimensiona_parametros(1);
-    sesion().parametrosReporte[0] = QStringLiteral("ORI_DES='B2: Norte'");
+    Parametros_reporte().lista[0] = QStringLiteral("ORI_DES='B2: Norte'");
     Imprime_movimiento(QStringLiteral("B1"), QStringLiteral("ENT"), QStringLiteral("7"), QStringLiteral("P"));
     ASSERT_EQ(guion().vistasPrevias.size(), 2);
     EXPECT_TRUE(Texto_pdf(guion().vistasPrevias.last()).contains(QStringLiteral("Bodega origen: B2: Norte")));

@@ -20,9 +20,11 @@
 
 #include "Ayudas_forma.h"
 #include "Catalogos_producto.h"
+#include "Configuracion_ini.h"
 #include "Configuracion_usuario.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
+#include "Manejo_Listas.h"
 #include "Medidas.h"
 #include "Mensajes.h"
 #include "Prueba_IN.h"
@@ -182,7 +184,7 @@ TEST_F(FormaPrecio, ListadoConYSinImagenes)
     Producto();
     Datos(QStringLiteral("INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI)"
                          " VALUES ('E1', 'L2', 'Sin precios', DATE '2025-01-15');"));
-    sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+    Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
     selPRECIO forma;
     Abre(forma);
     ASSERT_EQ(forma.lista()->cuenta(), 2);
@@ -531,9 +533,9 @@ TEST_F(FormaPrecio, ColumnaEstadoDeLaLista)
 {
     selPRECIO forma;
     Abre(forma);
-    ASSERT_FALSE(sesion().columnasLista.isEmpty());
-    EXPECT_EQ(sesion().columnasLista.last().titulo, QStringLiteral("Estado"));
-    EXPECT_EQ(sesion().columnasLista.last().ancho, 1000);
+    ASSERT_FALSE(Lista_compartida().columnas.isEmpty());
+    EXPECT_EQ(Lista_compartida().columnas.last().titulo, QStringLiteral("Estado"));
+    EXPECT_EQ(Lista_compartida().columnas.last().ancho, 1000);
 }
 
 // A long currency name leaves the form narrow enough for the window of an 800-pixel screen, and

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "Configuracion_ini.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         PruebaDocumento::SetUp();
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         Datos(QStringLiteral(
             "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('E1', 'B2', 'Bodega ''Sur''');"
             "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('E1', 'B2', 'S1', 'Sur');"

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "Configuracion_ini.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         PruebaDocumento::SetUp();
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         // A destination with one active location (and an inactive one), stock at both origin
         // locations, the transfers' movement types and a reason.
         Datos(QStringLiteral(

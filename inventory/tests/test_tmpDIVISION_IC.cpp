@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "Configuracion_ini.h"
 #include "Manejo_combo.h"
 #include "Prueba_IN.h"
 #include "PruebaDocumento.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override
     {
         PruebaDocumento::SetUp();
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         Datos(QStringLiteral(
             "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA)"
             " VALUES ('E1', 'B3', 'Tres'), ('E1', 'B4', 'Cuatro'), ('E1', 'B5', 'Cinco');"

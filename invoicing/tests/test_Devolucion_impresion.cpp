@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseDatosPrueba.h"
+#include "Configuracion_ini.h"
 #include "Devolucion_impresion.h"
 #include "Prueba_devolucion.h"
 #include "RespuestasGuionadas.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         PruebaDevoluciones::SetUp();
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         // Return 1 at current cost into both warehouses, 2 at original cost (a goods income), 3
         // pending without lines. The login prints.
         Datos(Factura(1, {"P1 4", "P2 4"}) + Devolucion(1, 1, "A") + Linea(1, "P1", 2) + Linea(1, "P2", 1, "B2")

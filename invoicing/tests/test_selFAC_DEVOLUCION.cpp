@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "Catalogo_iconos.h"
+#include "Configuracion_ini.h"
 #include "Grid.h"
 #include "Lineas_devolucion.h"
 #include "ListaRegistros.h"
@@ -368,7 +369,7 @@ namespace prueba_selFAC_DEVOLUCION {
 // list, here the last one, but stays on screen: "Imp Doc." previews it.
 TEST_F(FormaDevolucion, AutorizadaQuedaEnPantalla)
 {
-    sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+    Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
     Datos(Devolucion(1, 1) + Linea(1, "P1", 1));
     selFAC_DEVOLUCION f;
     f.Carga();

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 
+#include "Configuracion_ini.h"
 #include "Grid.h"
 #include "Mensajes.h"
 #include "ModeloGrid.h"
@@ -22,7 +23,7 @@ protected:
     {
         PruebaCatalogo::SetUp();
         ventana.sucursal = QStringLiteral("S1");
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/invoicing/tests/informes/");
+        Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/invoicing/tests/informes/");
         Datos(QStringLiteral(
             // The superuser's own calls of the ranges' routines need ADM too.
             "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES (qev_usuario(), 'S', 'U', 1)"

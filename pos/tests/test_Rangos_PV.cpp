@@ -2,6 +2,7 @@
 
 #include <QProcess>
 
+#include "Configuracion_ini.h"
 #include "Programa.h"
 #include "ConexionPrueba.h"
 #include "Inicio_sistema.h"
@@ -168,7 +169,7 @@ TEST_F(RangosPV, EliminarYRenumerar)
 // The ranges report takes the company and branch from its two formulas.
 TEST_F(RangosPV, ReporteDeResoluciones)
 {
-    sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+    Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
     Datos(QStringLiteral("INSERT INTO PV_SERIE VALUES ('E01', 'S01', 'A', 'Facturas central', 'A', 'Factura_Carta'),"
                          " ('E01', 'S02', 'Z', 'Otra sucursal', 'A', 'Factura_Carta')"));
     ASSERT_TRUE(Graba_rango_PV(Rango(1, 1, 100, QStringLiteral("AUT-CENTRAL"))));

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "Configuracion_ini.h"
 #include "Programa.h"
 #include "Caja_fecha.h"
 #include "Configuracion_usuario.h"
@@ -205,7 +206,7 @@ TEST_F(RecibosPV, SoloConsultaYMuestraLaFila)
     EXPECT_TRUE(f.texto(QStringLiteral("SECUENCIA_INGRESO_ORIGEN")).trimmed().isEmpty());
     EXPECT_TRUE(f.texto(QStringLiteral("CORRELATIVO_CUADRE_ANUL")).trimmed().isEmpty());
     // The receipt shown previewed.
-    sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+    Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
     guion().limpia();
     f.Opciones_click(QStringLiteral("Listado"));
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('|')).toStdString();

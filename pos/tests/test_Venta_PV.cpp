@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include "Dialogos.h"
 #include "Interaccion.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
@@ -163,7 +164,7 @@ TEST_F(VentaPV, ContrasenaDeDescuento)
         };
         Apila_valor(c.tipo);
         parPWD_PV dialogo;
-        interaccion().ejecutaModal(dialogo);
+        dialogos().ejecutaModal(dialogo);
         EXPECT_EQ(Saca_valor().toBool(), c.ok);
         EXPECT_EQ(c.ok && c.tipo == 3 ? Texto_de(Saca_valor()) : QString(), c.apilado);
         EXPECT_EQ(Valores_en_pila(), 0);

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "Configuracion_ini.h"
 #include "Programa.h"
 #include "Configuracion_usuario.h"
 #include "Grid.h"
@@ -43,7 +44,7 @@ protected:
             QFile f(reportes.filePath(QLatin1String(nombre)));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
-        sesion().rutaReportes = reportes.path() + QLatin1Char('/');
+        Ruta_reportes() = reportes.path() + QLatin1Char('/');
         Conecta_cajero(true);
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
     }

@@ -44,7 +44,7 @@ TEST_F(ConfiguracionINI, SeCreaConSusCuatroLineasCRLF)
     const QByteArray esperado = "SQL=QEV\r\nCRD=" + Carpeta_programa().toUtf8() + "CREPORTS/\r\nACC=QEV_INF\r\nPOS=QEV_PV\r\n";
     EXPECT_EQ(f.readAll(), esperado);
     EXPECT_EQ(sesion().dsn, QStringLiteral("QEV"));
-    EXPECT_EQ(sesion().rutaReportes, Carpeta_programa() + QStringLiteral("CREPORTS/"));
+    EXPECT_EQ(Ruta_reportes(), Carpeta_programa() + QStringLiteral("CREPORTS/"));
     EXPECT_TRUE(guion().mostrados.isEmpty());
 }
 
@@ -55,7 +55,7 @@ TEST_F(ConfiguracionINI, ReglasDeLectura)
     escribe("sql=otra\r\nSQL= QEV2 \r\nCRD=/r/\r\nCRD=/reportes/ \r\nPOS=TIENDA\r\nbasura\r\n");
     ASSERT_TRUE(Lee_INI());
     EXPECT_EQ(sesion().dsn, QStringLiteral(" QEV2 "));
-    EXPECT_EQ(sesion().rutaReportes, QStringLiteral("/reportes/ "));
+    EXPECT_EQ(Ruta_reportes(), QStringLiteral("/reportes/ "));
     EXPECT_EQ(sesion().dsnPuntoVenta, QStringLiteral("TIENDA"));
 }
 
@@ -63,7 +63,7 @@ TEST_F(ConfiguracionINI, SinCRDLaCarpetaDeReportesQuedaVacia)
 {
     escribe("SQL=QEV\r\n");
     ASSERT_TRUE(Lee_INI());
-    EXPECT_EQ(sesion().rutaReportes, QString());
+    EXPECT_EQ(Ruta_reportes(), QString());
 }
 
 TEST_F(ConfiguracionINI, ElPuntoDeVentaUsaPOS)
@@ -159,7 +159,7 @@ TEST_F(ConfiguracionINI, UnArchivoQueNoSePuedeLeerLoDice)
     guion().limpia();
     EXPECT_TRUE(Lee_INI());
     EXPECT_EQ(sesion().dsn, QStringLiteral("OTRA"));
-    EXPECT_EQ(sesion().rutaReportes.size(), 8000);
+    EXPECT_EQ(Ruta_reportes().size(), 8000);
     EXPECT_TRUE(guion().mostrados.isEmpty());
 }
 

@@ -2,8 +2,6 @@
 // waits for a person.
 #include <gtest/gtest.h>
 
-#include <QDialog>
-
 #include "BaseDatosPrueba.h"
 #include "Interaccion.h"
 #include "RespuestasGuionadas.h"
@@ -29,7 +27,7 @@ private:
     Interaccion* anterior_ = nullptr;
 };
 
-TEST_F(SinImplementacion, DeclinaPreguntasYDialogos)
+TEST_F(SinImplementacion, DeclinaPreguntas)
 {
     Interaccion& sustituta = interaccion();
     EXPECT_NE(&sustituta, static_cast<Interaccion*>(&guion()));
@@ -39,10 +37,6 @@ TEST_F(SinImplementacion, DeclinaPreguntasYDialogos)
     bool aceptado = true;
     EXPECT_TRUE(sustituta.entrada(QStringLiteral("t"), QStringLiteral("p"), QStringLiteral("inicial"), &aceptado).isEmpty());
     EXPECT_FALSE(aceptado);
-    QDialog dialogo;
-    EXPECT_EQ(sustituta.ejecutaModal(dialogo), int(QDialog::Rejected));
-    EXPECT_FALSE(dialogo.isVisible());
-    EXPECT_TRUE(sustituta.archivoAbrir(nullptr, QStringLiteral("t"), QString(), QString()).isEmpty());
     EXPECT_FALSE(sustituta.impresoraDisponible());
 }
 

@@ -133,7 +133,7 @@ TEST_F(Login, SinUsuarioNoSeAcepta)
 
 TEST_F(Login, LaLineaDeComandosSoloSeUsaLaPrimeraVez)
 {
-    sesion().lineaComandos = QStringLiteral("ana/cla/ve");
+    Login_linea_comandos() = QStringLiteral("ana/cla/ve");
     {
         LOGIN dialogo;
         EXPECT_TRUE(dialogo.esAutomatico());
@@ -142,7 +142,7 @@ TEST_F(Login, LaLineaDeComandosSoloSeUsaLaPrimeraVez)
         dialogo.acepta();
         Saca_valor();
     }
-    EXPECT_TRUE(sesion().lineaComandos.isEmpty());
+    EXPECT_TRUE(Login_linea_comandos().isEmpty());
     LOGIN segundo;
     EXPECT_FALSE(segundo.esAutomatico());
     EXPECT_EQ(segundo.txtUSER->text(), QStringLiteral("ana"));
@@ -151,7 +151,7 @@ TEST_F(Login, LaLineaDeComandosSoloSeUsaLaPrimeraVez)
 
 TEST_F(Login, LineaDeComandosSinBarraSeIgnora)
 {
-    sesion().lineaComandos = QStringLiteral("solo_usuario");
+    Login_linea_comandos() = QStringLiteral("solo_usuario");
     LOGIN dialogo;
     EXPECT_FALSE(dialogo.esAutomatico());
 }

@@ -1039,7 +1039,7 @@ TEST_F(Conexion, LoginDesdeLineaDeComandos)
     auto& bd = BaseDatosPrueba::instancia();
     sesion().cierraConexion();
     // A wrong password: one attempt, the message, then the dialog waits with the user filled in.
-    sesion().lineaComandos = bd.administrador() + QStringLiteral("/mala");
+    Login_linea_comandos() = bd.administrador() + QStringLiteral("/mala");
     const QString usuario = bd.administrador(), clave = bd.contrasenaAdministrador();
     guion().modales << [usuario, clave](QDialog& d) {
         auto& login = dynamic_cast<LOGIN&>(d);

@@ -31,7 +31,6 @@
 #include "Pila_valores.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
-#include "Sesion.h"
 #include "Ventanas_programa.h"
 #include "frmBusqueda.h"
 
@@ -479,9 +478,9 @@ TEST_F(FormaCatalogo, AnchoDeLaColumnaEstado)
     for (Forma_catalogo* forma : {static_cast<Forma_catalogo*>(&moneda), static_cast<Forma_catalogo*>(&banco)}) {
         forma->Datos_seleccion();
         const int esperado = forma == &moneda ? 1200 : 1000;
-        ASSERT_FALSE(sesion().columnasLista.isEmpty());
-        EXPECT_EQ(sesion().columnasLista.last().titulo, QStringLiteral("Estado"));
-        EXPECT_EQ(sesion().columnasLista.last().ancho, esperado);
+        ASSERT_FALSE(Lista_compartida().columnas.isEmpty());
+        EXPECT_EQ(Lista_compartida().columnas.last().titulo, QStringLiteral("Estado"));
+        EXPECT_EQ(Lista_compartida().columnas.last().ancho, esperado);
     }
 }
 
@@ -491,7 +490,7 @@ TEST_F(FormaCatalogo, ActivacionRedefineLasColumnas)
     forma.Carga();
     forma.Form_Activate();
     forma.Form_Deactivate();
-    EXPECT_EQ(sesion().cuentaColumnas, 0);
+    EXPECT_EQ(Lista_compartida().cuenta, 0);
     Limpia_columnas();                                       // another window declares its own
     Agrega_columna(QStringLiteral("x"), QStringLiteral("Otra"), 100, 0, QStringLiteral("C"), 1, 0);
     Orden_lista() = QStringLiteral("1 Desc");

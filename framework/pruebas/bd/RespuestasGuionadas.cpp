@@ -72,37 +72,9 @@ QString RespuestasGuionadas::entrada(const QString& titulo, const QString& promp
     return hay ? entradas.takeFirst() : QString();
 }
 
-// Without windows a dialog is declined (QDialog::Rejected).
-int RespuestasGuionadas::ejecutaModal(QDialog&)
-{
-    ++dialogosModales;
-    return 0;
-}
-
 void RespuestasGuionadas::terminaPrograma()
 {
     ++terminaciones;
-}
-
-QString RespuestasGuionadas::archivoAbrir(QWidget*, const QString&, const QString&, const QString&)
-{
-    return archivos.isEmpty() ? QString() : archivos.takeFirst();
-}
-
-QString RespuestasGuionadas::archivoGuardar(QWidget*, const QString&, const QString&, const QString& carpeta)
-{
-    propuestas << carpeta;
-    return archivos.isEmpty() ? QString() : archivos.takeFirst();
-}
-
-QColor RespuestasGuionadas::color(QWidget*, const QColor&)
-{
-    return colores.isEmpty() ? QColor() : colores.takeFirst();
-}
-
-bool RespuestasGuionadas::fuente(QWidget*, QFont&, QColor&)
-{
-    return false;
 }
 
 bool RespuestasGuionadas::abreDocumento(const QString& direccion)

@@ -1,9 +1,11 @@
 #pragma once
-// The scripted responder: every message, question, input box, modal dialog and the end of the
-// program go through it in tests, which read what the user would have been shown. This class is the
-// database fixture's (no Qt Gui nor Widgets: a modal dialog is declined, a font not chosen, nothing
-// printed); the forms fixture's RespuestasVentanas plays dialogs, fonts, message boxes and printers,
-// and its test main installs it (Instala_guion).
+// The scripted responder: every message, question, input box and the end of the program go through
+// it in tests, which read what the user would have been shown. This class is the database fixture's
+// and answers the core's seam only (Interaccion.h: nothing printed); the forms fixture's
+// RespuestasVentanas also answers the widgets layer's seam (Dialogos.h: it plays the steps of modal
+// dialogs scripted here, answers the file and colour choosers from the lists here, chooses fonts),
+// shows messages in a real box when asked and prints to PDF files, and its test main installs it
+// (Instala_guion).
 #include <QColor>
 #include <QList>
 #include <QStringList>
@@ -11,6 +13,8 @@
 #include <memory>
 
 #include "Interaccion.h"
+
+class QDialog;
 
 struct MensajeMostrado {
     TipoMensaje tipo;
@@ -27,7 +31,8 @@ public:
     QStringList entradas;
     // The input boxes shown, each as "<title>: <prompt>".
     QStringList preguntasEntrada;
-    // Steps played on modal dialogs, first to last; without one the dialog is rejected.
+    // What the forms fixture's responder plays and answers. Steps played on modal dialogs, first to
+    // last; without one the dialog is rejected.
     QList<std::function<void(QDialog&)>> modales;
     QStringList archivos;          // answers of the file choosers ("" cancels)
     QList<QColor> colores;
@@ -56,12 +61,7 @@ public:
 
     int mensaje(TipoMensaje tipo, const QString& texto, bool conCancelar) override;
     QString entrada(const QString& titulo, const QString& prompt, const QString& inicial, bool* aceptado) override;
-    int ejecutaModal(QDialog& dialogo) override;
     void terminaPrograma() override;
-    QString archivoAbrir(QWidget*, const QString&, const QString&, const QString&) override;
-    QString archivoGuardar(QWidget*, const QString&, const QString&, const QString&) override;
-    QColor color(QWidget*, const QColor&) override;
-    bool fuente(QWidget*, QFont& fuente, QColor& color) override;
     bool abreDocumento(const QString& direccion) override;
     bool impresoraDisponible() override;
     bool imprime(const DocumentoImpreso& documento) override;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "BaseDatosPrueba.h"
+#include "Configuracion_ini.h"
 #include "Grafica_reporte.h"
 #include "Manejo_Reportes.h"
 #include "RespuestasGuionadas.h"
@@ -58,7 +59,7 @@ INSERT INTO PRUEBA_GRAFICA VALUES
     {
         PruebaBD::SetUp();
         ASSERT_TRUE(carpeta_.isValid());
-        sesion().rutaReportes = carpeta_.path() + QLatin1Char('/');
+        Ruta_reportes() = carpeta_.path() + QLatin1Char('/');
     }
 
     QString Imprime(const QString& tipo, const QStringList& entradas = {}, bool conVista = true)
@@ -70,7 +71,7 @@ INSERT INTO PRUEBA_GRAFICA VALUES
         guion().limpia();
         Dimensiona_parametros(static_cast<int>(entradas.size()));
         for (int i = 0; i < entradas.size(); ++i)
-            sesion().parametrosReporte[i] = entradas.at(i);
+            Parametros_reporte().lista[i] = entradas.at(i);
         Imprime_reporte(QStringLiteral("PRUEBA_Grafica"), QString(), QStringLiteral("Evolución"), QStringLiteral("P"),
                         QString(), QStringLiteral("V"));
         EXPECT_EQ(guion().vistasPrevias.size(), conVista ? 1 : 0) << guion().textos().join(QLatin1Char('\n')).toStdString();

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "BaseDatosPrueba.h"
+#include "Configuracion_ini.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
 #include "Reporte_datos.h"
@@ -115,7 +116,7 @@ INSERT INTO PRUEBA_VENTA VALUES ('EMP02', '00001', 'Ajena', '2024-03-01 10:00', 
     void SetUp() override
     {
         PruebaBD::SetUp();
-        sesion().rutaReportes = Carpeta_fuente() + QStringLiteral("/reports/");
+        Ruta_reportes() = Carpeta_fuente() + QStringLiteral("/reports/");
     }
 
     // One print of the sales report with the given formula entries, to the preview.
@@ -123,7 +124,7 @@ INSERT INTO PRUEBA_VENTA VALUES ('EMP02', '00001', 'Ajena', '2024-03-01 10:00', 
     {
         Dimensiona_parametros(static_cast<int>(entradas.size()));
         for (int i = 0; i < entradas.size(); ++i)
-            sesion().parametrosReporte[i] = entradas.at(i);
+            Parametros_reporte().lista[i] = entradas.at(i);
         Imprime_reporte(QStringLiteral("PRUEBA_Ventas"), seleccion, TITULO, destino, QString(), QStringLiteral("V"));
     }
 
@@ -178,7 +179,7 @@ TEST_F(ImprimeReporte, DosNivelesDeGrupoConTotalesYNumerosDePagina)
                   .arg(Formato_numero(Suma_sql(QStringLiteral("cantidad"), todo), QStringLiteral("##0.000")),
                        Formato_numero(Suma_sql(QStringLiteral("costo"), todo), MASCARA_DINERO),
                        Formato_numero(Suma_sql(QStringLiteral("monto"), todo), MASCARA_DINERO)));
-    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+    EXPECT_TRUE(Parametros_reporte().lista.isEmpty());
 }
 
 TEST_F(ImprimeReporte, LaFormulaDeSeleccionEligeLasFilas)
@@ -243,8 +244,8 @@ TEST_F(ImprimeReporte, UnaSegundaImpresionConMenosEntradasLimpiaLasAnteriores)
 {
     Imprime(EMPRESA, {QStringLiteral("_fechai=Null"), QStringLiteral("_fechaf=Null"), QStringLiteral("HOJAS='7'"),
                       QStringLiteral("SUPRIME_COSTO=True")});
-    EXPECT_EQ(sesion().maximoParametros, 4);
-    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+    EXPECT_EQ(Parametros_reporte().maximo, 4);
+    EXPECT_TRUE(Parametros_reporte().lista.isEmpty());
     guion().limpia();
     Imprime(EMPRESA, {QStringLiteral("_fechai=DateTime(2024,3,3)")});
     ASSERT_EQ(guion().vistasPrevias.size(), 1);
@@ -252,17 +253,17 @@ TEST_F(ImprimeReporte, UnaSegundaImpresionConMenosEntradasLimpiaLasAnteriores)
     EXPECT_TRUE(texto.contains(QStringLiteral("(sin hojas)")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Costo")));
     EXPECT_TRUE(texto.simplified().contains(QStringLiteral("Total general Líneas: 24 ")));
-    EXPECT_EQ(sesion().maximoParametros, 4);
+    EXPECT_EQ(Parametros_reporte().maximo, 4);
 }
 
 TEST_F(ImprimeReporte, ElProcedimientoRecibeSusParametrosYSoloSeLeenLasFilasPropias)
 {
     // Rows that another connection left in the report table.
     BaseDatosPrueba::instancia().superusuario(QStringLiteral("INSERT INTO RPT_PRUEBA VALUES (-1, 'OTRA_CONEXION', 5)"));
-    sesion().rutaReportes = Carpeta_fuente() + QStringLiteral("/framework/reporting/tests/reportes/");
+    Ruta_reportes() = Carpeta_fuente() + QStringLiteral("/framework/reporting/tests/reportes/");
     Dimensiona_parametros(2);
-    sesion().parametrosReporte[0] = QStringLiteral("EMP01");
-    sesion().parametrosReporte[1] = QStringLiteral("03/02/2024");
+    Parametros_reporte().lista[0] = QStringLiteral("EMP01");
+    Parametros_reporte().lista[1] = QStringLiteral("03/02/2024");
     Imprime_reporte(QStringLiteral("PRUEBA_Procedimiento"), QStringLiteral("{RPT_PRUEBA.MONTO} > 0"), QStringLiteral("Reporte del procedimiento"),
                     QStringLiteral("P"), QString(), QStringLiteral("P"));
     ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
@@ -326,16 +327,16 @@ TEST_F(ImprimeReporte, ImagenYCodigoDeBarrasSeImprimen)
 TEST_F(ImprimeReporte, ArchivoQueNoExiste)
 {
     Dimensiona_parametros(2);
-    sesion().parametrosReporte[0] = QStringLiteral("HOJAS='1'");
-    sesion().destinoReporte = QStringLiteral("P");
+    Parametros_reporte().lista[0] = QStringLiteral("HOJAS='1'");
+    Parametros_reporte().destino = QStringLiteral("P");
     Imprime_reporte(QStringLiteral("NO_EXISTE"), EMPRESA, TITULO, QStringLiteral("I"), QString(), QStringLiteral("V"));
     ASSERT_EQ(guion().mostrados.size(), 1);
     EXPECT_EQ(guion().mostrados.first().tipo, TipoMensaje::Error);
-    EXPECT_EQ(guion().mostrados.first().texto, QStringLiteral("No se puede localizar el archivo: ") + sesion().rutaReportes
+    EXPECT_EQ(guion().mostrados.first().texto, QStringLiteral("No se puede localizar el archivo: ") + Ruta_reportes()
                                                    + QStringLiteral("NO_EXISTE.rpt REVISE LA INFORMACION EN EL ARCHIVO INI."));
     EXPECT_TRUE(guion().impresiones.isEmpty());
     EXPECT_TRUE(guion().vistasPrevias.isEmpty());
-    EXPECT_EQ(sesion().parametrosReporte, (QStringList{QStringLiteral("HOJAS='1'"), QString()}));
+    EXPECT_EQ(Parametros_reporte().lista, (QStringList{QStringLiteral("HOJAS='1'"), QString()}));
 }
 
 TEST_F(ImprimeReporte, FormulaRechazadaDaUnMensajeClaroYNoImprime)
@@ -356,7 +357,7 @@ TEST_F(ImprimeReporte, FormulaRechazadaDaUnMensajeClaroYNoImprime)
         EXPECT_TRUE(guion().mostrados.first().texto.contains(QStringLiteral("La fórmula de selección no es válida")))
             << guion().mostrados.first().texto.toStdString();
         EXPECT_TRUE(guion().vistasPrevias.isEmpty());
-        EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+        EXPECT_TRUE(Parametros_reporte().lista.isEmpty());
     }
     EXPECT_EQ(BaseDatosPrueba::instancia().valorSuperusuario(QStringLiteral("SELECT count(*) FROM prueba_venta")), QStringLiteral("73"));
 
@@ -420,7 +421,7 @@ TEST_F(ImprimeReporte, DestinosEImpresoraAusente)
     EXPECT_EQ(guion().vistasPrevias.size(), 4);
     EXPECT_TRUE(guion().impresiones.isEmpty());
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+    EXPECT_TRUE(Parametros_reporte().lista.isEmpty());
 }
 
 // A print between the building of a caller's statement and its sending, and while the caller reads
@@ -484,16 +485,16 @@ TEST(Dimensiona_parametros, ConservaLasEntradasYRecuerdaElMayorTamano)
 {
     sesion().reinicia();
     Dimensiona_parametros(3);
-    sesion().parametrosReporte[0] = QStringLiteral("A=1");
+    Parametros_reporte().lista[0] = QStringLiteral("A=1");
     Dimensiona_parametros(6);
-    EXPECT_EQ(sesion().parametrosReporte.size(), 6);
-    EXPECT_EQ(sesion().parametrosReporte.first(), QStringLiteral("A=1"));
+    EXPECT_EQ(Parametros_reporte().lista.size(), 6);
+    EXPECT_EQ(Parametros_reporte().lista.first(), QStringLiteral("A=1"));
     Dimensiona_parametros(1);
-    EXPECT_EQ(sesion().parametrosReporte, QStringList{QStringLiteral("A=1")});
-    EXPECT_EQ(sesion().maximoParametros, 6);
+    EXPECT_EQ(Parametros_reporte().lista, QStringList{QStringLiteral("A=1")});
+    EXPECT_EQ(Parametros_reporte().maximo, 6);
     Dimensiona_parametros(0);
-    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
-    EXPECT_EQ(sesion().maximoParametros, 6);
+    EXPECT_TRUE(Parametros_reporte().lista.isEmpty());
+    EXPECT_EQ(Parametros_reporte().maximo, 6);
     sesion().reinicia();
 }
 

@@ -9,6 +9,7 @@
 
 #include "Archivo_intercambio.h"
 #include "BaseDatosPrueba.h"
+#include "Configuracion_ini.h"
 #include "Impresion_prueba.h"
 #include "Manejo_Reportes.h"
 #include "RespuestasGuionadas.h"
@@ -53,7 +54,7 @@ protected:
     void SetUp() override
     {
         PruebaSesion::SetUp();
-        sesion().rutaReportes = carpeta.path() + QLatin1Char('/');
+        Ruta_reportes() = carpeta.path() + QLatin1Char('/');
         QFile rpt(carpeta.filePath(QStringLiteral("PRUEBA_Lecturas.rpt")));
         ASSERT_TRUE(rpt.open(QIODevice::WriteOnly));
         rpt.write(REPORTE);
@@ -79,7 +80,7 @@ protected:
     void Imprime(const QString& seleccion, const QString& conexion)
     {
         Dimensiona_parametros(1);
-        sesion().parametrosReporte[0] = QStringLiteral("_marca='it''s: 12/05/2024'");
+        Parametros_reporte().lista[0] = QStringLiteral("_marca='it''s: 12/05/2024'");
         Imprime_reporte(QStringLiteral("PRUEBA_Lecturas"), seleccion, QStringLiteral("Lecturas"), QStringLiteral("P"),
                         conexion, QStringLiteral("V"));
     }

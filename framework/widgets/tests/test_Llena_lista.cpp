@@ -9,7 +9,6 @@
 #include "Manejo_SQL.h"
 #include "RespuestasGuionadas.h"
 #include "Resultado.h"
-#include "Sesion.h"
 
 namespace prueba_Llena_lista {
 
@@ -65,7 +64,7 @@ TEST_F(LlenaLista, LeeTodasLasFilasConSusMascaras)
     EXPECT_EQ(lista.modelo()->fila(1), (QStringList{"B", "Beta", "1,234.50", ".5", "1500", "05/03/2024", "A: Activa"}));
     EXPECT_EQ(lista.modelo()->fila(2), (QStringList{"C", "Gamma", "-7.00", "3.0", "20", "31/12/2023", "A: Activa"}));
     // The shared count starts again; the window copy holds the definitions of the fill.
-    EXPECT_EQ(sesion().cuentaColumnas, 0);
+    EXPECT_EQ(Lista_compartida().cuenta, 0);
     ASSERT_EQ(copia.size(), 7);
     EXPECT_EQ(copia.at(2).expresion, QStringLiteral("saldo"));
     EXPECT_TRUE(Columnas_iguales(&lista));
@@ -125,7 +124,7 @@ TEST_F(LlenaLista, SinFilasOConErrorLaListaQuedaVacia)
     EXPECT_EQ(lista.cuenta(), 0);
     EXPECT_EQ(guion().mostrados.size(), 1);          // the reporter told the user
     EXPECT_EQ(copia.size(), 7);                       // the copy is replaced all the same
-    EXPECT_EQ(sesion().cuentaColumnas, 0);
+    EXPECT_EQ(Lista_compartida().cuenta, 0);
     EXPECT_FALSE(QApplication::overrideCursor());     // the busy cursor is gone
 }
 
@@ -188,7 +187,7 @@ TEST_F(LlenaLista, FilaReleidaConOtrasSentenciasEnElMismoViaje)
     ASSERT_EQ(otra.filas(), 1);
     otra.primero();
     EXPECT_EQ(otra.texto(1), QStringLiteral("2"));
-    EXPECT_EQ(sesion().cuentaColumnas, 0);
+    EXPECT_EQ(Lista_compartida().cuenta, 0);
     EXPECT_TRUE(guion().mostrados.isEmpty());
 
     ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE prueba_lista SET nombre = 'Beta 3' WHERE codigo = 'B'")));

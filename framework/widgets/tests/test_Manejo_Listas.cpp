@@ -12,7 +12,6 @@
 #include "Manejo_Listas.h"
 #include "ModeloLista.h"
 #include "Pila_valores.h"
-#include "Sesion.h"
 
 namespace prueba_Manejo_Listas {
 
@@ -81,11 +80,11 @@ TEST_F(ListaPrueba, ElConjuntoSeReemplazaTrasUnLlenado)
     Agrega_columna(QStringLiteral("A"), QStringLiteral("Uno"), 100, 0, QStringLiteral("C"), 1, 0);
     Agrega_columna(QStringLiteral("B"), QStringLiteral("Dos"), 100, 0, QStringLiteral("C"), 1, 0);
     // A fill resets the count: the records stay readable until the next declaration.
-    sesion().cuentaColumnas = 0;
-    ASSERT_EQ(sesion().columnasLista.size(), 2);
+    Lista_compartida().cuenta = 0;
+    ASSERT_EQ(Lista_compartida().columnas.size(), 2);
     Agrega_columna(QStringLiteral("C"), QStringLiteral("Tres"), 100, 0, QStringLiteral("C"), 1, 0);
-    ASSERT_EQ(sesion().columnasLista.size(), 1);
-    EXPECT_EQ(sesion().columnasLista.first().titulo, QStringLiteral("Tres"));
+    ASSERT_EQ(Lista_compartida().columnas.size(), 1);
+    EXPECT_EQ(Lista_compartida().columnas.first().titulo, QStringLiteral("Tres"));
 }
 
 TEST_F(ListaPrueba, ColumnasIgualesComparaLosTitulos)

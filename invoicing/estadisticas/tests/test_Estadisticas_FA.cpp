@@ -17,6 +17,7 @@
 
 #include "BaseDatosPrueba.h"
 #include "Caja_fecha.h"
+#include "Configuracion_ini.h"
 #include "Configuracion_usuario.h"
 #include "Derechos_prueba.h"
 #include "Estadisticas_FA.h"
@@ -85,7 +86,7 @@ protected:
     {
         PruebaBD::SetUp();
         formaPrincipal() = &ventana;
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Ruta_reportes() = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         Almacen_usuario()->clear();
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
             QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
@@ -227,7 +228,7 @@ TEST_F(EstadisticasFA, MargenImpresoConYSinCostos)
         EXPECT_FALSE(texto.contains(QStringLiteral("5,000.00"))) << "April is outside the period";
         EXPECT_EQ(texto.contains(QStringLiteral("Costo")), conCostos);
         EXPECT_EQ(texto.contains(QStringLiteral("80.00 48.00 32.00 40.00")), conCostos) << texto.toStdString();
-        EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+        EXPECT_TRUE(Parametros_reporte().lista.isEmpty());
         f->close();
     }
 }
@@ -320,7 +321,7 @@ TEST_F(EstadisticasFA, RutinaFallidaVaciaLosParametros)
                                   QStringLiteral("FFIN=Date(2024,3,31)"), QStringLiteral("REGISTROS=99999999999")},
                                  QStringLiteral("FA_Existencia_venta"), QString(), QStringLiteral("Resumen"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+    EXPECT_TRUE(Parametros_reporte().lista.isEmpty());
     EXPECT_TRUE(guion().vistasPrevias.isEmpty());
 }
 
@@ -882,7 +883,7 @@ TEST_F(EstadisticasFA, ResumenImpreso)
     QApplication::processEvents();
     ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(guion().titulosVistaPrevia.value(0), QStringLiteral("Resumen de venta"));
-    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+    EXPECT_TRUE(Parametros_reporte().lista.isEmpty());
     const QString texto = Vista().simplified();
     for (const char* linea : {"Ventas por familia", "F1: Camisas 0.00 0.00 0.00 80.00 80.00", "Total 0.00 0.00 0.00 120.00 120.00",
                               "Más vendidos", "P1: Camisa blanca 80.00", "Menos vendidos", "P2: Gorra azul 40.00"})
