@@ -4,7 +4,7 @@
 // each into a sales order (one call of fa_cotizacion_a_pedido: rights, the quotation's lock and
 // checks, the order's header, children and lines copied with their quoted prices, the quotation's
 // state). Each against bare statements that leave the same kinds of rows in copies of the tables
-// with the same keys and no trigger (bench_comun.h). The goal: each takes at most 2 times as long.
+// with the same keys and no trigger (bench_comun.h). The goal: each takes at most 1.5 times as long.
 // The same saves by a call of the single line save each are timed too, for information.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 2.0;
+constexpr double META = 1.5;
 
 // Company BCZ with branch S1, IVA 12 %, 200 products priced by a list with VAT included, customer 1
 // on credit.

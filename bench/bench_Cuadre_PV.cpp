@@ -4,7 +4,7 @@
 // currency, the count, other-type and deposit rows). Against bare statements that make the same
 // stamps, sums and inserts in copies of the tables with the same keys and no trigger
 // (bench_comun.h). Each round counts a till of its own.
-// The goal: the confirmation takes at most 2 times as long.
+// The goal: the confirmation takes at most 1.5 times as long.
 //
 // Run by ./qev bench, on the till database it makes (QEV_BENCH_PV_DB).
 #include <QString>
@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 2.0;
+constexpr double META = 1.5;
 constexpr int FACTURAS = 5000;
 
 // Company BCU, branch S1, tills T0 to T7 with a GTQ and a USD drawer, two other types; per till
@@ -136,7 +136,7 @@ int main()
             [&](int vuelta) {
                 return Ejecuta(c, QStringLiteral("SELECT pv_confirma_cuadre('BCU', 'S1', 'T%1', '%2')")
                                       .arg(vuelta)
-                                      .arg(QString::fromLatin1(COLUMNAS)));
+                                      .arg(QString::fromUtf8(COLUMNAS)));
             },
             [&](int vuelta) { return Ejecuta(c, Directo(vuelta)); }, m))
         return 1;

@@ -5,7 +5,7 @@
 // its movements), each with the invoice's returned quantities and amount, the documents of the
 // authorisation, the day summary and the state. Against bare statements that leave the same kinds
 // of rows, set by set, in copies of the tables with the same keys and no trigger (bench_comun.h).
-// The goal: the authorisation takes at most 2 times as long.
+// The goal: the authorisation takes at most 1.5 times as long.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 2.0;
+constexpr double META = 1.5;
 
 // Company BDV with branch S1 and its warehouses B1 and B2 (location U1 each), 200 products with
 // ample stock in both, the series FM (typed numbers); posted invoices 1 to 8 and 11 to 18 of 20

@@ -4,7 +4,7 @@
 // force and the header's terms, and the lines' triggers keep the header's totals and guard the
 // state). Against bare statements that leave the same rows with their final values, one statement
 // per row, in copies of the tables with the same keys and no trigger (bench_comun.h). The goal: the
-// saves take at most 2 times as long. The same lines saved by a call of the single line save each
+// saves take at most 1.5 times as long. The same lines saved by a call of the single line save each
 // are timed too, for information.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 2.0;
+constexpr double META = 1.5;
 constexpr int PRODUCTOS = 200;
 
 // Company BFA with branch S1, quetzales, IVA 12 %, a customer, a salesperson, 200 products priced

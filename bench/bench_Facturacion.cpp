@@ -5,7 +5,7 @@
 // the day summary). Against bare statements that leave the same kinds of rows, set by set, in copies
 // of the tables with the same keys and no trigger (bench_comun.h): the dispatch, two movement headers
 // with their lines and references, the location and warehouse stock, the line costs, the header's
-// state and the summary. The goal: the posting takes at most 2 times as long.
+// state and the summary. The goal: the posting takes at most 1.5 times as long.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 2.0;
+constexpr double META = 1.5;
 
 // Company BFC with branch S1 and its invoicing warehouses B1 and B2 (location U1 each), 200
 // products with ample stock in both (odd products more in B1, even ones in B2, so an invoice

@@ -6,7 +6,7 @@
 // keys and no trigger (bench_comun.h): the invoices, their lines, card payments and dispatch, one
 // exit movement per invoice with its lines and reference, the location and warehouse stock and the
 // day summary. Each round is rolled back, so every round posts the same set anew. The goal: the
-// posting takes at most 2 times as long. The time per sale of the whole posting is printed too.
+// posting takes at most 1.5 times as long. The time per sale of the whole posting is printed too.
 // Then a chain's night at its size: 100 tills' sets of 500 sales posted and kept one after another,
 // printing the time per sale, the server's CPU per set and the share of in-place stock updates.
 //
@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int VUELTAS = 5;
-constexpr double META = 2.0;
+constexpr double META = 1.5;
 constexpr int FACTURAS = 5000;
 
 // Company BFD, branch S1 with the invoicing warehouse B1 (location U1), 60 products with ample

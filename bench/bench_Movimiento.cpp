@@ -2,7 +2,7 @@
 // forms do) by the movement engine (counter, guard, stock-unit quantities, pending and authorised
 // ledger changes, costs and averages) against bare statements that leave the same rows, in the same
 // two steps, in copies of the tables with the same keys and no trigger (bench_comun.h). The goal:
-// the engine takes at most 2 times as long.
+// the engine takes at most 1.5 times as long.
 //
 // Then the forms' path (the header's save, 200 line saves in one transaction, the authorisation)
 // as a program user with OPE and AUT of the company, under the rights rule (row security, the
@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 2.0;
+constexpr double META = 1.5;
 constexpr int LINEAS_FORMA = 200;
 constexpr double META_DERECHOS = 1.15;
 constexpr int LINEAS_CAPAS = 1000;

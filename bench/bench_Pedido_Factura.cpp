@@ -7,7 +7,7 @@
 // of the tables with the same keys and no trigger (bench_comun.h): the invoice, its lines and
 // dispatch, two movement headers with their lines and references, the location and warehouse stock,
 // the day summary, the order's lines and header and the link. The goal: the conversion takes at
-// most 2 times as long.
+// most 1.5 times as long.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 2.0;
+constexpr double META = 1.5;
 
 // Company BPF with branch S1 and its invoicing warehouses B1 and B2 (location U1 each), 200
 // products with ample stock in both, the series FM (typed numbers), goods taken as reserved ('M')

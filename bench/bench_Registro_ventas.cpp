@@ -5,7 +5,7 @@
 // engine with the ledger and costs, the reference, the lines' costs, the state and the day
 // summary). Against bare statements that leave the same rows (lines, totals, movement, ledger,
 // reference, summary) in copies of the tables with the same keys and no trigger (bench_comun.h). The
-// goal: each takes at most 2 times as long.
+// goal: each takes at most 1.5 times as long.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 2.0;
+constexpr double META = 1.5;
 
 // Company BRV with branch S1 and its warehouse B1 (location U1 holding 100 000 of each product),
 // IVA 12 %, 200 products priced by a list with VAT included, the register's counter at level PUB;

@@ -4,7 +4,7 @@
 // Against bare statements: per line one transaction that upserts the same header and line with
 // their final values in copies of the tables with the same keys and no trigger (bench_comun.h; the
 // first one raising the counter), then reads them back; the authorisation as one update of the
-// header and two of the stock copy per line. The goal: the form takes at most 2 times as long.
+// header and two of the stock copy per line. The goal: the form takes at most 1.5 times as long.
 //
 // Run by ./qev bench, on the till database with the demo rows it makes (QEV_BENCH_PV_DB).
 #include <QApplication>
@@ -31,7 +31,7 @@ namespace {
 
 constexpr int LINEAS = 30;
 constexpr int VUELTAS = 15;
-constexpr double META = 2.0;
+constexpr double META = 1.5;
 
 // 30 products of one unit priced at every level and currency of the demo lists.
 const char* DATOS =

@@ -8,7 +8,7 @@
 // keys and no trigger (bench_comun.h), in the same steps: per scan the header and line upserted and read back; per line the reservation row,
 // the line's reserved quantity and the stock copy; the card row and the header's sums; the range's
 // number, the header's state and number, the stock copy; the print count and the document read.
-// The goals: the whole sale takes at most 2 times as long, the scanning alone too, and a scanned
+// The goals: the whole sale takes at most 1.5 times as long, the scanning alone too, and a scanned
 // line at most 50 ms.
 //
 // Run by ./qev bench, on the till database with the demo rows it makes (QEV_BENCH_PV_DB).
@@ -48,7 +48,7 @@ namespace {
 
 constexpr int LINEAS = 30;
 constexpr int VUELTAS = 15;
-constexpr double META = 2.0;
+constexpr double META = 1.5;
 constexpr double META_LINEA = 50.0;
 
 // The cashier's answers: Yes to every question, prints into PDF files of a folder of its own; an

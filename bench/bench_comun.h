@@ -106,7 +106,7 @@ inline PGconn* Conecta_con_datos(const char* datos)
     if (!c)
         return nullptr;
     PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
-    if (!Ejecuta(c, QString::fromLatin1(datos))) {
+    if (!Ejecuta(c, QString::fromUtf8(datos))) {
         PQfinish(c);
         return nullptr;
     }

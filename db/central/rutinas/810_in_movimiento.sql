@@ -563,16 +563,17 @@ BEGIN
          ORDER BY l.ordinality;
         PERFORM set_config('qev.permite_negativo', '0', true);
     END IF;
-    -- Averages move with entries (and layer-costed exits) only.
+    -- Averages move with entries (and layer-costed exits) only. A row whose average stays (an
+    -- entry at that same cost: a return at the current cost) is not written again.
     IF id_bodegas IS NOT NULL THEN
         UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = k.promedio
           FROM unnest(id_bodegas, promedios_b) k(id, promedio)
-         WHERE b.ctid = k.id;
+         WHERE b.ctid = k.id AND b.COSTO_BP IS DISTINCT FROM k.promedio;
     END IF;
     IF id_promedio IS NOT NULL THEN
         UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = k.promedio
           FROM unnest(id_promedio, promedios_p) k(id, promedio)
-         WHERE p.ctid = k.id;
+         WHERE p.ctid = k.id AND p.COSTO_PROMEDIO IS DISTINCT FROM k.promedio;
     END IF;
 
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()

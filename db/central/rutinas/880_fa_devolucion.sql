@@ -195,7 +195,7 @@ BEGIN
     IF e.FACTURA_NUMERO IS NOT NULL THEN
         -- The product's lines of the invoice, and apart those of the returned unit: a quantity in a
         -- unit is worth what the customer paid for that unit on the invoice.
-        SELECT sum(d.CANTIDAD_ST) AS q, sum(d.VALOR_BRUTO) AS b, sum(d.VALOR_DESCUENTO_P) AS dp,
+        SELECT sum(d.CANTIDAD_ST) AS q, sum(d.DEVUELTO_ST) AS devuelto, sum(d.VALOR_BRUTO) AS b, sum(d.VALOR_DESCUENTO_P) AS dp,
                sum(d.VALOR_DESCUENTO_C) AS dc, sum(d.VALOR_IVA) AS iva,
                (array_agg(d.DESCUENTO_PRODUCTO ORDER BY d.CORR_INGRESO))[1] AS dsc,
                sum(d.CANTIDAD_UM) FILTER (WHERE d.CODIGO_UM = um) AS q_um,
@@ -218,10 +218,16 @@ BEGIN
           FROM FA_DEVOLUCION_DET l
          WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
            AND l.NUMERO_DEVOLUCION = e.NUMERO_DEVOLUCION AND l.CODIGO_PRODUCTO = producto AND l.CODIGO_UM <> um;
-        SELECT x.pendiente_st INTO pendiente
-          FROM fa_devolucion_pendiente(empresa, e.FACTURA_SUCURSAL, e.FACTURA_SERIE, e.FACTURA_NUMERO, e.NUMERO_DEVOLUCION,
-                                       e.CODIGO_SUCURSAL) x
-         WHERE x.codigo_producto = producto;
+        -- What is pending of the product (fa_devolucion_pendiente's figure, for this product alone):
+        -- sold less returned less what the other pending returns of the invoice hold.
+        SELECT f.q - f.devuelto - coalesce(sum(l.CANTIDAD_ST), 0) INTO pendiente
+          FROM FA_DEVOLUCION_ENC x
+          JOIN FA_DEVOLUCION_DET l ON l.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND l.CODIGO_SUCURSAL = x.CODIGO_SUCURSAL
+                                  AND l.NUMERO_DEVOLUCION = x.NUMERO_DEVOLUCION
+         WHERE x.CODIGO_EMPRESA = empresa AND x.FACTURA_SUCURSAL = e.FACTURA_SUCURSAL
+           AND x.FACTURA_SERIE = e.FACTURA_SERIE AND x.FACTURA_NUMERO = e.FACTURA_NUMERO AND x.ESTADO_DEVOLUCION = 'P'
+           AND (x.CODIGO_SUCURSAL, x.NUMERO_DEVOLUCION) IS DISTINCT FROM (e.CODIGO_SUCURSAL, e.NUMERO_DEVOLUCION)
+           AND l.CODIGO_PRODUCTO = producto;
         IF q_producto > coalesce(pendiente, 0) THEN
             RAISE EXCEPTION 'La cantidad a devolver del producto % (%) excede lo pendiente de devolver de la factura %-% (%)',
                   rtrim(producto), trim_scale(q_producto), rtrim(e.FACTURA_SERIE), e.FACTURA_NUMERO,
