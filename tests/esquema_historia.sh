@@ -85,37 +85,41 @@ forma() {
 
 # derechos DATABASE: the owner and privileges of every object of the schema public (and of pg_catalog's
 # routines whose rights the set-up changes), its default privileges and the database's own, one line
-# each, every list of privileges in one order.
+# each, every list of privileges in one order. An object without a list of its own has its kind's
+# default (the owner's rights): the same privileges as that list written out, which a database keeps
+# once every other grantee was revoked.
 derechos() {
     sql_super "$1" -At <<'SQL'
-CREATE FUNCTION pg_temp.acl(a aclitem[]) RETURNS text LANGUAGE sql IMMUTABLE
-    AS $$ SELECT coalesce((SELECT string_agg(x::text, ' ' ORDER BY x::text) FROM unnest(a) x), '(default)') $$;
+CREATE FUNCTION pg_temp.acl(a aclitem[], clase "char", dueno oid) RETURNS text LANGUAGE sql STABLE
+    AS $$ SELECT coalesce(string_agg(x::text, ' ' ORDER BY x::text), '(none)')
+            FROM unnest(coalesce(a, acldefault(clase, dueno))) x $$;
 SELECT x FROM (
-    SELECT format('schema %s owner %s: %s', n.nspname, pg_get_userbyid(n.nspowner), pg_temp.acl(n.nspacl)) AS x
+    SELECT format('schema %s owner %s: %s', n.nspname, pg_get_userbyid(n.nspowner), pg_temp.acl(n.nspacl, 'n', n.nspowner)) AS x
       FROM pg_namespace n WHERE n.nspname = 'public'
     UNION ALL
-    SELECT format('relation %s (%s) owner %s: %s', c.relname, c.relkind, pg_get_userbyid(c.relowner), pg_temp.acl(c.relacl))
+    SELECT format('relation %s (%s) owner %s: %s', c.relname, c.relkind, pg_get_userbyid(c.relowner),
+                  pg_temp.acl(c.relacl, (CASE WHEN c.relkind = 'S' THEN 's' ELSE 'r' END)::"char", c.relowner))
       FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace
     UNION ALL
-    SELECT format('column %s.%s: %s', c.relname, a.attname, pg_temp.acl(a.attacl))
+    SELECT format('column %s.%s: %s', c.relname, a.attname, pg_temp.acl(a.attacl, 'c', c.relowner))
       FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid
      WHERE c.relnamespace = 'public'::regnamespace AND a.attacl IS NOT NULL AND NOT a.attisdropped
     UNION ALL
     SELECT format('routine %s owner %s%s: %s', p.oid::regprocedure, pg_get_userbyid(p.proowner),
-                  CASE WHEN p.prosecdef THEN ' security definer' ELSE '' END, pg_temp.acl(p.proacl))
+                  CASE WHEN p.prosecdef THEN ' security definer' ELSE '' END, pg_temp.acl(p.proacl, 'f', p.proowner))
       FROM pg_proc p
      WHERE p.pronamespace = 'public'::regnamespace OR (p.pronamespace = 'pg_catalog'::regnamespace AND p.proacl IS NOT NULL)
     UNION ALL
-    SELECT format('type %s owner %s: %s', t.typname, pg_get_userbyid(t.typowner), pg_temp.acl(t.typacl))
+    SELECT format('type %s owner %s: %s', t.typname, pg_get_userbyid(t.typowner), pg_temp.acl(t.typacl, 'T', t.typowner))
       FROM pg_type t WHERE t.typnamespace = 'public'::regnamespace
     UNION ALL
     SELECT format('extension %s owner %s', e.extname, pg_get_userbyid(e.extowner)) FROM pg_extension e
     UNION ALL
     SELECT format('default privileges of %s in %s on %s: %s', pg_get_userbyid(d.defaclrole),
-                  coalesce(d.defaclnamespace::regnamespace::text, '(all schemas)'), d.defaclobjtype, pg_temp.acl(d.defaclacl))
+                  coalesce(d.defaclnamespace::regnamespace::text, '(all schemas)'), d.defaclobjtype, pg_temp.acl(d.defaclacl, 'c', d.defaclrole))
       FROM pg_default_acl d
     UNION ALL
-    SELECT format('database owner %s: %s', pg_get_userbyid(d.datdba), pg_temp.acl(d.datacl))
+    SELECT format('database owner %s: %s', pg_get_userbyid(d.datdba), pg_temp.acl(d.datacl, 'd', d.datdba))
       FROM pg_database d WHERE d.datname = current_database()
 ) l ORDER BY x COLLATE "C";
 SQL
@@ -161,10 +165,13 @@ for version in "${VERSIONES[@]}"; do
         continue
     fi
     probadas=$((probadas + 1))
-    # A release whose db/ is another's checked above is that one's upgrade again.
-    arbol=$(git -c "safe.directory=$REPO" -C "$REPO" rev-parse "$version:db")
+    # A release whose schema, routines and demo rows are another's checked above (its SQL checks
+    # may differ) is that one's upgrade again.
+    arbol=$(for parte in central till rutinas demo plataforma.sql roles.sql; do
+                git -c "safe.directory=$REPO" -C "$REPO" rev-parse "$version:db/$parte" 2>/dev/null || echo "-"
+            done | paste -sd,)
     if [ -n "${arboles[$arbol]:-}" ]; then
-        echo "esquema_historia: $version has the db/ of ${arboles[$arbol]}, whose upgrade is checked above"
+        echo "esquema_historia: $version has the schema, routines and demo rows of ${arboles[$arbol]}, whose upgrade is checked above"
         continue
     fi
     arboles[$arbol]=$version
