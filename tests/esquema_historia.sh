@@ -46,6 +46,35 @@ errores=$(schema_layout_errors)
 [ -z "$errores" ] || printf '%s\n' "$errores" >&2
 comprueba "db/ in its layout" [ -z "$errores" ]
 
+# A branch's change files, left in db/central and db/till under their own names: the set-up refuses
+# them until ./qev esquema's folding numbers them after the last change, in name order, and maps
+# their names. (On a copy of db/, outside git.)
+PLIEGUE=$(mktemp -d /tmp/qevp.XXXXXX)
+cp -r "$REPO/db" "$PLIEGUE/"
+ultimo_central=$(find "$REPO/db/central/cambios" -name '*.sql' -printf '%f\n' | LC_ALL=C sort | tail -n 1)
+siguiente=$(printf '%04d' $((10#${ultimo_central:0:4} + 1)))
+printf 'SELECT 1;\n' >"$PLIEGUE/db/central/999zj_segundo.sql"
+printf 'SELECT 1;\n' >"$PLIEGUE/db/central/999zi_primero.sql"
+estado=0
+(REPO=$PLIEGUE && apply_schema qev_no_tocada central) >"$PLIEGUE/suelto.log" 2>&1 || estado=$?
+comprueba "a change outside cambios/: the set-up refuses it, naming it, before touching the database" \
+    bash -c '[ "$1" -ne 0 ] && grep -q "db/central/999zi_primero.sql is a change not in db/central/cambios yet" "$2"' _ "$estado" "$PLIEGUE/suelto.log"
+(REPO=$PLIEGUE && schema_fold central) >/dev/null
+numerados() {
+    [ -f "$PLIEGUE/db/central/cambios/${siguiente}_primero.sql" ] &&
+        [ -f "$PLIEGUE/db/central/cambios/$(printf '%04d' $((10#$siguiente + 1)))_segundo.sql" ] &&
+        [ -z "$(find "$PLIEGUE/db/central" -maxdepth 1 -name '*.sql')" ]
+}
+comprueba "folded: the next numbers, in name order, the numbers and letters of the old names dropped" numerados
+comprueba "folded: the old names mapped to the new" \
+    grep -qx "central/999zi_primero.sql central/cambios/${siguiente}_primero.sql" "$PLIEGUE/db/nombres_anteriores.txt"
+pide_esquema() {
+    (REPO=$1 && schema_layout_errors) |
+        grep -qx "db/central/esquema: it does not hold the last change of db/central/cambios (./qev esquema)"
+}
+comprueba "folded: the layout asks for the fresh install's schema made again" pide_esquema "$PLIEGUE"
+rm -rf "$PLIEGUE"
+
 [ -n "${QEV_TEST_COPIA:-}" ] && [ -f "$QEV_TEST_COPIA/listo" ] \
     || die "run it with ./qev test (it names the copy of its server with the templates in QEV_TEST_COPIA)"
 T=$(mktemp -d /tmp/qevh.XXXXXX)
