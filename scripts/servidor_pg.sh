@@ -295,12 +295,82 @@ SQL
     done < <(cd "$REPO/db" && find "$carpeta" -maxdepth 1 -type f -name '*.sql' | LC_ALL=C sort)
 }
 
-# apply_schema DATABASE FOLDER: the numbered files of db/FOLDER not applied yet, then its routines,
-# then the rights rule's guard: a table without its registration stops the set-up, whether the
-# database is new (where the last routine file runs it too) or an existing one whose routine files
-# were all applied already. (The files of a version older than the rule have no guard to call.)
+# map_earlier_names DATABASE FOLDER: the rows of qev_version and qev_rutina that name a file of
+# db/FOLDER by an earlier name (db/nombres_anteriores.txt) renamed to its present one, so a database an
+# earlier layout set up is recognised by what it applied and applies none of it again.
+map_earlier_names() {
+    local base=$1 carpeta=$2 pares
+    [ -f "$REPO/db/nombres_anteriores.txt" ] || return 0
+    pares=$(awk -v c="$carpeta/" '!/^#/ && NF == 2 && index($1, c) == 1 { print $1 " " $2 }' "$REPO/db/nombres_anteriores.txt")
+    [ -n "$pares" ] || return 0
+    sql_super "$base" --single-transaction -o /dev/null -v pares="$pares" <<'SQL'
+SET ROLE qev_owner;
+CREATE TEMPORARY TABLE nombre_anterior ON COMMIT DROP AS
+SELECT split_part(l, ' ', 1) AS anterior, split_part(l, ' ', 2) AS actual
+  FROM unnest(string_to_array(:'pares', E'\n')) AS l;
+UPDATE qev_version v SET archivo = n.actual
+  FROM nombre_anterior n
+ WHERE v.archivo = n.anterior AND NOT EXISTS (SELECT FROM qev_version w WHERE w.archivo = n.actual);
+UPDATE qev_rutina r SET archivo = n.actual
+  FROM nombre_anterior n
+ WHERE r.archivo = n.anterior AND NOT EXISTS (SELECT FROM qev_rutina w WHERE w.archivo = n.actual);
+SQL
+}
+
+# apply_baseline DATABASE FOLDER: on a database that has applied no change of db/FOLDER yet (a new
+# one), the schema as it stands, db/FOLDER/esquema/*.sql, in one transaction as qev_owner, with the
+# changes it holds (db/FOLDER/cambios up to the one esquema/hasta.txt names) recorded as applied.
+# A change after that one is applied after it, as on an existing database.
+apply_baseline() {
+    local base=$1 carpeta=$2 hasta cubiertos aplicados archivo guion
+    local esquema=$REPO/db/$carpeta/esquema
+    [ -f "$esquema/hasta.txt" ] || return 0
+    aplicados=$(sql_super "$base" -At -v carpeta="$carpeta/%" <<'SQL'
+SELECT count(*) FROM qev_version WHERE archivo LIKE :'carpeta'
+SQL
+)
+    [ "$aplicados" = 0 ] || return 0
+    hasta=$(head -n 1 "$esquema/hasta.txt")
+    [[ $hasta =~ ^[0-9]{4}_[a-z0-9_]+\.sql$ ]] && [ -f "$REPO/db/$carpeta/cambios/$hasta" ] ||
+        die "db/$carpeta/esquema/hasta.txt names no change of db/$carpeta/cambios: $hasta"
+    cubiertos=$(cd "$REPO/db" && find "$carpeta/cambios" -maxdepth 1 -type f -name '*.sql' | LC_ALL=C sort |
+        awk -v h="$carpeta/cambios/$hasta" '$0 <= h' | paste -sd,)
+    echo "  $base: $carpeta/esquema (the schema as of $carpeta/cambios/$hasta)"
+    # A file of its own: ./qev test sets both databases up at once, from one shell.
+    guion=$(mktemp "${TMPDIR:-/tmp}/qev_esquema.XXXXXX")
+    {
+        echo 'SET ROLE qev_owner;'
+        while IFS= read -r archivo; do
+            [[ $archivo =~ ^[0-9]{2}_[a-z0-9_]+\.sql$ ]] || die "unexpected schema file name: db/$carpeta/esquema/$archivo"
+            printf '\\i %s/esquema/%s\n' "$carpeta" "$archivo"
+        done < <(cd "$esquema" && find . -maxdepth 1 -type f -name '*.sql' -printf '%f\n' | LC_ALL=C sort)
+        # The schema files set an empty search_path, as pg_dump writes them.
+        echo 'RESET search_path;'
+        echo "INSERT INTO qev_version (archivo, version_programas)"
+        echo "SELECT unnest(string_to_array(:'cubiertos', ',')), nullif(:'version', '');"
+    } >"$guion"
+    (cd "$REPO/db" && sql_super "$base" --single-transaction -o /dev/null -v cubiertos="$cubiertos" \
+                                -v version="${VERSION_PROGRAMAS:-}" -f "$guion") || {
+        rm -f "$guion"
+        die "could not apply db/$carpeta/esquema to $base"
+    }
+    rm -f "$guion"
+}
+
+# apply_schema DATABASE FOLDER: a new database gets the schema as it stands (db/FOLDER/esquema), an
+# existing one has its earlier names mapped; then the changes of db/FOLDER/cambios not applied yet,
+# in order, then its routines, then the rights rule's guard: a table without its registration stops
+# the set-up, whether the database is new (where the last routine file runs it too) or an existing
+# one whose routine files were all applied already. (The files of a version older than the rule
+# have no guard to call.)
 apply_schema() {
-    apply_sql "$1" "$2"
+    local suelto
+    suelto=$(cd "$REPO/db" && find "$2" -maxdepth 1 -type f -name '*.sql' | LC_ALL=C sort | head -n 1)
+    [ -z "$suelto" ] ||
+        die "db/$suelto is a change not in db/$2/cambios yet: ./qev esquema gives it its number (docs/ESQUEMA.md)"
+    map_earlier_names "$1" "$2"
+    apply_baseline "$1" "$2"
+    apply_sql "$1" "$2/cambios"
     apply_routines "$1" "$2"
     sql_super "$1" -o /dev/null -f - <<'SQL' ||
 SET ROLE qev_owner;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # An earlier version's databases upgraded, as ./qev run does on an older state folder: the schema
-# and demo of the version before the rights rule (git archive of that commit), then this
-# checkout's files; then a probe as the demo's program user ana (OPE, company TLE).
+# and demo of the version before the rights rule (that commit's db/, applied by its own set-up),
+# then this checkout's files; then a probe as the demo's program user ana (OPE, company TLE).
 #
 #   actualizacion_derechos.sh
 set -euo pipefail
@@ -16,15 +16,10 @@ die() {
 # shellcheck source=../scripts/servidor_pg.sh
 source "$REPO/scripts/servidor_pg.sh"
 
-# The earlier version comes from the checkout's history. A shallow clone (CI's usual checkout)
-# lacks it: its history is fetched when the clone has a remote to fetch it from.
-GIT=(git -c "safe.directory=$REPO" -C "$REPO")
-if ! "${GIT[@]}" cat-file -e "$ANTERIOR^{commit}" 2>/dev/null &&
-   [ "$("${GIT[@]}" rev-parse --is-shallow-repository 2>/dev/null)" = true ] && [ -n "$("${GIT[@]}" remote 2>/dev/null)" ]; then
-    echo "actualizacion_derechos: this clone is shallow; fetching its history (git fetch --unshallow)"
-    "${GIT[@]}" fetch --quiet --unshallow || echo "actualizacion_derechos: git fetch --unshallow failed" >&2
-fi
-if ! "${GIT[@]}" cat-file -e "$ANTERIOR^{commit}" 2>/dev/null; then
+# shellcheck source=version_anterior.sh
+source "$REPO/tests/version_anterior.sh"
+
+if ! earlier_commit_present "$ANTERIOR"; then
     # CI must run this test: there its absence is a failure, not a skip.
     if [ -n "${QEV_CI:-}" ]; then
         die "the commit $ANTERIOR is not in this checkout (a shallow clone without a remote?); CI needs the history: clone it whole, or run git fetch --unshallow"
@@ -46,8 +41,7 @@ limpia() {
 }
 trap limpia EXIT
 
-mkdir "$T/anterior"
-"${GIT[@]}" archive "$ANTERIOR" db | tar -x -C "$T/anterior"
+earlier_checkout "$ANTERIOR" "$T/anterior"
 
 server_paths "$T" "$T/s"
 server_init "fsync = off" "full_page_writes = off" "synchronous_commit = off"
@@ -56,15 +50,13 @@ setup_roles
 setup_database qev qev_usuarios
 setup_database qev_pv qev_pv_usuarios
 
-ACTUAL=$REPO
-for version in "$T/anterior" "$ACTUAL"; do
-    REPO=$version
-    apply_schema qev central >/dev/null
-    apply_schema qev_pv till >/dev/null
-    apply_sql qev demo/central >/dev/null
-    apply_sql qev_pv demo/till >/dev/null
-done
-REPO=$ACTUAL
+# The earlier version's schema and demo rows by its own set-up, then this checkout's.
+earlier_apply "$T/anterior" qev central demo >/dev/null
+earlier_apply "$T/anterior" qev_pv till demo >/dev/null
+apply_schema qev central >/dev/null
+apply_schema qev_pv till >/dev/null
+apply_sql qev demo/central >/dev/null
+apply_sql qev_pv demo/till >/dev/null
 
 sql_super qev <<'SQL'
 CALL qev_exige_derechos_registrados();

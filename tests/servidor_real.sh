@@ -172,8 +172,8 @@ valor() {
 printf '%s\n%s\n' "$CLAVE_ADMIN" "$CLAVE_ADMIN" >"$T/claves"
 ejecuta_bloque 2 <"$T/claves" | tee "$T/primera.log"
 
-centrales=$(cd "$REPO/db" && find central -maxdepth 1 -name '*.sql' | wc -l)
-cajas=$(cd "$REPO/db" && find till -maxdepth 1 -name '*.sql' | wc -l)
+centrales=$(cd "$REPO/db" && find central/cambios -maxdepth 1 -name '*.sql' | wc -l)
+cajas=$(cd "$REPO/db" && find till/cambios -maxdepth 1 -name '*.sql' | wc -l)
 rut_centrales=$(cd "$REPO/db" && find central/rutinas -maxdepth 1 -name '*.sql' | wc -l)
 rut_cajas=$(cd "$REPO/db" && find till/rutinas -maxdepth 1 -name '*.sql' | wc -l)
 comprueba "the suite's roles, none logging in" \
@@ -255,16 +255,16 @@ todas_las_rutinas() {
 COPIA=$T/copia
 mkdir -p "$COPIA"
 cp -r "$REPO/qev" "$REPO/scripts" "$REPO/db" "$COPIA/"
-printf '%s\n' 'CREATE TABLE prueba_falla (x integer);' 'SELECT 1 / 0;' >"$COPIA/db/central/999_prueba_falla.sql"
+printf '%s\n' 'CREATE TABLE prueba_falla (x integer);' 'SELECT 1 / 0;' >"$COPIA/db/central/cambios/9999_prueba_falla.sql"
 estado=0
 "$COPIA/qev" setup-server --service qev_instalacion >"$T/falla.log" 2>&1 || estado=$?
 cat "$T/falla.log"
 comprueba "a failing file: non-zero exit" [ "$estado" -ne 0 ]
 comprueba "a failing file: named, with the server's message" \
-    grep -q 'central/999_prueba_falla.sql.*división por cero' "$T/falla.log"
+    grep -q 'central/cambios/9999_prueba_falla.sql.*división por cero' "$T/falla.log"
 comprueba "a failing file: nothing of it kept" \
-    [ "$(valor qev "SELECT to_regclass('prueba_falla') IS NULL AND NOT EXISTS (SELECT FROM qev_version WHERE archivo LIKE '%999_prueba_falla%')")" = t ]
-rm "$COPIA/db/central/999_prueba_falla.sql"
+    [ "$(valor qev "SELECT to_regclass('prueba_falla') IS NULL AND NOT EXISTS (SELECT FROM qev_version WHERE archivo LIKE '%9999_prueba_falla%')")" = t ]
+rm "$COPIA/db/central/cambios/9999_prueba_falla.sql"
 printf '\nCOMMENT ON FUNCTION getdate() IS %s;\n' "'Fecha y hora del servidor'" >>"$COPIA/db/rutinas/plataforma.sql"
 "$COPIA/qev" setup-server --service qev_instalacion >"$T/rutina.log" 2>&1 || { cat "$T/rutina.log"; die "a changed routine failed"; }
 cat "$T/rutina.log"

@@ -41,15 +41,15 @@ comprueba() {
     fi
 }
 
-# A copy of this checkout's db/ with one more numbered file in each database: a table of the
-# business (keyed by company) that no routine file registers.
+# A copy of this checkout's db/ with one more change in each database: a table of the business
+# (keyed by company) that no routine file registers.
 ACTUAL=$REPO
 COPIA=$T/copia
 mkdir -p "$COPIA"
 cp -r "$ACTUAL/db" "$COPIA/"
 for carpeta in central till; do
     printf '%s\n' 'CREATE TABLE PRUEBA_SIN_REGISTRO (CODIGO_EMPRESA char(5) NOT NULL, VALOR numeric(12,2));' \
-        >"$COPIA/db/$carpeta/999_prueba_sin_registro.sql"
+        >"$COPIA/db/$carpeta/cambios/9999_prueba_sin_registro.sql"
 done
 
 # The server: ./qev test's with its templates (this checkout's schema, its checks passed), copied,

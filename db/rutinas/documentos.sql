@@ -1,5 +1,5 @@
 -- The registration of a sales-document kind (invoice, order, quotation, return, the till's sale),
--- shared by both databases: included by central/rutinas/860_ventas.sql and
+-- shared by both databases: included by central/rutinas/858_ventas.sql and
 -- till/rutinas/300_ventas.sql, before the kinds' own files. Applied again whenever it changes, so
 -- every routine is CREATE OR REPLACE; the kinds' files call the registration again after it.
 

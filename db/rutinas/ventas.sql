@@ -1,5 +1,5 @@
 -- Arithmetic of a sales line, shared by both databases (central invoices, till sales): included by
--- central/rutinas/860_ventas.sql and till/rutinas/300_ventas.sql. Applied again whenever it
+-- central/rutinas/858_ventas.sql and till/rutinas/300_ventas.sql. Applied again whenever it
 -- changes, so every routine is CREATE OR REPLACE.
 
 -- The priced columns of a line from its quantity and unit price. Amounts go to the cent, half

@@ -1,5 +1,5 @@
 -- Stock movements: their save, guard, stock-unit quantities, the pending stock of their lines, and
--- the engine that makes and authorises them with their costs (internal: see 800_in_existencia.sql).
+-- the engine that makes and authorises them with their costs (internal: see 805_in_existencia.sql).
 
 CALL qev_registra_abc('IN_MOVIMIENTO_ENC',
     'CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION');

@@ -1,6 +1,6 @@
 -- Cost layers of the products costed first-in first-out ('E') or last-in first-out ('U'): what the
 -- movement engine does with them when it authorises a movement, the give-back of a cancelled exit,
--- and the layers a change of cost type opens or closes. Internal (see 800_in_existencia.sql).
+-- and the layers a change of cost type opens or closes. Internal (see 805_in_existencia.sql).
 --
 -- A product's layers change only under its IN_PRODUCTO row lock: the engine takes it last, in key
 -- order, before it values the lines; a change of cost type holds it by its own UPDATE. Every figure

@@ -1,6 +1,6 @@
 -- Goods income with cost: its save, guard, line quantities and pending transit, and its
 -- authorisation into stock movements valued at the purchase cost. Its counter, in_correlativo_ing,
--- is with the other counters (800_in_existencia.sql), its stock source in IN_EXISTENCIA_FUENTE there.
+-- is with the other counters (805_in_existencia.sql), its stock source in IN_EXISTENCIA_FUENTE there.
 
 CALL qev_registra_abc('IN_INGRESO_ENC',
     'CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_PROVEEDOR, FECHA_INGRESO, FECHA_CONTABILIDAD, OBSERVACION');

@@ -1,7 +1,7 @@
 -- Transfers between warehouses: the header's and lines' saves, their guards, the reservation of a
 -- pending transfer's lines, and the routines that post its exit and its receptions or its
 -- cancellation through the movement engine. Its counter, in_correlativo_tras, is with the other
--- counters (800_in_existencia.sql), its stock in IN_EXISTENCIA_FUENTE there.
+-- counters (805_in_existencia.sql), its stock in IN_EXISTENCIA_FUENTE there.
 --
 -- The guards and the lines' stock trigger let through the changes the transfer's own routines make
 -- (state, audit, received quantities): those routines say so in a setting, honoured only for a

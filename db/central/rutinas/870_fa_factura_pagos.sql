@@ -1,7 +1,7 @@
 -- The payments of an invoice (FA_FACTURA_CHEQUE, FA_FACTURA_TC, FA_FACTURA_OTROS): written by the
 -- invoice form row by row, with the right of the invoice's other children (AUT, or OPE as the
 -- invoice's creator), only while the invoice is pending; their sums kept in the header. Their
--- triggers are the invoice's registration (861_fa_factura.sql, qev_registra_documento).
+-- triggers are the invoice's registration (860_fa_factura.sql, qev_registra_documento).
 --
 -- A card row without SECUENCIA_TC takes the invoice's next one, under the header's lock. The card
 -- number is kept masked: every character but the last four, when a digit, becomes '*'.

@@ -12,7 +12,7 @@
 --   CALL FA_Devolucion_desde_pv()     the goods taken back at the till, each document one return
 --
 -- Each statement works on the whole set (one per target table); the posting writes the set's
--- invoices at once (rutinas/896_fa_factura_lote.sql: the same rows as the posting body one by one),
+-- invoices at once (rutinas/898_fa_factura_lote.sql: the same rows as the posting body one by one),
 -- a new set that allows it as it is loaded, each row written once in its final state;
 -- a cancellation after posting and the returns use the engine's bodies, one document at a time.
 -- Every step is idempotent: the same set posted again changes nothing. A refusal raises (P0001)
@@ -318,7 +318,7 @@ BEGIN
      WHERE f.st > 0 AND coalesce(t.TIPO_PRODUCTO, 'P') <> 'S';
     ANALYZE pv_factura_despacho;
     -- The new invoices that came invoiced, their lines and dispatch rows in the posting's working
-    -- tables (897_fa_factura_lote_costo.sql): a set postable at once is written posted, each row
+    -- tables (899_fa_factura_lote_costo.sql): a set postable at once is written posted, each row
     -- once in its final state (headers F, movements authorised, lines with their cost of sale);
     -- otherwise pending, for PV_SincronizaFacturacion to post.
     de_una_vez := fa_lote_carga_pv();
@@ -435,7 +435,7 @@ BEGIN
       FROM pv_factura_despacho r
      GROUP BY 1, 2, 3, 4, 5, 6, 7, 8;
 
-    -- A set postable at once: its stock posted now (896_fa_factura_lote.sql), its lines' cost of
+    -- A set postable at once: its stock posted now (898_fa_factura_lote.sql), its lines' cost of
     -- sale valued there.
     IF de_una_vez THEN
         PERFORM fa_lote_asienta();
@@ -518,7 +518,7 @@ BEGIN
     -- The sales happened on the till's day: their movements keep it outside the working period too.
     INSERT INTO GN_SINCRONIZACION_EN_CURSO (TRANSACCION) VALUES (pg_current_xact_id()) ON CONFLICT DO NOTHING;
 
-    -- Posted as a set (rutinas/896_fa_factura_lote.sql), which locks them in key order.
+    -- Posted as a set (rutinas/898_fa_factura_lote.sql), which locks them in key order.
     CREATE TEMP TABLE IF NOT EXISTS pv_factura_lote (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
         CODIGO_SERIE char(3), NUMERO_FACTURA integer) ON COMMIT DROP;
     TRUNCATE pv_factura_lote;

@@ -181,5 +181,5 @@ SELECT pg_temp.comprueba(pg_temp.estado_de($$INSERT INTO GN_VENDEDOR (CODIGO_EMP
 \set tabla gn_cliente
 \set columna nombre_cliente
 \set fila 'codigo_empresa = ''DSC'' AND codigo_cliente = 1'
-\set numerado ../central/999ze_textos_sin_formato.sql
+\set numerado ../central/cambios/0087_textos_sin_formato.sql
 \ir ../textos_sin_formato.psql

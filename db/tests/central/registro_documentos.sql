@@ -64,8 +64,8 @@ SET session_replication_role = origin;
 \ir ../registro_documentos.psql
 
 SET ROLE qev_owner;
-\ir ../../central/rutinas/860_ventas.sql
-\ir ../../central/rutinas/861_fa_factura.sql
+\ir ../../central/rutinas/858_ventas.sql
+\ir ../../central/rutinas/860_fa_factura.sql
 \ir ../../central/rutinas/870_fa_factura_pagos.sql
 \ir ../../central/rutinas/875_fa_pedido.sql
 \ir ../../central/rutinas/880_fa_devolucion.sql

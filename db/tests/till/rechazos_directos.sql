@@ -106,5 +106,5 @@ SELECT pg_temp.comprueba(count(DISTINCT p.oid) = 16 AND bool_and(NOT has_functio
 \set tabla pv_cliente
 \set columna direccion_factura
 \set fila 'nit_cliente = ''123'''
-\set numerado ../till/640_textos_sin_formato.sql
+\set numerado ../till/cambios/0023_textos_sin_formato.sql
 \ir ../textos_sin_formato.psql

@@ -1,5 +1,5 @@
 -- What a set of a till's invoices costs (the end of day at the centre): the working tables of the
--- set's posting (896_fa_factura_lote.sql) and the valuation of its exits and of its lines' cost of
+-- set's posting (898_fa_factura_lote.sql) and the valuation of its exits and of its lines' cost of
 -- sale, shared by the posting and by the load, which writes the new lines with the cost the posting
 -- will give them (the posting then rewrites only a line whose cost has changed since).
 --
@@ -23,7 +23,7 @@
 --   fa_lote_carga_pv()         the new invoices of the set being loaded (pv_factura_nueva of
 --        PV_SincronizaFactura) that came invoiced, into the working tables, numbered in key order:
 --        their lines as the load writes them and the dispatch rows it will write
---        (pv_factura_despacho); whether they are postable at once (896_fa_factura_lote.sql).
+--        (pv_factura_despacho); whether they are postable at once (898_fa_factura_lote.sql).
 --   fa_factura_costo_pv(valorada)  the cost of sale of those lines (valued here unless the
 --        load's posting valued them): pv_factura_costo (CODIGO_EMPRESA, CODIGO_SUCURSAL,
 --        SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM, COSTO_ST, COSTO_TOTAL).

@@ -28,7 +28,7 @@
 --   there, authorised, valued at the product's cost, with its 'FA' reference; the ledger (available
 --   stock down, below zero allowed and told); the lines' cost of sale; state F keeping the till's
 --   authorisation; the day summary.
--- The set's lines and dispatch rows are read once into working tables (897_fa_factura_lote_costo.sql),
+-- The set's lines and dispatch rows are read once into working tables (899_fa_factura_lote_costo.sql),
 -- and every check, movement and figure made from them; a line is rewritten only when its cost of
 -- sale changes (the load writes new lines with the cost they will get, and a new set that is
 -- postable at once with its headers, lines and movements in their final state, each row once).
@@ -43,7 +43,7 @@ DECLARE
     e FA_FACTURA_ENC;
 BEGIN
     -- The headers, locked in key order, numbered in that order (the working tables:
-    -- 897_fa_factura_lote_costo.sql).
+    -- 899_fa_factura_lote_costo.sql).
     PERFORM fa_lote_tablas();
     INSERT INTO pv_lote_factura (n, CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
                                  FECHA_CONTABILIDAD)
