@@ -37,6 +37,17 @@ CREATE TYPE public.in_linea_movimiento AS (
 	cantidad_um numeric(18,5)
 );
 
+--
+-- Name: in_llave_movimiento; Type: TYPE; Schema: public; Owner: -
+--
+
+CREATE TYPE public.in_llave_movimiento AS (
+	codigo_empresa character(5),
+	codigo_bodega character(5),
+	codigo_tipo_movimiento character(5),
+	numero_movimiento integer
+);
+
 SET default_tablespace = '';
 
 SET default_table_access_method = heap;
@@ -339,6 +350,31 @@ CREATE TABLE public.in_intercambio_importacion (
 COMMENT ON TABLE public.in_intercambio_importacion IS 'Archivos de intercambio cuyas lecturas se importaron en un documento: cuándo y quién.';
 
 --
+-- Name: in_kardex_linea; Type: TABLE; Schema: public; Owner: -
+--
+
+CREATE TABLE public.in_kardex_linea (
+    codigo_empresa character(5) NOT NULL,
+    codigo_bodega character(5) NOT NULL,
+    codigo_tipo_movimiento character(5) NOT NULL,
+    numero_movimiento integer NOT NULL,
+    codigo_ubica character(10) NOT NULL,
+    codigo_producto character(30) NOT NULL,
+    codigo_um character(5) NOT NULL,
+    fecha_movimiento timestamp(0) without time zone NOT NULL,
+    fecha_autorizo timestamp(0) without time zone,
+    secuencia_autorizo bigint,
+    existencia_empresa numeric,
+    promedio_empresa numeric
+);
+
+--
+-- Name: TABLE in_kardex_linea; Type: COMMENT; Schema: public; Owner: -
+--
+
+COMMENT ON TABLE public.in_kardex_linea IS 'Líneas autorizadas de los movimientos en el orden de sus fechas, con la existencia y el costo promedio de la empresa después de cada una.';
+
+--
 -- Name: in_marca; Type: TABLE; Schema: public; Owner: -
 --
 
@@ -398,6 +434,7 @@ CREATE TABLE public.in_movimiento_det (
     costo_total_mov numeric(30,10),
     costo_promedio_st numeric(20,10),
     costo_promedio_bp numeric(20,10),
+    fecha_movimiento timestamp(0) without time zone,
     CONSTRAINT ck_in_movimiento_det_entrada_um CHECK ((entrada_um >= (0)::numeric)),
     CONSTRAINT ck_in_movimiento_det_salida_um CHECK ((salida_um >= (0)::numeric))
 );
@@ -1177,6 +1214,13 @@ COPY public.in_intercambio_importacion (codigo_empresa, tipo_documento, clave_1,
 \.
 
 --
+-- Data for Name: in_kardex_linea; Type: TABLE DATA; Schema: public; Owner: -
+--
+
+COPY public.in_kardex_linea (codigo_empresa, codigo_bodega, codigo_tipo_movimiento, numero_movimiento, codigo_ubica, codigo_producto, codigo_um, fecha_movimiento, fecha_autorizo, secuencia_autorizo, existencia_empresa, promedio_empresa) FROM stdin;
+\.
+
+--
 -- Data for Name: in_marca; Type: TABLE DATA; Schema: public; Owner: -
 --
 
@@ -1194,7 +1238,7 @@ COPY public.in_marca_color (codigo_empresa, codigo_marca, codigo_color, descripc
 -- Data for Name: in_movimiento_det; Type: TABLE DATA; Schema: public; Owner: -
 --
 
-COPY public.in_movimiento_det (codigo_empresa, codigo_bodega, codigo_tipo_movimiento, numero_movimiento, codigo_ubica, codigo_producto, codigo_um, entrada_um, salida_um, entrada_st, salida_st, costo_unitario_st, costo_total_mov, costo_promedio_st, costo_promedio_bp) FROM stdin;
+COPY public.in_movimiento_det (codigo_empresa, codigo_bodega, codigo_tipo_movimiento, numero_movimiento, codigo_ubica, codigo_producto, codigo_um, entrada_um, salida_um, entrada_st, salida_st, costo_unitario_st, costo_total_mov, costo_promedio_st, costo_promedio_bp, fecha_movimiento) FROM stdin;
 \.
 
 --
@@ -1496,6 +1540,13 @@ ALTER TABLE ONLY public.in_intercambio_importacion
     ADD CONSTRAINT pk_in_intercambio_importacion PRIMARY KEY (codigo_empresa, tipo_documento, clave_1, clave_2, clave_3, id_archivo);
 
 --
+-- Name: in_kardex_linea pk_in_kardex_linea; Type: CONSTRAINT; Schema: public; Owner: -
+--
+
+ALTER TABLE ONLY public.in_kardex_linea
+    ADD CONSTRAINT pk_in_kardex_linea PRIMARY KEY (codigo_empresa, codigo_bodega, codigo_tipo_movimiento, numero_movimiento, codigo_ubica, codigo_producto, codigo_um);
+
+--
 -- Name: in_marca pk_in_marca; Type: CONSTRAINT; Schema: public; Owner: -
 --
 
@@ -1767,10 +1818,34 @@ CREATE INDEX ix_in_ingreso_enc_proveedor ON public.in_ingreso_enc USING btree (c
 CREATE INDEX ix_in_ingreso_referencia_movimiento ON public.in_ingreso_referencia USING btree (codigo_empresa, codigo_bodega, codigo_tipo_movimiento, numero_movimiento);
 
 --
+-- Name: ix_in_kardex_linea_bodega; Type: INDEX; Schema: public; Owner: -
+--
+
+CREATE INDEX ix_in_kardex_linea_bodega ON public.in_kardex_linea USING btree (codigo_empresa, codigo_bodega, fecha_movimiento);
+
+--
+-- Name: ix_in_kardex_linea_fecha; Type: INDEX; Schema: public; Owner: -
+--
+
+CREATE INDEX ix_in_kardex_linea_fecha ON public.in_kardex_linea USING btree (codigo_empresa, fecha_movimiento);
+
+--
+-- Name: ix_in_kardex_linea_producto; Type: INDEX; Schema: public; Owner: -
+--
+
+CREATE INDEX ix_in_kardex_linea_producto ON public.in_kardex_linea USING btree (codigo_empresa, codigo_producto, fecha_movimiento);
+
+--
 -- Name: ix_in_movimiento_det_producto; Type: INDEX; Schema: public; Owner: -
 --
 
 CREATE INDEX ix_in_movimiento_det_producto ON public.in_movimiento_det USING btree (codigo_empresa, codigo_producto, codigo_bodega, codigo_tipo_movimiento, numero_movimiento);
+
+--
+-- Name: ix_in_movimiento_det_producto_fecha; Type: INDEX; Schema: public; Owner: -
+--
+
+CREATE INDEX ix_in_movimiento_det_producto_fecha ON public.in_movimiento_det USING btree (codigo_empresa, codigo_producto, fecha_movimiento);
 
 --
 -- Name: ix_in_movimiento_enc_fecha; Type: INDEX; Schema: public; Owner: -
@@ -2357,6 +2432,13 @@ GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE public.in_intercambio_importacion TO 
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE public.in_intercambio_importacion TO qev_administradores;
 
 --
+-- Name: TABLE in_kardex_linea; Type: ACL; Schema: public; Owner: -
+--
+
+GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE public.in_kardex_linea TO qev_usuarios;
+GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE public.in_kardex_linea TO qev_administradores;
+
+--
 -- Name: TABLE in_marca; Type: ACL; Schema: public; Owner: -
 --
 
@@ -2453,6 +2535,13 @@ GRANT SELECT(entrada_st) ON TABLE public.in_movimiento_det TO qev_administradore
 
 GRANT SELECT(salida_st) ON TABLE public.in_movimiento_det TO qev_usuarios;
 GRANT SELECT(salida_st) ON TABLE public.in_movimiento_det TO qev_administradores;
+
+--
+-- Name: COLUMN in_movimiento_det.fecha_movimiento; Type: ACL; Schema: public; Owner: -
+--
+
+GRANT SELECT(fecha_movimiento) ON TABLE public.in_movimiento_det TO qev_usuarios;
+GRANT SELECT(fecha_movimiento) ON TABLE public.in_movimiento_det TO qev_administradores;
 
 --
 -- Name: TABLE in_movimiento_enc; Type: ACL; Schema: public; Owner: -

@@ -1190,6 +1190,13 @@ ALTER TABLE ONLY public.in_intercambio_importacion
     ADD CONSTRAINT fk_in_intercambio_importacion_empresa FOREIGN KEY (codigo_empresa) REFERENCES public.gn_empresa(codigo_empresa);
 
 --
+-- Name: in_kardex_linea fk_in_kardex_linea_producto; Type: FK CONSTRAINT; Schema: public; Owner: -
+--
+
+ALTER TABLE ONLY public.in_kardex_linea
+    ADD CONSTRAINT fk_in_kardex_linea_producto FOREIGN KEY (codigo_empresa, codigo_producto) REFERENCES public.in_producto(codigo_empresa, codigo_producto) ON DELETE CASCADE;
+
+--
 -- Name: in_marca_color fk_in_marca_color_marca; Type: FK CONSTRAINT; Schema: public; Owner: -
 --
 
