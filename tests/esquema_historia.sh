@@ -8,8 +8,8 @@
 set -euo pipefail
 
 REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
-# The last two releases: the last two commits of the main line before this layout.
-VERSIONES=(bff77459 745fb1ac)
+# The last two releases: the commits the last two landings left on the main line before this layout.
+VERSIONES=(bff77459 ed1e7de9)
 
 die() {
     echo "esquema_historia: $*" >&2
