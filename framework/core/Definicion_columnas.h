@@ -1,6 +1,6 @@
 #pragma once
 // The column definitions that forms declare for their record lists and their grids. The program
-// keeps one set of each (see Sesion); every form rebuilds the set before it fills or configures.
+// keeps one set of each (the grids' in Manejo_Grid.h); every form rebuilds the set before it fills or configures.
 #include <QColor>
 #include <QString>
 
@@ -35,4 +35,5 @@ struct ColumnaGrid {
     bool contrasena = false;
     QColor letra;               // invalid: the grid's text colour
     bool negrita = false;       // the text in bold (a heading or total cell)
+    QString nombre;             // how code finds the column (Grid::columna); empty: by place only
 };

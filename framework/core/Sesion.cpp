@@ -38,8 +38,6 @@ void Sesion::reinicia()
     columnasLista.clear();
     cuentaColumnas = 0;
     ordenLista.clear();
-    columnasGrid.clear();
-    listaCombo.clear();
     dsnPuntoVenta.clear();
     lineaComandosLeida = false;
     lineaComandos.clear();

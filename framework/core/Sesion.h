@@ -93,9 +93,6 @@ public:
     QList<ColumnaLista> columnasLista;
     int cuentaColumnas = 0;
     QString ordenLista;
-    // Grid toolkit: the grid column definitions being built and the combo item list being built.
-    QList<ColumnaGrid> columnasGrid;
-    QString listaCombo;
 
     // The login dialog keeps these for the life of the program.
     QString dsnPuntoVenta;
