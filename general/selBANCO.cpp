@@ -84,6 +84,6 @@ void selBANCO::Listas_grid(Detalle_grid& detalle)
     if (s.lee(rs) == Lectura::Filas)
         monedas = Items_codigo(rs, false);
     Limpia_lista_combo();
-    sesion().listaCombo = monedas.join(QLatin1Char('\t'));
+    definicionesGrid().listaCombo = monedas.join(QLatin1Char('\t'));
     Asigna_lista_combo(detalle.grid(), COLUMNA_MONEDA, true, 0, false);
 }

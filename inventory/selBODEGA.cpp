@@ -185,7 +185,7 @@ void selBODEGA::Llena_Grid()
     if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             Agrega_lista_combo(rs.texto(1).trimmed(), rs.texto(2));
-    Asigna_lista_combo(SUCURSAL, 1, true, 0, sesion().listaCombo.isEmpty());
+    Asigna_lista_combo(SUCURSAL, 1, true, 0, definicionesGrid().listaCombo.isEmpty());
 }
 
 void selBODEGA::Refresca_propios()

@@ -13,17 +13,11 @@ class selINGRESO : public Forma_documento {
 public:
     explicit selINGRESO(QWidget* padre = nullptr);
 
-    // Grid columns.
-    enum Columna {
-        PRODUCTO_ = 1, DESCRIPCION, UM_, INGRESO, BONIF, COSTO_UM, TOTAL, BODEGA_, UBICACION_, IMPRIME, CANT_IMPRESION,
-        GRABA
-    };
-
     QComboBox* bodega() const { return qobject_cast<QComboBox*>(lineas()->camposLinea()->control(QStringLiteral("BODEGA"))); }
     QLineEdit* proveedor() const { return qobject_cast<QLineEdit*>(encabezado()->control(QStringLiteral("CODIGO_PROVEEDOR"))); }
     QLabel* nombreProveedor() const { return encabezado()->campos()->descripcion(QStringLiteral("CODIGO_PROVEEDOR")); }
-    QLineEdit* bono() const { return lineas()->camposLinea()->caja(BONIF); }
-    QLineEdit* costo() const { return lineas()->camposLinea()->caja(COSTO_UM); }
+    QLineEdit* bono() const { return lineas()->camposLinea()->caja(QStringLiteral("BONIF")); }
+    QLineEdit* costo() const { return lineas()->camposLinea()->caja(QStringLiteral("COSTO_UM")); }
     QPushButton* etiquetas() const { return lineas()->etiquetasLineas()->boton(); }
     bool conCosto() const { return lineas()->camposLinea()->permitido(QStringLiteral("COS")); }
     QString codigoTipo() const { return seleccion()->codigo(QStringLiteral("TIPO")); }

@@ -27,17 +27,15 @@ Forma_documento::Descripcion Descripcion_movimiento()
         .etiquetaProducto = QStringLiteral("Producto a incluir en movimiento :"),
         .documento = QStringLiteral("movimiento"),
         .clase = QStringLiteral("MI"),
-        .columnas = {.producto = 1, .descripcion = 2, .unidad = 3, .cantidad = 4, .ubicacion = 5, .graba = 6},
-        .bloqueadas = QStringLiteral("1,2,3,5,"),
         .vistaNumero = QStringLiteral("in_siguiente_es"),
         .numeracion = QStringLiteral("in_correlativo_es"),
-        .lineas = {{.titulo = "Producto", .ancho = "8.25", .largo = "30", .lectura = "M.CODIGO_PRODUCTO"},
-                   {.titulo = "Descripción", .ancho = "22.25", .largo = "80", .lectura = "P.DESCRIPCION_PRODUCTO"},
-                   {.titulo = "UM", .ancho = "3", .largo = "5", .lectura = "M.CODIGO_UM"},
-                   {.titulo = "Entrada", .ancho = "6.875", .tipo = "N", .decimales = "5", .bloqueada = false,
+        .lineas = {{.nombre = "PRODUCTO", .titulo = "Producto", .ancho = "8.25", .largo = "30", .lectura = "M.CODIGO_PRODUCTO"},
+                   {.nombre = "DESCRIPCION", .titulo = "Descripción", .ancho = "22.25", .largo = "80", .lectura = "P.DESCRIPCION_PRODUCTO"},
+                   {.nombre = "UM", .titulo = "UM", .ancho = "3", .largo = "5", .lectura = "M.CODIGO_UM"},
+                   {.nombre = "CANTIDAD", .titulo = "Entrada", .ancho = "6.875", .tipo = "N", .decimales = "5", .bloqueada = false,
                     .lectura = "M.ENTRADA_UM + M.SALIDA_UM", .decimalesProducto = true},
-                   {.titulo = "Ubicación", .ancho = "8", .lectura = "M.CODIGO_UBICA"},
-                   {.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
+                   {.nombre = "UBICACION", .titulo = "Ubicación", .ancho = "8", .lectura = "M.CODIGO_UBICA"},
+                   {.nombre = "GRABA", .titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
         .tablaLineas = QStringLiteral("IN_MOVIMIENTO_DET"),
         .lecturaLineas = QStringLiteral("IN_MOVIMIENTO_DET M Join IN_PRODUCTO P Using (CODIGO_EMPRESA, CODIGO_PRODUCTO)"
                                         " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
@@ -45,8 +43,8 @@ Forma_documento::Descripcion Descripcion_movimiento()
         .decimalesLineas = QStringLiteral("T.DECIMAL_EN_CANTIDAD"),
         .ordenLineas = QStringLiteral("M.CODIGO_UBICA, M.CODIGO_PRODUCTO, M.CODIGO_UM"),
         .procedimientoLinea = QStringLiteral("abc_in_movimiento_det"),
-        .argumentosLinea = {5, 1, 3, 4},
-        .llaveLinea = {{"CODIGO_UBICA", 5}, {"CODIGO_PRODUCTO", 1}, {"CODIGO_UM", 3}},
+        .argumentosLinea = {"UBICACION", "PRODUCTO", "UM", "CANTIDAD"},
+        .llaveLinea = {{"CODIGO_UBICA", "UBICACION"}, {"CODIGO_PRODUCTO", "PRODUCTO"}, {"CODIGO_UM", "UM"}},
         .autoriza = QStringLiteral("in_autoriza_movimiento")};
 }
 } // namespace
@@ -62,7 +60,7 @@ void selMOVIMIENTO::Ajusta_columnas(QList<Columna>& columnas)
                                                          " And CODIGO_TIPO_MOVIMIENTO = $2"),
                                           {servicios().ID_EMPRESA(), codigoTipo()}, &rs}.ejecuta()
         && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("E");
-    columnas[3].titulo = entrada ? QStringLiteral("Entrada") : QStringLiteral("Salida");
+    columnas[columna(Columna::CANTIDAD) - 1].titulo = entrada ? QStringLiteral("Entrada") : QStringLiteral("Salida");
 }
 
 void selMOVIMIENTO::Imprime_documento(const QString& destino)

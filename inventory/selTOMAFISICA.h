@@ -15,9 +15,6 @@ class selTOMAFISICA : public Forma_documento {
 public:
     explicit selTOMAFISICA(QWidget* padre = nullptr);
 
-    // Grid columns.
-    enum Columna { PRODUCTO_ = 1, DESCRIPCION, UM_, CANTIDAD_, BODEGA_, UBICACION_, GRABA };
-
     QTreeWidget* bodegas() const { return BODEGA; }
     QComboBox* bodegaLinea() const;
     QComboBox* familiaInicial() const { return CODIGO_FAMILIA_I; }

@@ -47,24 +47,20 @@ Forma_documento::Descripcion Descripcion_recepcion()
                         "Bodega"}},
         .documento = QStringLiteral("traslado"),
         .clase = QStringLiteral("TB"),
-        .columnas = {.producto = selTRASLADO_IN::PRODUCTO_, .descripcion = selTRASLADO_IN::DESCRIPCION,
-                     .unidad = selTRASLADO_IN::UM_, .cantidad = selTRASLADO_IN::RECEPCION,
-                     .ubicacion = selTRASLADO_IN::UBICA_ORIGEN, .graba = selTRASLADO_IN::GRABA},
-        .bloqueadas = QStringLiteral("2,3,4,6,7,8,"),
         .botones = {{QStringLiteral("R&ecibir"), QStringLiteral("Recibir"), QStringLiteral("CUSTOM3")},
                     {QStringLiteral("&Anular"), QStringLiteral("Anular"), QStringLiteral("CUSTOM4")}},
-        .lineas = {{.titulo = "Destino", .ancho = "5.375", .bloqueada = false, .lectura = "M.UBICA_DESTINO"},
-                   {.titulo = "Producto", .ancho = "6", .largo = "30", .lectura = "M.CODIGO_PRODUCTO"},
-                   {.titulo = "Descripción", .ancho = "20.125", .largo = "80", .lectura = "P.DESCRIPCION_PRODUCTO"},
-                   {.titulo = "UM", .ancho = "2.625", .largo = "5", .lectura = "M.CODIGO_UM"},
-                   {.titulo = "Recepción", .ancho = "12.125", .tipo = "N", .decimales = "5", .bloqueada = false,
+        .lineas = {{.nombre = "DESTINO", .titulo = "Destino", .ancho = "5.375", .bloqueada = false, .lectura = "M.UBICA_DESTINO"},
+                   {.nombre = "PRODUCTO", .titulo = "Producto", .ancho = "6", .largo = "30", .lectura = "M.CODIGO_PRODUCTO"},
+                   {.nombre = "DESCRIPCION", .titulo = "Descripción", .ancho = "20.125", .largo = "80", .lectura = "P.DESCRIPCION_PRODUCTO"},
+                   {.nombre = "UM", .titulo = "UM", .ancho = "2.625", .largo = "5", .lectura = "M.CODIGO_UM"},
+                   {.nombre = "CANTIDAD", .titulo = "Recepción", .ancho = "12.125", .tipo = "N", .decimales = "5", .bloqueada = false,
                     .lectura = "M.RECEPCION_ACTIVA_UM", .decimalesProducto = true},
-                   {.titulo = "Pend. Ingreso", .ancho = "15", .tipo = "N", .decimales = "5",
+                   {.nombre = "PENDIENTE", .titulo = "Pend. Ingreso", .ancho = "15", .tipo = "N", .decimales = "5",
                     .lectura = "M.CANTIDAD_TRASLADO_UM - M.CANTIDAD_RECIBIDA_UM", .decimalesProducto = true},
-                   {.titulo = "Ubicación Origen", .ancho = "11.25", .oculta = true, .lectura = "M.CODIGO_UBICA"},
-                   {.titulo = "Total salida", .ancho = "15", .tipo = "N", .decimales = "5", .lectura = "M.CANTIDAD_TRASLADO_UM",
+                   {.nombre = "UBICACION", .titulo = "Ubicación Origen", .ancho = "11.25", .oculta = true, .lectura = "M.CODIGO_UBICA"},
+                   {.nombre = "TOTAL_SALIDA", .titulo = "Total salida", .ancho = "15", .tipo = "N", .decimales = "5", .lectura = "M.CANTIDAD_TRASLADO_UM",
                     .decimalesProducto = true},
-                   {.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
+                   {.nombre = "GRABA", .titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
         .tablaLineas = QStringLiteral("IN_TRASLADO_BODEGA_DET"),
         .lecturaLineas = QStringLiteral("IN_TRASLADO_BODEGA_DET M Join IN_PRODUCTO P Using (CODIGO_EMPRESA, CODIGO_PRODUCTO)"
                                         " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
@@ -154,9 +150,10 @@ void selTRASLADO_IN::LeerDatos()
     // While preparing, a line never prepared proposes what is pending.
     if (modo() == MODO_MODIFICAR) {
         Grid* g = lineas()->grid();
+        const int recepcion = columna(Columna::CANTIDAD), pendiente = columna(QStringLiteral("PENDIENTE"));
         for (int f = 1; f <= g->filas(); ++f)
-            if (::Linea_Grid::Numero(g->texto(RECEPCION, f)).toDouble() == 0)
-                g->ponTexto(RECEPCION, f, g->texto(PENDIENTE, f));
+            if (::Linea_Grid::Numero(g->texto(recepcion, f)).toDouble() == 0)
+                g->ponTexto(recepcion, f, g->texto(pendiente, f));
     }
 }
 
@@ -166,20 +163,22 @@ void selTRASLADO_IN::Aceptar()
         return;
     const QString numero = encabezado()->numeroDocumento();
     Grid* g = lineas()->grid();
+    const ColumnasLinea& k = posiciones();
+    const int destino = columna(QStringLiteral("DESTINO"));
     int fallida = 0;
     // Every row's location and quantity, or none: the database refuses a location of another
     // warehouse and more than is pending.
     En_transaccion([&] {
         for (int f = 1; f <= g->filas(); ++f) {
-            const QString ubica = g->texto(DESTINO_, f).section(QLatin1Char(':'), 0, 0).trimmed();
+            const QString ubica = g->texto(destino, f).section(QLatin1Char(':'), 0, 0).trimmed();
             if (!Sentencia_ligada{QStringLiteral("Update IN_TRASLADO_BODEGA_DET Set UBICA_DESTINO = $1, RECEPCION_ACTIVA_UM = $2::numeric"
                                                  " Where CODIGO_EMPRESA = $3 And CODIGO_BODEGA = $4 And NUMERO_TRASLADO = $5::integer"
                                                  "   And CODIGO_UBICA = $6 And CODIGO_PRODUCTO = $7 And CODIGO_UM = $8"),
                                   {ubica.isEmpty() ? QVariant() : QVariant(ubica),
-                                   ::Linea_Grid::Numero(g->texto(RECEPCION, f)).isEmpty() ? QStringLiteral("0")
-                                                                                          : ::Linea_Grid::Numero(g->texto(RECEPCION, f)),
-                                   servicios().ID_EMPRESA(), origen(), numero, g->texto(UBICA_ORIGEN, f).trimmed(),
-                                   g->texto(PRODUCTO_, f).trimmed(), g->texto(UM_, f).trimmed()}}.ejecuta()) {
+                                   ::Linea_Grid::Numero(g->texto(k.cantidad, f)).isEmpty() ? QStringLiteral("0")
+                                                                                           : ::Linea_Grid::Numero(g->texto(k.cantidad, f)),
+                                   servicios().ID_EMPRESA(), origen(), numero, g->texto(k.ubicacion, f).trimmed(),
+                                   g->texto(k.producto, f).trimmed(), g->texto(k.unidad, f).trimmed()}}.ejecuta()) {
                 fallida = f;
                 return false;
             }
@@ -187,7 +186,7 @@ void selTRASLADO_IN::Aceptar()
         return true;
     });
     if (fallida > 0)
-        Ubica_celda(g, fallida, RECEPCION);
+        Ubica_celda(g, fallida, k.cantidad);
 }
 
 void selTRASLADO_IN::botonPropio(const QString& clave)

@@ -12,9 +12,6 @@ class selTRASLADO_IN : public Traslado_comun {
 public:
     explicit selTRASLADO_IN(QWidget* padre = nullptr);
 
-    // Grid columns.
-    enum Columna { DESTINO_ = 1, PRODUCTO_, DESCRIPCION, UM_, RECEPCION, PENDIENTE, UBICA_ORIGEN, TOTAL_SALIDA, GRABA };
-
     QComboBox* bodega() const { return seleccion()->selector(QStringLiteral("BODEGA")); }
     QString codigoBodega() const { return seleccion()->codigo(QStringLiteral("BODEGA")); }
     // The origin of the shown transfer.

@@ -54,22 +54,18 @@ Forma_documento::Descripcion Descripcion_traslado()
         .clase = QStringLiteral("TB"),
         .preguntaAutoriza = QStringLiteral("Está seguro de autorizar la salida del traslado: %1?"),
         .imagenAutorizar = QStringLiteral("CUSTOM3"),
-        .columnas = {.producto = selTRASLADO_OUT::PRODUCTO_, .descripcion = selTRASLADO_OUT::DESCRIPCION,
-                     .unidad = selTRASLADO_OUT::UM_, .cantidad = selTRASLADO_OUT::SALIDA,
-                     .ubicacion = selTRASLADO_OUT::UBICA_ORIGEN, .graba = selTRASLADO_OUT::GRABA},
-        .bloqueadas = QStringLiteral("1,2,3,5,6,7,"),
         .vistaNumero = QStringLiteral("in_siguiente_tras"),
         .numeracion = QStringLiteral("in_correlativo_tras"),
-        .lineas = {{.titulo = "Producto", .ancho = "6", .largo = "30", .lectura = "M.CODIGO_PRODUCTO"},
-                   {.titulo = "Descripción", .ancho = "20.125", .largo = "80", .lectura = "P.DESCRIPCION_PRODUCTO"},
-                   {.titulo = "UM", .ancho = "2.625", .largo = "5", .lectura = "M.CODIGO_UM"},
-                   {.titulo = "Salida", .ancho = "6.875", .tipo = "N", .decimales = "5", .bloqueada = false,
+        .lineas = {{.nombre = "PRODUCTO", .titulo = "Producto", .ancho = "6", .largo = "30", .lectura = "M.CODIGO_PRODUCTO"},
+                   {.nombre = "DESCRIPCION", .titulo = "Descripción", .ancho = "20.125", .largo = "80", .lectura = "P.DESCRIPCION_PRODUCTO"},
+                   {.nombre = "UM", .titulo = "UM", .ancho = "2.625", .largo = "5", .lectura = "M.CODIGO_UM"},
+                   {.nombre = "CANTIDAD", .titulo = "Salida", .ancho = "6.875", .tipo = "N", .decimales = "5", .bloqueada = false,
                     .lectura = "M.CANTIDAD_TRASLADO_UM", .decimalesProducto = true},
-                   {.titulo = "Ubicación Origen", .ancho = "11.25", .lectura = "M.CODIGO_UBICA"},
-                   {.titulo = "Ubicación Destino", .ancho = "12", .lectura = "M.UBICA_DESTINO"},
-                   {.titulo = "Recibido", .ancho = "6.875", .tipo = "N", .decimales = "5", .lectura = "M.CANTIDAD_RECIBIDA_UM",
+                   {.nombre = "UBICACION", .titulo = "Ubicación Origen", .ancho = "11.25", .lectura = "M.CODIGO_UBICA"},
+                   {.nombre = "UBICA_DESTINO", .titulo = "Ubicación Destino", .ancho = "12", .lectura = "M.UBICA_DESTINO"},
+                   {.nombre = "RECIBIDO", .titulo = "Recibido", .ancho = "6.875", .tipo = "N", .decimales = "5", .lectura = "M.CANTIDAD_RECIBIDA_UM",
                     .decimalesProducto = true},
-                   {.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
+                   {.nombre = "GRABA", .titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
         .tablaLineas = QStringLiteral("IN_TRASLADO_BODEGA_DET"),
         .lecturaLineas = QStringLiteral("IN_TRASLADO_BODEGA_DET M Join IN_PRODUCTO P Using (CODIGO_EMPRESA, CODIGO_PRODUCTO)"
                                         " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
@@ -77,10 +73,8 @@ Forma_documento::Descripcion Descripcion_traslado()
         .decimalesLineas = QStringLiteral("T.DECIMAL_EN_CANTIDAD"),
         .ordenLineas = QStringLiteral("M.CODIGO_UBICA, M.CODIGO_PRODUCTO, M.CODIGO_UM"),
         .procedimientoLinea = QStringLiteral("abc_in_traslado_bodega_det"),
-        .argumentosLinea = {selTRASLADO_OUT::UBICA_ORIGEN, selTRASLADO_OUT::PRODUCTO_, selTRASLADO_OUT::UM_,
-                            selTRASLADO_OUT::SALIDA, selTRASLADO_OUT::UBICA_DESTINO_},
-        .llaveLinea = {{"CODIGO_UBICA", selTRASLADO_OUT::UBICA_ORIGEN}, {"CODIGO_PRODUCTO", selTRASLADO_OUT::PRODUCTO_},
-                       {"CODIGO_UM", selTRASLADO_OUT::UM_}},
+        .argumentosLinea = {"UBICACION", "PRODUCTO", "UM", "CANTIDAD", "UBICA_DESTINO"},
+        .llaveLinea = {{"CODIGO_UBICA", "UBICACION"}, {"CODIGO_PRODUCTO", "PRODUCTO"}, {"CODIGO_UM", "UM"}},
         .autoriza = QStringLiteral("in_traslado_aut_salida"),
         .estados = {E{"P", "Pendientes", "Pendiente", "No enviados", "Pnd", "1", "P: Pendiente"},
                     E{"S", "Salidas", "Salida", "Enviados y recepción parcial", "Sal", "0", "S: Salida generada"},
@@ -180,8 +174,8 @@ bool selTRASLADO_OUT::Valida_linea()
 void selTRASLADO_OUT::Linea_nueva(int fila, int decimales)
 {
     Q_UNUSED(decimales);
-    lineas()->grid()->ponTexto(UBICA_DESTINO_, fila, Codigo_combo(UBICA_DESTINO).trimmed());
-    lineas()->grid()->ponTexto(RECIBIDO, fila, QStringLiteral("0"));
+    lineas()->grid()->ponTexto(columna(QStringLiteral("UBICA_DESTINO")), fila, Codigo_combo(UBICA_DESTINO).trimmed());
+    lineas()->grid()->ponTexto(columna(QStringLiteral("RECIBIDO")), fila, QStringLiteral("0"));
 }
 
 void selTRASLADO_OUT::Habilita_propios(int modo)

@@ -11,9 +11,6 @@ class selTRASLADO_OUT : public Traslado_comun {
 public:
     explicit selTRASLADO_OUT(QWidget* padre = nullptr);
 
-    // Grid columns.
-    enum Columna { PRODUCTO_ = 1, DESCRIPCION, UM_, SALIDA, UBICA_ORIGEN, UBICA_DESTINO_, RECIBIDO, GRABA };
-
     QComboBox* bodega() const { return seleccion()->selector(QStringLiteral("BODEGA")); }
     QString codigoBodega() const { return seleccion()->codigo(QStringLiteral("BODEGA")); }
     QComboBox* bodegaDestino() const;

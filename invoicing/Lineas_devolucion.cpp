@@ -23,10 +23,15 @@ Lineas_devolucion::Entrada En_unidad(Lineas_devolucion::Entrada entrada, const Q
 
 } // namespace
 
+int Lineas_devolucion::col(const QString& nombre) const
+{
+    return grid_->columna(nombre);
+}
+
 int Lineas_devolucion::Ubica_prod(const QString& producto, const QString& unidad) const
 {
     for (int fila = 1; fila <= grid_->filas(); ++fila)
-        if (grid_->texto(PRODUCTO, fila).trimmed() == producto && grid_->texto(UM, fila).trimmed() == unidad)
+        if (grid_->texto(col(PRODUCTO), fila).trimmed() == producto && grid_->texto(col(UM), fila).trimmed() == unidad)
             return fila;
     return 0;
 }
@@ -36,15 +41,15 @@ int Lineas_devolucion::Agrega(const QString& producto, const QString& unidad, co
 {
     Nueva_fila(grid_, false);
     const int fila = grid_->filas();
-    grid_->ponTexto(PRODUCTO, fila, producto);
-    grid_->ponTexto(UM, fila, unidad);
-    grid_->modelo()->ponDecimales(CANTIDAD, fila, decimales);
-    grid_->ponTexto(CANTIDAD, fila, cantidad);
-    grid_->ponTexto(PORCENTAJE, fila, ::Linea_Grid::Numero(entrada.porcentaje));
+    grid_->ponTexto(col(PRODUCTO), fila, producto);
+    grid_->ponTexto(col(UM), fila, unidad);
+    grid_->modelo()->ponDecimales(col(CANTIDAD), fila, decimales);
+    grid_->ponTexto(col(CANTIDAD), fila, cantidad);
+    grid_->ponTexto(col(PORCENTAJE), fila, ::Linea_Grid::Numero(entrada.porcentaje));
     if (!entrada.estado.isEmpty())
-        Busca_combo_celda(grid_, entrada.estado, ESTADO, fila);
-    grid_->ponTexto(BODEGA, fila, entrada.bodega);
-    grid_->ponTexto(UBICA, fila, entrada.ubicacion);
+        Busca_combo_celda(grid_, entrada.estado, col(ESTADO), fila);
+    grid_->ponTexto(col(BODEGA), fila, entrada.bodega);
+    grid_->ponTexto(col(UBICA), fila, entrada.ubicacion);
     marca(fila);
     return fila;
 }
@@ -58,16 +63,16 @@ int Lineas_devolucion::Linea_Grid(bool reemplaza, const QString& producto, const
     if (fila > 0) {
         QString valor = ::Linea_Grid::Numero(cantidad);
         if (!reemplaza)
-            valor = Suma_decimal(valor, ::Linea_Grid::Numero(grid_->texto(CANTIDAD, fila)));
-        grid_->ponTexto(CANTIDAD, fila, valor);
+            valor = Suma_decimal(valor, ::Linea_Grid::Numero(grid_->texto(col(CANTIDAD), fila)));
+        grid_->ponTexto(col(CANTIDAD), fila, valor);
         marca(fila);
-        const QString ahora = ::Linea_Grid::Numero(grid_->texto(CANTIDAD, fila));
+        const QString ahora = ::Linea_Grid::Numero(grid_->texto(col(CANTIDAD), fila));
         if (asociados && Positivo(ahora))
             Revisa_Asociados(producto, ahora, En_unidad(entrada, unidad));
         return fila;
     }
     fila = Agrega(producto, unidad, ::Linea_Grid::Numero(cantidad), decimales, entrada);
-    grid_->ponTexto(DESCRIPCION, fila, descripcion);
+    grid_->ponTexto(col(DESCRIPCION), fila, descripcion);
     if (asociados)
         Revisa_Asociados(producto, QStringLiteral("0"), En_unidad(entrada, unidad));
     return fila;
@@ -91,7 +96,7 @@ void Lineas_devolucion::Revisa_Asociados(const QString& producto, const QString&
         const QString cantidad = a.cantidad.trimmed().isEmpty() ? base : ::Linea_Grid::Numero(a.cantidad);
         const int fila = cambio ? Ubica_prod(a.producto, unidad) : 0;
         if (fila > 0) {
-            grid_->ponTexto(CANTIDAD, fila, cantidad);
+            grid_->ponTexto(col(CANTIDAD), fila, cantidad);
             marca(fila);
         } else {
             Agrega(a.producto, unidad, cantidad, 5, entrada);
@@ -108,20 +113,21 @@ void Lineas_devolucion::Revisa_Asociados(const QString& producto, const QString&
 
 void Lineas_devolucion::Cambio_celda(int columna, int fila, const Entrada& entrada)
 {
-    if (columna == GRABA || fila < 1 || fila > grid_->filas())
+    if (columna == col(GRABA) || fila < 1 || fila > grid_->filas())
         return;
     marca(fila);
-    const QString cantidad = ::Linea_Grid::Numero(grid_->texto(CANTIDAD, fila));
+    const QString cantidad = ::Linea_Grid::Numero(grid_->texto(col(CANTIDAD), fila));
     if (Positivo(cantidad))
-        Revisa_Asociados(grid_->texto(PRODUCTO, fila).trimmed(), cantidad, En_unidad(entrada, grid_->texto(UM, fila).trimmed()));
+        Revisa_Asociados(grid_->texto(col(PRODUCTO), fila).trimmed(), cantidad,
+                         En_unidad(entrada, grid_->texto(col(UM), fila).trimmed()));
 }
 
 QList<int> Lineas_devolucion::marcadas() const
 {
-    return ::Linea_Grid(grid_, ColumnasLinea{.graba = GRABA}).marcadas();
+    return ::Linea_Grid(grid_, ColumnasLinea{.graba = col(GRABA)}).marcadas();
 }
 
 void Lineas_devolucion::marca(int fila)
 {
-    ::Linea_Grid(grid_, ColumnasLinea{.graba = GRABA}).marca(fila);
+    ::Linea_Grid(grid_, ColumnasLinea{.graba = col(GRABA)}).marca(fila);
 }

@@ -3,7 +3,8 @@
 // line of its product and unit takes the quantity, added or replacing; else a line is appended with
 // the entry row's warehouse, location, goods state and percentage), the lines of the associated
 // products it brings (with the entry row's place, state and percentage too), and a cell the user
-// changed. selFAC_DEVOLUCION uses it; its grid has 21 columns, the save mark last.
+// changed. selFAC_DEVOLUCION uses it; it finds the grid's columns by their names (Grid::columna),
+// the save mark last.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,11 +17,19 @@ class Grid;
 
 class Lineas_devolucion {
 public:
-    // The grid's columns (from 1).
-    enum Columna {
-        CANTIDAD = 1, UM, PRODUCTO, DESCRIPCION, PRECIO_DEVOLUCION, TOTAL, PORCENTAJE, APLICADO, ESTADO, PRECIO_LISTA,
-        DESCUENTO_PRODUCTO, PRECIO_NETO, BRUTO, VALOR_DP, VALOR_DC, NETO, IVA, STOCK, BODEGA, UBICA, GRABA
-    };
+    // The names of the grid's columns it fills and reads: the quantity, unit, product, description,
+    // the percentage applied, the goods state (a "<code>: <text>" item), the line's warehouse and
+    // location, the save mark; and the applied total.
+    static inline const QString CANTIDAD = QStringLiteral("CANTIDAD");
+    static inline const QString UM = QStringLiteral("UM");
+    static inline const QString PRODUCTO = QStringLiteral("PRODUCTO");
+    static inline const QString DESCRIPCION = QStringLiteral("DESCRIPCION");
+    static inline const QString PORCENTAJE = QStringLiteral("PORCENTAJE");
+    static inline const QString ESTADO = QStringLiteral("ESTADO");
+    static inline const QString BODEGA = QStringLiteral("BODEGA");
+    static inline const QString UBICA = QStringLiteral("UBICACION");
+    static inline const QString GRABA = QStringLiteral("GRABA");
+    static inline const QString APLICADO = QStringLiteral("APLICADO");
 
     // What the entry row holds when a line is taken: the unit and quantity typed (associations
     // without their own take them), the percentage, the goods state's item text ("BUE: Bueno"),
@@ -71,6 +80,8 @@ public:
     void marca(int fila);
 
 private:
+    // The grid column (from 1) of the name.
+    int col(const QString& nombre) const;
     int Agrega(const QString& producto, const QString& unidad, const QString& cantidad, int decimales, const Entrada& entrada);
 
     Grid* grid_;

@@ -40,8 +40,6 @@ Forma_documento::Descripcion Descripcion_cotizacion()
         .columnaEstado = QStringLiteral("ESTADO_COTIZACION"),
         .etiquetaProducto = QStringLiteral("Producto a incluir en cotización :"),
         .documento = QStringLiteral("cotización"),
-        .columnas = {.producto = 3, .descripcion = 4, .unidad = 2, .cantidad = 1, .ubicacion = 0, .graba = 16},
-        .bloqueadas = QStringLiteral("2,3,4,5,6,7,8,9,10,11,12,13,14,15,"),
         .lineas = Columnas_venta::Lineas(),
         .tablaLineas = QStringLiteral("FA_COTIZACION_DET"),
         .procedimientoLinea = QStringLiteral("abc_fa_cotizacion_det"),
@@ -63,12 +61,6 @@ Forma_venta::Catalogos Catalogos_cotizacion()
     c.sinColumnas = {QStringLiteral("CORR_RESERVA"), QStringLiteral("FECHA_AUTORIZACION"), QStringLiteral("USUARIO_AUTORIZACION"),
                      QStringLiteral("MONTO_EFECTIVO"), QStringLiteral("MONTO_CHEQUE"), QStringLiteral("MONTO_TC"),
                      QStringLiteral("MONTO_OTROS"), QStringLiteral("MONTO_DEVOLUCION")};
-    c.lineas = QStringLiteral(
-        "M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
-        " M.VALOR_TOTAL, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO, M.VALOR_BRUTO, M.VALOR_DESCUENTO_P,"
-        " M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO");
-    c.decimalesCantidad = {1, 15};
-    c.decimalesPrecio = {5, 7, 9};
     // No series: the branch's counter numbers a quotation in its first save.
     c.tipoSerie.clear();
     c.secuencia = QStringLiteral("fa_correlativo");
@@ -94,7 +86,6 @@ selFAC_COTIZACION::selFAC_COTIZACION(QWidget* padre)
                    .tablaObservacion = QStringLiteral("FA_COTIZACION_OBS"),
                    .eliminaLinea = QStringLiteral("fa_cotizacion_det_elimina"),
                    .grabaLineas = QStringLiteral("abc_fa_cotizacion_lineas"),
-                   .columnaTotal = 6,
                    .catalogos = Catalogos_cotizacion(),
                    .eliminable = true,
                    .casillaPendiente = QStringLiteral("Cotizado"),
@@ -223,9 +214,9 @@ void selFAC_COTIZACION::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v
       << qMakePair(QStringLiteral("exportacion"), codigo("EXPORTACION"))
       << qMakePair(QStringLiteral("codigo_nivel"), codigo("CODIGO_NIVEL_PRECIO"))
       << qMakePair(QStringLiteral("descuento_tran"), Numero_o_nulo(cuadros().campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text()))
-      << qMakePair(QStringLiteral("codigo_producto"), QVariant(Codigo_celda(g, 3, fila).trimmed()))
-      << qMakePair(QStringLiteral("codigo_um"), QVariant(Codigo_celda(g, 2, fila).trimmed()))
-      << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(1, fila))));
+      << qMakePair(QStringLiteral("codigo_producto"), QVariant(Codigo_celda(g, posiciones().producto, fila).trimmed()))
+      << qMakePair(QStringLiteral("codigo_um"), QVariant(Codigo_celda(g, posiciones().unidad, fila).trimmed()))
+      << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(posiciones().cantidad, fila))));
 }
 
 void selFAC_COTIZACION::Genera_Pedido()

@@ -25,6 +25,9 @@ Forma_documento::Descripcion Descripcion_devolucion()
 {
     using C = Forma_documento::Columna;
     const auto numero = &Columnas_venta::Numero;
+    C aplicado = numero(L::PORCENTAJE, "% Aplicado", "6.75", "3", "3", "M.PORCENTAJE_APLICADO");
+    // The percentage is open or locked by the parameters, in Bloquea_propios.
+    aplicado.bloqueada = false;
     return {
         .titulo = QStringLiteral("Devoluciones"),
         .tabla = Columnas_venta::Tabla_lista(QStringLiteral("FA_DEVOLUCION_ENC")),
@@ -36,23 +39,22 @@ Forma_documento::Descripcion Descripcion_devolucion()
         .etiquetaUnidad = QStringLiteral("U.M. :"),
         .documento = QStringLiteral("devolución"),
         .articulo = QStringLiteral("la"),
-        .columnas = {.producto = L::PRODUCTO, .descripcion = L::DESCRIPCION, .unidad = L::UM, .cantidad = L::CANTIDAD,
-                     .ubicacion = L::UBICA, .bodega = L::BODEGA, .graba = L::GRABA},
-        // The percentage (7) by the parameters, in Bloquea_propios.
-        .bloqueadas = QStringLiteral("2,3,4,5,6,8,10,11,12,13,14,15,16,17,18,19,20,"),
-        // What the return applies after the line's total; the goods' warehouse and location after the prices.
-        .lineas = QList<C>{{.titulo = "Unidades", .ancho = "7.3", .tipo = "N", .decimales = "5", .bloqueada = false, .decimalesProducto = true},
-                           {.titulo = "UM", .ancho = "4.6", .largo = "5"},
-                           {.titulo = "Producto", .ancho = "13.5", .largo = "30"},
-                           {.titulo = "Descripción", .ancho = "37", .largo = "80"},
-                           numero("Precio Devolución", "8.5", "10", "5"),
-                           numero("Sub-Total Línea", "8.5", "10", "2"),
-                           numero("% Aplicado", "6.75", "3", "3"),
-                           numero("Sub-Total Aplicado", "8.5", "10", "2"),
-                           C{.titulo = "Estado mercadería", .ancho = "17", .tipo = "C", .largo = "40", .bloqueada = false}}
+        // What the return applies after the line's total (the goods state as its item); the goods'
+        // warehouse and location after the prices. Lineas_devolucion keeps these places.
+        .lineas = QList<C>{{.nombre = C::CANTIDAD, .titulo = "Unidades", .ancho = "7.3", .tipo = "N", .decimales = "5", .bloqueada = false,
+                            .lectura = "M.CANTIDAD_UM", .decimalesProducto = true},
+                           {.nombre = C::UNIDAD, .titulo = "UM", .ancho = "4.6", .largo = "5", .lectura = "rtrim(M.CODIGO_UM)"},
+                           {.nombre = C::PRODUCTO, .titulo = "Producto", .ancho = "13.5", .largo = "30", .lectura = "rtrim(M.CODIGO_PRODUCTO)"},
+                           {.nombre = C::DESCRIPCION, .titulo = "Descripción", .ancho = "37", .largo = "80", .lectura = "P.DESCRIPCION_PRODUCTO"},
+                           Columnas_venta::Precio("PRECIO_DEVOLUCION", "Precio Devolución", "8.5", "M.PRECIO_UM_IVA"),
+                           numero(C::TOTAL, "Sub-Total Línea", "8.5", "10", "2", "M.VALOR_TOTAL"),
+                           aplicado,
+                           numero(L::APLICADO, "Sub-Total Aplicado", "8.5", "10", "2", "M.TOTAL_APLICADO"),
+                           C{.nombre = L::ESTADO, .titulo = "Estado mercadería", .ancho = "17", .tipo = "C", .largo = "40", .bloqueada = false,
+                             .lectura = "rtrim(M.VALOR_MOTIVO) || ': ' || coalesce(EM.DESCRIPCION_MOTIVO, '')"}}
             + Columnas_venta::Precios()
-            + QList<C>{{.titulo = "Bodega", .ancho = "6", .largo = "5"},
-                       {.titulo = "Ubicación", .ancho = "7.625", .largo = "10"},
+            + QList<C>{{.nombre = C::BODEGA, .titulo = "Bodega", .ancho = "6", .largo = "5", .lectura = "rtrim(M.CODIGO_BODEGA)"},
+                       {.nombre = C::UBICACION, .titulo = "Ubicación", .ancho = "7.625", .largo = "10", .lectura = "rtrim(M.CODIGO_UBICA)"},
                        Columnas_venta::Graba()},
         .tablaLineas = QStringLiteral("FA_DEVOLUCION_DET"),
         .procedimientoLinea = QStringLiteral("abc_fa_devolucion_det"),
@@ -67,8 +69,7 @@ Forma_venta::Venta Venta_devolucion()
                                                     " Null::varchar As NIT_CLIENTE, Null::varchar As NOMBRE_FACTURA,"
                                                     " Null::varchar As DIRECCION_FACTURA From FA_DEVOLUCION_ENC) N"),
                          .tablaObservacion = QStringLiteral("FA_DEVOLUCION_OBS"),
-                         .eliminaLinea = QStringLiteral("fa_devolucion_det_elimina"),
-                         .columnaTotal = L::TOTAL};
+                         .eliminaLinea = QStringLiteral("fa_devolucion_det_elimina")};
     Forma_venta::Catalogos& c = v.catalogos;
     c.encabezado = QStringLiteral("FA_DEVOLUCION_ENC");
     c.procedimiento = QStringLiteral("abc_fa_devolucion_enc");
@@ -76,21 +77,11 @@ Forma_venta::Venta Venta_devolucion()
     c.sinColumnas = {QStringLiteral("CODIGO_CONDICION"), QStringLiteral("CORR_RESERVA"), QStringLiteral("MONTO_EFECTIVO"),
                      QStringLiteral("MONTO_CHEQUE"), QStringLiteral("MONTO_TC"), QStringLiteral("MONTO_OTROS"),
                      QStringLiteral("MONTO_DEVOLUCION")};
-    // The grid's 20 columns (the goods state as its item), then the decimals; in product and unit order.
-    c.lineas = QStringLiteral(
-        "M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
-        " M.VALOR_TOTAL, M.PORCENTAJE_APLICADO, M.TOTAL_APLICADO,"
-        " rtrim(M.VALOR_MOTIVO) || ': ' || coalesce(EM.DESCRIPCION_MOTIVO, ''), M.PRECIO_UM, M.DESCUENTO_PRODUCTO,"
-        " M.PRECIO_UM_NETO, M.VALOR_BRUTO, M.VALOR_DESCUENTO_P, M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST,"
-        " rtrim(M.CODIGO_BODEGA), rtrim(M.CODIGO_UBICA), T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO");
     c.unionesLineas = QStringLiteral(
         " Join IN_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO"
         " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"
         " Left Join GN_MOTIVO EM On EM.CODIGO_EMPRESA = M.CODIGO_EMPRESA And EM.TIPO_MOTIVO = 'ESTME'"
         " And EM.VALOR_MOTIVO = M.VALOR_MOTIVO");
-    c.decimalesCantidad = {L::CANTIDAD, L::STOCK};
-    c.decimalesPrecio = {L::PRECIO_DEVOLUCION, L::PRECIO_LISTA, L::PRECIO_NETO};
-    c.correlativo = 0;
     c.condiciones.clear();
     c.clienteNits.clear();
     v.acciones = {{QStringLiteral("Autor&izar"), QStringLiteral("Autorizar"), QStringLiteral("CUSTOM11")},
@@ -184,7 +175,7 @@ void selFAC_DEVOLUCION::Define_Grid()
     Forma_venta::Define_Grid();
     Grid* g = lineas()->grid();
     // The applicable total in the colours of its box below.
-    ColumnaGrid& d = g->modelo()->columna(L::APLICADO).definicion;
+    ColumnaGrid& d = g->modelo()->columna(columna(L::APLICADO)).definicion;
     d.fondo = g->palette().color(QPalette::ToolTipBase);
     d.letra = g->palette().color(QPalette::ToolTipText);
     Limpia_lista_combo();
@@ -193,7 +184,7 @@ void selFAC_DEVOLUCION::Define_Grid()
             const QString item = VALOR_MOTIVO_DET->itemText(i);
             Agrega_lista_combo(item.section(QLatin1Char(':'), 0, 0).trimmed(), item);
         }
-    Asigna_lista_combo(g, L::ESTADO, true, 0, true);
+    Asigna_lista_combo(g, columna(L::ESTADO), true, 0, true);
 }
 
 void selFAC_DEVOLUCION::Bodega_elegida()

@@ -134,13 +134,13 @@ void selFAC_DEVOLUCION::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v
       << qMakePair(QStringLiteral("factura_sucursal"), e.value("factura_sucursal"))
       << qMakePair(QStringLiteral("factura_serie"), e.value("factura_serie"))
       << qMakePair(QStringLiteral("factura_numero"), e.value("factura_numero"))
-      << qMakePair(QStringLiteral("codigo_producto"), celda(L::PRODUCTO, fila))
-      << qMakePair(QStringLiteral("codigo_um"), celda(L::UM, fila))
-      << qMakePair(QStringLiteral("codigo_bodega"), celda(L::BODEGA, fila))
-      << qMakePair(QStringLiteral("codigo_ubica"), celda(L::UBICA, fila))
-      << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(L::CANTIDAD, fila))))
-      << qMakePair(QStringLiteral("porcentaje_aplicado"), QVariant(Linea_Grid::Numero(g->texto(L::PORCENTAJE, fila))))
-      << qMakePair(QStringLiteral("valor_motivo"), Dato_o_nulo(Codigo_celda(g, L::ESTADO, fila)));
+      << qMakePair(QStringLiteral("codigo_producto"), celda(columna(L::PRODUCTO), fila))
+      << qMakePair(QStringLiteral("codigo_um"), celda(columna(L::UM), fila))
+      << qMakePair(QStringLiteral("codigo_bodega"), celda(columna(L::BODEGA), fila))
+      << qMakePair(QStringLiteral("codigo_ubica"), celda(columna(L::UBICA), fila))
+      << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(columna(L::CANTIDAD), fila))))
+      << qMakePair(QStringLiteral("porcentaje_aplicado"), QVariant(Linea_Grid::Numero(g->texto(columna(L::PORCENTAJE), fila))))
+      << qMakePair(QStringLiteral("valor_motivo"), Dato_o_nulo(Codigo_celda(g, columna(L::ESTADO), fila)));
 }
 
 bool selFAC_DEVOLUCION::Elimina_DET()

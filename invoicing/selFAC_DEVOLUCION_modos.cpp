@@ -46,9 +46,10 @@ void selFAC_DEVOLUCION::Bloquea_propios(int modo)
     if ((modo != MODO_AGREGAR && modo != MODO_MODIFICAR) || opcional_)
         return;
     ModeloGrid* m = lineas()->grid()->modelo();
-    m->columna(L::PORCENTAJE).bloqueada = true;
+    const int porcentaje = columna(L::PORCENTAJE);
+    m->columna(porcentaje).bloqueada = true;
     for (int f = 1; f <= m->filas(); ++f)
-        m->ponBloqueo(L::PORCENTAJE, f, true);
+        m->ponBloqueo(porcentaje, f, true);
 }
 
 void selFAC_DEVOLUCION::Enfoca(int modo)

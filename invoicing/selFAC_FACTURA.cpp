@@ -18,6 +18,14 @@
 
 namespace {
 
+// The stock units of the line already returned.
+Forma_documento::Columna Devuelto()
+{
+    Forma_documento::Columna c = Columnas_venta::Numero("DEVUELTO", "Cant.ST Devuelto", "9", "10", "5", "M.DEVUELTO_ST");
+    c.decimalesProducto = true;
+    return c;
+}
+
 Forma_documento::Descripcion Descripcion_factura()
 {
     return {
@@ -39,10 +47,7 @@ Forma_documento::Descripcion Descripcion_factura()
                         QStringLiteral("SERIE_") + servicios().ID_SUCURSAL().trimmed()}},
         .etiquetaProducto = QStringLiteral("Producto a incluir en factura :"),
         .documento = QStringLiteral("factura"),
-        .columnas = {.producto = 3, .descripcion = 4, .unidad = 2, .cantidad = 1, .ubicacion = 0, .graba = 18},
-        .bloqueadas = QStringLiteral("2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,"),
-        .lineas = Columnas_venta::Lineas({}, {{.titulo = "Correlativo Ingreso", .ancho = "9", .tipo = "N", .largo = "5", .oculta = true},
-                                              Columnas_venta::Numero("Cant.ST Devuelto", "9", "10", "5")}),
+        .lineas = Columnas_venta::Lineas({}, {Columnas_venta::Correlativo(), Devuelto()}),
         .tablaLineas = QStringLiteral("FA_FACTURA_DET"),
         .procedimientoLinea = QStringLiteral("abc_fa_factura_det")};
 }
@@ -57,7 +62,6 @@ selFAC_FACTURA::selFAC_FACTURA(QWidget* padre)
                    .tablaObservacion = QStringLiteral("FA_FACTURA_OBS"),
                    .eliminaLinea = QStringLiteral("fa_factura_det_elimina"),
                    .grabaLineas = QStringLiteral("abc_fa_factura_lineas"),
-                   .columnaTotal = 6,
                    .tablaCheques = QStringLiteral("FA_FACTURA_CHEQUE"),
                    .tablaTarjetas = QStringLiteral("FA_FACTURA_TC"),
                    .tablaOtros = QStringLiteral("FA_FACTURA_OTROS")},

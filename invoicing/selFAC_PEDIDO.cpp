@@ -61,8 +61,6 @@ Forma_documento::Descripcion Descripcion_pedido()
                         .llave = false}},
         .etiquetaProducto = QStringLiteral("Producto a incluir en pedido :"),
         .documento = QStringLiteral("pedido"),
-        .columnas = {.producto = 3, .descripcion = 4, .unidad = 2, .cantidad = 1, .ubicacion = 0, .graba = 19},
-        .bloqueadas = QStringLiteral("2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,"),
         .lineas = Columnas_venta::Lineas_reserva(),
         .tablaLineas = QStringLiteral("FA_PEDIDO_DET"),
         .procedimientoLinea = QStringLiteral("abc_fa_pedido_det")};
@@ -77,14 +75,6 @@ Forma_venta::Catalogos Catalogos_pedido()
     c.lectura = QStringLiteral(
         "C.NOMBRE_CLIENTE, C.UBICACION_CLIENTE, V.NOMBRE_VENDEDOR, E.NUMERO_COTIZACION");
     c.sinColumnas = {QStringLiteral("FECHA_AUTORIZACION"), QStringLiteral("USUARIO_AUTORIZACION"), QStringLiteral("MONTO_DEVOLUCION")};
-    c.lineas = QStringLiteral(
-        "M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
-        " M.VALOR_TOTAL, M.CANTIDAD_ST - M.RESERVA_ST, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO, M.VALOR_BRUTO,"
-        " M.VALOR_DESCUENTO_P, M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, M.RESERVA_ST, M.CORR_INGRESO,"
-        " T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO");
-    c.decimalesCantidad = {1, 7, 16, 17};
-    c.decimalesPrecio = {5, 8, 10};
-    c.correlativo = 18;
     c.secuencia = QStringLiteral("fa_correlativo");
     c.argumentosSecuencia = {QStringLiteral("P")};
     return c;
@@ -101,7 +91,6 @@ selFAC_PEDIDO::selFAC_PEDIDO(QWidget* padre)
                    .tablaDescuento = QStringLiteral("FA_PEDIDO_DESCUENTO"),
                    .tablaObservacion = QStringLiteral("FA_PEDIDO_OBS"),
                    .eliminaLinea = QStringLiteral("fa_pedido_det_elimina"),
-                   .columnaTotal = 6,
                    .tablaCheques = QStringLiteral("FA_PEDIDO_CHEQUE"),
                    .tablaTarjetas = QStringLiteral("FA_PEDIDO_TC"),
                    .tablaOtros = QStringLiteral("FA_PEDIDO_OTROS"),
@@ -255,7 +244,7 @@ bool selFAC_PEDIDO::Tras_lineas()
 bool selFAC_PEDIDO::Borra_linea(int fila)
 {
     // The product's reservations, the line and the product's reserved quantity again, at once.
-    const QString producto = Codigo_celda(lineas()->grid(), descripcion().columnas.producto, fila).trimmed();
+    const QString producto = Codigo_celda(lineas()->grid(), posiciones().producto, fila).trimmed();
     const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), encabezado()->numeroDocumento()};
     const bool hecho = En_transaccion([&] {
         return Sentencia_ligada{QStringLiteral("Delete From FA_PEDIDO_RESERVA Where ") + LLAVE_PEDIDO

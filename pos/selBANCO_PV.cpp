@@ -59,6 +59,6 @@ void selBANCO_PV::Listas_grid(Detalle_grid& detalle)
                     + consulta.valor(servicios().ID_EMPRESA()) + QStringLiteral(" Order By CODIGO_MONEDA"));
     Lee_combo_consulta(consulta, monedas);
     Limpia_lista_combo();
-    sesion().listaCombo = monedas.join(QLatin1Char('\t'));
+    definicionesGrid().listaCombo = monedas.join(QLatin1Char('\t'));
     Asigna_lista_combo(detalle.grid(), COLUMNA_MONEDA, true, 0, false);
 }

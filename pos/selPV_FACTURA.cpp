@@ -48,10 +48,6 @@
 
 namespace {
 
-// The lines' columns of the reserved figures: what is still to reserve and what is (stock units).
-constexpr int COL_PENDIENTE_RESERVA = 7;
-constexpr int COL_RESERVADO = 17;
-
 QVariant Texto_o_nulo(const QString& texto)
 {
     return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
@@ -99,8 +95,6 @@ Forma_documento::Descripcion Descripcion_PV()
                         .omision = [] { return Serie_del_punto(); }}},
         .etiquetaProducto = QStringLiteral("Producto :"),
         .documento = QStringLiteral("transacción"),
-        .columnas = {.producto = 3, .descripcion = 4, .unidad = 2, .cantidad = 1, .ubicacion = 0, .graba = 19},
-        .bloqueadas = QStringLiteral("2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,"),
         .lineas = Columnas_venta::Lineas_reserva(),
         .tablaLineas = QStringLiteral("PV_FACTURA_DET"),
         .procedimientoLinea = QStringLiteral("abc_pv_factura_det"),
@@ -125,16 +119,9 @@ Forma_venta::Catalogos Catalogos_PV()
                                       " And C.CODIGO_CLIENTE = coalesce(E.CODIGO_CLIENTE, 0)"
                                       " Left Join PV_USUARIO U On U.USUARIO = suser_sname()");
     c.sinColumnas = {QStringLiteral("EXPORTACION"), QStringLiteral("CODIGO_CONDICION"), QStringLiteral("CORR_RESERVA")};
-    c.lineas = QStringLiteral(
-        "M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
-        " M.VALOR_TOTAL, M.CANTIDAD_ST - M.RESERVA_ST, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO, M.VALOR_BRUTO,"
-        " M.VALOR_DESCUENTO_P, M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, M.RESERVA_ST, M.CORR_INGRESO,"
-        " coalesce(P.DECIMALES_CANTIDAD, 5), coalesce(P.DECIMALES_PRECIO, 5)");
+    c.decimalesLineas = QStringLiteral("coalesce(P.DECIMALES_CANTIDAD, 5), coalesce(P.DECIMALES_PRECIO, 5)");
     c.unionesLineas = QStringLiteral(" Left Join PV_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
                                      " And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO");
-    c.decimalesCantidad = {1, 7, 16, 17};
-    c.decimalesPrecio = {5, 8, 10};
-    c.correlativo = 18;
     // The list starts on the server's day.
     c.parametros = QStringLiteral("Select PORCENTAJE_IMPUESTO, current_date, current_date From PV_PARAMETRO Where CODIGO_EMPRESA = $1");
     c.dolar = QStringLiteral("Select MONEDA_DOLAR From PV_PARAMETRO Where CODIGO_EMPRESA = $1");
@@ -184,7 +171,6 @@ selPV_FACTURA::selPV_FACTURA(QWidget* padre)
                    .tablaDescuento = QStringLiteral("PV_FACTURA_DESCUENTO"),
                    .tablaObservacion = QStringLiteral("PV_FACTURA_OBS"),
                    .eliminaLinea = QStringLiteral("pv_factura_det_elimina"),
-                   .columnaTotal = 6,
                    .tablaCheques = QStringLiteral("PV_FACTURA_CHEQUE"),
                    .tablaTarjetas = QStringLiteral("PV_FACTURA_TC"),
                    .tablaOtros = QStringLiteral("PV_FACTURA_OTROS"),
@@ -399,7 +385,7 @@ void selPV_FACTURA::Consulta_reserva(int fila)
     // Reservations exist for a stored transaction only (the tab is closed while adding).
     if (fila < 1 || fila > lineas()->grid()->filas() || modo() == MODO_AGREGAR || !pestanas().tabs()->isTabEnabled(pestanas().indice(RESERVA)))
         return;
-    const QString producto = lineas()->grid()->texto(descripcion().columnas.producto, fila).section(QLatin1Char(':'), 0, 0).trimmed();
+    const QString producto = lineas()->grid()->texto(posiciones().producto, fila).section(QLatin1Char(':'), 0, 0).trimmed();
     pestanas().tabs()->setCurrentIndex(pestanas().indice(RESERVA));
     reserva_->Elige_producto(producto);
 }
@@ -418,8 +404,8 @@ void selPV_FACTURA::Descuento_producto()
     dialogos().ejecutaModal(dialogo);
     if (!Saca_valor().toBool())
         return;
-    lineas()->grid()->ponTexto(9, fila, Saca_valor().toString());
-    ::Linea_Grid(lineas()->grid(), descripcion().columnas).marca(fila);
+    lineas()->grid()->ponTexto(columna(QStringLiteral("DESCUENTO_PRODUCTO")), fila, Saca_valor().toString());
+    ::Linea_Grid(lineas()->grid(), posiciones()).marca(fila);
     // The database prices the line again with it.
     Aceptar();
 }
@@ -486,7 +472,7 @@ void selPV_FACTURA::Linea_venta(int fila, QList<QPair<QString, QVariant>>& valor
 {
     Forma_venta::Linea_venta(fila, valores);
     // A discount granted on the line (or the one it was stored with) goes with it; none: the product's.
-    valores << qMakePair(QStringLiteral("descuento_producto"), Numero_o_nulo(lineas()->grid()->texto(9, fila)));
+    valores << qMakePair(QStringLiteral("descuento_producto"), Numero_o_nulo(lineas()->grid()->texto(columna(QStringLiteral("DESCUENTO_PRODUCTO")), fila)));
 }
 
 bool selPV_FACTURA::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
@@ -514,8 +500,8 @@ void selPV_FACTURA::Linea_grabada(int fila, const Resultado& rs)
 bool selPV_FACTURA::Actualiza_lineas()
 {
     Grid* g = lineas()->grid();
-    const int graba = descripcion().columnas.graba;
-    const QList<int> marcadas = ::Linea_Grid(g, descripcion().columnas).marcadas();
+    const int graba = posiciones().graba;
+    const QList<int> marcadas = ::Linea_Grid(g, posiciones()).marcadas();
     if (marcadas.size() != lineasGuardadas_.size())
         return false;
     if (marcadas.isEmpty()) {
@@ -532,14 +518,16 @@ bool selPV_FACTURA::Actualiza_lineas()
     const QStringList montos = lineasGuardadas_.value(marcadas.last()).mid(graba + 1);
     const QString total = montos.last();
     Forma_venta::montos().pon(montos);
-    const Forma_venta::Catalogos& c = venta().catalogos;
+    const QList<Columna>& columnas = lineas()->columnas();
     for (auto l = lineasGuardadas_.cbegin(); l != lineasGuardadas_.cend(); ++l) {
         const int fila = l.key();
         const QStringList& v = l.value();
-        for (int col : c.decimalesCantidad)
-            g->modelo()->ponDecimales(col, fila, v.at(graba - 1).toInt());
-        for (int col : c.decimalesPrecio)
-            g->modelo()->ponDecimales(col, fila, v.at(graba).toInt());
+        for (int col = 1; col <= columnas.size(); ++col) {
+            if (columnas.at(col - 1).decimalesProducto)
+                g->modelo()->ponDecimales(col, fila, v.at(graba - 1).toInt());
+            if (columnas.at(col - 1).decimalesPrecio)
+                g->modelo()->ponDecimales(col, fila, v.at(graba).toInt());
+        }
         for (int col = 1; col < graba; ++col)
             g->ponTexto(col, fila, v.at(col - 1));
         g->ponTexto(graba, fila, QString());
@@ -561,7 +549,6 @@ bool selPV_FACTURA::Actualiza_lineas()
 bool selPV_FACTURA::Actualiza_reservas()
 {
     Grid* g = lineas()->grid();
-    const Forma_venta::Catalogos& c = venta().catalogos;
     if (reserva_->producto()->currentText().section(QLatin1Char(':'), 0, 0).trimmed().isEmpty())
         return false;
     // The lines are as they were: the chosen product's figures and reservations read again in the
@@ -575,7 +562,7 @@ bool selPV_FACTURA::Actualiza_reservas()
     if (lineas.size() != g->filas())
         return false;
     for (int fila = 1; fila <= g->filas(); ++fila)
-        if (g->texto(c.correlativo, fila).trimmed() != lineas.at(fila - 1).correlativo.trimmed())
+        if (g->texto(columna(Columna::CORRELATIVO), fila).trimmed() != lineas.at(fila - 1).correlativo.trimmed())
             return false;
     // Only the cells whose figures changed are written: a cell still showing what the same figure
     // gave it the last time keeps it.
@@ -590,8 +577,8 @@ bool selPV_FACTURA::Actualiza_reservas()
             leida = cifra;
             mostrada = g->texto(col, fila);
         };
-        pon(COL_PENDIENTE_RESERVA, l.pendiente, m.pendiente, m.pendienteMostrado);
-        pon(COL_RESERVADO, l.reservado, m.reservado, m.reservadoMostrado);
+        pon(columna(QStringLiteral("PENDIENTE_RESERVA")), l.pendiente, m.pendiente, m.pendienteMostrado);
+        pon(columna(QStringLiteral("RESERVADO")), l.reservado, m.reservado, m.reservadoMostrado);
     }
     // What is shown is what is stored: nothing to discard.
     Marca_sin_cambios(Mantenimiento);

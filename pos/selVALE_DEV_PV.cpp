@@ -72,26 +72,24 @@ Forma_documento::Descripcion Descripcion_vale()
         .errorAutorizar = QStringLiteral("No se pudo autorizar el vale, REVISE LOS MENSAJES E INTENTE NUEVAMENTE"),
         .preguntaAutoriza = QStringLiteral("Está seguro de autorizar el vale: %1?  Esta operación NO TIENE REVERSION."),
         .imagenAutorizar = QStringLiteral("CUSTOM9"),
-        .columnas = {.producto = 1, .descripcion = 2, .unidad = 3, .cantidad = 4, .ubicacion = 9, .bodega = 8, .graba = 12},
         // Only the quantity and the goods state are typed in the grid: the warehouse and location are
         // the line's key, price, percentage and value the database's.
-        .bloqueadas = QStringLiteral("1,2,3,5,6,7,8,9,11,"),
-        .lineas = {{.titulo = "Producto", .ancho = "12.5", .largo = "30", .lectura = "M.CODIGO_PRODUCTO"},
-                   {.titulo = "Descripción", .ancho = "27.4", .largo = "80", .lectura = "P.DESCRIPCION_PRODUCTO"},
-                   {.titulo = "UM", .ancho = "4", .largo = "5", .lectura = "M.CODIGO_UM"},
-                   C{.titulo = "Unidades", .ancho = "6.25", .tipo = "N", .decimales = "5", .bloqueada = false,
+        .lineas = {{.nombre = "PRODUCTO", .titulo = "Producto", .ancho = "12.5", .largo = "30", .lectura = "M.CODIGO_PRODUCTO"},
+                   {.nombre = "DESCRIPCION", .titulo = "Descripción", .ancho = "27.4", .largo = "80", .lectura = "P.DESCRIPCION_PRODUCTO"},
+                   {.nombre = "UM", .titulo = "UM", .ancho = "4", .largo = "5", .lectura = "M.CODIGO_UM"},
+                   C{.nombre = "CANTIDAD", .titulo = "Unidades", .ancho = "6.25", .tipo = "N", .decimales = "5", .bloqueada = false,
                      .lectura = "M.CANTIDAD_UM", .decimalesProducto = true},
-                   C{.titulo = "Precio", .ancho = "7", .tipo = "N", .decimales = "5", .lectura = "M.PRECIO_UM"},
-                   C{.titulo = "% Aplicado", .ancho = "6", .tipo = "N", .largo = "3", .decimales = "3",
+                   C{.nombre = "PRECIO", .titulo = "Precio", .ancho = "7", .tipo = "N", .decimales = "5", .lectura = "M.PRECIO_UM"},
+                   C{.nombre = "PORCENTAJE", .titulo = "% Aplicado", .ancho = "6", .tipo = "N", .largo = "3", .decimales = "3",
                      .lectura = "M.PORC_APLICABLE"},
-                   C{.titulo = "Total Línea", .ancho = "8", .tipo = "N", .decimales = "2", .lectura = "M.TOTAL_APLICADO"},
-                   {.titulo = "Bodega", .ancho = "7", .largo = "5", .lectura = "M.CODIGO_BODEGA"},
-                   {.titulo = "Ubicación", .ancho = "7", .largo = "10", .lectura = "M.CODIGO_UBICA"},
-                   {.titulo = "Estado mercadería", .ancho = "16.75", .largo = "86", .bloqueada = false,
+                   C{.nombre = "TOTAL_LINEA", .titulo = "Total Línea", .ancho = "8", .tipo = "N", .decimales = "2", .lectura = "M.TOTAL_APLICADO"},
+                   {.nombre = "BODEGA", .titulo = "Bodega", .ancho = "7", .largo = "5", .lectura = "M.CODIGO_BODEGA"},
+                   {.nombre = "UBICACION", .titulo = "Ubicación", .ancho = "7", .largo = "10", .lectura = "M.CODIGO_UBICA"},
+                   {.nombre = "ESTADO", .titulo = "Estado mercadería", .ancho = "16.75", .largo = "86", .bloqueada = false,
                     .lectura = "rtrim(M.VALOR_MOTIVO) || ': ' || coalesce(R.DESCRIPCION_MOTIVO, '')"},
-                   C{.titulo = "Cant.ST", .ancho = "6.25", .tipo = "N", .decimales = "5", .oculta = true,
+                   C{.nombre = "CANTIDAD_ST", .titulo = "Cant.ST", .ancho = "6.25", .tipo = "N", .decimales = "5", .oculta = true,
                      .lectura = "M.CANTIDAD_ST", .decimalesProducto = true},
-                   {.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
+                   {.nombre = "GRABA", .titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
         .tablaLineas = QStringLiteral("PV_VALE_DEV_DET"),
         .lecturaLineas = QStringLiteral("PV_VALE_DEV_DET M Join PV_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
                                         " And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO"
@@ -100,12 +98,11 @@ Forma_documento::Descripcion Descripcion_vale()
         .decimalesLineas = QStringLiteral("P.DECIMALES_CANTIDAD"),
         .ordenLineas = QStringLiteral("M.CODIGO_PRODUCTO, M.CODIGO_UM, M.CODIGO_BODEGA, M.CODIGO_UBICA"),
         .procedimientoLinea = QStringLiteral("abc_pv_vale_dev_det"),
-        .argumentosLinea = {1, 3, 8, 9, 4, 10, 6},
-        .llaveLinea = {{QStringLiteral("CODIGO_PRODUCTO"), 1}, {QStringLiteral("CODIGO_UM"), 3},
-                       {QStringLiteral("CODIGO_BODEGA"), 8}, {QStringLiteral("CODIGO_UBICA"), 9}},
+        .argumentosLinea = {"PRODUCTO", "UM", "BODEGA", "UBICACION", "CANTIDAD", "ESTADO", "PORCENTAJE"},
+        .llaveLinea = {{"CODIGO_PRODUCTO", "PRODUCTO"}, {"CODIGO_UM", "UM"}, {"CODIGO_BODEGA", "BODEGA"}, {"CODIGO_UBICA", "UBICACION"}},
         .releeGuardadas = true,
         .autoriza = QStringLiteral("pv_autoriza_vale"),
-        .camposLinea = {{.nombre = QStringLiteral("CODIGO_BODEGA"), .etiqueta = QStringLiteral("Bodega :"), .columna = 8,
+        .camposLinea = {{.nombre = QStringLiteral("CODIGO_BODEGA"), .etiqueta = QStringLiteral("Bodega :"), .columna = QStringLiteral("BODEGA"),
                          .consulta = QStringLiteral("Select CODIGO_BODEGA, DESCRIPCION_BODEGA From PV_BODEGA"
                                                     " Where CODIGO_EMPRESA = $1 And BODEGA_DEL_PUNTO = 1 Order By CODIGO_BODEGA"),
                          .configuracion = QStringLiteral("Bodega")}},
@@ -217,7 +214,7 @@ void selVALE_DEV_PV::Define_Grid()
         const QString item = VALOR_MOTIVO->itemText(i);
         Agrega_lista_combo(item.section(QLatin1Char(':'), 0, 0).trimmed(), item.section(QLatin1Char(':'), 1).trimmed());
     }
-    Asigna_lista_combo(lineas()->grid(), ESTADO, true, 0, true);
+    Asigna_lista_combo(lineas()->grid(), columna(QStringLiteral("ESTADO")), true, 0, true);
 }
 
 void selVALE_DEV_PV::Tras_leer_lineas()
@@ -232,21 +229,21 @@ void selVALE_DEV_PV::Tras_leer_lineas()
         if (Codigo(caja) != codigo)
             Busca_combo(caja, codigo, false);
     };
-    const QString bodegaLinea = lineas()->grid()->texto(BODEGA, n).trimmed();
+    const QString bodegaLinea = lineas()->grid()->texto(posiciones().bodega, n).trimmed();
     // The locations already listed are that warehouse's when it stays chosen (choosing one fills them).
     const bool listadas = Codigo(bodega()) == bodegaLinea && lineas()->entrada()->ubicacion()->count() > 0;
     elige(bodega(), bodegaLinea);
     if (!listadas)
         lineas()->entrada()->Llena_ubicaciones(bodegaLinea);
-    elige(lineas()->entrada()->ubicacion(), lineas()->grid()->texto(UBICA, n).trimmed());
-    elige(VALOR_MOTIVO, Codigo_celda(lineas()->grid(), ESTADO, n).trimmed());
+    elige(lineas()->entrada()->ubicacion(), lineas()->grid()->texto(posiciones().ubicacion, n).trimmed());
+    elige(VALOR_MOTIVO, Codigo_celda(lineas()->grid(), columna(QStringLiteral("ESTADO")), n).trimmed());
 }
 
 void selVALE_DEV_PV::Linea_nueva(int fila, int decimales)
 {
     Q_UNUSED(decimales);
-    lineas()->grid()->ponTexto(PORCENTAJE, fila, PORCENTAJE_APLICADO->text());
-    lineas()->grid()->ponTexto(ESTADO, fila, VALOR_MOTIVO->currentText());
+    lineas()->grid()->ponTexto(columna(QStringLiteral("PORCENTAJE")), fila, PORCENTAJE_APLICADO->text());
+    lineas()->grid()->ponTexto(columna(QStringLiteral("ESTADO")), fila, VALOR_MOTIVO->currentText());
 }
 
 bool selVALE_DEV_PV::Valida_linea()

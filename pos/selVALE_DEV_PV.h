@@ -16,9 +16,6 @@ class selVALE_DEV_PV : public Forma_documento {
 public:
     explicit selVALE_DEV_PV(QWidget* padre = nullptr);
 
-    // The grid's columns (from 1).
-    enum Columna { PRODUCTO = 1, DESCRIPCION, UM, CANTIDAD, PRECIO, PORCENTAJE, TOTAL, BODEGA, UBICA, ESTADO, CANTIDAD_ST, GRABA };
-
     // The voucher printed ("I" printer, "P" screen): `numero`, or the one shown when empty.
     void Imprime_Vale(const QString& destino, const QString& numero);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The column definitions that forms declare for their record lists and their grids. The program
-// keeps one set of each (the list's in Manejo_Listas, the grid's in Sesion); every form rebuilds the
-// set before it fills or configures.
+// keeps one set of each (the list's in Manejo_Listas, the grid's in Manejo_Grid.h); every form
+// rebuilds the set before it fills or configures.
 #include <QColor>
 #include <QString>
 
@@ -36,4 +36,5 @@ struct ColumnaGrid {
     bool contrasena = false;
     QColor letra;               // invalid: the grid's text colour
     bool negrita = false;       // the text in bold (a heading or total cell)
+    QString nombre;             // how code finds the column (Grid::columna); empty: by place only
 };

@@ -31,8 +31,6 @@ void Sesion::reinicia()
     dsnPuntoVenta.clear();
     baseDatos.clear();
     patronFecha.clear();
-    columnasGrid.clear();
-    listaCombo.clear();
     for (void (*accion)() : std::as_const(reinicios))
         accion();
 }

@@ -16,7 +16,6 @@
 
 #include <libpq-fe.h>
 
-#include "Definicion_columnas.h"
 #include "Resultado.h"
 
 struct ErrorBD {
@@ -82,10 +81,6 @@ public:
     QString dsnPuntoVenta;           // the till's connection service (POS=), which QEV_PV connects with
     QString baseDatos;               // answer of db_name()
     QString patronFecha;             // "DD/MM/YYYY" or "MM/DD/YYYY"
-
-    // Grid toolkit: the grid column definitions being built and the combo item list being built.
-    QList<ColumnaGrid> columnasGrid;
-    QString listaCombo;
 
 private:
     Sesion() = default;

@@ -80,7 +80,7 @@ QWidget* Campos_linea::control(const QString& nombre) const
     return nullptr;
 }
 
-QLineEdit* Campos_linea::caja(int columna) const
+QLineEdit* Campos_linea::caja(const QString& columna) const
 {
     for (int i = 0; i < campos_.size(); ++i)
         if (campos_.at(i).columna == columna)
@@ -179,7 +179,7 @@ void Campos_linea::pon(Grid* grid, int fila) const
 {
     for (int i = 0; i < campos_.size(); ++i)
         if (auto* caja = qobject_cast<QLineEdit*>(controles_.at(i)))
-            grid->ponTexto(campos_.at(i).columna, fila,
+            grid->ponTexto(g_.columna(campos_.at(i).columna), fila,
                            permitido(campos_.at(i).derecho) ? Linea_Grid::Numero(caja->text()) : QString());
 }
 

@@ -23,7 +23,7 @@ class QWidget;
 struct Campo_linea {
     QString nombre;             // the control's object name, "BONO"; its caption's is "lbl" + nombre
     QString etiqueta;           // "Bonif :"
-    int columna = 0;            // the grid column a line takes it into
+    QString columna;            // the name of the grid column a line takes it into
     // A combo: code and description of its items ($1 the company, $2 the branch) and its setting.
     QString consulta;
     QString configuracion;
@@ -44,6 +44,7 @@ public:
         std::function<QString(const QString&)> lee;          // a setting of the form
         std::function<void(const QString&, const QString&)> guarda;
         std::function<void(QComboBox*, const QString& consulta, const QString& codigo)> llenaCombo;
+        std::function<int(const QString&)> columna;          // the grid column (from 1) of a column's name
     };
 
     Campos_linea(QWidget* padre, QList<Campo_linea> campos, Ganchos ganchos);
@@ -52,7 +53,8 @@ public:
     // The combos (antes) or the number boxes from row `fila`; `junto` goes at the end of the boxes' row.
     void construye(QGridLayout* capa, int& fila, bool antes, const QList<QWidget*>& junto = {});
     QWidget* control(const QString& nombre) const;
-    QLineEdit* caja(int columna) const;
+    // The number box of the grid column `columna` (its name).
+    QLineEdit* caja(const QString& columna) const;
     // The combos filled, their settings' items chosen.
     void llena();
     void guarda() const;

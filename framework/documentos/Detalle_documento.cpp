@@ -21,8 +21,44 @@
 #include "Seleccion_documento.h"
 #include "Sesion.h"
 
+int Posicion_columna(const QList<Columna_documento>& columnas, const QString& nombre)
+{
+    for (int i = 0; i < columnas.size(); ++i)
+        if (columnas.at(i).nombre == nombre)
+            return i + 1;
+    return 0;
+}
+
+ColumnasLinea Columnas_linea(const QList<Columna_documento>& columnas)
+{
+    using C = Columna_documento;
+    const auto en = [&columnas](const QString& nombre) { return Posicion_columna(columnas, nombre); };
+    return {.producto = en(C::PRODUCTO),
+            .descripcion = en(C::DESCRIPCION),
+            .unidad = en(C::UNIDAD),
+            .cantidad = en(C::CANTIDAD),
+            .ubicacion = en(C::UBICACION),
+            .bodega = en(C::BODEGA),
+            .graba = en(C::GRABA)};
+}
+
+QString Columnas_bloqueadas(const QList<Columna_documento>& columnas)
+{
+    QString lista;
+    for (int i = 0; i < columnas.size(); ++i)
+        if (columnas.at(i).bloqueada && columnas.at(i).nombre != Columna_documento::GRABA)
+            lista += QString::number(i + 1) + QLatin1Char(',');
+    return lista;
+}
+
 Detalle_documento::Detalle_documento(Declaracion declaracion, Pasos_lineas& pasos, Ganchos ganchos, QWidget* forma)
-    : QObject(forma), d_(std::move(declaracion)), pasos_(pasos), g_(std::move(ganchos)), forma_(forma)
+    : QObject(forma),
+      d_(std::move(declaracion)),
+      columnas_linea_(Columnas_linea(d_.lineas)),
+      bloqueadas_(Columnas_bloqueadas(d_.lineas)),
+      pasos_(pasos),
+      g_(std::move(ganchos)),
+      forma_(forma)
 {
 }
 
@@ -39,7 +75,7 @@ QGroupBox* Detalle_documento::construye(QWidget* padre)
     capa_ = new QVBoxLayout(marco_);
     grid_ = new Grid(marco_);
     grid_->setObjectName(QStringLiteral("DETALLE"));
-    entrada_ = new Entrada_linea(marco_, grid_, d_.columnas,
+    entrada_ = new Entrada_linea(marco_, grid_, columnas_linea_,
                                  {.uso = [this] { return uso(); },
                                   .edita = [this] { return edita(); },
                                   .nueva =
@@ -65,9 +101,14 @@ QGroupBox* Detalle_documento::construye(QWidget* padre)
                                      .ubicaciones = [this](const QString& bodega) { entrada_->Llena_ubicaciones(bodega); },
                                      .lee = [this](const QString& clave) { return g_.lee(clave); },
                                      .guarda = [this](const QString& clave, const QString& valor) { g_.guarda(clave, valor); },
-                                     .llenaCombo = &Llena_combo});
-    if (d_.etiquetas.boton > 0)
-        etiquetas_ = new Etiquetas_lineas(marco_, entrada_, grid_, d_.etiquetas, camposLinea_);
+                                     .llenaCombo = &Llena_combo,
+                                     .columna = [this](const QString& nombre) { return Posicion_columna(d_.lineas, nombre); }});
+    if (!d_.etiquetas.boton.isEmpty())
+        etiquetas_ = new Etiquetas_lineas(marco_, entrada_, grid_, d_.etiquetas,
+                                          {.boton = Posicion_columna(d_.lineas, d_.etiquetas.boton),
+                                           .cuenta = Posicion_columna(d_.lineas, d_.etiquetas.cuenta),
+                                           .bono = Posicion_columna(d_.lineas, d_.etiquetas.bono)},
+                                          camposLinea_);
     capaEntrada_ = new QGridLayout;
     int fila = 0;
     camposLinea_->construye(capaEntrada_, fila, true);
@@ -81,8 +122,8 @@ QGroupBox* Detalle_documento::construye(QWidget* padre)
             if (QWidget* w = capaEntrada_->itemAt(i)->widget())
                 w->hide();
     connect(grid_, &Grid::cambio, this, [this](int col, int fila) {
-        if (col != d_.columnas.graba && fila >= 1)
-            ::Linea_Grid(grid_, d_.columnas).marca(fila);
+        if (col != columnas_linea_.graba && fila >= 1)
+            ::Linea_Grid(grid_, columnas_linea_).marca(fila);
     });
     connect(grid_, &Grid::teclaAbajo, this, [this](int* tecla, Qt::KeyboardModifiers modificadores) {
         Grid_tecla(tecla, modificadores);
@@ -112,9 +153,11 @@ void Detalle_documento::define()
         }
     pasos_.Ajusta_columnas(columnas_);
     Limpia_columnas_grid();
-    for (const Columna& c : std::as_const(columnas_))
+    for (const Columna& c : std::as_const(columnas_)) {
         Define_columna_grid(c.titulo, c.ancho, false, c.tipo, false, c.largo, c.decimales, c.oculta, c.bloqueada, QString(),
                             QString(), false, false, QColor(), false);
+        definicionesGrid().columnas.last().nombre = c.nombre;
+    }
     Configura_grid(grid_, forma_->objectName(), false, false, true, false, false, false, true, 0);
     // Widths saved while a right hid the column.
     for (int i = 0; i < columnas_.size(); ++i)
@@ -130,7 +173,7 @@ void Detalle_documento::Bloquea_lineas()
         return;
     // Only the quantity (and what the member unlocks) is ever typed.
     const bool edita = this->edita();
-    Bloquea_grid(grid_, !edita, edita ? d_.bloqueadas : QString(), QString());
+    Bloquea_grid(grid_, !edita, edita ? bloqueadas_ : QString(), QString());
     if (etiquetas_)
         etiquetas_->Desbloquea();
     pasos_.Bloquea_propios(g_.modo());
@@ -170,8 +213,8 @@ QString Detalle_documento::uso() const
     const QString propio = pasos_.Uso_producto();
     if (!propio.isEmpty())
         return propio;
-    const QString titulo = grid_->columnas() >= d_.columnas.cantidad
-        ? grid_->model()->headerData(d_.columnas.cantidad - 1, Qt::Horizontal).toString()
+    const QString titulo = grid_->columnas() >= columnas_linea_.cantidad
+        ? grid_->model()->headerData(columnas_linea_.cantidad - 1, Qt::Horizontal).toString()
         : QString();
     return titulo.startsWith(QLatin1Char('E')) ? QStringLiteral("INVE") : QStringLiteral("INVS");
 }
@@ -243,7 +286,7 @@ void Detalle_documento::Grid_tecla(int* tecla, Qt::KeyboardModifiers modificador
         if (fila < 1)
             return false;
         if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el producto: ")
-                                 + grid_->texto(d_.columnas.producto, fila).trimmed() + QStringLiteral("?"))
+                                 + grid_->texto(columnas_linea_.producto, fila).trimmed() + QStringLiteral("?"))
             != 6)
             return false;
         return g_.borra(fila);

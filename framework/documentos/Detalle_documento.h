@@ -31,11 +31,9 @@ public:
     using Columna = Columna_documento;
     // The lines' part of the document's declaration (Forma_documento::Descripcion).
     struct Declaracion {
-        QList<Columna> lineas;          // the grid's columns, the save mark last
-        ColumnasLinea columnas;         // where the grid keeps a line's key, quantity and save mark
-        QString bloqueadas;             // grid columns locked in Agregar and Modificar
+        QList<Columna> lineas;          // the grid's columns by name, the save mark last
         QList<Campo_linea> camposLinea; // the lines' own boxes
-        Etiquetas_documento etiquetas;  // the labels; none while its button column is 0
+        Etiquetas_documento etiquetas;  // the labels; none while it names no button column
         bool conEntrada = true;         // the lines are typed in the entry boxes
         QString etiquetaProducto;
         QString etiquetaUnidad;
@@ -107,6 +105,8 @@ private:
     bool edita() const;
 
     const Declaracion d_;
+    const ColumnasLinea columnas_linea_;   // the template's own columns, found by name
+    const QString bloqueadas_;             // the columns locked in Agregar and Modificar
     Pasos_lineas& pasos_;
     Ganchos g_;
     QWidget* forma_;

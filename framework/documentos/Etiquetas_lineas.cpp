@@ -15,9 +15,9 @@
 
 const QString Etiquetas_lineas::TEXTO_BOTON = QStringLiteral("Etiq.");
 
-Etiquetas_lineas::Etiquetas_lineas(QWidget* padre, Entrada_linea* entrada, Grid* grid, Etiquetas_documento columnas,
-                                   const Campos_linea* campos)
-    : QObject(padre), entrada_(entrada), grid_(grid), c_(columnas), campos_(campos), boton_(new QPushButton(TEXTO_BOTON, padre))
+Etiquetas_lineas::Etiquetas_lineas(QWidget* padre, Entrada_linea* entrada, Grid* grid, Etiquetas_documento nombres,
+                                   Posiciones columnas, const Campos_linea* campos)
+    : QObject(padre), entrada_(entrada), grid_(grid), nombres_(std::move(nombres)), c_(columnas), campos_(campos), boton_(new QPushButton(TEXTO_BOTON, padre))
 {
     boton_->setObjectName(QStringLiteral("cmdPrt"));
     boton_->setToolTip(QStringLiteral("Imprime las etiquetas del producto"));
@@ -46,7 +46,7 @@ void Etiquetas_lineas::Imprime_entrada()
         codigo = entrada_->productoActual;
         if (codigo.isEmpty())
             return;   // the lookup told why
-        cuenta = Cantidad_etiquetas::Suma(entrada_->cantidad()->text(), campos_->caja(c_.bono)->text());
+        cuenta = Cantidad_etiquetas::Suma(entrada_->cantidad()->text(), campos_->caja(nombres_.bono)->text());
     } else {
         // The last line entered, if it is still in the grid.
         codigo = entrada_->linea.producto;

@@ -15,11 +15,12 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// Where a document keeps its labels: the grid's button column, its count column and the bonus's.
+// Where a document keeps its labels: the names of the grid's button column, its count column and
+// the bonus's (the bonus's line box is the one of that column).
 struct Etiquetas_documento {
-    int boton = 0;
-    int cuenta = 0;
-    int bono = 0;
+    QString boton;
+    QString cuenta;
+    QString bono;
 };
 
 class Etiquetas_lineas : public QObject {
@@ -28,7 +29,13 @@ public:
     static const QString TEXTO_BOTON;   // the button's caption, "Etiq."
 
     // The bonus is the line's box of the bonus column.
-    Etiquetas_lineas(QWidget* padre, Entrada_linea* entrada, Grid* grid, Etiquetas_documento columnas,
+    // `columnas` their grid columns (from 1).
+    struct Posiciones {
+        int boton = 0;
+        int cuenta = 0;
+        int bono = 0;
+    };
+    Etiquetas_lineas(QWidget* padre, Entrada_linea* entrada, Grid* grid, Etiquetas_documento nombres, Posiciones columnas,
                      const Campos_linea* campos);
 
     QPushButton* boton() const { return boton_; }
@@ -42,7 +49,8 @@ public:
 private:
     Entrada_linea* entrada_;
     Grid* grid_;
-    Etiquetas_documento c_;
+    Etiquetas_documento nombres_;
+    Posiciones c_;
     const Campos_linea* campos_;
     QPushButton* boton_;
 };

@@ -39,7 +39,8 @@ Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion,
                       {.titulo = descripcion.titulo, .tabla = descripcion.tabla, .proporcion = descripcion.proporcion,
                        .tamanoInicial = QSize(1100, 650), .enterAcepta = true},
                       padre),
-      d_(std::move(descripcion))
+      d_(std::move(descripcion)),
+      posiciones_(Columnas_linea(d_.lineas))
 {
     encabezado_ = new Encabezado_documento({.campos = d_.campos,
                                             .columnaFecha = d_.columnaFecha,
@@ -234,6 +235,13 @@ void Forma_documento::Enfoca(int modo)
     else if (modo == MODO_MODIFICAR)
         lineas_->entrada()->producto()->setFocus();
     encabezado_->Estado_click();
+}
+
+int Forma_documento::columna(const QString& nombre) const
+{
+    const int c = Posicion_columna(d_.lineas, nombre);
+    Q_ASSERT_X(c > 0, "Forma_documento::columna", qPrintable(nombre));
+    return c;
 }
 
 QString Forma_documento::numeroMostrado() const

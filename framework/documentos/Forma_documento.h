@@ -13,12 +13,13 @@
 //    with its lookup and pick list). The header is read by the document's key with one bound
 //    SELECT of the template's columns and the fields', never from the list's cells, and saved
 //    with the fields' values bound by their kind.
-//  - the lines: `lineas` (grid columns, the save mark last; `lectura` is what the read gives each),
-//    `columnas` (where the grid keeps the product, unit, quantity, location and mark),
-//    `tablaLineas`, `lecturaLineas` (FROM of the read, the lines aliased M), `ordenLineas`,
-//    `llaveLinea` (column and grid column of the line's key, for the delete of one line).
+//  - the lines: `lineas` (grid columns, each by its name, the save mark last; `lectura` is what the
+//    read gives each; the product, unit, quantity, location and mark are the columns of the
+//    template's names, Columna_documento::PRODUCTO ...), `tablaLineas`, `lecturaLineas` (FROM of
+//    the read, the lines aliased M), `ordenLineas`, `llaveLinea` (column and grid column's name of
+//    the line's key, for the delete of one line).
 //  - the procedures: `vistaNumero` and `numeracion` (functions of the key), `procedimientoLinea`
-//    with `argumentosLinea` (grid columns after the key and the number), `autoriza`.
+//    with `argumentosLinea` (grid columns' names after the key and the number), `autoriza`.
 // From it the template previews and takes numbers, saves the header, takes the ledger rows of the
 // marked lines in key order and saves each through the line procedure, deletes lines by key,
 // reads the header and the lines, and authorises, every value bound. A member writes code only for
@@ -118,8 +119,6 @@ public:
         // The authorisation's question, %1 the number.
         QString preguntaAutoriza = QStringLiteral("Está seguro de autorizar el movimiento: %1?  Esta operación NO TIENE REVERSION.");
         QString imagenAutorizar = QStringLiteral("CUSTOM1");
-        ColumnasLinea columnas;         // where the grid keeps a line's key, quantity and save mark
-        QString bloqueadas;             // grid columns locked in Agregar and Modificar ("1,2,3,5,")
         QList<BotonPropio> botones;     // the member's own tools, after "Imp &Doc."
         bool inventario = true;         // the inventory kind: state filter, accounting date, audit
         // Numbering: functions of the key; the preview gives the next number, the numbering takes it
@@ -127,14 +126,14 @@ public:
         QString vistaNumero;            // "in_siguiente_es"
         QString numeracion;             // "in_correlativo_es"
         // The lines.
-        QList<Columna> lineas;          // the grid's columns, the save mark last
+        QList<Columna> lineas;          // the grid's columns by name, the save mark last
         QString tablaLineas;            // "IN_MOVIMIENTO_DET"
         QString lecturaLineas;          // FROM of the read, the lines aliased M ("IN_MOVIMIENTO_DET M JOIN ...")
         QString decimalesLineas;        // expression of a line's quantity decimals in that read
         QString ordenLineas;            // the lines' key order
         QString procedimientoLinea;     // called with the key, the number and `argumentosLinea`
-        QList<int> argumentosLinea;     // grid columns, in the procedure's order (an empty number: Null)
-        QList<QPair<QString, int>> llaveLinea;   // the line's key: column and grid column
+        QStringList argumentosLinea;    // grid columns' names, in the procedure's order (an empty number: Null)
+        QList<QPair<QString, QString>> llaveLinea;   // the line's key: column and grid column's name
         // After a save of lines alone, only the saved lines read again (by `llaveLinea`), each in
         // its row when the stored lines are the grid's rows in `ordenLineas`; else every line.
         bool releeGuardadas = false;
@@ -213,6 +212,10 @@ public:
 
     // Controls and state.
     const Descripcion& descripcion() const { return d_; }
+    // The grid column (from 1) of the declared line column `nombre` (a name the lines must have).
+    int columna(const QString& nombre) const;
+    // The grid columns of the template's own line columns.
+    const ColumnasLinea& posiciones() const { return posiciones_; }
     // The selectors and the state band beside the list.
     Seleccion_documento* seleccion() const { return seleccion_; }
     // The header: the number, the dates, the remarks, the state, the audit and the declared fields.
@@ -292,6 +295,7 @@ private:
     void Lista_arriba();
 
     Descripcion d_;
+    ColumnasLinea posiciones_;      // the template's own line columns, found by name in d_.lineas
     Detalle_documento* lineas_ = nullptr;   // the lines' part of the window
     // The collaborators: the selectors and state band beside the list, the header, the number, the
     // save and the authorisation, the inquiry bar.

@@ -83,8 +83,6 @@ void Forma_documento::Diseno()
 void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
 {
     lineas_ = new Detalle_documento({.lineas = d_.lineas,
-                                     .columnas = d_.columnas,
-                                     .bloqueadas = d_.bloqueadas,
                                      .camposLinea = d_.camposLinea,
                                      .etiquetas = d_.etiquetas,
                                      .conEntrada = d_.conEntrada,

@@ -57,6 +57,28 @@ std::function<bool()> Guarda_cambio(Forma_venta& forma, bool& guardado)
     };
 }
 
+// The lines' read: what each column before the save mark reads, in the grid's order, then the
+// product's decimals.
+QString Lectura_lineas(const QList<Columna_documento>& columnas, const QString& decimales)
+{
+    QStringList lecturas;
+    for (const Columna_documento& c : columnas)
+        if (c.nombre != Columna_documento::GRABA)
+            lecturas << c.lectura;
+    lecturas << decimales;
+    return lecturas.join(QStringLiteral(", "));
+}
+
+// The grid columns (from 1) whose flag `marca` is set.
+QList<int> Columnas_con(const QList<Columna_documento>& columnas, bool Columna_documento::*marca)
+{
+    QList<int> lista;
+    for (int i = 0; i < columnas.size(); ++i)
+        if (columnas.at(i).*marca)
+            lista << i + 1;
+    return lista;
+}
+
 } // namespace
 
 Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta venta, QWidget* padre)
@@ -153,7 +175,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
                  .rutina = this->descripcion().rutinaLectura,
                  .lectura = v_.catalogos.lectura,
                  .unionesLectura = v_.catalogos.unionesLectura,
-                 .lineas = v_.catalogos.lineas,
+                 .lineas = Lectura_lineas(this->descripcion().lineas, v_.catalogos.decimalesLineas),
                  .unionesLineas = v_.catalogos.unionesLineas,
                  .sinColumnas = v_.catalogos.sinColumnas,
                  .monedaCliente = v_.catalogos.monedaCliente,
@@ -176,13 +198,13 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
               .numero = [this] { return encabezado()->numeroDocumento(); },
               .recuerda = [this](const QString& clave, const QString& valor) { Guarda_configuracion(clave, valor); }}),
       detalle_({.pestanas = pestanas_,
-                .columnas = {.cantidad = this->descripcion().columnas.cantidad,
-                             .unidad = this->descripcion().columnas.unidad,
-                             .producto = this->descripcion().columnas.producto,
-                             .descripcion = this->descripcion().columnas.descripcion,
-                             .graba = this->descripcion().columnas.graba},
-                .decimalesCantidad = v_.catalogos.decimalesCantidad,
-                .decimalesPrecio = v_.catalogos.decimalesPrecio,
+                .columnas = {.cantidad = posiciones().cantidad,
+                             .unidad = posiciones().unidad,
+                             .producto = posiciones().producto,
+                             .descripcion = posiciones().descripcion,
+                             .graba = posiciones().graba},
+                .decimalesCantidad = Columnas_con(this->descripcion().lineas, &Columna_documento::decimalesProducto),
+                .decimalesPrecio = Columnas_con(this->descripcion().lineas, &Columna_documento::decimalesPrecio),
                 .asociados = v_.catalogos.asociados,
                 .grid = [this] { return lineas()->grid(); },
                 .entrada = [this] { return lineas()->entrada(); },

@@ -76,19 +76,13 @@ public:
         QStringList sinColumnas;        // header columns its table lacks: read as Null
         // The customer's currency over those joins: a stored document's customer frame shows it.
         QString monedaCliente = QStringLiteral("C.CODIGO_MONEDA");
-        // The lines' read: the grid's columns before the save mark, then the quantity and price
-        // decimals, over the lines M (from the kind's lines routine, in its order) and the joins after them.
-        QString lineas = QStringLiteral(
-            "M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
-            " M.VALOR_TOTAL, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO, M.VALOR_BRUTO, M.VALOR_DESCUENTO_P,"
-            " M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, M.CORR_INGRESO, M.DEVUELTO_ST,"
-            " T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO");
+        // The lines' read gives the grid's columns before the save mark (each column's `lectura`),
+        // then these, the product's quantity and price decimals, over the lines M (from the kind's
+        // lines routine, in its order) and the joins after them.
+        QString decimalesLineas = QStringLiteral("T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO");
         QString unionesLineas = QStringLiteral(
             " Join IN_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO"
             " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD");
-        QList<int> decimalesCantidad{1, 15, 17};   // grid columns in the product's quantity decimals
-        QList<int> decimalesPrecio{5, 7, 9};       // and in its price decimals
-        int correlativo = 16;                      // the line's entry number
         // The IVA % and the list's first and last dates.
         QString parametros = QStringLiteral(
             "Select I.PORCENTAJE_IMPUESTO, m.d - coalesce(P.HOLGURA_TRABAJO, 0),"
@@ -177,7 +171,6 @@ public:
         // Procedure of the key, the number and the marked lines' products, units and quantities as
         // arrays, which saves them at once; empty: a call of the line procedure per line.
         QString grabaLineas;
-        int columnaTotal = 0;           // the grid's column of the line's total, in the document total's colours
         QString tablaCheques;           // the payments' tables (Pagos_documento)
         QString tablaTarjetas;
         QString tablaOtros;

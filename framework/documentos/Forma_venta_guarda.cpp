@@ -121,18 +121,18 @@ bool Forma_venta::Guarda_encabezado()
 void Forma_venta::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v)
 {
     Grid* g = lineas()->grid();
-    const ColumnasLinea& k = descripcion().columnas;
+    const ColumnasLinea& k = posiciones();
     const auto celda = [g](int c, int f) { return Codigo_celda(g, c, f).trimmed(); };
     v << qMakePair(QStringLiteral("codigo_producto"), QVariant(celda(k.producto, fila)))
       << qMakePair(QStringLiteral("codigo_um"), QVariant(celda(k.unidad, fila)))
       << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(k.cantidad, fila))))
-      << qMakePair(QStringLiteral("corr_ingreso"), Numero_o_nulo(g->texto(v_.catalogos.correlativo, fila)));
+      << qMakePair(QStringLiteral("corr_ingreso"), Numero_o_nulo(g->texto(Posicion_columna(descripcion().lineas, Columna_documento::CORRELATIVO), fila)));
 }
 
 void Forma_venta::Define_Grid()
 {
     Forma_documento::Define_Grid();
-    Lineas_venta::Aspecto(lineas()->grid(), v_.columnaTotal);
+    Lineas_venta::Aspecto(lineas()->grid(), Posicion_columna(descripcion().lineas, Columna_documento::TOTAL));
 }
 
 bool Forma_venta::Graba_DET()
@@ -171,7 +171,7 @@ bool Forma_venta::Graba_DET()
     const QRegularExpressionMatch m = linea.match(Detalle_ultimo_error());
     const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
     if (n >= 1 && n <= filas.size())
-        Ubica_celda(lineas()->grid(), filas.at(n - 1), descripcion().columnas.cantidad);
+        Ubica_celda(lineas()->grid(), filas.at(n - 1), posiciones().cantidad);
     return false;
 }
 
@@ -212,7 +212,7 @@ bool Forma_venta::Borra_linea(int fila)
     QStringList marcas;
     for (const auto& [columna, valor] : Llave())
         marcas << sql.valor(valor);
-    const ColumnasLinea& k = descripcion().columnas;
+    const ColumnasLinea& k = posiciones();
     marcas << sql.valor(encabezado()->numeroDocumento()) << sql.valor(Codigo_celda(lineas()->grid(), k.producto, fila).trimmed())
            << sql.valor(Codigo_celda(lineas()->grid(), k.unidad, fila).trimmed());
     sql.texto = QStringLiteral("CALL ") + v_.eliminaLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');

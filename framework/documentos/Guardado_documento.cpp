@@ -28,7 +28,7 @@ using namespace Forma_documento_interno;
 
 namespace {
 
-QStringList Columnas(const QList<QPair<QString, int>>& llave)
+QStringList Columnas(const QList<QPair<QString, QString>>& llave)
 {
     QStringList columnas;
     for (const auto& l : llave)
@@ -131,14 +131,14 @@ bool Guardado_documento::bloquea_existencias()
 {
     if (forma_.modo() == MODO_ELIMINAR)
         return true;
-    const Forma_documento::Descripcion& d = forma_.descripcion();
+    const ColumnasLinea& k = forma_.posiciones();
     Grid* grid = forma_.lineas()->grid();
     const auto codigo = [grid](int columna, int fila) { return Codigo_celda(grid, columna, fila).trimmed(); };
     QList<Guarda_cabecera::Lugar> lugares;
     // The document's warehouse is every line's when its lines carry none.
-    for (int fila : ::Linea_Grid(grid, d.columnas).marcadas())
-        lugares << Guarda_cabecera::Lugar{d.columnas.bodega > 0 ? codigo(d.columnas.bodega, fila) : forma_.seleccion()->codigo(QStringLiteral("BODEGA")),
-                                          codigo(d.columnas.ubicacion, fila), codigo(d.columnas.producto, fila)};
+    for (int fila : ::Linea_Grid(grid, k).marcadas())
+        lugares << Guarda_cabecera::Lugar{k.bodega > 0 ? codigo(k.bodega, fila) : forma_.seleccion()->codigo(QStringLiteral("BODEGA")),
+                                          codigo(k.ubicacion, fila), codigo(k.producto, fila)};
     return cabecera_.bloquea_existencias(lugares);
 }
 
@@ -147,7 +147,7 @@ bool Guardado_documento::graba_lineas()
     if (forma_.modo() == MODO_ELIMINAR)
         return true;
     Grid* grid = forma_.lineas()->grid();
-    const QList<int> filas = ::Linea_Grid(grid, forma_.descripcion().columnas).marcadas();
+    const QList<int> filas = ::Linea_Grid(grid, forma_.posiciones()).marcadas();
     for (int fila : filas) {
         Sentencia_ligada sentencia;
         if (!pasos_.Sentencia_linea(fila, sentencia)) {
@@ -181,8 +181,10 @@ bool Guardado_documento::sentencia_linea(int fila, Sentencia_ligada& sentencia) 
         return false;
     QList<QVariant> valores = Valores(forma_.Llave());
     valores << forma_.encabezado()->numeroDocumento();
-    for (int columna : std::as_const(d.argumentosLinea))
+    for (const QString& nombre : std::as_const(d.argumentosLinea)) {
+        const int columna = forma_.columna(nombre);
         valores << Valor_celda(forma_.lineas()->grid(), forma_.lineas()->columnas().value(columna - 1).tipo, columna, fila);
+    }
     QStringList marcas;
     for (qsizetype i = 1; i <= valores.size(); ++i)
         marcas << QLatin1Char('$') + QString::number(i);
@@ -199,8 +201,10 @@ bool Guardado_documento::elimina_lineas()
 bool Guardado_documento::borra_linea(int fila)
 {
     QList<QVariant> llave;
-    for (const auto& [columna, celda] : std::as_const(forma_.descripcion().llaveLinea))
+    for (const auto& [columna, nombre] : std::as_const(forma_.descripcion().llaveLinea)) {
+        const int celda = forma_.columna(nombre);
         llave << Valor_celda(forma_.lineas()->grid(), forma_.lineas()->columnas().value(celda - 1).tipo, celda, fila);
+    }
     return cabecera_.borra_linea(forma_.encabezado()->numeroDocumento(), llave);
 }
 
@@ -263,7 +267,7 @@ bool Guardado_documento::actualiza_lineas_guardadas(const QString& guardado)
     const Forma_documento::Descripcion& d = forma_.descripcion();
     ListaRegistros* lista = forma_.lista();
     Lectura_documento* lectura = forma_.lectura_;
-    const QList<int> guardadas = ::Linea_Grid(forma_.lineas()->grid(), d.columnas).marcadas();
+    const QList<int> guardadas = ::Linea_Grid(forma_.lineas()->grid(), forma_.posiciones()).marcadas();
     Resultado lineas;
     bool leidas = false;
     int fila = lista->seleccionada();
@@ -313,7 +317,7 @@ void Guardado_documento::prepara_relectura()
     ListaRegistros* lista = forma_.lista();
     const QString numero = forma_.encabezado()->numeroDocumento();
     const int fila = lista->seleccionada();
-    const QList<int> guardadas = ::Linea_Grid(forma_.lineas()->grid(), d.columnas).marcadas();
+    const QList<int> guardadas = ::Linea_Grid(forma_.lineas()->grid(), forma_.posiciones()).marcadas();
     if (forma_.modo() != MODO_MODIFICAR || !encabezadoOmitido_ || !d.releeGuardadas || guardadas.isEmpty()
         || !forma_.seleccion()->pendiente()->isChecked() || !Fila_de(lista, fila, numero))
         return;

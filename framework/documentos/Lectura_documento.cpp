@@ -61,7 +61,7 @@ void Lectura_documento::pon_linea(const Resultado& rs, int fila, const QList<int
         const Forma_documento::Columna& c = columnas_.at(columnas.at(i) - 1);
         grid_->ponTexto(columnas.at(i), fila, c.tipo == QLatin1String("T") ? rs.texto(i + 1).trimmed() : rs.texto(i + 1));
     }
-    grid_->ponTexto(d_.columnas.graba, fila, QString());
+    grid_->ponTexto(Posicion_columna(columnas_, Columna_documento::GRABA), fila, QString());
 }
 
 void Lectura_documento::lineas() const
@@ -124,7 +124,7 @@ bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_lig
     for (int fila : filas) {
         QStringList iguales;
         for (int k = 0; k < d_.llaveLinea.size(); ++k) {
-            const int celda = d_.llaveLinea.at(k).second;
+            const int celda = Posicion_columna(columnas_, d_.llaveLinea.at(k).second);
             iguales << QStringLiteral("LLAVE_") + QString::number(k + 1) + QStringLiteral(" = ")
                     + propia.valor(Valor_celda(grid_, columnas_.value(celda - 1).tipo, celda, fila));
         }
@@ -150,7 +150,7 @@ bool Lectura_documento::pon_guardadas(Resultado& rs, const QList<int>& filas) co
         if (rs.texto(decimales + 2).toInt() != grid_->filas() || !filas.contains(lugar) || lugares.contains(lugar))
             return false;
         for (int k = 0; k < d_.llaveLinea.size(); ++k) {
-            const int celda = d_.llaveLinea.at(k).second;
+            const int celda = Posicion_columna(columnas_, d_.llaveLinea.at(k).second);
             if (rs.texto(decimales + 3 + k).trimmed()
                 != Valor_celda(grid_, columnas_.value(celda - 1).tipo, celda, lugar).toString().trimmed())
                 return false;

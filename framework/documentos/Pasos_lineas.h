@@ -13,22 +13,50 @@
 class QGridLayout;
 class QWidget;
 
-// A column of a document's line grid, as the member declares it.
+// A column of a document's line grid, as the member declares it: once, by name. The template, the
+// reads, the saves and the member's own code find a column by its name (Forma_documento::columna),
+// never by its place; the names below are those the template itself fills and reads.
 struct Columna_documento {
+    QString nombre;                 // "PRODUCTO"; unique among the document's columns
     QString titulo;
     QString ancho;                  // characters
     QString tipo = QStringLiteral("T");   // T text, N number, B button
     QString largo = QStringLiteral("10");
     QString decimales = QStringLiteral("0");
     bool oculta = false;
+    // Locked while a document is added or changed (in Consultar and Eliminar every column is); the
+    // save mark never is.
     bool bloqueada = true;
     QString lectura;                // what the lines' read gives it ("M.CODIGO_UM"); empty: nothing
     bool decimalesProducto = false; // its cells take the product's quantity decimals
+    bool decimalesPrecio = false;   // its cells take the product's price decimals (the sales kind's read)
     QString texto;                  // what every line shows in it (a button's caption)
     // The user's right that shows it ("COS"): without it the column is hidden, read as Null and
     // left empty on a new line.
     QString derecho;
+
+    // The template's own columns: the line's product, its description, unit and quantity, its
+    // location and warehouse (when the lines carry them), the save mark (hidden, the last column:
+    // "*" a line to write at the next acceptance), and the sales kind's line total (in the
+    // document total's colours) and entry number.
+    static inline const QString PRODUCTO = QStringLiteral("PRODUCTO");
+    static inline const QString DESCRIPCION = QStringLiteral("DESCRIPCION");
+    static inline const QString UNIDAD = QStringLiteral("UM");
+    static inline const QString CANTIDAD = QStringLiteral("CANTIDAD");
+    static inline const QString UBICACION = QStringLiteral("UBICACION");
+    static inline const QString BODEGA = QStringLiteral("BODEGA");
+    static inline const QString GRABA = QStringLiteral("GRABA");
+    static inline const QString TOTAL = QStringLiteral("TOTAL");
+    static inline const QString CORRELATIVO = QStringLiteral("CORRELATIVO");
 };
+
+// The grid column (from 1) of the declared column `nombre`; 0 when the lines have none.
+int Posicion_columna(const QList<Columna_documento>& columnas, const QString& nombre);
+// The grid columns of the template's own columns (Lineas_documento.h), by their names.
+struct ColumnasLinea;
+ColumnasLinea Columnas_linea(const QList<Columna_documento>& columnas);
+// The grid columns locked while a document is edited ("2,3,5,"): the locked ones but the save mark.
+QString Columnas_bloqueadas(const QList<Columna_documento>& columnas);
 
 class Pasos_lineas {
 public:

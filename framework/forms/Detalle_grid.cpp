@@ -60,7 +60,7 @@ void Detalle_grid::define(bool sinColumnas)
         if (elementos.isEmpty())
             continue;
         Limpia_lista_combo();
-        sesion().listaCombo = elementos.join(QLatin1Char('\t'));
+        definicionesGrid().listaCombo = elementos.join(QLatin1Char('\t'));
         Asigna_lista_combo(grid_, i + 1, true, 0, false);
     }
     grid_->ponCeldaEnEncabezado(1);
@@ -383,6 +383,6 @@ ColumnaDetalle Columna_detalle(const QString& titulo, const QString& ancho, cons
 void Lista_columna(Grid* grid, int col, const QStringList& elementos)
 {
     Limpia_lista_combo();
-    sesion().listaCombo = elementos.join(QLatin1Char('\t'));
+    definicionesGrid().listaCombo = elementos.join(QLatin1Char('\t'));
     Asigna_lista_combo(grid, col, true, 0, elementos.isEmpty());
 }

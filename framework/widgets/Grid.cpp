@@ -97,6 +97,14 @@ Grid::Grid(QWidget* padre) : QTableView(padre), modelo_(new ModeloGrid(this))
     connect(modelo_, &ModeloGrid::celdaEditada, this, [this](int col, int fila) { emit cambio(col, fila); });
 }
 
+int Grid::columna(const QString& nombre) const
+{
+    for (int c = 1; c <= modelo_->columnas(); ++c)
+        if (!nombre.isEmpty() && modelo_->columna(c).definicion.nombre == nombre)
+            return c;
+    return 0;
+}
+
 int Grid::filaActiva() const
 {
     const QModelIndex i = currentIndex();

@@ -24,6 +24,8 @@ public:
     int filas() const { return modelo_->filas(); }
     void ponFilas(int n) { modelo_->ponFilas(n); }
     int columnas() const { return modelo_->columnas(); }
+    // The column (from 1) its definition names `nombre`; 0 when none does.
+    int columna(const QString& nombre) const;
     QString texto(int col, int fila) const { return modelo_->texto(col, fila); }
     bool ponTexto(int col, int fila, const QString& texto) { return modelo_->ponTexto(col, fila, texto); }
     int valor(int col, int fila) const { return modelo_->valor(col, fila); }

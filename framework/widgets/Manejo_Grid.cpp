@@ -15,9 +15,29 @@
 #include "Mensajes.h"
 #include "Sesion.h"
 
+namespace {
+
+void Olvida_definiciones()
+{
+    definicionesGrid() = Definiciones_grid();
+}
+
+} // namespace
+
+Definiciones_grid& definicionesGrid()
+{
+    static Definiciones_grid definiciones;
+    static const bool registrado = [] {
+        Sesion::Al_reiniciar(&Olvida_definiciones);
+        return true;
+    }();
+    Q_UNUSED(registrado);
+    return definiciones;
+}
+
 void Limpia_columnas_grid()
 {
-    sesion().columnasGrid.clear();
+    definicionesGrid().columnas.clear();
 }
 
 void Define_columna_grid(const QString& titulo, const QString& ancho, bool subrayado, const QString& tipo,
@@ -25,14 +45,14 @@ void Define_columna_grid(const QString& titulo, const QString& ancho, bool subra
                          const QString& alineacion, const QString& anchoCombo, bool comboEditable, bool separadorMiles,
                          const QColor& fondo, bool contrasena)
 {
-    sesion().columnasGrid.append(ColumnaGrid{titulo, ancho, subrayado, tipo, negativos, largo, decimales, oculta,
+    definicionesGrid().columnas.append(ColumnaGrid{titulo, ancho, subrayado, tipo, negativos, largo, decimales, oculta,
                                              bloqueada, alineacion, anchoCombo, comboEditable, separadorMiles, fondo,
                                              contrasena});
 }
 
 void Titulo_columna_grid(int definicion, const QString& titulo, const QString& agregado)
 {
-    auto& columnas = sesion().columnasGrid;
+    auto& columnas = definicionesGrid().columnas;
     if (definicion < 1 || definicion > columnas.size())
         return;
     ColumnaGrid& c = columnas[definicion - 1];
@@ -149,7 +169,7 @@ void Configura_grid(Grid* grid, const QString& seccion, bool borde, bool negrita
     grid->setFont(fuente);
 
     QList<ModeloGrid::Columna> columnas;
-    for (ColumnaGrid& d : sesion().columnasGrid)
+    for (ColumnaGrid& d : definicionesGrid().columnas)
         columnas << Aplica_tipo(d);
     grid->modelo()->ponFilas(0);
     grid->modelo()->defineColumnas(columnas);
@@ -387,13 +407,13 @@ void Muestra_correlativos(Grid* grid, const QStringList& items, const QStringLis
 
 void Limpia_lista_combo()
 {
-    sesion().listaCombo.clear();
+    definicionesGrid().listaCombo.clear();
 }
 
 void Agrega_lista_combo(const QString& codigo, const QString& texto, const QString& separador)
 {
     const QString s = separador.trimmed().isEmpty() ? QStringLiteral(":") : separador.trimmed();
-    QString& lista = sesion().listaCombo;
+    QString& lista = definicionesGrid().listaCombo;
     if (!lista.trimmed().isEmpty())
         lista += QLatin1Char('\t');
     lista += codigo + s + QLatin1Char(' ') + texto;
@@ -403,7 +423,7 @@ void Asigna_lista_combo(Grid* grid, int columna, bool todaColumna, int fila, boo
 {
     if (!grid || columna < 1 || columna > grid->columnas())
         return;
-    const QString& lista = sesion().listaCombo;
+    const QString& lista = definicionesGrid().listaCombo;
     const QStringList elementos = vacia || lista.isEmpty() ? QStringList() : lista.split(QLatin1Char('\t'));
     ModeloGrid* m = grid->modelo();
     if (todaColumna) {

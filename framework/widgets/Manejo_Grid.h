@@ -19,6 +19,15 @@ class Grid;
 class QTabWidget;
 class QWidget;
 
+// What the toolkit builds before a grid takes it: the column definitions (Define_columna_grid adds
+// one, Configura_grid takes them) and the combo items (Agrega_lista_combo adds one,
+// Asigna_lista_combo takes them). One set per program, emptied with the session (Sesion::reinicia).
+struct Definiciones_grid {
+    QList<ColumnaGrid> columnas;
+    QString listaCombo;
+};
+Definiciones_grid& definicionesGrid();
+
 void Limpia_columnas_grid();
 void Define_columna_grid(const QString& titulo, const QString& ancho, bool subrayado, const QString& tipo,
                          bool negativos, const QString& largo, const QString& decimales, bool oculta, bool bloqueada,

@@ -215,10 +215,10 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     // Labels: the rice line's button with the count it fills in (quantity plus bonus), then the
     // label button with the milk just entered.
     Grid* g = forma->lineas()->grid();
-    g->ponCeldaActiva(selINGRESO::CANT_IMPRESION, 1);
+    g->ponCeldaActiva(g->columna(QStringLiteral("CANT_IMPRESION")), 1);
     Procesa();
-    EXPECT_EQ(g->texto(selINGRESO::CANT_IMPRESION, 1).toStdString(), "11");
-    emit g->botonPresionado(selINGRESO::IMPRIME, 1);
+    EXPECT_EQ(g->texto(g->columna(QStringLiteral("CANT_IMPRESION")), 1).toStdString(), "11");
+    emit g->botonPresionado(g->columna(QStringLiteral("IMPRIME")), 1);
     Sin_mensajes();
     QByteArray esperado = Etiqueta(QStringLiteral("ARR001"), QStringLiteral("ARR001"), QStringLiteral("Arroz blanco precocido, bolsa de 1 libra"), 11);
     EXPECT_EQ(Impreso().toStdString(), esperado.toStdString());
@@ -315,7 +315,8 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     EXPECT_EQ(Lineas(forma), "ARR001|FAR|10|1|B01|A-01 / LEC001|CJ12|4|0|B02|P-01");
     EXPECT_TRUE(forma->costo()->isHidden());
     g = forma->lineas()->grid();
-    for (int c : {selINGRESO::COSTO_UM, selINGRESO::TOTAL}) {
+    for (int c : {g->columna(QStringLiteral("COSTO_UM")), g->columna(QStringLiteral("TOTAL_LINEA"))}) {
+        ASSERT_GT(c, 0);
         EXPECT_TRUE(g->isColumnHidden(c - 1)) << c;
         for (int fila = 1; fila <= g->filas(); ++fila)
             EXPECT_EQ(g->texto(c, fila), QString()) << c << ' ' << fila;

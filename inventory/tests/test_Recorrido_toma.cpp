@@ -178,8 +178,8 @@ TEST_F(RecorridoToma, ExportarCapturarEImportar)
     bool mostrada = false;
     for (int fila = 1; fila <= forma->lineas()->grid()->filas(); ++fila)
         mostrada = mostrada
-                   || (forma->lineas()->grid()->texto(selTOMAFISICA::PRODUCTO_, fila).startsWith(QStringLiteral("ARR001"))
-                       && forma->lineas()->grid()->texto(selTOMAFISICA::CANTIDAD_, fila).trimmed().startsWith(QStringLiteral("120")));
+                   || (forma->lineas()->grid()->texto(forma->columna(QStringLiteral("PRODUCTO")), fila).startsWith(QStringLiteral("ARR001"))
+                       && forma->lineas()->grid()->texto(forma->columna(QStringLiteral("CANTIDAD")), fila).trimmed().startsWith(QStringLiteral("120")));
     EXPECT_TRUE(mostrada) << "the form shows the imported quantity";
 
     // The count's results from "Listado": compared with the stock, previewed; what was counted

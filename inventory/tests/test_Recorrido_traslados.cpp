@@ -97,9 +97,9 @@ protected:
     {
         QStringList l;
         for (int f = 1; f <= g->filas(); ++f)
-            l << QStringList{g->texto(selTRASLADO_IN::DESTINO_, f).section(QLatin1Char(':'), 0, 0).trimmed(),
-                             g->texto(selTRASLADO_IN::PRODUCTO_, f), g->texto(selTRASLADO_IN::RECEPCION, f),
-                             g->texto(selTRASLADO_IN::PENDIENTE, f)}
+            l << QStringList{g->texto(g->columna(QStringLiteral("DESTINO")), f).section(QLatin1Char(':'), 0, 0).trimmed(),
+                             g->texto(g->columna(QStringLiteral("PRODUCTO")), f), g->texto(g->columna(QStringLiteral("CANTIDAD")), f),
+                             g->texto(g->columna(QStringLiteral("PENDIENTE")), f)}
                      .join(QLatin1Char('|'));
         return l;
     }
@@ -185,8 +185,8 @@ TEST_F(RecorridoTraslados, ComoUnUsuarioNuevo)
     recepcion->Opciones_click(QStringLiteral("Modificar"));
     Sin_mensajes();
     EXPECT_EQ(Filas(recepcion->lineas()->grid()).join(QLatin1Char(' ')).toStdString(), "R-01|ARR001|8|8 R-01|FRI001|4|4");
-    recepcion->lineas()->grid()->ponTexto(selTRASLADO_IN::RECEPCION, 1, QStringLiteral("5"));
-    recepcion->lineas()->grid()->ponTexto(selTRASLADO_IN::RECEPCION, 2, QStringLiteral("0"));
+    recepcion->lineas()->grid()->ponTexto(recepcion->columna(QStringLiteral("CANTIDAD")), 1, QStringLiteral("5"));
+    recepcion->lineas()->grid()->ponTexto(recepcion->columna(QStringLiteral("CANTIDAD")), 2, QStringLiteral("0"));
     recepcion->Aceptar();
     Sin_mensajes();
     guion().confirmaciones << 6;

@@ -128,13 +128,13 @@ TEST_F(FormaIngreso, SinDerechoDeCostos)
     EXPECT_EQ(f.lineas()->uso(), QStringLiteral("INVC"));   // the income's own use of the lookup
     EXPECT_FALSE(f.conCosto());
     EXPECT_TRUE(f.costo()->isHidden());
-    EXPECT_TRUE(f.lineas()->grid()->isColumnHidden(selINGRESO::COSTO_UM - 1));
-    EXPECT_TRUE(f.lineas()->grid()->isColumnHidden(selINGRESO::TOTAL - 1));
+    EXPECT_TRUE(f.lineas()->grid()->isColumnHidden(f.columna(QStringLiteral("COSTO_UM")) - 1));
+    EXPECT_TRUE(f.lineas()->grid()->isColumnHidden(f.columna(QStringLiteral("TOTAL_LINEA")) - 1));
     EXPECT_EQ(Lineas(f.lineas()->grid()), QStringList{"ARROZ|UNI|2.00|0.00|||B1|U1|"});
 
     f.Opciones_click(QStringLiteral("Modificar"));
-    f.lineas()->grid()->ponTexto(selINGRESO::INGRESO, 1, QStringLiteral("6"));
-    f.lineas()->grid()->ponTexto(selINGRESO::GRABA, 1, QStringLiteral("*"));
+    f.lineas()->grid()->ponTexto(f.columna(QStringLiteral("CANTIDAD")), 1, QStringLiteral("6"));
+    f.lineas()->grid()->ponTexto(f.columna(QStringLiteral("GRABA")), 1, QStringLiteral("*"));
     Linea(f, QStringLiteral("B2"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("4"), QString(), QString());
     EXPECT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(Guardadas(), QStringLiteral("7:B1/ARROZ=6+0@123.4567,7:B2/FRIJOL=4+0@0"));
@@ -224,18 +224,18 @@ TEST_F(FormaIngreso, EtiquetasAArchivo)
     // refused while empty; rounded to even.
     Grid* g = f.lineas()->grid();
     ASSERT_EQ(g->columnaActiva(), 0);
-    g->ponCeldaActiva(selINGRESO::CANT_IMPRESION, 1);
-    EXPECT_EQ(g->texto(selINGRESO::CANT_IMPRESION, 1), QStringLiteral("4.00"));
-    g->ponTexto(selINGRESO::CANT_IMPRESION, 1, QString());
+    g->ponCeldaActiva(f.columna(QStringLiteral("CANT_IMPRESION")), 1);
+    EXPECT_EQ(g->texto(f.columna(QStringLiteral("CANT_IMPRESION")), 1), QStringLiteral("4.00"));
+    g->ponTexto(f.columna(QStringLiteral("CANT_IMPRESION")), 1, QString());
     g->ponCeldaActiva(1, 1);
     f.Imprime_linea(1);
     EXPECT_EQ(Textos(), MENSAJE_ETIQUETA_SIN_CANTIDAD_LINEA);
-    EXPECT_EQ(g->columnaActiva(), selINGRESO::CANT_IMPRESION);
+    EXPECT_EQ(g->columnaActiva(), f.columna(QStringLiteral("CANT_IMPRESION")));
     guion().limpia();
     f.Cuenta_linea(1);
-    EXPECT_EQ(g->texto(selINGRESO::CANT_IMPRESION, 1), QStringLiteral("4.00"));
+    EXPECT_EQ(g->texto(f.columna(QStringLiteral("CANT_IMPRESION")), 1), QStringLiteral("4.00"));
     for (const auto& [cuenta, copias] : {std::pair{"2.5", 2}, std::pair{"0.4", 0}}) {
-        g->ponTexto(selINGRESO::CANT_IMPRESION, 1, QString::fromLatin1(cuenta));
+        g->ponTexto(f.columna(QStringLiteral("CANT_IMPRESION")), 1, QString::fromLatin1(cuenta));
         f.Cuenta_linea(1);   // a count other than 0 stays
         const QByteArray antes = Impreso();
         f.Imprime_linea(1);
@@ -410,12 +410,12 @@ TEST_F(FormaIngreso, FiltroConservaLaGrid)
 {
     selINGRESO f;
     Abre(f);
-    f.lineas()->grid()->ponAnchoColumna(selINGRESO::DESCRIPCION, 40);
+    f.lineas()->grid()->ponAnchoColumna(f.columna(QStringLiteral("DESCRIPCION")), 40);
     Datos(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_COS = 1"));
     f.seleccion()->autorizado()->click();
-    EXPECT_EQ(f.lineas()->grid()->anchoColumna(selINGRESO::DESCRIPCION), 40);
+    EXPECT_EQ(f.lineas()->grid()->anchoColumna(f.columna(QStringLiteral("DESCRIPCION"))), 40);
     EXPECT_FALSE(f.conCosto());
-    EXPECT_TRUE(f.lineas()->grid()->isColumnHidden(selINGRESO::COSTO_UM - 1));
+    EXPECT_TRUE(f.lineas()->grid()->isColumnHidden(f.columna(QStringLiteral("COSTO_UM")) - 1));
 }
 
 } // namespace prueba_selINGRESO

@@ -73,8 +73,8 @@ protected:
     {
         QStringList l;
         for (int f = 1; f <= g->filas(); ++f)
-            l << QStringList{g->texto(selTRASLADO_IN::DESTINO_, f).trimmed(), g->texto(selTRASLADO_IN::PRODUCTO_, f),
-                             g->texto(selTRASLADO_IN::RECEPCION, f), g->texto(selTRASLADO_IN::PENDIENTE, f)}
+            l << QStringList{g->texto(g->columna(QStringLiteral("DESTINO")), f).trimmed(), g->texto(g->columna(QStringLiteral("PRODUCTO")), f),
+                             g->texto(g->columna(QStringLiteral("CANTIDAD")), f), g->texto(g->columna(QStringLiteral("PENDIENTE")), f)}
                      .join(QLatin1Char('|'));
         return l;
     }
@@ -112,15 +112,15 @@ TEST_F(FormaRecepcion, PreparaYRecibe)
     EXPECT_EQ(Filas(f.lineas()->grid()), (QStringList{"|P1|10.00|10.00", "|P2|4.00|4.00"}));
 
     // A quantity beyond what is pending: refused, and the other row is not written either.
-    f.lineas()->grid()->ponTexto(selTRASLADO_IN::DESTINO_, 1, QStringLiteral("U1"));
-    f.lineas()->grid()->ponTexto(selTRASLADO_IN::DESTINO_, 2, QStringLiteral("U2"));
-    f.lineas()->grid()->ponTexto(selTRASLADO_IN::RECEPCION, 1, QStringLiteral("6"));
-    f.lineas()->grid()->ponTexto(selTRASLADO_IN::RECEPCION, 2, QStringLiteral("9"));
+    f.lineas()->grid()->ponTexto(f.columna(QStringLiteral("DESTINO")), 1, QStringLiteral("U1"));
+    f.lineas()->grid()->ponTexto(f.columna(QStringLiteral("DESTINO")), 2, QStringLiteral("U2"));
+    f.lineas()->grid()->ponTexto(f.columna(QStringLiteral("CANTIDAD")), 1, QStringLiteral("6"));
+    f.lineas()->grid()->ponTexto(f.columna(QStringLiteral("CANTIDAD")), 2, QStringLiteral("9"));
     f.Aceptar();
     EXPECT_TRUE(Textos().contains(QStringLiteral("La cantidad a recibir del producto P2 excede lo pendiente (4)"))) << Textos().toStdString();
     EXPECT_EQ(Lineas_bd(), QStringLiteral("P1 - 0 0, P2 - 0 0"));
     guion().limpia();
-    f.lineas()->grid()->ponTexto(selTRASLADO_IN::RECEPCION, 2, QStringLiteral("0"));
+    f.lineas()->grid()->ponTexto(f.columna(QStringLiteral("CANTIDAD")), 2, QStringLiteral("0"));
     f.Aceptar();
     EXPECT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(Lineas_bd(), QStringLiteral("P1 U1 6 0, P2 U2 0 0"));

@@ -27,17 +27,21 @@ protected:
     void SetUp() override
     {
         PruebaSesion::SetUp();
+        // The rules find their columns by name, in whatever order the grid has them.
         Limpia_columnas_grid();
-        for (int c = 1; c <= L::GRABA; ++c)
-            Define_columna_grid(QStringLiteral("C%1").arg(c), QStringLiteral("5"), false,
-                                c == L::CANTIDAD || c == L::PORCENTAJE ? "N" : (c == L::ESTADO ? "C" : "T"), false,
+        for (const QString& nombre : {L::PRODUCTO, L::DESCRIPCION, L::UM, L::CANTIDAD, L::ESTADO, L::PORCENTAJE, L::BODEGA,
+                                      L::UBICA, L::GRABA}) {
+            Define_columna_grid(nombre, QStringLiteral("5"), false,
+                                nombre == L::CANTIDAD || nombre == L::PORCENTAJE ? "N" : (nombre == L::ESTADO ? "C" : "T"), false,
                                 QStringLiteral("10"), QStringLiteral("5"), false, false, QString(), QString(), false, false,
                                 QColor(), false);
+            definicionesGrid().columnas.last().nombre = nombre;
+        }
         Configura_grid(&g, QStringLiteral("prueba"), false, false, true, false, false, false, true, 0);
         Limpia_lista_combo();
         Agrega_lista_combo(QStringLiteral("BUE"), QStringLiteral("BUE: Bueno"));
         Agrega_lista_combo(QStringLiteral("DAN"), QStringLiteral("DAN: Dañado"));
-        Asigna_lista_combo(&g, L::ESTADO, true, 0, true);
+        Asigna_lista_combo(&g, g.columna(L::ESTADO), true, 0, true);
         g.ponFilas(0);
     }
 
@@ -64,9 +68,10 @@ protected:
     {
         QStringList l;
         for (int f = 1; f <= g.filas(); ++f)
-            l << QStringList{g.texto(L::PRODUCTO, f), g.texto(L::UM, f), Numero(g.texto(L::CANTIDAD, f)),
-                             Numero(g.texto(L::PORCENTAJE, f)), Codigo_celda(&g, L::ESTADO, f), g.texto(L::BODEGA, f),
-                             g.texto(L::UBICA, f), g.texto(L::GRABA, f)}
+            l << QStringList{g.texto(g.columna(L::PRODUCTO), f), g.texto(g.columna(L::UM), f),
+                             Numero(g.texto(g.columna(L::CANTIDAD), f)), Numero(g.texto(g.columna(L::PORCENTAJE), f)),
+                             Codigo_celda(&g, g.columna(L::ESTADO), f), g.texto(g.columna(L::BODEGA), f),
+                             g.texto(g.columna(L::UBICA), f), g.texto(g.columna(L::GRABA), f)}
                      .join(QLatin1Char(' '));
         return l;
     }
@@ -74,7 +79,7 @@ protected:
     void Leido()
     {
         for (int f = 1; f <= g.filas(); ++f)
-            g.ponTexto(L::GRABA, f, QString());
+            g.ponTexto(g.columna(L::GRABA), f, QString());
     }
 };
 
@@ -97,7 +102,7 @@ TEST_F(LineasDevolucion, SumaReemplazaYConservaLaPrimeraEntrada)
     EXPECT_EQ(m.Linea_Grid(false, "P1", "Uno", "CAJ", "1", 0, true, DANADO, &nueva), 2);
     EXPECT_TRUE(nueva);
     EXPECT_EQ(Filas(), (QStringList{"P1 UNI 1502 80 BUE B1 U1 *", "P1 CAJ 1 50 DAN B2 U2 *"}));
-    EXPECT_EQ(g.texto(L::DESCRIPCION, 1), QStringLiteral("Uno"));
+    EXPECT_EQ(g.texto(g.columna(L::DESCRIPCION), 1), QStringLiteral("Uno"));
     Leido();
     m.Linea_Grid(true, "P1", QString(), "UNI", "4", 2, true, BUENO);
     EXPECT_EQ(Filas(), (QStringList{"P1 UNI 4 80 BUE B1 U1 *", "P1 CAJ 1 50 DAN B2 U2 "}));
@@ -165,13 +170,13 @@ TEST_F(LineasDevolucion, CambioDeCelda)
     auto m = modelo();
     m.Linea_Grid(false, "P1", QString(), "UNI", "3", 0, false, BUENO);
     Leido();
-    m.Cambio_celda(L::GRABA, 1, BUENO);
+    m.Cambio_celda(g.columna(L::GRABA), 1, BUENO);
     EXPECT_TRUE(m.marcadas().isEmpty());
-    g.ponTexto(L::CANTIDAD, 1, QStringLiteral("0"));
-    m.Cambio_celda(L::CANTIDAD, 1, BUENO);
+    g.ponTexto(g.columna(L::CANTIDAD), 1, QStringLiteral("0"));
+    m.Cambio_celda(g.columna(L::CANTIDAD), 1, BUENO);
     EXPECT_EQ(Filas(), (QStringList{"P1 UNI 0 80 BUE B1 U1 *"}));
-    g.ponTexto(L::CANTIDAD, 1, QStringLiteral("4"));
-    m.Cambio_celda(L::ESTADO, 1, DANADO);
+    g.ponTexto(g.columna(L::CANTIDAD), 1, QStringLiteral("4"));
+    m.Cambio_celda(g.columna(L::ESTADO), 1, DANADO);
     EXPECT_EQ(Filas(), (QStringList{"P1 UNI 4 80 BUE B1 U1 *", "A1 UNI 4 50 DAN B2 U2 *"}));
 }
 

@@ -134,10 +134,10 @@ TEST_F(FormaDevolucion, ModosSegunPorcentajeOpcional)
             f.pestanas().tabs()->setCurrentIndex(f.indice_devolucion(selFAC_DEVOLUCION::DEV_MERCADERIA));
             ASSERT_EQ(f.lineas()->grid()->filas(), 1);
             const ModeloGrid* g = f.lineas()->grid()->modelo();
-            EXPECT_EQ(g->bloqueada(L::CANTIDAD, 1), !m.edita);
-            EXPECT_EQ(g->bloqueada(L::ESTADO, 1), !m.edita);
-            EXPECT_EQ(g->bloqueada(L::PORCENTAJE, 1), !(m.edita && si));
-            EXPECT_TRUE(g->bloqueada(L::PRODUCTO, 1));
+            EXPECT_EQ(g->bloqueada(f.columna(L::CANTIDAD), 1), !m.edita);
+            EXPECT_EQ(g->bloqueada(f.columna(L::ESTADO), 1), !m.edita);
+            EXPECT_EQ(g->bloqueada(f.columna(L::PORCENTAJE), 1), !(m.edita && si));
+            EXPECT_TRUE(g->bloqueada(f.columna(L::PRODUCTO), 1));
             EXPECT_EQ(f.porcentaje()->isEnabled(), m.edita && si);
             EXPECT_EQ(f.estadoMercaderia()->isEnabled(), m.edita);
             EXPECT_FALSE(f.facturaSerie()->isEnabled());

@@ -163,7 +163,7 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
               QStringLiteral("%1/P").arg(ValorPV(QStringLiteral("SELECT trim_scale(sum(TOTAL_APLICADO)) FROM PV_VALE_DEV_DET"
                                                                 " WHERE NUMERO_VALE = 3"))));
     ASSERT_EQ(f->lineas()->grid()->filas(), 2);
-    EXPECT_FALSE(f->lineas()->grid()->texto(selVALE_DEV_PV::TOTAL, 1).trimmed().isEmpty());
+    EXPECT_FALSE(f->lineas()->grid()->texto(f->columna(QStringLiteral("TOTAL_LINEA")), 1).trimmed().isEmpty());
     // The list's row of the voucher, chosen, shows its value as stored; the other rows stay.
     int valor = 0;
     for (int c = 0; c < f->lista()->modelo()->columnCount(); ++c)

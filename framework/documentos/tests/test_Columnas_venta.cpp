@@ -1,5 +1,5 @@
-// What the sales documents' declarations share, beyond their lines' columns (which their forms'
-// tests find by caption): the list's table.
+// What the sales documents' declarations share: their lines' columns, found by name (the template's
+// own ones, the locks, the read, the decimals), and the list's table.
 #include <gtest/gtest.h>
 
 #include "BaseDatosPrueba.h"
@@ -34,6 +34,57 @@ TEST_F(TablaListaVenta, ClienteYVendedorDeLaEmpresaDelDocumento)
                                                    " || ', ' || GN_VENDEDOR.NOMBRE_VENDEDOR, '; ') FROM ")
                                     + Columnas_venta::Tabla_lista(QStringLiteral("FA_PEDIDO_ENC"))),
               QStringLiteral("7: Cliente de E1, Vendedor de E1"));
+}
+
+// Each kind's lines: names unique, the save mark last, every column before it read (the read and
+// the grid's columns go in step), the template's own columns found by name wherever they stand;
+// only the quantity (and what the member opens) is typed while editing, and never the save mark.
+TEST(ColumnasVenta, LineasPorNombre)
+{
+    using C = Columna_documento;
+    struct Caso {
+        const char* nombre;
+        QList<C> lineas;
+        QStringList abiertas;   // the columns not locked while editing, besides the save mark
+    };
+    const QList<Caso> casos{
+        {"comunes", Columnas_venta::Lineas(), {C::CANTIDAD}},
+        {"reserva", Columnas_venta::Lineas_reserva(), {C::CANTIDAD, QStringLiteral("RESERVADO"), C::CORRELATIVO}},
+        {"propias", Columnas_venta::Lineas({Columnas_venta::Numero("PROPIA", "Propia", "5", "3", "0", "M.PROPIA")},
+                                           {Columnas_venta::Correlativo()}),
+         {C::CANTIDAD}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QStringList nombres;
+        for (const C& k : c.lineas)
+            nombres << k.nombre;
+        EXPECT_EQ(nombres.removeDuplicates(), 0);
+        ASSERT_EQ(c.lineas.last().nombre, C::GRABA);
+        for (int i = 0; i + 1 < c.lineas.size(); ++i)
+            EXPECT_FALSE(c.lineas.at(i).lectura.isEmpty()) << c.lineas.at(i).nombre.toStdString();
+        const ColumnasLinea k = Columnas_linea(c.lineas);
+        EXPECT_EQ(c.lineas.at(k.cantidad - 1).titulo, QStringLiteral("Unidades"));
+        EXPECT_EQ(c.lineas.at(k.unidad - 1).lectura, QStringLiteral("rtrim(M.CODIGO_UM)"));
+        EXPECT_EQ(c.lineas.at(k.producto - 1).lectura, QStringLiteral("rtrim(M.CODIGO_PRODUCTO)"));
+        EXPECT_EQ(c.lineas.at(k.descripcion - 1).titulo, QStringLiteral("Descripción"));
+        EXPECT_EQ(k.graba, c.lineas.size());
+        EXPECT_EQ(k.ubicacion, 0);
+        EXPECT_EQ(k.bodega, 0);
+        EXPECT_EQ(c.lineas.at(Posicion_columna(c.lineas, C::TOTAL) - 1).lectura, QStringLiteral("M.VALOR_TOTAL"));
+        QStringList bloqueadas, esperadas;
+        for (const QString& n : Columnas_bloqueadas(c.lineas).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            bloqueadas << c.lineas.at(n.toInt() - 1).nombre;
+        for (const C& l : c.lineas)
+            if (l.nombre != C::GRABA && !c.abiertas.contains(l.nombre))
+                esperadas << l.nombre;
+        EXPECT_EQ(bloqueadas, esperadas);
+        // The product's price decimals go to the three prices, its quantity decimals to the
+        // quantities in stock units.
+        for (const char* precio : {"PRECIO_EFECTIVO", "PRECIO_LISTA", "PRECIO_NETO"})
+            EXPECT_TRUE(c.lineas.at(Posicion_columna(c.lineas, QLatin1String(precio)) - 1).decimalesPrecio) << precio;
+        EXPECT_TRUE(c.lineas.at(Posicion_columna(c.lineas, QStringLiteral("STOCK")) - 1).decimalesProducto);
+        EXPECT_FALSE(c.lineas.at(Posicion_columna(c.lineas, C::TOTAL) - 1).decimalesProducto);
+    }
 }
 
 } // namespace

@@ -299,8 +299,38 @@ TEST_F(GridPrueba, CasillaConOpcionInvalidaQuedaDeDosEstados)
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{QStringLiteral("El largo para el tipo CHECKBOX debe ser 0=Dos estados, 1=Tres estados, SE "
                                          "CAMBIO A DOS ESTADOS")});
-    EXPECT_EQ(sesion().columnasGrid.first().largo, QStringLiteral("0"));
+    EXPECT_EQ(definicionesGrid().columnas.first().largo, QStringLiteral("0"));
     EXPECT_FALSE(Teclea(grid, 1, QStringLiteral("2")));
+}
+
+// Code finds a column by the name its definition gives, wherever the grid has it; a name no
+// column has gives 0. The definitions being built go with the session.
+TEST_F(GridPrueba, ColumnaPorSuNombre)
+{
+    const auto define = [this](const QStringList& nombres) {
+        Limpia_columnas_grid();
+        for (const QString& n : nombres) {
+            Define_columna_grid(n, "5", false, "T", false, "10", "", false, false, "", "", false, false, QColor(), false);
+            definicionesGrid().columnas.last().nombre = n;
+        }
+        Configura_grid(&grid, QStringLiteral("nombres"), false, false, true, true, true, false, true, 0);
+    };
+    define({QStringLiteral("PRODUCTO"), QStringLiteral("UM"), QStringLiteral("GRABA")});
+    EXPECT_EQ(grid.columna(QStringLiteral("UM")), 2);
+    EXPECT_EQ(grid.columna(QStringLiteral("GRABA")), 3);
+    EXPECT_EQ(grid.columna(QStringLiteral("BODEGA")), 0);
+    EXPECT_EQ(grid.columna(QString()), 0);
+    define({QStringLiteral("UM"), QStringLiteral("GRABA"), QStringLiteral("PRODUCTO")});
+    EXPECT_EQ(grid.columna(QStringLiteral("UM")), 1);
+    EXPECT_EQ(grid.columna(QStringLiteral("PRODUCTO")), 3);
+
+    Define_columna_grid("Otra", "5", false, "T", false, "10", "", false, false, "", "", false, false, QColor(), false);
+    Limpia_lista_combo();
+    Agrega_lista_combo(QStringLiteral("A"), QStringLiteral("A: Uno"));
+    ASSERT_FALSE(definicionesGrid().columnas.isEmpty());
+    sesion().reinicia();
+    EXPECT_TRUE(definicionesGrid().columnas.isEmpty());
+    EXPECT_TRUE(definicionesGrid().listaCombo.isEmpty());
 }
 
 TEST_F(GridPrueba, AnchosGuardadosGananALosDefinidos)
@@ -316,7 +346,7 @@ TEST_F(GridPrueba, AnchosGuardadosGananALosDefinidos)
     EXPECT_EQ(Lee_config(seccion, QStringLiteral("Columna%1").arg(HORA)).toString(), QStringLiteral("3"));
 
     Define_todas();
-    sesion().columnasGrid[NOMBRE - 1].ancho = QStringLiteral("8");  // changed definition
+    definicionesGrid().columnas[NOMBRE - 1].ancho = QStringLiteral("8");  // changed definition
     Configura_grid(&grid, seccion, false, false, true, true, true, false, true, 0);
     EXPECT_TRUE(grid.etiqueta.isEmpty());
     EXPECT_NEAR(grid.anchoColumna(NOMBRE), 30, 0.5);
@@ -436,7 +466,7 @@ TEST_F(GridPrueba, ListasDeComboYCodigos)
     Agrega_lista_combo(QStringLiteral("10"), QStringLiteral("Diez"));
     Agrega_lista_combo(QStringLiteral("1"), QStringLiteral("Uno"), QStringLiteral(" - "));
     Agrega_lista_combo(QStringLiteral("M"), QStringLiteral("Monetario / Cheques"));
-    EXPECT_EQ(sesion().listaCombo, QStringLiteral("10: Diez\t1- Uno\tM: Monetario / Cheques"));
+    EXPECT_EQ(definicionesGrid().listaCombo, QStringLiteral("10: Diez\t1- Uno\tM: Monetario / Cheques"));
     grid.ponFilas(2);
     Asigna_lista_combo(&grid, TIPO, true, 0, false);
     EXPECT_EQ(grid.modelo()->elementos(TIPO, 2).size(), 3);
