@@ -109,9 +109,9 @@ const char* CATALOGO =
     " SELECT 'HIS', 'B' || lpad(b::text, 3, '0'), 'ENT', 900000 + b, timestamp '2025-12-30 10:00', 'P'"
     " FROM generate_series(1, 100) b;"
     "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
-    " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, ENTRADA_ST)"
+    " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, ENTRADA_ST, FECHA_MOVIMIENTO)"
     " SELECT 'HIS', 'B' || lpad(b::text, 3, '0'), 'ENT', 900000 + b, 'U1',"
-    "        'P' || lpad(((b * 101 + i * 29) % 1000)::text, 4, '0'), 'UNI', 4, 4"
+    "        'P' || lpad(((b * 101 + i * 29) % 1000)::text, 4, '0'), 'UNI', 4, 4, timestamp '2025-12-30 10:00'"
     " FROM generate_series(1, 100) b, generate_series(1, 3) i;"
     "SET session_replication_role = origin;"
     // Another company, whose saves go on while HIS's figures are worked out.
@@ -134,8 +134,8 @@ const char* CATALOGO =
     " DESCRIPCION_CORTA_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('OTR', 'ENT', 'Entrada', 'Ent', 'E', 0);"
     "ANALYZE;";
 
-// Authorised movements of the days [desde, hasta) written directly (the engine's triggers off):
-// per warehouse and day nine movements, numbered by their day, two entries to each exit, their 3
+// Authorised movements of the days [desde, hasta) written directly (the engine's triggers off,
+// each line with its movement's date as the database keeps it): per warehouse and day nine movements, numbered by their day, two entries to each exit, their 3
 // lines' products spread over the catalogue, the cost columns filled as the engine fills them.
 QString Movimientos(const char* desde, const char* hasta)
 {
@@ -150,10 +150,11 @@ QString Movimientos(const char* desde, const char* hasta)
                " FROM generate_series(1, 100) b, dias d, generate_series(0, 8) k;"
                "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
                " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST, COSTO_UNITARIO_ST,"
-               " COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP)"
+               " COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP, FECHA_MOVIMIENTO)"
                " SELECT 'HIS', 'B' || lpad(b::text, 3, '0'), x.tipo, d.n * 10 + k, 'U1',"
                "        'P' || lpad(((d.n * 37 + b * 101 + k * 7 + i * 13) % 1000)::text, 4, '0'), 'UNI', x.ent, x.sal, x.ent, x.sal,"
-               "        x.costo, round(x.costo * (x.ent + x.sal), 10), x.costo, x.costo"
+               "        x.costo, round(x.costo * (x.ent + x.sal), 10), x.costo, x.costo,"
+               "        d.f + interval '8 hours' + k * interval '1 hour' + b * interval '30 seconds'"
                " FROM generate_series(1, 100) b, dias d, generate_series(0, 8) k, generate_series(1, 3) i"
                " CROSS JOIN LATERAL (SELECT CASE WHEN k % 3 = 2 THEN 'SAL' ELSE 'ENT' END AS tipo,"
                "                            CASE WHEN k % 3 = 2 THEN 0 ELSE 5 + (i + k) % 7 END AS ent,"
