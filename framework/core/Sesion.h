@@ -4,8 +4,8 @@
 // it connects. What the modules keep once per program lives with each of them (the dialog value
 // stack in Pila_valores, the list toolkit's shared columns in Manejo_Listas, the report parameters
 // in Manejo_Reportes, the reports folder in Configuracion_ini, the login's command line in LOGIN, the
-// windows in Ventanas_programa); each forgets it when the session is reset (Al_reiniciar), as tests
-// do between cases. The grid toolkit's definitions being built still sit here (below).
+// grid toolkit's definitions in Manejo_Grid, the windows in Ventanas_programa); each forgets it when
+// the session is reset (Al_reiniciar), as tests do between cases.
 
 #include <QHash>
 #include <QList>

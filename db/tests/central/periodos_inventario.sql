@@ -173,30 +173,38 @@ SELECT pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0,
                          'lines'' figures against the ledger after the changes: ' || pg_temp.lineas_distintas('REP'));
 SELECT pg_temp.compara('after a back-dated entry');
 
--- The kardex of one warehouse for a month reads that warehouse's lines of the month only, each by
--- its key, and no table whole (with passes over a table ruled out, so that a missing index path
--- shows): counted in the statistics of this transaction before and after it.
+-- The kardex of one warehouse for a month reads lines by index, never a table whole (with passes
+-- over a table ruled out, so that a missing index path shows), and no more lines than the products'
+-- lines of that month in every warehouse: counted in the statistics of this transaction before and
+-- after it. (On tables this small the planner may take a line's key through another index sharing
+-- its first columns, so the exact count of the warehouse's own lines is measured at a chain's size,
+-- on its plans, by the history benchmark.)
+ANALYZE IN_MOVIMIENTO_DET, IN_KARDEX_LINEA;
 CREATE TEMP TABLE propias AS
-SELECT count(*) AS n FROM IN_KARDEX_LINEA WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_BODEGA = 'B2'
-   AND CODIGO_PRODUCTO IN ('PA', 'PB', 'PC') AND FECHA_MOVIMIENTO >= '2025-03-01' AND FECHA_MOVIMIENTO < '2025-04-01';
+SELECT count(*) FILTER (WHERE CODIGO_BODEGA = 'B2') AS n, count(*) AS mes FROM IN_KARDEX_LINEA
+ WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO IN ('PA', 'PB', 'PC')
+   AND FECHA_MOVIMIENTO >= '2025-03-01' AND FECHA_MOVIMIENTO < '2025-04-01';
 CREATE TEMP TABLE lecturas_antes AS
 SELECT relname, seq_scan, idx_tup_fetch FROM pg_stat_xact_user_tables WHERE relname IN ('in_movimiento_det', 'in_kardex_linea');
 SET LOCAL enable_seqscan = off;
 SELECT count(*) FROM in_rpt_kardex('REP', 'B2', 'B2', 'PA', 'PC', '2025-03-01', '2025-03-31', 0, 0);
 RESET enable_seqscan;
-SELECT pg_temp.comprueba(b.n > 0 AND string_agg(format('%s:%s:%s', x.relname, x.seq_scan - a.seq_scan, x.idx_tup_fetch - a.idx_tup_fetch), ' '
-                                              ORDER BY x.relname) ~ format('^in_kardex_linea:0:\d+ in_movimiento_det:0:%s$', b.n),
-                         format('what the kardex of B2 read (table:passes:rows), its %s lines: %s', b.n,
+SELECT pg_temp.comprueba(b.n > 0 AND count(*) = 2
+                         AND bool_and(x.seq_scan = a.seq_scan AND x.idx_tup_fetch - a.idx_tup_fetch BETWEEN b.n AND 2 * b.mes),
+                         format('what the kardex of B2 read (table:passes:rows), its %s lines of %s in the month: %s', b.n, b.mes,
                                 string_agg(format('%s:%s:%s', x.relname, x.seq_scan - a.seq_scan, x.idx_tup_fetch - a.idx_tup_fetch), ' '
                                            ORDER BY x.relname)))
   FROM pg_stat_xact_user_tables x JOIN lecturas_antes a USING (relname) CROSS JOIN propias b
- GROUP BY b.n;
+ GROUP BY b.n, b.mes;
 
--- An authorised movement's date moved back by hand, its guard set aside (a repair): the same.
+-- An authorised movement's date moved back by hand, its guards set aside (a repair; its lines take
+-- the new date with it): the same.
 ALTER TABLE IN_MOVIMIENTO_ENC DISABLE TRIGGER tr_guarda_enc_in_movimiento_enc;
+ALTER TABLE IN_MOVIMIENTO_DET DISABLE TRIGGER tr_guarda_in_movimiento_det_update;
 UPDATE IN_MOVIMIENTO_ENC e SET FECHA_MOVIMIENTO = '2025-01-15 08:00'
  WHERE e.CODIGO_EMPRESA = 'REP' AND e.CODIGO_BODEGA = 'B1' AND e.FECHA_MOVIMIENTO = '2025-03-10 08:00';
 ALTER TABLE IN_MOVIMIENTO_ENC ENABLE TRIGGER tr_guarda_enc_in_movimiento_enc;
+ALTER TABLE IN_MOVIMIENTO_DET ENABLE TRIGGER tr_guarda_in_movimiento_det_update;
 SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger after the changes by hand: ' || count(*)) FROM in_verifica_periodos('REP');
 SELECT pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0,
                          'lines'' figures against the ledger after the changes by hand: ' || pg_temp.lineas_distintas('REP'));
