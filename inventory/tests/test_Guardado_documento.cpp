@@ -64,10 +64,10 @@ TEST_F(GuardadoDocumento, ValoresDificilesIdaYVuelta)
         f.Aceptar();
         ASSERT_EQ(Textos().toStdString(), "");
         EXPECT_EQ(Valor(QStringLiteral(
-                      "SELECT coalesce(OBSERVACION, '-') || '|' || FECHA_MOVIMIENTO::date || '|'"
+                      "SELECT coalesce(OBSERVACION, '-') || '|' || e.FECHA_MOVIMIENTO::date || '|'"
                       " || coalesce(FECHA_CONTABILIDAD::date::text, '-') || '|' || rtrim(CODIGO_UBICA) || '|'"
                       " || rtrim(CODIGO_PRODUCTO) || '|' || rtrim(CODIGO_UM) || '|' || trim_scale(ENTRADA_UM)"
-                      " FROM IN_MOVIMIENTO_ENC JOIN IN_MOVIMIENTO_DET USING (CODIGO_EMPRESA, CODIGO_BODEGA,"
+                      " FROM IN_MOVIMIENTO_ENC e JOIN IN_MOVIMIENTO_DET USING (CODIGO_EMPRESA, CODIGO_BODEGA,"
                       " CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)")),
                   c.guardado);
         // Read back by the form: the saved movement shown again in Modificar.
