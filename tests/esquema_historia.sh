@@ -8,8 +8,8 @@
 set -euo pipefail
 
 REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
-# The last two releases: the commits the last two landings left on the main line before this layout.
-VERSIONES=(bff77459 ed1e7de9)
+# The last two releases: the commits the last two landings left on the main line.
+VERSIONES=(a294196a bff77459)
 
 die() {
     echo "esquema_historia: $*" >&2
