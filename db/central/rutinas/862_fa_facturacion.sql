@@ -278,17 +278,18 @@ BEGIN
 
     -- The locations of those products in the invoicing warehouses, each found by its product's key,
     -- in key order; then each locked by its key in that order, its stock read by the statement that
-    -- locks it.
-    SELECT array_agg(x.CODIGO_BODEGA ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
-           array_agg(x.CODIGO_UBICA ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
-           array_agg(x.CODIGO_PRODUCTO ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO)
+    -- locks it. The rows are sorted once, by the subquery, and the three arrays take them in that
+    -- order (an ordered aggregate each would sort them again, three sorts of codes by the collation).
+    SELECT array_agg(x.CODIGO_BODEGA), array_agg(x.CODIGO_UBICA), array_agg(x.CODIGO_PRODUCTO)
       INTO u_bod, u_ubi, u_pro
-      FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
-      CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
-                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
-                             AND u.CODIGO_BODEGA = ANY (bodegas)
-                          -- A lookup per product, never a join over the warehouses' catalogue.
-                          OFFSET 0) x;
+      FROM (SELECT x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO
+              FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
+              CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
+                                   WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
+                                     AND u.CODIGO_BODEGA = ANY (bodegas)
+                                  -- A lookup per product, never a join over the warehouses' catalogue.
+                                  OFFSET 0) x
+             ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO) x;
     SELECT array_agg(x.disp ORDER BY k.n) INTO u_disp
       FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n)
       CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
@@ -387,14 +388,15 @@ DECLARE
     ubi     char(10)[];
     pro     char(30)[];
 BEGIN
-    SELECT array_agg(r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO),
-           array_agg(r.CODIGO_UBICA ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO),
-           array_agg(r.CODIGO_PRODUCTO ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO)
+    -- In key order, as the dispatch rows' key reads them (no sort); the three arrays take the rows
+    -- in the subquery's order (an ordered aggregate each would sort them again).
+    SELECT array_agg(r.CODIGO_BODEGA), array_agg(r.CODIGO_UBICA), array_agg(r.CODIGO_PRODUCTO)
       INTO bod, ubi, pro
       FROM (SELECT DISTINCT r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
              WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = fa_bloquea_despacho.codigo_sucursal
                AND r.CODIGO_SERIE = fa_bloquea_despacho.codigo_serie
-               AND r.NUMERO_FACTURA = fa_bloquea_despacho.numero_factura) r;
+               AND r.NUMERO_FACTURA = fa_bloquea_despacho.numero_factura
+             ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO) r;
     -- Each row looked up by its key, in the arrays' order.
     IF fa_bloquea_despacho.ubicaciones THEN
         PERFORM FROM unnest(bod, ubi, pro) WITH ORDINALITY k(b, u, p, n)
