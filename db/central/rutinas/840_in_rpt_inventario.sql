@@ -16,9 +16,10 @@
 -- last-in first-out product is valued at its layers' average, the one its line stored. A day's
 -- lines go in the order they were authorised. Costs are Null for a login without COS.
 --
--- Both start from the month start kept (IN_SALDO_PERIODO, made by in_cierre_inventario) latest
--- at or before the day they begin at, and read only the lines after it; with none kept, from the
--- first line.
+-- Both start from the figures kept at the day they begin at (in_rpt_inicio_bodegas,
+-- in_rpt_inicio_empresa): each product's latest month start at or before it (IN_SALDO_PERIODO) and
+-- only the lines after it of the warehouses asked, and the company's average kept with the
+-- product's last line before it (IN_KARDEX_LINEA); with no month start kept, from the first line.
 
 -- The moving average over lines in date order: the state is the stock and the average; an entry
 -- averages its unit cost in (in_costo_promedio, as the movement engine does), an exit leaves it.
@@ -94,10 +95,11 @@ COMMENT ON AGGREGATE in_rpt_promedio_estado(numeric, numeric, numeric, numeric[]
 -- routine below sorts by these columns (dia, autorizo, secuencia, fecha, tipo, numero, bodega,
 -- ubicación, unidad) of its lines.
 
--- The figures per product and warehouse before a moment: the warehouse's stock and average (with
--- whether its last line kept one), the company's stock and average, and the average the product's
--- line authorised last stored (with that authorisation's order); per product and warehouse of the
--- bounds that had authorised lines by then.
+-- The figures per product and warehouse before a moment, worked out from the lines (for the
+-- month starts' upkeep and their check; the reports read the figures kept, below): the
+-- warehouse's stock and average (with whether its last line kept one), the company's stock and
+-- average, and the average the product's line authorised last stored (with that authorisation's
+-- order); per product and warehouse of the bounds that had authorised lines by then.
 -- Each product starts from its latest month start at or before the moment (IN_SALDO_PERIODO,
 -- unless cortes is false; strictly before it with previos) and reads only its lines after it
 -- (found through IN_KARDEX_LINEA): those of the products at the company's latest month start
@@ -221,6 +223,19 @@ CREATE OR REPLACE FUNCTION in_rpt_costo(tipo_costo char, promedio_empresa numeri
     RETURN in_costo_tipo(tipo_costo, CASE WHEN tipo_costo IN ('E', 'U') THEN promedio_linea ELSE promedio_empresa END,
                          promedio_bodega, costo_activo);
 
+-- A line of IN_KARDEX_LINEA in IN_MOVIMIENTO_DET, by its key (never a pass over the table).
+-- Inlined into the reads.
+CREATE OR REPLACE FUNCTION in_rpt_linea(empresa char, bodega char, tipo char, numero integer, ubica char, producto char,
+                                        um char)
+    RETURNS SETOF IN_MOVIMIENTO_DET
+    LANGUAGE sql STABLE
+AS $funcion$
+    SELECT d.* FROM IN_MOVIMIENTO_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
+       AND d.NUMERO_MOVIMIENTO = numero AND d.CODIGO_UBICA = ubica AND d.CODIGO_PRODUCTO = producto AND d.CODIGO_UM = um
+     LIMIT 1
+$funcion$;
+
 -- The figures the reports start from at the start of a day (dia), for a list of products: what
 -- in_rpt_estado gives at that moment, read from the figures kept instead of worked out again over
 -- every warehouse's lines. Internal: the reports run as the owner.
@@ -248,11 +263,9 @@ AS $funcion$
                         UNION ALL
                         SELECT k.FECHA_AUTORIZO, k.SECUENCIA_AUTORIZO, k.FECHA_MOVIMIENTO::date, k.FECHA_MOVIMIENTO,
                                k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO, k.CODIGO_BODEGA, k.CODIGO_UBICA, k.CODIGO_UM,
-                               (SELECT d.COSTO_PROMEDIO_ST FROM IN_MOVIMIENTO_DET d
-                                 WHERE d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_BODEGA = k.CODIGO_BODEGA
-                                   AND d.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
-                                   AND d.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND d.CODIGO_UBICA = k.CODIGO_UBICA
-                                   AND d.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO AND d.CODIGO_UM = k.CODIGO_UM)
+                               (SELECT d.COSTO_PROMEDIO_ST
+                                  FROM in_rpt_linea(k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO,
+                                                    k.CODIGO_UBICA, k.CODIGO_PRODUCTO, k.CODIGO_UM) d)
                           FROM IN_KARDEX_LINEA k
                          WHERE c.despues AND k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
                            AND k.FECHA_MOVIMIENTO >= coalesce(c.corte, '-infinity'::date) AND k.FECHA_MOVIMIENTO < dia) g
@@ -310,7 +323,9 @@ DECLARE
     otros    char(30)[];
     cortes   date[];
     valuados char(30)[];
-    -- Every product of the company at the company's latest month start: no list to check.
+    -- Every product of the company at the company's latest month start: no list to check on the
+    -- month start's rows and the lines in date order (those of IN_MOVIMIENTO_DET are found by
+    -- product: always by the list).
     cada     boolean;
 BEGIN
     SELECT max(s.FECHA_PERIODO) INTO comun FROM IN_SALDO_PERIODO s
@@ -327,7 +342,9 @@ BEGIN
                      WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
                        AND s.FECHA_PERIODO <= comun) AS corte
               FROM IN_PRODUCTO p
-             WHERE p.CODIGO_EMPRESA = empresa AND (productos IS NULL OR p.CODIGO_PRODUCTO = ANY (productos))) x;
+             WHERE p.CODIGO_EMPRESA = empresa AND (productos IS NULL OR p.CODIGO_PRODUCTO = ANY (productos))
+             -- (Each probe once, not at each use.)
+            OFFSET 0) x;
     cada := productos IS NULL AND cardinality(otros) = 0;
     RETURN QUERY
     WITH semillas AS MATERIALIZED (
@@ -353,7 +370,7 @@ BEGIN
                                   AND d.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
                                   AND d.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND d.CODIGO_UBICA = k.CODIGO_UBICA
                                   AND d.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO AND d.CODIGO_UM = k.CODIGO_UM
-                                  AND (cada OR d.CODIGO_PRODUCTO = ANY (al_dia))
+                                  AND d.CODIGO_PRODUCTO = ANY (al_dia)
                                   AND d.FECHA_MOVIMIENTO >= desde AND d.FECHA_MOVIMIENTO < dia
          WHERE todas AND k.CODIGO_EMPRESA = empresa
            AND (CASE WHEN cada THEN NOT k.CODIGO_PRODUCTO = ANY (otros) ELSE k.CODIGO_PRODUCTO = ANY (al_dia) END)
@@ -372,13 +389,8 @@ BEGIN
                                         AND k.FECHA_MOVIMIENTO >= coalesce(x.corte, '-infinity'::date)
                                         AND k.FECHA_MOVIMIENTO < dia
                  WHERE todas OR k.CODIGO_BODEGA = ANY (bodegas)) k
-          -- Each line by its key.
-          CROSS JOIN LATERAL (SELECT d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, d.COSTO_PROMEDIO_BP FROM IN_MOVIMIENTO_DET d
-                               WHERE d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_BODEGA = k.CODIGO_BODEGA
-                                 AND d.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
-                                 AND d.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND d.CODIGO_UBICA = k.CODIGO_UBICA
-                                 AND d.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO AND d.CODIGO_UM = k.CODIGO_UM
-                               LIMIT 1) d),
+          CROSS JOIN LATERAL in_rpt_linea(k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO,
+                                          k.CODIGO_UBICA, k.CODIGO_PRODUCTO, k.CODIGO_UM) d),
     -- The stock: the month start's and the lines' after it, each summed in one hashed pass (the
     -- month start's figure and the lines' sum added keep the scale a sum over both has).
     sumas AS (
@@ -451,6 +463,7 @@ $funcion$;
 
 REVOKE ALL ON FUNCTION in_rpt_bodegas(char, text, text), in_rpt_productos(char, text, text, boolean),
                        in_rpt_estado(char, text, text, boolean, timestamp, boolean, boolean, char[], boolean),
+                       in_rpt_linea(char, char, char, integer, char, char, char),
                        in_rpt_inicio_empresa(char, char[], date), in_rpt_inicio_bodegas(char, char[], char[], date),
                        in_rpt_lista_productos(char, text, text, boolean), in_rpt_lista_bodegas(char, text, text),
                        in_rpt_saldos(char, text, text, text, text, boolean, timestamp)
@@ -970,13 +983,8 @@ BEGIN
           JOIN IN_KARDEX_LINEA k ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_BODEGA = b.codigo_bodega
                                 AND k.FECHA_MOVIMIENTO >= desde AND k.FECHA_MOVIMIENTO < hasta
           JOIN productos p ON p.codigo_producto = k.CODIGO_PRODUCTO
-          -- Each line by its key.
-          CROSS JOIN LATERAL (SELECT d.* FROM IN_MOVIMIENTO_DET d
-                               WHERE d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_BODEGA = k.CODIGO_BODEGA
-                                 AND d.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
-                                 AND d.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND d.CODIGO_UBICA = k.CODIGO_UBICA
-                                 AND d.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO AND d.CODIGO_UM = k.CODIGO_UM
-                               LIMIT 1) d),
+          CROSS JOIN LATERAL in_rpt_linea(k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO,
+                                          k.CODIGO_UBICA, k.CODIGO_PRODUCTO, k.CODIGO_UM) d),
     -- The averages after each line: the company's kept with it (a layer-costed product's the one
     -- its line stored), and the warehouse's over its own lines for the products valued at it.
     promedios AS MATERIALIZED (
