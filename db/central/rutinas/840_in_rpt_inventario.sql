@@ -313,6 +313,8 @@ CREATE OR REPLACE FUNCTION in_rpt_inicio_bodegas(empresa char, productos char(30
     -- Planned for the day and the lists at hand, each call.
     SET plan_cache_mode = force_custom_plan
     SET jit = off SET work_mem = '64MB' SET hash_mem_multiplier = 4 SET enable_memoize = off
+    -- (Set aside below for every warehouse's lines; back as it was on leaving.)
+    SET enable_indexscan = on
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -346,6 +348,12 @@ BEGIN
              -- (Each probe once, not at each use.)
             OFFSET 0) x;
     cada := productos IS NULL AND cardinality(otros) = 0;
+    -- Every warehouse's month start and lines of a period are many rows, read through bitmaps in
+    -- the order of their pages: by the date index one at a time they jump from page to page (the
+    -- lines in date order lie apart as much as the history is long).
+    IF todas THEN
+        PERFORM set_config('enable_indexscan', 'off', true);
+    END IF;
     RETURN QUERY
     WITH semillas AS MATERIALIZED (
         SELECT s.CODIGO_BODEGA AS bodega, s.CODIGO_PRODUCTO AS producto, s.EXISTENCIA_ST AS existencia,
@@ -439,7 +447,8 @@ CREATE OR REPLACE FUNCTION in_rpt_saldos(empresa char, bodega_i text, bodega_f t
                                          producto_f text, servicios boolean, momento timestamp)
     RETURNS TABLE (codigo_bodega char(5), codigo_producto char(30), saldo numeric, promedio numeric)
     LANGUAGE plpgsql STABLE ROWS 20000 SET search_path = public, pg_temp
-    SET plan_cache_mode = force_custom_plan SET jit = off
+    -- (Its rows, every warehouse's and product's, kept in memory.)
+    SET plan_cache_mode = force_custom_plan SET jit = off SET work_mem = '64MB'
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -452,11 +461,14 @@ BEGIN
         RAISE EXCEPTION 'Las existencias se leen al inicio de un día, no a las %', momento USING ERRCODE = '22023';
     END IF;
     RETURN QUERY
+    -- (Its figures taken once per product, as plain values: in_rpt_costo is inlined over them.)
+    WITH empresa_inicio AS MATERIALIZED (
+        SELECT * FROM in_rpt_inicio_empresa(empresa, productos, dia))
     SELECT s.codigo_bodega, s.codigo_producto, s.existencia,
            in_rpt_costo(p.TIPO_COSTO, e.promedio_empresa, e.promedio_linea,
                         CASE WHEN s.con_promedio_bodega THEN s.promedio_bodega END, p.COSTO_ACTIVO)
       FROM in_rpt_inicio_bodegas(empresa, productos, bodegas, dia) s
-      JOIN in_rpt_inicio_empresa(empresa, productos, dia) e ON e.codigo_producto = s.codigo_producto
+      JOIN empresa_inicio e ON e.codigo_producto = s.codigo_producto
       JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = s.codigo_producto;
 END
 $funcion$;
@@ -1066,8 +1078,9 @@ CREATE OR REPLACE FUNCTION in_rpt_valor_inventario(empresa char, bodega_i text, 
     RETURNS TABLE (CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5), CODIGO_PRODUCTO char(30), EXISTENCIA_ST numeric(18,5),
                    COSTO_UNITARIO numeric(20,10), VALOR numeric(30,10))
     LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp
-    -- As the kardex: one statement over many lines, where compiling it costs more than it saves.
-    SET jit = off
+    -- As the kardex: one statement over many lines, where compiling it costs more than it saves;
+    -- its rows, every warehouse's and product's, kept in memory.
+    SET jit = off SET work_mem = '64MB'
 AS $funcion$
 #variable_conflict use_column
 DECLARE
