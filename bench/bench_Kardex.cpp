@@ -1,6 +1,6 @@
 // The kardex of one year for every warehouse and product over 1 000 000 authorised movement lines
 // (200 products in 5 warehouses over three years, valued as the engine leaves them, written
-// directly): the rows the report routine returns (in_rpt_kardex), against the bare aggregate (one SELECT with window functions giving the same rows, the
+// directly, their kept figures made from them): the rows the report routine returns (in_rpt_kardex), against the bare aggregate (one SELECT with window functions giving the same rows, the
 // averages worked out again in date order by the same aggregate the report uses). The
 // rows are compared once. Likewise the inventory value at the end of that year
 // (in_rpt_valor_inventario). The goal: each routine takes at most 1.5 times as long.
@@ -65,6 +65,10 @@ const char* DATOS =
     "                            round(10 + e.NUMERO_MOVIMIENTO / 97.0 + right(p.CODIGO_PRODUCTO, 2)::int / 13.0, 10) AS costo) x"
     " WHERE e.CODIGO_EMPRESA = 'KAR' AND p.CODIGO_EMPRESA = 'KAR';"
     "SET session_replication_role = origin;"
+    // The direct writes bypass the figures the movements' triggers keep (the lines in date order
+    // with the company's average after each, the month starts): made from the lines, as an
+    // upgraded database has them made.
+    "SELECT in_kardex_rehace('KAR');"
     "ANALYZE;";
 
 // The report's read of the routine's rows.

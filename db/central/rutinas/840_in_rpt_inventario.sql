@@ -16,9 +16,10 @@
 -- last-in first-out product is valued at its layers' average, the one its line stored. A day's
 -- lines go in the order they were authorised. Costs are Null for a login without COS.
 --
--- Both start from the month start kept (IN_SALDO_PERIODO, made by in_cierre_inventario) latest
--- at or before the day they begin at, and read only the lines after it; with none kept, from the
--- first line.
+-- Both start from the figures kept at the day they begin at (in_rpt_inicio_bodegas,
+-- in_rpt_inicio_empresa): each product's latest month start at or before it (IN_SALDO_PERIODO) and
+-- only the lines after it of the warehouses asked, and the company's average kept with the
+-- product's last line before it (IN_KARDEX_LINEA); with no month start kept, from the first line.
 
 -- The moving average over lines in date order: the state is the stock and the average; an entry
 -- averages its unit cost in (in_costo_promedio, as the movement engine does), an exit leaves it.
@@ -94,10 +95,11 @@ COMMENT ON AGGREGATE in_rpt_promedio_estado(numeric, numeric, numeric, numeric[]
 -- routine below sorts by these columns (dia, autorizo, secuencia, fecha, tipo, numero, bodega,
 -- ubicación, unidad) of its lines.
 
--- The figures per product and warehouse before a moment: the warehouse's stock and average (with
--- whether its last line kept one), the company's stock and average, and the average the product's
--- line authorised last stored (with that authorisation's order); per product and warehouse of the
--- bounds that had authorised lines by then.
+-- The figures per product and warehouse before a moment, worked out from the lines (for the
+-- month starts' upkeep and their check; the reports read the figures kept, below): the
+-- warehouse's stock and average (with whether its last line kept one), the company's stock and
+-- average, and the average the product's line authorised last stored (with that authorisation's
+-- order); per product and warehouse of the bounds that had authorised lines by then.
 -- Each product starts from its latest month start at or before the moment (IN_SALDO_PERIODO,
 -- unless cortes is false; strictly before it with previos) and reads only its lines after it
 -- (found through IN_KARDEX_LINEA): those of the products at the company's latest month start
@@ -221,23 +223,261 @@ CREATE OR REPLACE FUNCTION in_rpt_costo(tipo_costo char, promedio_empresa numeri
     RETURN in_costo_tipo(tipo_costo, CASE WHEN tipo_costo IN ('E', 'U') THEN promedio_linea ELSE promedio_empresa END,
                          promedio_bodega, costo_activo);
 
--- Stock before a moment per warehouse and product of the bounds that had authorised lines by then,
--- and the average in force then.
+-- A line of IN_KARDEX_LINEA in IN_MOVIMIENTO_DET, by its key (never a pass over the table).
+-- Inlined into the reads.
+CREATE OR REPLACE FUNCTION in_rpt_linea(empresa char, bodega char, tipo char, numero integer, ubica char, producto char,
+                                        um char)
+    RETURNS SETOF IN_MOVIMIENTO_DET
+    LANGUAGE sql STABLE
+AS $funcion$
+    SELECT d.* FROM IN_MOVIMIENTO_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
+       AND d.NUMERO_MOVIMIENTO = numero AND d.CODIGO_UBICA = ubica AND d.CODIGO_PRODUCTO = producto AND d.CODIGO_UM = um
+     LIMIT 1
+$funcion$;
+
+-- The figures the reports start from at the start of a day (dia), for a list of products: what
+-- in_rpt_estado gives at that moment, read from the figures kept instead of worked out again over
+-- every warehouse's lines. Internal: the reports run as the owner.
+--
+-- Per product with lines before the day: the company's stock and moving average after its last
+-- line dated before it in date order. Those of its latest month start at or before the day (kept
+-- on each warehouse's row) when it has no line between the two (found by index alone: a month's
+-- kardex reads no line of another warehouse), else those kept with that line in IN_KARDEX_LINEA
+-- (that day's lines of the product by index, the last in date order). For a first-in or last-in
+-- first-out product, the average its line authorised last before the day stored: the month
+-- start's, or one of the product's lines after it. Products of the list (every one when Null).
+CREATE OR REPLACE FUNCTION in_rpt_inicio_empresa(empresa char, productos char(30)[], dia date)
+    RETURNS TABLE (codigo_producto char(30), existencia_empresa numeric, promedio_empresa numeric, promedio_linea numeric)
+    LANGUAGE sql STABLE
+AS $funcion$
+    SELECT p.CODIGO_PRODUCTO,
+           CASE WHEN c.despues THEN u.EXISTENCIA_EMPRESA ELSE m.EXISTENCIA_EMPRESA END,
+           CASE WHEN c.despues THEN u.PROMEDIO_EMPRESA ELSE m.PROMEDIO_EMPRESA END,
+           CASE WHEN p.TIPO_COSTO IN ('E', 'U') THEN
+               (SELECT g.guardado
+                  FROM (SELECT m.AUTORIZO_LINEA::timestamp AS autorizo, m.SECUENCIA_LINEA AS secuencia, '-infinity'::date AS dia,
+                               '-infinity'::timestamp AS fecha, NULL::char(5) AS tipo, NULL::integer AS numero,
+                               NULL::char(5) AS bodega, NULL::char(10) AS ubica, NULL::char(5) AS um, m.PROMEDIO_LINEA AS guardado
+                         WHERE c.corte IS NOT NULL
+                        UNION ALL
+                        SELECT k.FECHA_AUTORIZO, k.SECUENCIA_AUTORIZO, k.FECHA_MOVIMIENTO::date, k.FECHA_MOVIMIENTO,
+                               k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO, k.CODIGO_BODEGA, k.CODIGO_UBICA, k.CODIGO_UM,
+                               (SELECT d.COSTO_PROMEDIO_ST
+                                  FROM in_rpt_linea(k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO,
+                                                    k.CODIGO_UBICA, k.CODIGO_PRODUCTO, k.CODIGO_UM) d)
+                          FROM IN_KARDEX_LINEA k
+                         WHERE c.despues AND k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                           AND k.FECHA_MOVIMIENTO >= coalesce(c.corte, '-infinity'::date) AND k.FECHA_MOVIMIENTO < dia) g
+                 ORDER BY g.autorizo DESC NULLS LAST, g.secuencia DESC NULLS LAST, g.dia DESC, g.fecha DESC, g.tipo DESC,
+                          g.numero DESC, g.bodega DESC, g.ubica DESC, g.um DESC
+                 LIMIT 1)
+           END
+      FROM IN_PRODUCTO p
+     CROSS JOIN LATERAL (SELECT x.corte, x.ultima, x.ultima >= coalesce(x.corte, '-infinity'::date) AS despues
+                           FROM (SELECT (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                                          WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                            AND s.FECHA_PERIODO <= dia) AS corte,
+                                        (SELECT max(y.FECHA_MOVIMIENTO) FROM IN_KARDEX_LINEA y
+                                          WHERE y.CODIGO_EMPRESA = empresa AND y.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                            AND y.FECHA_MOVIMIENTO < dia) AS ultima
+                                 -- (Each probe once, not at each use.)
+                                 OFFSET 0) x) c
+      LEFT JOIN LATERAL (SELECT s.EXISTENCIA_EMPRESA, s.PROMEDIO_EMPRESA, s.PROMEDIO_LINEA, s.AUTORIZO_LINEA, s.SECUENCIA_LINEA
+                           FROM IN_SALDO_PERIODO s
+                          WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO AND s.FECHA_PERIODO = c.corte
+                          LIMIT 1) m ON true
+      LEFT JOIN LATERAL (SELECT z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA FROM IN_KARDEX_LINEA z
+                          WHERE c.despues AND z.CODIGO_EMPRESA = empresa AND z.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                            AND z.FECHA_MOVIMIENTO < dia AND z.FECHA_MOVIMIENTO >= c.ultima::date
+                          ORDER BY z.FECHA_MOVIMIENTO::date DESC, z.FECHA_AUTORIZO DESC, z.SECUENCIA_AUTORIZO DESC,
+                                   z.FECHA_MOVIMIENTO DESC, z.CODIGO_TIPO_MOVIMIENTO DESC, z.NUMERO_MOVIMIENTO DESC,
+                                   z.CODIGO_BODEGA DESC, z.CODIGO_UBICA DESC, z.CODIGO_UM DESC
+                          LIMIT 1) u ON true
+     WHERE p.CODIGO_EMPRESA = empresa AND (productos IS NULL OR p.CODIGO_PRODUCTO = ANY (productos)) AND c.ultima IS NOT NULL
+$funcion$;
+
+-- Per product of the list and warehouse (of the list; every one when Null) that had authorised
+-- lines before the day: the warehouse's stock, and for the products valued at the warehouse's
+-- average that average (with whether its last line kept one). Each product starts from its latest
+-- month start at or before the day and reads only the lines after it of the warehouses asked.
+-- Every warehouse: the products at the company's latest month start (all, without one) read that
+-- month start's rows and their lines after it by date, each line's quantities from the lines of
+-- those products and days (IX_IN_MOVIMIENTO_DET_PRODUCTO_FECHA) in one hashed join; the others (a
+-- product whose last line came before that month) by product. Some warehouses: each product's
+-- rows of them by key, their lines by warehouse and date, each line by its key.
+CREATE OR REPLACE FUNCTION in_rpt_inicio_bodegas(empresa char, productos char(30)[], bodegas char(5)[], dia date)
+    RETURNS TABLE (codigo_producto char(30), codigo_bodega char(5), existencia numeric, promedio_bodega numeric,
+                   con_promedio_bodega boolean)
+    LANGUAGE plpgsql STABLE ROWS 20000 SET search_path = public, pg_temp
+    -- Planned for the day and the lists at hand, each call.
+    SET plan_cache_mode = force_custom_plan
+    SET jit = off SET work_mem = '64MB' SET hash_mem_multiplier = 4 SET enable_memoize = off
+    -- (Set aside below for every warehouse's lines; back as it was on leaving.)
+    SET enable_indexscan = on
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    todas    constant boolean := bodegas IS NULL;
+    comun    date;
+    desde    date;
+    al_dia   char(30)[];
+    otros    char(30)[];
+    cortes   date[];
+    valuados char(30)[];
+    -- Every product of the company at the company's latest month start: no list to check on the
+    -- month start's rows and the lines in date order (those of IN_MOVIMIENTO_DET are found by
+    -- product: always by the list).
+    cada     boolean;
+BEGIN
+    SELECT max(s.FECHA_PERIODO) INTO comun FROM IN_SALDO_PERIODO s
+     WHERE s.CODIGO_EMPRESA = empresa AND s.FECHA_PERIODO <= dia;
+    desde := coalesce(comun, '-infinity'::date);
+    -- Each product's latest month start (at or before the company's).
+    SELECT coalesce(array_agg(x.producto) FILTER (WHERE x.corte IS NOT DISTINCT FROM comun), '{}'),
+           coalesce(array_agg(x.producto) FILTER (WHERE x.corte IS DISTINCT FROM comun), '{}'),
+           coalesce(array_agg(x.corte) FILTER (WHERE x.corte IS DISTINCT FROM comun), '{}'),
+           coalesce(array_agg(x.producto) FILTER (WHERE x.por_bodega), '{}')
+      INTO al_dia, otros, cortes, valuados
+      FROM (SELECT p.CODIGO_PRODUCTO AS producto, p.TIPO_COSTO = 'B' AS por_bodega,
+                   (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                     WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                       AND s.FECHA_PERIODO <= comun) AS corte
+              FROM IN_PRODUCTO p
+             WHERE p.CODIGO_EMPRESA = empresa AND (productos IS NULL OR p.CODIGO_PRODUCTO = ANY (productos))
+             -- (Each probe once, not at each use.)
+            OFFSET 0) x;
+    cada := productos IS NULL AND cardinality(otros) = 0;
+    -- Every warehouse's month start and lines of a period are many rows, read through bitmaps in
+    -- the order of their pages: by the date index one at a time they jump from page to page (the
+    -- lines in date order lie apart as much as the history is long).
+    IF todas THEN
+        PERFORM set_config('enable_indexscan', 'off', true);
+    END IF;
+    RETURN QUERY
+    WITH semillas AS MATERIALIZED (
+        SELECT s.CODIGO_BODEGA AS bodega, s.CODIGO_PRODUCTO AS producto, s.EXISTENCIA_ST AS existencia,
+               s.PROMEDIO_BODEGA AS promedio, s.CON_PROMEDIO_BODEGA AS con
+          FROM IN_SALDO_PERIODO s
+         WHERE todas AND s.CODIGO_EMPRESA = empresa AND s.FECHA_PERIODO = comun
+           AND (CASE WHEN cada THEN NOT s.CODIGO_PRODUCTO = ANY (otros) ELSE s.CODIGO_PRODUCTO = ANY (al_dia) END)
+        UNION ALL
+        SELECT s.CODIGO_BODEGA, s.CODIGO_PRODUCTO, s.EXISTENCIA_ST, s.PROMEDIO_BODEGA, s.CON_PROMEDIO_BODEGA
+          FROM unnest(CASE WHEN todas THEN otros ELSE al_dia || otros END,
+                      CASE WHEN todas THEN cortes ELSE array_fill(comun, ARRAY[cardinality(al_dia)]) || cortes END) x(producto, corte)
+          JOIN IN_SALDO_PERIODO s ON s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = x.producto AND s.FECHA_PERIODO = x.corte
+         WHERE todas OR s.CODIGO_BODEGA = ANY (bodegas)),
+    movimientos AS MATERIALIZED (
+        SELECT k.CODIGO_BODEGA AS bodega, k.CODIGO_PRODUCTO AS producto, k.FECHA_MOVIMIENTO::date AS dia,
+               k.FECHA_AUTORIZO AS autorizo, k.SECUENCIA_AUTORIZO AS secuencia, k.FECHA_MOVIMIENTO AS fecha,
+               k.CODIGO_TIPO_MOVIMIENTO AS tipo, k.NUMERO_MOVIMIENTO AS numero, k.CODIGO_UBICA AS ubica, k.CODIGO_UM AS um,
+               d.ENTRADA_ST AS entrada, d.SALIDA_ST AS salida, d.COSTO_UNITARIO_ST AS costo,
+               CASE WHEN d.COSTO_PROMEDIO_BP IS NOT NULL THEN 1 ELSE 0 END::numeric AS marca
+          FROM IN_KARDEX_LINEA k
+          JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_BODEGA = k.CODIGO_BODEGA
+                                  AND d.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
+                                  AND d.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND d.CODIGO_UBICA = k.CODIGO_UBICA
+                                  AND d.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO AND d.CODIGO_UM = k.CODIGO_UM
+                                  AND d.CODIGO_PRODUCTO = ANY (al_dia)
+                                  AND d.FECHA_MOVIMIENTO >= desde AND d.FECHA_MOVIMIENTO < dia
+         WHERE todas AND k.CODIGO_EMPRESA = empresa
+           AND (CASE WHEN cada THEN NOT k.CODIGO_PRODUCTO = ANY (otros) ELSE k.CODIGO_PRODUCTO = ANY (al_dia) END)
+           AND k.FECHA_MOVIMIENTO >= desde AND k.FECHA_MOVIMIENTO < dia
+        UNION ALL
+        SELECT k.CODIGO_BODEGA, k.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO::date, k.FECHA_AUTORIZO, k.SECUENCIA_AUTORIZO,
+               k.FECHA_MOVIMIENTO, k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO, k.CODIGO_UBICA, k.CODIGO_UM, d.ENTRADA_ST,
+               d.SALIDA_ST, d.COSTO_UNITARIO_ST, CASE WHEN d.COSTO_PROMEDIO_BP IS NOT NULL THEN 1 ELSE 0 END
+          FROM (SELECT k.* FROM IN_KARDEX_LINEA k
+                 WHERE NOT todas AND k.CODIGO_EMPRESA = empresa AND k.CODIGO_BODEGA = ANY (bodegas)
+                   AND k.FECHA_MOVIMIENTO >= desde AND k.FECHA_MOVIMIENTO < dia
+                   AND (CASE WHEN cada THEN NOT k.CODIGO_PRODUCTO = ANY (otros) ELSE k.CODIGO_PRODUCTO = ANY (al_dia) END)
+                UNION ALL
+                SELECT k.* FROM unnest(otros, cortes) x(producto, corte)
+                  JOIN IN_KARDEX_LINEA k ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.producto
+                                        AND k.FECHA_MOVIMIENTO >= coalesce(x.corte, '-infinity'::date)
+                                        AND k.FECHA_MOVIMIENTO < dia
+                 WHERE todas OR k.CODIGO_BODEGA = ANY (bodegas)) k
+          CROSS JOIN LATERAL in_rpt_linea(k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO,
+                                          k.CODIGO_UBICA, k.CODIGO_PRODUCTO, k.CODIGO_UM) d),
+    -- The stock: the month start's and the lines' after it, each summed in one hashed pass (the
+    -- month start's figure and the lines' sum added keep the scale a sum over both has).
+    sumas AS (
+        SELECT m.bodega, m.producto, sum(m.entrada - m.salida) AS suma FROM movimientos m GROUP BY m.bodega, m.producto),
+    -- The warehouse's average over its own lines from the month start's, for the products valued
+    -- at it, whose lines alone are sorted for it.
+    bodega_prom AS (
+        SELECT l.bodega, l.producto,
+               in_rpt_promedio_estado(l.entrada, l.salida, l.costo, l.semilla, l.marca
+                                      ORDER BY l.dia, l.autorizo, l.secuencia, l.fecha, l.tipo, l.numero, l.ubica, l.um)
+                   AS estado
+          FROM (SELECT s.bodega, s.producto, '-infinity'::date AS dia, NULL::timestamp AS autorizo, NULL::bigint AS secuencia,
+                       '-infinity'::timestamp AS fecha, NULL::char(5) AS tipo, NULL::integer AS numero, NULL::char(10) AS ubica,
+                       NULL::char(5) AS um, s.existencia AS entrada, 0::numeric AS salida, NULL::numeric AS costo,
+                       NULL::numeric AS marca, ARRAY[s.existencia, s.promedio, CASE WHEN s.con THEN 1 ELSE 0 END] AS semilla
+                  FROM semillas s WHERE s.producto = ANY (valuados)
+                UNION ALL
+                SELECT m.bodega, m.producto, m.dia, m.autorizo, m.secuencia, m.fecha, m.tipo, m.numero, m.ubica, m.um, m.entrada,
+                       m.salida, m.costo, m.marca, NULL
+                  FROM movimientos m WHERE m.producto = ANY (valuados)) l
+         GROUP BY l.bodega, l.producto)
+    SELECT coalesce(s.producto, m.producto), coalesce(s.bodega, m.bodega),
+           (coalesce(s.existencia - 0, 0) + coalesce(m.suma, 0)), bp.estado[2], bp.estado[3] = 1
+      FROM semillas s
+      FULL JOIN sumas m ON m.bodega = s.bodega AND m.producto = s.producto
+      LEFT JOIN bodega_prom bp ON bp.bodega = coalesce(s.bodega, m.bodega) AND bp.producto = coalesce(s.producto, m.producto);
+END
+$funcion$;
+
+-- The products and warehouses of a report's bounds as the lists the figures above take (Null for
+-- every one when the bounds leave none out).
+CREATE OR REPLACE FUNCTION in_rpt_lista_productos(empresa char, producto_i text, producto_f text, servicios boolean)
+    RETURNS char(30)[]
+    LANGUAGE sql STABLE
+    RETURN CASE WHEN NOT servicios OR nullif(btrim(producto_i), '') IS NOT NULL OR nullif(btrim(producto_f), '') IS NOT NULL
+                THEN ARRAY(SELECT p.codigo_producto FROM in_rpt_productos(empresa, producto_i, producto_f, servicios) p) END;
+CREATE OR REPLACE FUNCTION in_rpt_lista_bodegas(empresa char, bodega_i text, bodega_f text)
+    RETURNS char(5)[]
+    LANGUAGE sql STABLE
+    RETURN CASE WHEN nullif(btrim(bodega_i), '') IS NOT NULL OR nullif(btrim(bodega_f), '') IS NOT NULL
+                THEN ARRAY(SELECT b.codigo_bodega FROM in_rpt_bodegas(empresa, bodega_i, bodega_f) b) END;
+
+-- Stock at the start of a day (momento: its first moment) per warehouse and product of the bounds
+-- that had authorised lines by then, and the average in force then.
 CREATE OR REPLACE FUNCTION in_rpt_saldos(empresa char, bodega_i text, bodega_f text, producto_i text,
                                          producto_f text, servicios boolean, momento timestamp)
     RETURNS TABLE (codigo_bodega char(5), codigo_producto char(30), saldo numeric, promedio numeric)
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE ROWS 20000 SET search_path = public, pg_temp
+    -- (Its rows, every warehouse's and product's, kept in memory.)
+    SET plan_cache_mode = force_custom_plan SET jit = off SET work_mem = '64MB'
 AS $funcion$
+#variable_conflict use_column
+DECLARE
+    productos constant char(30)[] := in_rpt_lista_productos(empresa, producto_i, producto_f, servicios);
+    bodegas   constant char(5)[] := in_rpt_lista_bodegas(empresa, bodega_i, bodega_f);
+    dia       constant date := momento::date;
+BEGIN
+    -- The figures kept are those after whole days.
+    IF momento IS DISTINCT FROM dia::timestamp THEN
+        RAISE EXCEPTION 'Las existencias se leen al inicio de un día, no a las %', momento USING ERRCODE = '22023';
+    END IF;
+    RETURN QUERY
+    -- (Its figures taken once per product, as plain values: in_rpt_costo is inlined over them.)
+    WITH empresa_inicio AS MATERIALIZED (
+        SELECT * FROM in_rpt_inicio_empresa(empresa, productos, dia))
     SELECT s.codigo_bodega, s.codigo_producto, s.existencia,
-           in_rpt_costo(p.TIPO_COSTO, s.promedio_empresa, s.promedio_linea,
+           in_rpt_costo(p.TIPO_COSTO, e.promedio_empresa, e.promedio_linea,
                         CASE WHEN s.con_promedio_bodega THEN s.promedio_bodega END, p.COSTO_ACTIVO)
-      FROM in_rpt_estado(empresa, producto_i, producto_f, servicios, momento) s
-      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = s.codigo_producto
-     WHERE s.codigo_bodega IN (SELECT b.codigo_bodega FROM in_rpt_bodegas(empresa, bodega_i, bodega_f) b)
+      FROM in_rpt_inicio_bodegas(empresa, productos, bodegas, dia) s
+      JOIN empresa_inicio e ON e.codigo_producto = s.codigo_producto
+      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = s.codigo_producto;
+END
 $funcion$;
 
 REVOKE ALL ON FUNCTION in_rpt_bodegas(char, text, text), in_rpt_productos(char, text, text, boolean),
                        in_rpt_estado(char, text, text, boolean, timestamp, boolean, boolean, char[], boolean),
+                       in_rpt_linea(char, char, char, integer, char, char, char),
+                       in_rpt_inicio_empresa(char, char[], date), in_rpt_inicio_bodegas(char, char[], char[], date),
+                       in_rpt_lista_productos(char, text, text, boolean), in_rpt_lista_bodegas(char, text, text),
                        in_rpt_saldos(char, text, text, text, text, boolean, timestamp)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
@@ -707,10 +947,15 @@ DECLARE
     costos    constant boolean := gn_tiene_permiso('COS');
     servicios constant boolean := coalesce(prod_servicios, 0) = 1;
     todos     constant boolean := coalesce(sin_existencia, 0) = 1;
+    dia       constant date := coalesce(fecha_i, '-infinity'::date);
     desde     constant timestamp := coalesce(fecha_i::timestamp, '-infinity');
     hasta     constant timestamp := coalesce(fecha_f + 1, 'infinity');
+    lista     char(30)[];
+    bods      char(5)[];
 BEGIN
     PERFORM qev_exige_empresa(empresa);
+    lista := in_rpt_lista_productos(empresa, producto_i, producto_f, servicios);
+    bods := in_rpt_lista_bodegas(empresa, bodega_i, bodega_f);
 
     -- Each figure in its column's type, as the report has always read it.
     RETURN QUERY
@@ -718,29 +963,29 @@ BEGIN
            r.tipo::char(5), r.numero::integer, r.entrada::numeric(18,5), r.salida::numeric(18,5), r.saldo::numeric(18,5),
            r.costo::numeric(20,10), r.total::numeric(30,10), r.valor::numeric(30,10)
       FROM (
-    -- The figures at the start (the latest month start kept and the lines after it), as a first
-    -- line of each warehouse of the bounds, then the period's lines of those warehouses only, read
-    -- by warehouse and date: the company's average after each is the one kept with it
-    -- (IN_KARDEX_LINEA). Kept narrow (the rows are many): the products' cost figures are joined
-    -- where used.
+    -- The figures at the start of the warehouses of the bounds (in_rpt_inicio_bodegas: the latest
+    -- month start kept and those warehouses' lines after it), as a first line of each, then the
+    -- period's lines of those warehouses only, read by warehouse and date: the company's average
+    -- after each is the one kept with it (IN_KARDEX_LINEA), and before the period the one kept with
+    -- the product's last line before it (in_rpt_inicio_empresa). Kept narrow (the rows are many):
+    -- the products' cost figures are joined where used.
     WITH productos AS MATERIALIZED (
         SELECT * FROM in_rpt_productos(empresa, producto_i, producto_f, servicios)),
     bodegas AS MATERIALIZED (
         SELECT * FROM in_rpt_bodegas(empresa, bodega_i, bodega_f)),
-    estado AS MATERIALIZED (
-        SELECT * FROM in_rpt_estado(empresa, producto_i, producto_f, servicios, desde)),
+    empresa_inicio AS MATERIALIZED (
+        SELECT * FROM in_rpt_inicio_empresa(empresa, lista, dia)),
     todas AS MATERIALIZED (
         SELECT s.codigo_bodega AS CODIGO_BODEGA, s.codigo_producto AS CODIGO_PRODUCTO, '-infinity'::date AS dia,
                NULL::timestamp AS autorizo, NULL::bigint AS secuencia, '-infinity'::timestamp AS fecha, NULL::char(5) AS tipo,
                NULL::integer AS numero, NULL::char(10) AS CODIGO_UBICA, NULL::char(5) AS CODIGO_UM,
                s.existencia AS ENTRADA_ST, 0::numeric AS SALIDA_ST, NULL::numeric AS COSTO_UNITARIO_ST,
-               CASE WHEN s.con_promedio_bodega THEN 0 END::numeric AS bp_guardado, s.promedio_linea AS st_guardado,
+               CASE WHEN s.con_promedio_bodega THEN 0 END::numeric AS bp_guardado, NULL::numeric AS st_guardado,
                NULL::numeric AS COSTO_TOTAL_MOV, true AS previa, true AS propia,
                coalesce(p.tipo_costo = 'B', false) AS por_bodega, p.tipo_costo IN ('E', 'U') AS capas,
-               s.promedio_empresa AS promedio_kardex, ARRAY[s.existencia, s.promedio_bodega, NULL] AS semilla_bod
-          FROM estado s
+               NULL::numeric AS promedio_kardex, ARRAY[s.existencia, s.promedio_bodega, NULL] AS semilla_bod
+          FROM in_rpt_inicio_bodegas(empresa, lista, bods, dia) s
           JOIN productos p ON p.codigo_producto = s.codigo_producto
-         WHERE s.codigo_bodega IN (SELECT b.codigo_bodega FROM bodegas b)
         UNION ALL
         SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO::date, k.FECHA_AUTORIZO, k.SECUENCIA_AUTORIZO,
                k.FECHA_MOVIMIENTO, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA, d.CODIGO_UM, d.ENTRADA_ST,
@@ -750,13 +995,8 @@ BEGIN
           JOIN IN_KARDEX_LINEA k ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_BODEGA = b.codigo_bodega
                                 AND k.FECHA_MOVIMIENTO >= desde AND k.FECHA_MOVIMIENTO < hasta
           JOIN productos p ON p.codigo_producto = k.CODIGO_PRODUCTO
-          -- Each line by its key.
-          CROSS JOIN LATERAL (SELECT d.* FROM IN_MOVIMIENTO_DET d
-                               WHERE d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_BODEGA = k.CODIGO_BODEGA
-                                 AND d.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
-                                 AND d.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND d.CODIGO_UBICA = k.CODIGO_UBICA
-                                 AND d.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO AND d.CODIGO_UM = k.CODIGO_UM
-                               LIMIT 1) d),
+          CROSS JOIN LATERAL in_rpt_linea(k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO,
+                                          k.CODIGO_UBICA, k.CODIGO_PRODUCTO, k.CODIGO_UM) d),
     -- The averages after each line: the company's kept with it (a layer-costed product's the one
     -- its line stored), and the warehouse's over its own lines for the products valued at it.
     promedios AS MATERIALIZED (
@@ -769,12 +1009,11 @@ BEGIN
                                              t.CODIGO_UM
                                     ROWS UNBOUNDED PRECEDING))[2] END AS COSTO_PROMEDIO_BP
           FROM todas t),
-    -- The company average before the period (the same on each warehouse's figures).
+    -- The company average before the period.
     empresa_prom AS (
-        SELECT DISTINCT ON (s.codigo_producto) s.codigo_producto AS CODIGO_PRODUCTO,
+        SELECT s.codigo_producto AS CODIGO_PRODUCTO,
                CASE WHEN p.tipo_costo IN ('E', 'U') THEN s.promedio_linea ELSE s.promedio_empresa END AS promedio
-          FROM estado s JOIN productos p ON p.codigo_producto = s.codigo_producto
-         ORDER BY s.codigo_producto),
+          FROM empresa_inicio s JOIN productos p ON p.codigo_producto = s.codigo_producto),
     -- Per warehouse and product of the bounds, in one pass: the opening stock and whether it
     -- moved in the period.
     cuentas AS MATERIALIZED (
@@ -839,8 +1078,9 @@ CREATE OR REPLACE FUNCTION in_rpt_valor_inventario(empresa char, bodega_i text, 
     RETURNS TABLE (CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5), CODIGO_PRODUCTO char(30), EXISTENCIA_ST numeric(18,5),
                    COSTO_UNITARIO numeric(20,10), VALOR numeric(30,10))
     LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp
-    -- As the kardex: one statement over many lines, where compiling it costs more than it saves.
-    SET jit = off
+    -- As the kardex: one statement over many lines, where compiling it costs more than it saves;
+    -- its rows, every warehouse's and product's, kept in memory.
+    SET jit = off SET work_mem = '64MB'
 AS $funcion$
 #variable_conflict use_column
 DECLARE

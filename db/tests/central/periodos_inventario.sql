@@ -55,14 +55,16 @@ SELECT pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0,
 DROP TRIGGER zz_rehace_prueba ON IN_MOVIMIENTO_DET;
 
 -- Products of 2025: PA and PB company average, PC warehouse average, FIF first-in first-out; an
--- entry type whose code sorts before the exit's (a cancellation).
+-- entry type whose code sorts before the exit's (a cancellation). Outside the bounds PA..PC: NUE
+-- moves only in March, VIE's last month is February (its latest month start is before the
+-- company's), CAP is first-in first-out.
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
                          SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
                          CODIGO_MARCA)
 SELECT 'REP', p, 'Producto ' || p, t, 0, 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR'
-  FROM (VALUES ('PA', 'P'), ('PB', 'P'), ('PC', 'B'), ('FIF', 'E'), ('ORD', 'P')) v(p, t);
+  FROM (VALUES ('PA', 'P'), ('PB', 'P'), ('PC', 'B'), ('FIF', 'E'), ('ORD', 'P'), ('NUE', 'P'), ('VIE', 'P'), ('CAP', 'E')) v(p, t);
 INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
-SELECT 'REP', p, 'UNI', 'UNI', 1, 'A' FROM unnest(ARRAY['PA', 'PB', 'PC', 'FIF', 'ORD']) p;
+SELECT 'REP', p, 'UNI', 'UNI', 1, 'A' FROM unnest(ARRAY['PA', 'PB', 'PC', 'FIF', 'ORD', 'NUE', 'VIE', 'CAP']) p;
 INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,
                                 SUGERENCIA_DE_COMPRA)
 VALUES ('REP', 'ANU', 'Anulación', 'E', 0);
@@ -75,6 +77,14 @@ SELECT pg_temp.mov(b, t, f::timestamp, p, q, c)
                ('B1', 'ENT', '2025-01-07 08:00', 'PC', 10, 4), ('B2', 'ENT', '2025-01-08 08:00', 'PC', 10, 8),
                ('B1', 'ENT', '2025-02-07 08:00', 'PC', 10, 6), ('B1', 'SAL', '2025-03-07 08:00', 'PC', 5, NULL)
        ) v(b, t, f, p, q, c);
+SELECT pg_temp.mov(b, t, f::timestamp, p, q, c)
+  FROM (VALUES (1, 'B1', 'ENT', '2025-03-12 08:00', 'NUE', 6, 4), (2, 'B1', 'ENT', '2025-03-15 08:00', 'NUE', 4, 9),
+               (3, 'B1', 'SAL', '2025-03-20 08:00', 'NUE', 3, NULL),
+               (4, 'B1', 'ENT', '2025-01-12 08:00', 'VIE', 5, 3), (5, 'B2', 'ENT', '2025-02-05 08:00', 'VIE', 5, 5),
+               (6, 'B1', 'SAL', '2025-02-20 08:00', 'VIE', 2, NULL),
+               (7, 'B1', 'ENT', '2025-01-20 08:00', 'CAP', 10, 10), (8, 'B2', 'ENT', '2025-02-10 08:00', 'CAP', 10, 20),
+               (9, 'B1', 'SAL', '2025-03-05 08:00', 'CAP', 8, NULL)) v(n, b, t, f, p, q, c)
+ ORDER BY n;
 
 -- The reports' rows as text, per call; the same calls with and without the months kept.
 CREATE TEMP TABLE llamadas (que text, consulta text);
@@ -85,7 +95,10 @@ INSERT INTO llamadas VALUES
     ('kardex, one warehouse, January', $c$SELECT * FROM in_rpt_kardex('REP', 'B1', 'B1', 'PA', 'PC', '2025-01-01', '2025-01-31', 0, 0)$c$),
     ('value at the end of February', $c$SELECT * FROM in_rpt_valor_inventario('REP', NULL, NULL, 'PA', 'PC', '2025-02-28', 1)$c$),
     ('value at a month''s middle', $c$SELECT * FROM in_rpt_valor_inventario('REP', 'B1', 'B1', 'PA', 'PC', '2025-03-15', 0)$c$),
-    ('value now', $c$SELECT * FROM in_rpt_valor_inventario('REP', NULL, NULL, 'PA', 'PC', NULL, 0)$c$);
+    ('value now', $c$SELECT * FROM in_rpt_valor_inventario('REP', NULL, NULL, 'PA', 'PC', NULL, 0)$c$),
+    ('value mid-March, every product and warehouse', $c$SELECT * FROM in_rpt_valor_inventario('REP', NULL, NULL, NULL, NULL, '2025-03-16', 1)$c$),
+    ('kardex mid-March on, a warehouse range, every product', $c$SELECT * FROM in_rpt_kardex('REP', 'B1', 'B2', NULL, NULL, '2025-03-16', '2025-03-31', 1, 0)$c$),
+    ('kardex, March, one warehouse, every product and service', $c$SELECT * FROM in_rpt_kardex('REP', 'B1', 'B1', NULL, NULL, '2025-03-01', '2025-03-31', 0, 1)$c$);
 CREATE FUNCTION pg_temp.filas(consulta text) RETURNS text
     LANGUAGE plpgsql AS $$
 DECLARE
@@ -127,6 +140,25 @@ SELECT pg_temp.comprueba_fila((EXISTENCIA_ST, EXISTENCIA_EMPRESA, PROMEDIO_EMPRE
 SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger: ' || count(*)) FROM in_verifica_periodos('REP');
 SELECT pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0, 'lines'' figures against the ledger: ' || pg_temp.lineas_distintas('REP'));
 SELECT pg_temp.compara('as authorised');
+-- Against the ledger: NUE, whose only lines are in March (company average 6 after both entries),
+-- from its lines alone; VIE from its February month start, the company's being March's (average
+-- 4); CAP at its layers (2 at 10 and 10 at 20 left), as the ledger holds them.
+SELECT pg_temp.comprueba(string_agg(format('%s %s %s %s', rtrim(v.CODIGO_PRODUCTO), rtrim(v.CODIGO_BODEGA), trim_scale(v.EXISTENCIA_ST),
+                                           trim_scale(v.VALOR)), ', ' ORDER BY v.CODIGO_PRODUCTO, v.CODIGO_BODEGA)
+                         = 'CAP B1 2 36.6666666666, CAP B2 10 183.333333333, NUE B1 10 60, VIE B1 3 12, VIE B2 5 20',
+                         'the value mid-March of products moved in it only, or last before the company''s month: '
+                         || string_agg(format('%s %s %s %s', rtrim(v.CODIGO_PRODUCTO), rtrim(v.CODIGO_BODEGA), trim_scale(v.EXISTENCIA_ST),
+                                              trim_scale(v.VALOR)), ', ' ORDER BY v.CODIGO_PRODUCTO, v.CODIGO_BODEGA))
+  FROM in_rpt_valor_inventario('REP', NULL, NULL, NULL, NULL, '2025-03-16', 0) v
+ WHERE v.CODIGO_PRODUCTO IN ('NUE', 'VIE', 'CAP');
+SELECT pg_temp.comprueba_fila(v.COSTO_UNITARIO = p.COSTO_PROMEDIO, format('CAP at its layers mid-March: %s, ledger %s', v, p.COSTO_PROMEDIO))
+  FROM in_rpt_valor_inventario('REP', 'B2', 'B2', 'CAP', 'CAP', '2025-03-16', 0) v
+  JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = 'REP' AND p.CODIGO_PRODUCTO = 'CAP';
+SELECT pg_temp.comprueba(string_agg(format('%s:%s:%s', ORDEN, trim_scale(SALDO_ST), coalesce(trim_scale(SALDO_VALOR)::text, '-')), ' ' ORDER BY ORDEN)
+                         = '0:0:0 1:6:24 2:10:60 3:7:42',
+                         'NUE''s kardex of March in B1: ' || string_agg(format('%s:%s:%s', ORDEN, trim_scale(SALDO_ST),
+                                                                               coalesce(trim_scale(SALDO_VALOR)::text, '-')), ' ' ORDER BY ORDEN))
+  FROM in_rpt_kardex('REP', 'B1', 'B1', 'NUE', 'NUE', '2025-03-01', '2025-03-31', 0, 0);
 -- The close finds nothing to do.
 SELECT pg_temp.comprueba(in_cierre_inventario('REP', '2025-03-31') = 0, 'a close writes nothing');
 
