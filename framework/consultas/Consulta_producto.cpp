@@ -81,8 +81,8 @@ void Consulta_producto::Disena()
     GRAL->setChecked(Lee_config(Seccion_ventana(this), QStringLiteral("GRAL"), 1).toInt() != 0);
     connect(GRAL, &QCheckBox::toggled, this, [this] { disposicion_.Pliega(this); });
     disposicion_.Pliega(this);
-    Define_grids();
     Tras_disenar();
+    Define_grids();
     // The window is being shown while it is designed: parts outside any layout show themselves.
     for (QWidget* w : {static_cast<QWidget*>(busqueda.etiqueta), static_cast<QWidget*>(busqueda.icono),
                        static_cast<QWidget*>(BUSQUEDA), static_cast<QWidget*>(general.marco), static_cast<QWidget*>(GRAL),

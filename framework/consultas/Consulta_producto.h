@@ -48,7 +48,8 @@ protected:
     virtual void Filas_generales(General_consulta& general) = 0;
     virtual void Pestanas(QTabWidget* pestanas) = 0;
     virtual void Define_grids() = 0;
-    // After the design, before the window is first laid out.
+    // Once the parts are made, before the grids are defined and the window is first laid out: the
+    // member's reads of the opening (in one round trip), which its grids may follow.
     virtual void Tras_disenar() {}
     // The product of a typed code ("" when there is none, the lookup having said so), its
     // description in `descripcion`.

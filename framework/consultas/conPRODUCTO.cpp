@@ -103,13 +103,16 @@ void conPRODUCTO::Pestanas(QTabWidget* pestanas)
 
 void conPRODUCTO::Tras_disenar()
 {
-    // The branches and warehouses with the movements' range, which starts on the first day of the
-    // server's month and ends today, in one round trip. The prices are read with the stock tab,
-    // which the opening reads (with a product or without).
-    Resultado sucursales, bodegas, fechas;
-    QList<Sentencia_ligada> lecturas = Lectura_combos(&sucursales, &bodegas);
+    // The right COS (the grids' cost columns follow it), the branches and warehouses with the
+    // movements' range, which starts on the first day of the server's month and ends today, in one
+    // round trip. The prices are read with the stock tab, which the opening reads (with a product
+    // or without).
+    Resultado permiso, sucursales, bodegas, fechas;
+    QList<Sentencia_ligada> lecturas = {Lectura_permiso(QStringLiteral("COS"), &permiso)};
+    lecturas << Lectura_combos(&sucursales, &bodegas);
     lecturas << Sentencia_ligada{QStringLiteral("Select date_trunc('month', localtimestamp)::date, current_date"), {}, &fechas};
     Consultas_propias(lecturas);
+    costos_ = Permiso_leido(permiso);
     Llena_combos(sucursales, bodegas);
     if (fechas.abierto() && !fechas.eof()) {
         FECHAI->setDate(QDate::fromString(fechas.texto(1), Qt::ISODate));
@@ -136,7 +139,7 @@ void conPRODUCTO::Filas_generales(General_consulta& general)
 
 void conPRODUCTO::Define_grids()
 {
-    costos_ = Permiso_usuario(QStringLiteral("COS"));
+    // The right COS was read with the opening's reads (Tras_disenar) or again for a new company.
     const QString q = QString::number(decCantidad_);
     Limpia_columnas_grid();
     Columna(QStringLiteral("Bodega"), QStringLiteral("12"), QStringLiteral("T"), QStringLiteral("86"), QStringLiteral("0"));
@@ -359,6 +362,7 @@ void conPRODUCTO::Limpia_empresa()
 {
     Limpia_encabezado();
     campo(QStringLiteral("CODIGO_PRODUCTO"))->clear();
+    costos_ = Permiso_usuario(QStringLiteral("COS"));
     Define_grids();
     Llena_combo();
     if (Grid* scod = grid(QStringLiteral("SCOD"))) {

@@ -28,23 +28,18 @@ using namespace conPRODUCTO_comun;
 
 namespace {
 
-// The costs come only through their masking views, and only for a login with the right COS: without
-// it they are never read. The cost of a line of the movements `d` (its column C.COSTO_TOTAL_MOV) joins
-// by the line's key, so each line keeps one row, without cost when the view shows none.
-QString Costo_linea_movimiento(bool costos)
+// The costs come only through their masking view, and only for a login with the right COS: without
+// it they are never read. A login with it reads the lines themselves through the view, which
+// filters the companies as the table's row security does: each line is read once, its cost with
+// it (a join of the view to the table would look every line up a second time by its key).
+QString Lineas_movimiento(bool costos)
 {
-    return costos ? QStringLiteral("C.COSTO_TOTAL_MOV") : QStringLiteral("Null");
+    return costos ? QStringLiteral("IN_MOVIMIENTO_DET_COSTO") : QStringLiteral("IN_MOVIMIENTO_DET");
 }
 
-QString Union_costo_linea(bool costos, const QString& d)
+QString Costo_linea_movimiento(bool costos)
 {
-    if (!costos)
-        return QString();
-    return QStringLiteral(" Left Join IN_MOVIMIENTO_DET_COSTO C On C.CODIGO_EMPRESA = %1.CODIGO_EMPRESA"
-                          " And C.CODIGO_BODEGA = %1.CODIGO_BODEGA And C.CODIGO_TIPO_MOVIMIENTO = %1.CODIGO_TIPO_MOVIMIENTO"
-                          " And C.NUMERO_MOVIMIENTO = %1.NUMERO_MOVIMIENTO And C.CODIGO_UBICA = %1.CODIGO_UBICA"
-                          " And C.CODIGO_PRODUCTO = %1.CODIGO_PRODUCTO And C.CODIGO_UM = %1.CODIGO_UM")
-        .arg(d);
+    return costos ? QStringLiteral("D.COSTO_TOTAL_MOV") : QStringLiteral("Null");
 }
 
 // A movement's warehouse and kind by their keys (one row each at most): the description, or nothing
@@ -86,7 +81,7 @@ const Pendiente_def PENDIENTES[] = {
      " rtrim(E.CODIGO_TIPO_MOVIMIENTO) || ': ' || coalesce(T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO, '') As TIPO,"
      " E.NUMERO_MOVIMIENTO, rtrim(D.CODIGO_UBICA), rtrim(D.CODIGO_UM), D.ENTRADA_UM, D.SALIDA_UM,"
      " %COSTO%, D.ENTRADA_ST, D.SALIDA_ST"
-     " From IN_MOVIMIENTO_ENC E Join IN_MOVIMIENTO_DET D On D.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+     " From IN_MOVIMIENTO_ENC E Join %LINEAS% D On D.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
      " And D.CODIGO_BODEGA = E.CODIGO_BODEGA And D.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO"
      " And D.NUMERO_MOVIMIENTO = E.NUMERO_MOVIMIENTO%UNIONES%"
      " Where E.CODIGO_EMPRESA = $1 And E.ESTADO_MOVIMIENTO = 'P' And D.CODIGO_PRODUCTO = $2 And $3::boolean Is Not Null"
@@ -354,7 +349,8 @@ QString conPRODUCTO::Sql_movimientos_pendientes(bool costos)
 {
     return QString::fromUtf8(PENDIENTES[Movimientos].sql)
         .replace(QStringLiteral("%COSTO%"), Costo_linea_movimiento(costos))
-        .replace(QStringLiteral("%UNIONES%"), UNION_BODEGA_TIPO + Union_costo_linea(costos, QStringLiteral("D")));
+        .replace(QStringLiteral("%LINEAS%"), Lineas_movimiento(costos))
+        .replace(QStringLiteral("%UNIONES%"), UNION_BODEGA_TIPO);
 }
 
 QString conPRODUCTO::Sql_movimientos_autorizados(bool costos)
@@ -363,21 +359,25 @@ QString conPRODUCTO::Sql_movimientos_autorizados(bool costos)
     // product's lines of the range are read by their own date (the index by company, product and
     // date), and each one's header by its key (never pulled up into a join, which could read every
     // header of the company to match them): what it reads follows the product's lines in the
-    // range, neither the company's movements nor the product's history.
-    return QStringLiteral("Select rtrim(E.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, '') As BODEGA,"
+    // range, neither the company's movements nor the product's history. The warehouse and the kind
+    // are found by the line's own key columns, the header's: outside the header's lookup, the
+    // warehouses are read once for the statement, not once per line.
+    return QStringLiteral("Select rtrim(D.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, '') As BODEGA,"
                           " E.FECHA_MOVIMIENTO,"
-                          " rtrim(E.CODIGO_TIPO_MOVIMIENTO) || ': ' || coalesce(T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO, '') As TIPO,"
-                          " E.NUMERO_MOVIMIENTO, rtrim(D.CODIGO_UBICA), rtrim(D.CODIGO_UM), D.ENTRADA_UM, D.SALIDA_UM,"
+                          " rtrim(D.CODIGO_TIPO_MOVIMIENTO) || ': ' || coalesce(T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO, '') As TIPO,"
+                          " D.NUMERO_MOVIMIENTO, rtrim(D.CODIGO_UBICA), rtrim(D.CODIGO_UM), D.ENTRADA_UM, D.SALIDA_UM,"
                           " %1"
-                          " From IN_MOVIMIENTO_DET D Cross Join Lateral (Select M.CODIGO_EMPRESA, M.CODIGO_BODEGA,"
-                          " M.CODIGO_TIPO_MOVIMIENTO, M.NUMERO_MOVIMIENTO, M.FECHA_MOVIMIENTO From IN_MOVIMIENTO_ENC M"
+                          " From %2 D Cross Join Lateral (Select M.FECHA_MOVIMIENTO From IN_MOVIMIENTO_ENC M"
                           " Where M.CODIGO_EMPRESA = D.CODIGO_EMPRESA And M.CODIGO_BODEGA = D.CODIGO_BODEGA"
                           " And M.CODIGO_TIPO_MOVIMIENTO = D.CODIGO_TIPO_MOVIMIENTO And M.NUMERO_MOVIMIENTO = D.NUMERO_MOVIMIENTO"
-                          " And M.ESTADO_MOVIMIENTO = 'A' Offset 0) E%2"
+                          " And M.ESTADO_MOVIMIENTO = 'A' Offset 0) E"
+                          " Left Join IN_BODEGA B On B.CODIGO_EMPRESA = D.CODIGO_EMPRESA And B.CODIGO_BODEGA = D.CODIGO_BODEGA"
+                          " Left Join IN_TIPO_MOVIMIENTO T On T.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
+                          " And T.CODIGO_TIPO_MOVIMIENTO = D.CODIGO_TIPO_MOVIMIENTO"
                           " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_PRODUCTO = $2"
                           " And D.FECHA_MOVIMIENTO >= $3::date And D.FECHA_MOVIMIENTO < $4::date + 1"
-                          " Order By E.FECHA_MOVIMIENTO, BODEGA, TIPO, E.NUMERO_MOVIMIENTO, D.CODIGO_UBICA, D.CODIGO_UM")
-        .arg(Costo_linea_movimiento(costos), UNION_BODEGA_TIPO + Union_costo_linea(costos, QStringLiteral("D")));
+                          " Order By E.FECHA_MOVIMIENTO, BODEGA, TIPO, D.NUMERO_MOVIMIENTO, D.CODIGO_UBICA, D.CODIGO_UM")
+        .arg(Costo_linea_movimiento(costos), Lineas_movimiento(costos));
 }
 
 void conPRODUCTO::Movimientos_autorizados()

@@ -25,23 +25,40 @@ QStringList Claves(const QString& tipo)
     return {};
 }
 
-bool Consulta_permiso(const QString& tipo)
+// The kind names a column: only the five the system has ever reach the SQL text.
+bool Tipo_conocido(const QString& tipo)
 {
-    // The kind names a column: only the five the system has ever reach the SQL text.
     static const QStringList tipos{QStringLiteral("ADM"), QStringLiteral("OPE"), QStringLiteral("AUT"),
                                    QStringLiteral("IMP"), QStringLiteral("COS")};
-    if (!tipos.contains(tipo))
+    return tipos.contains(tipo);
+}
+
+bool Consulta_permiso(const QString& tipo)
+{
+    if (!Tipo_conocido(tipo))
         return false;
-    Sentencia_ligada s;
-    s.agrega(QStringLiteral("Select PERMITE_") + tipo);
-    s.agrega(QStringLiteral("  From GN_USUARIO"));
-    s.agrega(QStringLiteral(" Where USUARIO = suser_sname()"));
     Resultado rs;
-    if (s.lee(rs) != Lectura::Filas)
+    return Lectura_permiso(tipo, &rs).ejecuta() && Permiso_leido(rs);
+}
+} // namespace
+
+Sentencia_ligada Lectura_permiso(const QString& tipo, Resultado* rs)
+{
+    // An unknown kind reads no column: a statement without rows.
+    Sentencia_ligada s;
+    s.destino = rs;
+    s.agrega(QStringLiteral("Select PERMITE_") + (Tipo_conocido(tipo) ? tipo : QStringLiteral("COS")));
+    s.agrega(QStringLiteral("  From GN_USUARIO"));
+    s.agrega(Tipo_conocido(tipo) ? QStringLiteral(" Where USUARIO = suser_sname()") : QStringLiteral(" Where False"));
+    return s;
+}
+
+bool Permiso_leido(Resultado& rs)
+{
+    if (!rs.abierto() || rs.eof())
         return false;
     return Numero_inicial(Formatea_campo(rs, 1, false, sesion().patronFecha)) != 0.0;
 }
-} // namespace
 
 QString Mensaje_sin_permiso()
 {

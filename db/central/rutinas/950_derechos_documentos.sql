@@ -21,8 +21,10 @@ $funcion$;
 COMMENT ON FUNCTION qev_sentencia_del_sistema() IS 'Whether the statement runs as the owner or a superuser';
 
 -- The masking views: the owner's (the cost columns are outside the users' grants), so they filter
--- the login's companies themselves; the costs are Null without COS. The right and the companies
--- are read once per statement.
+-- the login's companies themselves, as the tables' row security does; the costs are Null without
+-- COS. The right and the companies are read once per statement (each an InitPlan, not a test per
+-- row). The movement lines' view carries the lines' quantities and date too, so that a read of
+-- lines with their costs reads each line once, not the table and then the view by the line's key.
 CREATE OR REPLACE VIEW IN_PRODUCTO_COSTO AS
 SELECT p.CODIGO_EMPRESA, p.CODIGO_PRODUCTO,
        CASE WHEN (SELECT gn_tiene_permiso('COS')) THEN p.COSTO_PROMEDIO END AS COSTO_PROMEDIO,
@@ -43,7 +45,8 @@ SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOV
        d.CODIGO_PRODUCTO, d.CODIGO_UM,
        CASE WHEN (SELECT gn_tiene_permiso('COS')) THEN d.COSTO_UNITARIO_ST END AS COSTO_UNITARIO_ST,
        CASE WHEN (SELECT gn_tiene_permiso('COS')) THEN d.COSTO_TOTAL_MOV END AS COSTO_TOTAL_MOV,
-       CASE WHEN (SELECT gn_tiene_permiso('COS')) THEN d.COSTO_PROMEDIO_ST END AS COSTO_PROMEDIO_ST
+       CASE WHEN (SELECT gn_tiene_permiso('COS')) THEN d.COSTO_PROMEDIO_ST END AS COSTO_PROMEDIO_ST,
+       d.ENTRADA_UM, d.SALIDA_UM, d.ENTRADA_ST, d.SALIDA_ST, d.FECHA_MOVIMIENTO
   FROM IN_MOVIMIENTO_DET d
  WHERE (SELECT qev_empresas_usuario()) IS NULL OR d.CODIGO_EMPRESA = ANY ((SELECT qev_empresas_usuario())::bpchar[]);
 COMMENT ON VIEW IN_MOVIMIENTO_DET_COSTO IS 'Costos de las líneas de movimiento; nulos sin el permiso COS.';

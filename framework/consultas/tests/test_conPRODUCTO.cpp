@@ -195,6 +195,18 @@ TEST_F(ConsultaProducto, CadaPestanaEnUnViaje)
     EXPECT_FALSE(f->campo(QStringLiteral("TOT_RESERVA"))->text().isEmpty());
 }
 
+// The opening on a product: the right COS with the branches, warehouses and range, then the header,
+// then the stock tab, one round trip each; the costs shown as the right read with them says.
+TEST_F(ConsultaProducto, AperturaEnTresViajes)
+{
+    const quint64 antes = Envios_hechos();
+    std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
+    EXPECT_EQ(Envios_hechos() - antes, 3u);
+    EXPECT_EQ(f->campo(QStringLiteral("COSTO_PROMEDIO"))->text().toDouble(), 2.0);
+    EXPECT_FALSE(f->grid(QStringLiteral("MOV_AUT"))->isColumnHidden(9));   // the cost column
+    EXPECT_EQ(f->grid(QStringLiteral("BODEGA"))->filas(), 2);
+}
+
 // Without the right COS the costs are never read: the header shows the mask only, the cost columns
 // are hidden and empty.
 TEST_F(ConsultaProducto, SinDerechoDeCostos)
