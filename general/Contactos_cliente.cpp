@@ -9,6 +9,12 @@
 #include "Manejo_Grid.h"
 #include "Mensajes.h"
 
+namespace {
+// The grid's columns by name, in the order a contact's fields are read.
+const QString CONTACTO_NOMBRE = QStringLiteral("CONTACTO_NOMBRE"), CONTACTO_TELEFONO = QStringLiteral("CONTACTO_TELEFONO"), CONTACTO_FAX = QStringLiteral("CONTACTO_FAX"),
+              CONTACTO_EMAIL = QStringLiteral("CONTACTO_EMAIL"), CONTACTO_PUESTO = QStringLiteral("CONTACTO_PUESTO");
+} // namespace
+
 Contactos_cliente::Contactos_cliente(Campos_forma* campos, const QString& pestana, const QString& forma, QObject* padre)
     : QObject(padre)
 {
@@ -17,11 +23,12 @@ Contactos_cliente::Contactos_cliente(Campos_forma* campos, const QString& pestan
         ->findChild<QLabel*>(QStringLiteral("lblCONTACTOS"))
         ->setToolTip(QStringLiteral("Click Derecho = prepara nuevo correo electrónico para contactos seleccionados."));
     detalle_ = new Detalle_grid({.seccion = QStringLiteral("-CONTACT"),
-                                 .columnas = {Columna_detalle("Nombre", "21", "T", "80"), Columna_detalle("Teléfono", "13", "T", "30"),
-                                              Columna_detalle("Fax", "13", "T", "30"),
-                                              Columna_detalle("Dirección electrónica", "20", "T", "80"),
-                                              Columna_detalle("Puesto", "20", "T", "80")},
-                                 .mayusculas = QString(), .columnaNueva = 1, .alFrente = true},
+                                 .columnas = {Columna_detalle("Nombre", "21", "T", "80").llamada(CONTACTO_NOMBRE),
+                                              Columna_detalle("Teléfono", "13", "T", "30").llamada(CONTACTO_TELEFONO),
+                                              Columna_detalle("Fax", "13", "T", "30").llamada(CONTACTO_FAX),
+                                              Columna_detalle("Dirección electrónica", "20", "T", "80").llamada(CONTACTO_EMAIL),
+                                              Columna_detalle("Puesto", "20", "T", "80").llamada(CONTACTO_PUESTO)},
+                                 .alFrente = true},
                                 g, forma, this);
     detalle_->puedeBorrar = [this] {
         const int n = grid()->filaActiva();
@@ -47,9 +54,9 @@ void Contactos_cliente::lee()
     grid()->ponFilas(0);
     grid()->ponFilas(int(contactos.size()) + 1);
     for (const Contacto& k : contactos) {
-        const QStringList celdas = {k.nombre, k.telefono, k.fax, k.email, k.puesto};
-        for (int col = 1; col <= celdas.size(); ++col)
-            grid()->ponTexto(col, k.fila, celdas.at(col - 1));
+        for (const auto& [nombre, valor] : {std::pair{CONTACTO_NOMBRE, k.nombre}, std::pair{CONTACTO_TELEFONO, k.telefono}, std::pair{CONTACTO_FAX, k.fax},
+                                            std::pair{CONTACTO_EMAIL, k.email}, std::pair{CONTACTO_PUESTO, k.puesto}})
+            detalle_->ponTexto(nombre, k.fila, valor);
     }
     grid()->ponCeldaEnEncabezado(1);
 }
@@ -60,7 +67,8 @@ QList<Contacto> Contactos_cliente::filas() const
     Grid* g = grid();
     for (int f = 1; f <= g->filas(); ++f)
         if (!Fila_vacia(g, f, true, 0, 0))
-            lista << Contacto{g->texto(1, f), g->texto(2, f), g->texto(3, f), g->texto(4, f).trimmed(), g->texto(5, f), f};
+            lista << Contacto{detalle_->texto(CONTACTO_NOMBRE, f), detalle_->texto(CONTACTO_TELEFONO, f), detalle_->texto(CONTACTO_FAX, f),
+                              detalle_->texto(CONTACTO_EMAIL, f).trimmed(), detalle_->texto(CONTACTO_PUESTO, f), f};
     return lista;
 }
 
@@ -75,8 +83,8 @@ void Contactos_cliente::correo()
         filas << g->filaActiva();
     QStringList direcciones;
     for (int f : filas)
-        if (!g->texto(4, f).trimmed().isEmpty())
-            direcciones << g->texto(4, f).trimmed();
+        if (!detalle_->texto(CONTACTO_EMAIL, f).trimmed().isEmpty())
+            direcciones << detalle_->texto(CONTACTO_EMAIL, f).trimmed();
     Abre_correo(direcciones, QStringLiteral("No existen direcciones para preparar el correo electrónico, utilice otro(s) "
                                             "contactos que posean dirección electrónica"));
 }

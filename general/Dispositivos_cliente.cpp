@@ -14,6 +14,9 @@
 #include "Sesion.h"
 
 namespace {
+// The grids' columns by name: a card's code, percentage and state; a fingerprint's hand and finger first.
+const QString DISP_MANO = QStringLiteral("DISP_MANO"), DISP_DEDO = QStringLiteral("DISP_DEDO"), DISP_CODIGO = QStringLiteral("DISP_CODIGO"),
+              DISP_PORCENTAJE = QStringLiteral("DISP_PORCENTAJE"), DISP_ESTADO = QStringLiteral("DISP_ESTADO");
 // A column whose cells show as a password's.
 ColumnaDetalle Contrasena(ColumnaDetalle c)
 {
@@ -29,8 +32,7 @@ QStringList Estados()
 // The grids keep no widths of their own ("-DISP" is read, never written).
 Detalle_grid::Descripcion Grid_dispositivo(QList<ColumnaDetalle> columnas, bool encabezados)
 {
-    return {.seccion = QStringLiteral("-DISP"), .columnas = std::move(columnas), .mayusculas = QString(), .columnaNueva = 1,
-            .tabMueve = false, .encabezadosFila = encabezados, .alFrente = true};
+    return {.seccion = QStringLiteral("-DISP"), .columnas = std::move(columnas), .tabMueve = false, .encabezadosFila = encabezados, .alFrente = true};
 }
 
 bool Vacia(const Grid* grid, int fila)
@@ -54,18 +56,21 @@ Dispositivos_cliente::Dispositivos_cliente(Campos_forma* campos, const QString& 
                        new QLabel(QStringLiteral(" =")), new QLabel(QStringLiteral("Máximo en transacción :    %")), maximo_})
         panel->addWidget(w);
     panel->addStretch(1);
-    tarjetas_ = new Detalle_grid(Grid_dispositivo({Contrasena(Columna_detalle("Identificador Tarjeta", "18.5", "T", "80")),
-                                                   Columna_detalle("%", "4.875", "N", "3", "3"),
-                                                   Columna_detalle("Estado", "9.25", "C", "5", "", Estados())},
+    tarjetas_ = new Detalle_grid(Grid_dispositivo({Contrasena(Columna_detalle("Identificador Tarjeta", "18.5", "T", "80")).llamada(DISP_CODIGO),
+                                                   Columna_detalle("%", "4.875", "N", "3", "3").llamada(DISP_PORCENTAJE),
+                                                   Columna_detalle("Estado", "9.25", "C", "5", "", Estados()).llamada(DISP_ESTADO)},
                                                   true),
                                  campos->agregaGrid(pestana, QStringLiteral("DISPOSITIVOS")), forma, this);
     huellas_ = new Detalle_grid(
-        Grid_dispositivo({Columna_detalle("Mano", "8.125", "C", "1", "", {QStringLiteral("D: Derecha"), QStringLiteral("I: Izquierda")}),
+        Grid_dispositivo({Columna_detalle("Mano", "8.125", "C", "1", "", {QStringLiteral("D: Derecha"), QStringLiteral("I: Izquierda")})
+                              .llamada(DISP_MANO),
                           Columna_detalle("Dedo", "8.375", "C", "1", "",
                                           {QStringLiteral("P: Pulgar"), QStringLiteral("I: Indice"), QStringLiteral("M: Medio"),
-                                           QStringLiteral("A: Anular"), QStringLiteral("N: Meñique")}),
-                          Contrasena(Columna_detalle("Huella", "5.875", "T", "80")), Columna_detalle("%", "4.875", "N", "3", "3"),
-                          Columna_detalle("Estado", "9.25", "C", "5", "", Estados())},
+                                           QStringLiteral("A: Anular"), QStringLiteral("N: Meñique")})
+                              .llamada(DISP_DEDO),
+                          Contrasena(Columna_detalle("Huella", "5.875", "T", "80")).llamada(DISP_CODIGO),
+                          Columna_detalle("%", "4.875", "N", "3", "3").llamada(DISP_PORCENTAJE),
+                          Columna_detalle("Estado", "9.25", "C", "5", "", Estados()).llamada(DISP_ESTADO)},
                          false),
         campos->agregaGrid(pestana, QStringLiteral("HUELLAS")), forma, this);
     huellas_->grid()->hide();
@@ -101,6 +106,7 @@ void Dispositivos_cliente::muestra(const QString& tipo)
     tipo_ = tarjeta ? QStringLiteral("B") : QStringLiteral("H");
     tarjetas_->grid()->setVisible(tarjeta);
     huellas_->grid()->setVisible(!tarjeta);
+    Detalle_grid* detalle = tarjeta ? tarjetas_ : huellas_;
     Grid* g = mostrado();
     QList<Dispositivo> lista;
     if (modo() == MODO_AGREGAR) {
@@ -114,10 +120,12 @@ void Dispositivos_cliente::muestra(const QString& tipo)
     g->ponFilas(int(lista.size()) + 1);
     for (int i = 0; i < lista.size(); ++i) {
         const Dispositivo& d = lista.at(i);
-        const QStringList celdas = tarjeta ? QStringList{d.codigo, d.porcentaje, d.estado}
-                                           : QStringList{d.mano, d.dedo, d.codigo, d.porcentaje, d.estado};
-        for (int c = 1; c <= celdas.size(); ++c)
-            Pon_codigo_celda(g, c, i + 1, celdas.at(c - 1));
+        // In the grid's order: a fingerprint's hand and finger first.
+        QList<QPair<QString, QString>> celdas{{DISP_CODIGO, d.codigo}, {DISP_PORCENTAJE, d.porcentaje}, {DISP_ESTADO, d.estado}};
+        if (!tarjeta)
+            celdas = QList<QPair<QString, QString>>{{DISP_MANO, d.mano}, {DISP_DEDO, d.dedo}} + celdas;
+        for (const auto& [nombre, valor] : celdas)
+            Pon_codigo_celda(g, detalle->columna(nombre), i + 1, valor);
     }
     (tarjeta ? tarjetas_ : huellas_)->bloquea(modo());
     g->ponCeldaEnEncabezado(1);
@@ -136,17 +144,17 @@ QList<Dispositivo> Dispositivos_cliente::filas(const QString& tipo) const
 {
     QList<Dispositivo> lista;
     const bool tarjeta = tipo == QLatin1String("B");
-    Grid* g = (tarjeta ? tarjetas_ : huellas_)->grid();
+    const Detalle_grid* detalle = tarjeta ? tarjetas_ : huellas_;
+    Grid* g = detalle->grid();
     for (int f = 1; f <= g->filas(); ++f) {
         if (Vacia(g, f))
             continue;
-        const int base = tarjeta ? 0 : 2;
         lista << Dispositivo{.tipo = tarjeta ? QStringLiteral("B") : QStringLiteral("H"),
-                             .codigo = g->texto(base + 1, f).trimmed(),
-                             .mano = tarjeta ? QString() : Codigo_item(g->texto(1, f)),
-                             .dedo = tarjeta ? QString() : Codigo_item(g->texto(2, f)),
-                             .porcentaje = g->texto(base + 2, f).trimmed(),
-                             .estado = Codigo_item(g->texto(base + 3, f)),
+                             .codigo = detalle->texto(DISP_CODIGO, f).trimmed(),
+                             .mano = tarjeta ? QString() : Codigo_item(detalle->texto(DISP_MANO, f)),
+                             .dedo = tarjeta ? QString() : Codigo_item(detalle->texto(DISP_DEDO, f)),
+                             .porcentaje = detalle->texto(DISP_PORCENTAJE, f).trimmed(),
+                             .estado = Codigo_item(detalle->texto(DISP_ESTADO, f)),
                              .fila = f};
     }
     return lista;

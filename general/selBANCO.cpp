@@ -23,8 +23,6 @@ ColumnaGrid Columna(const QString& titulo, const QString& ancho, const QString& 
     return g;
 }
 
-constexpr int COLUMNA_MONEDA = 4;
-
 Forma_catalogo::Descripcion Descripcion_BANCO()
 {
     Forma_catalogo::Descripcion d;
@@ -43,7 +41,7 @@ Forma_catalogo::Descripcion Descripcion_BANCO()
     d.detalles = {{
         .tabla = QStringLiteral("GN_BANCO_CUENTA"),
         .columnas = {
-            {.grid = Columna("Código", "5", "T", "5"), .columna = "CODIGO_CUENTA", .llave = true, .requerida = true},
+            {.grid = Columna("Código", "5", "T", "5"), .columna = "CODIGO_CUENTA", .mayusculas = true, .llave = true, .requerida = true},
             {.grid = Columna("Número", "11", "T", "20"), .columna = "NUMERO_CUENTA", .requerida = true},
             {.grid = Columna("Nombre", "12", "T", "80"), .columna = "NOMBRE_CUENTA", .requerida = true},
             {.grid = Columna("Moneda", "13", "C", "", "1"), .columna = "CODIGO_MONEDA", .requerida = true},
@@ -85,5 +83,5 @@ void selBANCO::Listas_grid(Detalle_grid& detalle)
         monedas = Items_codigo(rs, false);
     Limpia_lista_combo();
     definicionesGrid().listaCombo = monedas.join(QLatin1Char('\t'));
-    Asigna_lista_combo(detalle.grid(), COLUMNA_MONEDA, true, 0, false);
+    Asigna_lista_combo(detalle.grid(), detalle.columna(QStringLiteral("CODIGO_MONEDA")), true, 0, false);
 }

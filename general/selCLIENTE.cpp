@@ -52,7 +52,7 @@ Detalle_grid::Descripcion Grid_cliente(const char* tabla, const char* seccion, Q
     if (!columnas.isEmpty() && !columnasTabla.isEmpty())
         columnas[0].llave = true;
     return {.tabla = QLatin1String(tabla), .seccion = QLatin1String(seccion), .columnas = std::move(columnas),
-            .pregunta = QString::fromUtf8(pregunta), .mayusculas = QString(), .columnaNueva = 1, .tabMueve = false,
+            .pregunta = QString::fromUtf8(pregunta), .tabMueve = false,
             .encabezadosFila = false, .alFrente = true, .guarda = false};
 }
 
@@ -138,7 +138,7 @@ Forma_catalogo::Descripcion Descripcion_CLIENTE()
         Grid_cliente("GN_CLIENTE_NIT", "-NIT", {Columna_detalle("N.I.T.", "7.75", "T", "25"), Columna_detalle("Nombre Factura", "29.125", "T", "80"),
                                                 Columna_detalle("Dirección Factura", "37", "T", "80")},
                      "Está seguro de eliminar el N.I.T.: %1?", {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA"});
-    nits.mayusculas = QStringLiteral("1,");
+    nits.columnas[0].mayusculas = true;
     nits.columnas[0].expresion = QStringLiteral("RTrim(NIT_CLIENTE)");
     d.detalles = {
         En_pestana(nits, selCLIENTE::FACTURA, "NIT_CLIENTE", "N.I.T. disponibles :"),
@@ -231,7 +231,7 @@ void selCLIENTE::Listas_grid(Detalle_grid& detalle)
 {
     // The company's active salespeople, read again after a change of company.
     if (detalle.grid() == vendedores())
-        Lista_columna(vendedores(), 1, Vendedores_activos(Empresa()));
+        Lista_columna(vendedores(), detalle.columna(QStringLiteral("CODIGO_VENDEDOR")), Vendedores_activos(Empresa()));
 }
 
 // --- Modes ---------------------------------------------------------------------------------------
@@ -356,19 +356,21 @@ DatosCliente selCLIENTE::Datos() const
          .nivelPrecio = v("CODIGO_NIVEL_PRECIO"), .condicion = v("CODIGO_CONDICION"), .pagaCheques = v("PAGA_EN_CHEQUES"),
          .estado = v("ESTADO_CLIENTE")};
     d.observacion = OBSERVACION_CLIENTE->toPlainText().trimmed().isEmpty() ? QString() : OBSERVACION_CLIENTE->toHtml();
-    // The rows that are not blank, codes cut at ":".
-    const auto filas = [](Grid* g, auto agrega) {
-        for (int f = 1; f <= g->filas(); ++f)
-            if (!Fila_vacia(g, f, true, 0, 0))
-                agrega(g, f);
+    // The rows that are not blank, codes cut at ":"; each grid's cells by their table columns.
+    const auto filas = [](const Detalle_grid* g, auto agrega) {
+        for (int f = 1; f <= g->grid()->filas(); ++f)
+            if (!Fila_vacia(g->grid(), f, true, 0, 0))
+                agrega([g, f](const char* columna) { return g->texto(QLatin1String(columna), f); }, f);
     };
-    filas(nits(), [&](Grid* g, int f) { d.nits << NitCliente{g->texto(1, f).trimmed(), g->texto(2, f), g->texto(3, f), f}; });
-    filas(dias(), [&](Grid* g, int f) {
-        d.dias << DiaPago{Codigo_item(g->texto(1, f)), g->texto(2, f).trimmed(), g->texto(3, f).trimmed(), f};
+    filas(detalle(0), [&](auto celda, int f) {
+        d.nits << NitCliente{celda("NIT_CLIENTE").trimmed(), celda("NOMBRE_FACTURA"), celda("DIRECCION_FACTURA"), f};
     });
-    filas(vendedores(), [&](Grid* g, int f) { d.vendedores << VendedorCliente{Codigo_item(g->texto(1, f)), f}; });
-    filas(fechas(), [&](Grid* g, int f) {
-        d.fechas << FechaEspecial{g->texto(1, f).trimmed(), Codigo_item(g->texto(2, f)), g->texto(3, f), f};
+    filas(detalle(1), [&](auto celda, int f) {
+        d.dias << DiaPago{Codigo_item(celda("DIA_DE_PAGO")), celda("HORA_INICIO").trimmed(), celda("HORA_FINAL").trimmed(), f};
+    });
+    filas(detalle(2), [&](auto celda, int f) { d.vendedores << VendedorCliente{Codigo_item(celda("CODIGO_VENDEDOR")), f}; });
+    filas(detalle(3), [&](auto celda, int f) {
+        d.fechas << FechaEspecial{celda("FECHA_ESPECIAL").trimmed(), Codigo_item(celda("TIPO_EVENTO")), celda("MOTIVO_ESPECIAL"), f};
     });
     d.persona = {v("GENERO_PERSONA"), v("ESTADO_CIVIL"), fecha("FECHA_NACIMIENTO"), fecha("FECHA_ANIVERSARIO"), v("NOMBRE_ESPOSO")};
     d.contactos = contactos_->filas();

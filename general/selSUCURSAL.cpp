@@ -23,6 +23,12 @@
 #include "Sesion.h"
 
 namespace {
+// The grids' columns by name: the counters, the points of sale and a point's drawers.
+const QString CORR_TIPO = QStringLiteral("TIPO"), CORR_NUMERO = QStringLiteral("NUMERO");
+const QString PUNTO_CODIGO = QStringLiteral("CODIGO"), PUNTO_FUNCION = QStringLiteral("FUNCION"), PUNTO_SERIE = QStringLiteral("SERIE"),
+              PUNTO_PC = QStringLiteral("PC"), PUNTO_RESPONSABLE = QStringLiteral("RESPONSABLE"), PUNTO_ESTADO = QStringLiteral("ESTADO");
+const QString GAVETA_MARCA = QStringLiteral("MARCA"), GAVETA_MONEDA = QStringLiteral("MONEDA"),
+              GAVETA_DESCRIPCION = QStringLiteral("DESCRIPCION"), GAVETA_MONTO = QStringLiteral("MONTO");
 using Campo = Forma_catalogo::Campo;
 
 const QString SECCION_CORR = QStringLiteral("-Corr");
@@ -59,9 +65,9 @@ Forma_catalogo::Descripcion Descripcion_SUCURSAL()
 
 // The grids of the form are configured alike: Tab not taken, no row headers, the grid's own typing
 // rules first; the counters and the drawers are fixed sets of rows.
-Detalle_grid::Descripcion Grid_sucursal(const QString& seccion, QList<ColumnaDetalle> columnas, const QString& bloqueadas)
+Detalle_grid::Descripcion Grid_sucursal(const QString& seccion, QList<ColumnaDetalle> columnas)
 {
-    return {.seccion = seccion, .columnas = std::move(columnas), .bloqueadas = bloqueadas, .tabMueve = false,
+    return {.seccion = seccion, .columnas = std::move(columnas), .tabMueve = false,
             .encabezadosFila = false, .alFrente = true, .lineas = false};
 }
 
@@ -147,27 +153,25 @@ void selSUCURSAL::Controles_propios(QGridLayout* capa)
 
     connect(SUCURSAL, &QTabWidget::currentChanged, this, &selSUCURSAL::Pestana_cambiada);
 
-    contadores_ = new Detalle_grid(Grid_sucursal(SECCION_CORR, {Columna_detalle("Tipo ingresos", "27", "T", "86", "", {}, "", true),
-                                                                  Columna_detalle("Último documento", "12.375", "N", "10", "0")},
-                                                   QStringLiteral("1,")),
-                                     CORRELATIVO, objectName(), this);
+    contadores_ = new Detalle_grid(
+        Grid_sucursal(SECCION_CORR, {Columna_detalle("Tipo ingresos", "27", "T", "86", "", {}, "", true).llamada(CORR_TIPO).fijada().enMayusculas(),
+                                     Columna_detalle("Último documento", "12.375", "N", "10", "0").llamada(CORR_NUMERO)}),
+        CORRELATIVO, objectName(), this);
     Detalle_grid::Descripcion puntos = Grid_sucursal(
         QString(),
-        {Columna_detalle("Código", "5", "T", "5"),
-         Columna_detalle("Función", "11.25", "C", "", "", {"P: Pedidos", "F: Facturación", "A: Ambos"}),
-         Columna_detalle("Serie", "5.5", "C", "", "", {}, "1"), Columna_detalle("PC Asignada", "17.4", "C"),
-         Columna_detalle("Responsable", "30", "T", "80"), Columna_detalle("Estado", "9.5", "C", "", "", {"A: Activo", "I: Inactivo"})},
-        QString());
+        {Columna_detalle("Código", "5", "T", "5").llamada(PUNTO_CODIGO).enMayusculas(),
+         Columna_detalle("Función", "11.25", "C", "", "", {"P: Pedidos", "F: Facturación", "A: Ambos"}).llamada(PUNTO_FUNCION),
+         Columna_detalle("Serie", "5.5", "C", "", "", {}, "1").llamada(PUNTO_SERIE),
+         Columna_detalle("PC Asignada", "17.4", "C").llamada(PUNTO_PC).enMayusculas(),
+         Columna_detalle("Responsable", "30", "T", "80").llamada(PUNTO_RESPONSABLE),
+         Columna_detalle("Estado", "9.5", "C", "", "", {"A: Activo", "I: Inactivo"}).llamada(PUNTO_ESTADO)});
     puntos.lineas = true;
     puntos.sigueFoco = false;   // the drawer panel follows the grid's focus (Conecta_puntos)
-    puntos.mayusculas = QStringLiteral("1,4,");
-    puntos.columnaNueva = 1;
     puntosVenta_ = new Detalle_grid(puntos, PUNTO, objectName(), this);
-    gavetas_ = new Detalle_grid(Grid_sucursal(SECCION_GAVETAS, {Columna_detalle(" ", "1.5", "K", "0"),
-                                                                Columna_detalle("Moneda", "10", "T", "86", "", {}, "", true),
-                                                                Columna_detalle("Descripción", "17.875", "T", "80"),
-                                                                Columna_detalle("Monto inicio dia", "10", "N", "14", "2")},
-                                              QStringLiteral("2,")),
+    gavetas_ = new Detalle_grid(Grid_sucursal(SECCION_GAVETAS, {Columna_detalle(" ", "1.5", "K", "0").llamada(GAVETA_MARCA).enMayusculas(),
+                                                                Columna_detalle("Moneda", "10", "T", "86", "", {}, "", true).llamada(GAVETA_MONEDA).fijada(),
+                                                                Columna_detalle("Descripción", "17.875", "T", "80").llamada(GAVETA_DESCRIPCION),
+                                                                Columna_detalle("Monto inicio dia", "10", "N", "14", "2").llamada(GAVETA_MONTO)}),
                                 GAVETA, objectName(), this);
     for (Detalle_grid* d : {contadores_, puntosVenta_, gavetas_})
         Agrega_detalle(d);
@@ -190,7 +194,7 @@ void selSUCURSAL::Define_Grids()
     QStringList equipos;
     for (const QString& nombre : Nombres_equipos())
         equipos << nombre + QLatin1Char(' ');
-    Lista_columna(PUNTO, 4, equipos);
+    Lista_columna(PUNTO, puntosVenta_->columna(PUNTO_PC), equipos);
     // The drawer grid has no columns until a point of sale is shown.
     gavetas_->define(true);
 }
@@ -202,7 +206,7 @@ void selSUCURSAL::Conecta_puntos()
     puntosVenta_->puedeBorrar = [this] { return Del_Punto(); };
     puntosVenta_->antesDeQuitar = [this](int fila) {
         // The row's drawers go with it: none is written for a point that is not saved.
-        gavetasPuntos_.remove(PUNTO->texto(1, fila).trimmed());
+        gavetasPuntos_.remove(puntosVenta_->texto(PUNTO_CODIGO, fila).trimmed());
         if (fila == filaGavetas_)
             Limpia_gavetas();
         leyendoPuntos_ = true;
@@ -226,7 +230,7 @@ void selSUCURSAL::Conecta_puntos()
             || PUNTO->isAncestorOf(antes) || PUNTO->filas() == 0)
             return;
         leyendoPuntos_ = true;
-        PUNTO->ponCeldaActiva(1, 1);
+        PUNTO->ponCeldaActiva(puntosVenta_->columna(PUNTO_CODIGO), 1);
         leyendoPuntos_ = false;
         Muestra_gavetas(1);
     });
@@ -259,8 +263,8 @@ void selSUCURSAL::Limpia_propios()
     CORRELATIVO->ponFilas(int(correlativos_.size()));
     for (int i = 0; i < correlativos_.size(); ++i) {
         correlativos_[i].numero = QStringLiteral("0");
-        CORRELATIVO->ponTexto(1, i + 1, Item_codigo(correlativos_.at(i).tipo, correlativos_.at(i).descripcion));
-        CORRELATIVO->ponTexto(2, i + 1, QStringLiteral("0"));
+        contadores_->ponTexto(CORR_TIPO, i + 1, Item_codigo(correlativos_.at(i).tipo, correlativos_.at(i).descripcion));
+        contadores_->ponTexto(CORR_NUMERO, i + 1, QStringLiteral("0"));
     }
     CORRELATIVO->ponCeldaEnEncabezado(1);
     leyendoPuntos_ = true;
@@ -287,7 +291,7 @@ void selSUCURSAL::LeeCorr()
 
 void selSUCURSAL::Llena_Series()
 {
-    Lista_columna(PUNTO, 3, Series_sucursal(Empresa(), Codigo()));
+    Lista_columna(PUNTO, puntosVenta_->columna(PUNTO_SERIE), Series_sucursal(Empresa(), Codigo()));
 }
 
 void selSUCURSAL::Lee_Puntos(bool alEncabezado)
@@ -299,12 +303,12 @@ void selSUCURSAL::Lee_Puntos(bool alEncabezado)
     Llena_Series();
     for (const PuntoVenta& p : Lee_puntos(Empresa(), Codigo())) {
         const int fila = PUNTO->filas();
-        PUNTO->ponTexto(1, fila, p.codigo);
-        Pon_codigo_celda(PUNTO, 2, fila, p.tipo);
-        Pon_codigo_celda(PUNTO, 3, fila, p.serie);
-        Pon_codigo_celda(PUNTO, 4, fila, p.pc);
-        PUNTO->ponTexto(5, fila, p.responsable);
-        Pon_codigo_celda(PUNTO, 6, fila, p.estado);
+        puntosVenta_->ponTexto(PUNTO_CODIGO, fila, p.codigo);
+        Pon_codigo_celda(PUNTO, puntosVenta_->columna(PUNTO_FUNCION), fila, p.tipo);
+        Pon_codigo_celda(PUNTO, puntosVenta_->columna(PUNTO_SERIE), fila, p.serie);
+        Pon_codigo_celda(PUNTO, puntosVenta_->columna(PUNTO_PC), fila, p.pc);
+        puntosVenta_->ponTexto(PUNTO_RESPONSABLE, fila, p.responsable);
+        Pon_codigo_celda(PUNTO, puntosVenta_->columna(PUNTO_ESTADO), fila, p.estado);
         Nueva_fila(PUNTO, false);
     }
     if (alEncabezado)
@@ -318,7 +322,7 @@ void selSUCURSAL::Lee_Puntos(bool alEncabezado)
 void selSUCURSAL::Muestra_gavetas(int fila)
 {
     filaGavetas_ = fila;
-    const bool visible = !recordado_.isEmpty() || Punto_con_gavetas(Codigo_combo_celda(PUNTO, 2, fila));
+    const bool visible = !recordado_.isEmpty() || Punto_con_gavetas(Codigo_combo_celda(PUNTO, puntosVenta_->columna(PUNTO_FUNCION), fila));
     frmGAVETA->setVisible(visible);
     Info_Gaveta(fila);
 }
@@ -328,7 +332,7 @@ void selSUCURSAL::Info_Gaveta(int fila)
     if (fila < 0)
         fila = PUNTO->filaActiva();
     Guarda_panel();
-    CODIGO_PUNTO_VENTA->setText(fila >= 1 && fila <= PUNTO->filas() ? PUNTO->texto(1, fila).trimmed() : QString());
+    CODIGO_PUNTO_VENTA->setText(fila >= 1 && fila <= PUNTO->filas() ? puntosVenta_->texto(PUNTO_CODIGO, fila).trimmed() : QString());
     gavetas_->define();
     GAVETA->ponFilas(0);
     const QString punto = puntoGavetas();
@@ -338,10 +342,10 @@ void selSUCURSAL::Info_Gaveta(int fila)
         GAVETA->ponFilas(int(lineas.size()));
         for (int i = 0; i < lineas.size(); ++i) {
             const LineaGaveta& l = lineas.at(i);
-            GAVETA->ponTexto(1, i + 1, l.marcada ? QStringLiteral("1") : QString());
-            GAVETA->ponTexto(2, i + 1, l.moneda);
-            GAVETA->ponTexto(3, i + 1, l.descripcion);
-            GAVETA->ponTexto(4, i + 1, l.monto);
+            gavetas_->ponTexto(GAVETA_MARCA, i + 1, l.marcada ? QStringLiteral("1") : QString());
+            gavetas_->ponTexto(GAVETA_MONEDA, i + 1, l.moneda);
+            gavetas_->ponTexto(GAVETA_DESCRIPCION, i + 1, l.descripcion);
+            gavetas_->ponTexto(GAVETA_MONTO, i + 1, l.monto);
         }
     }
     gavetas_->bloquea(modo());
@@ -354,7 +358,7 @@ bool selSUCURSAL::Elimina_Gaveta(bool pregunta)
             return false;
         frmGAVETA->hide();
         for (int fila = 1; fila <= GAVETA->filas(); ++fila)
-            GAVETA->ponTexto(1, fila, QString());
+            gavetas_->ponTexto(GAVETA_MARCA, fila, QString());
     }
     // A branch being added has nothing stored yet: the rows shown may be a model branch's.
     const QString punto = puntoGavetas();
@@ -364,18 +368,18 @@ bool selSUCURSAL::Elimina_Gaveta(bool pregunta)
 QList<LineaGaveta> selSUCURSAL::Lineas_panel() const
 {
     QList<LineaGaveta> lineas;
-    if (GAVETA->columnas() < 4)
+    if (GAVETA->columnas() < gavetas_->descripcion().columnas.size())
         return lineas;
     for (int fila = 1; fila <= GAVETA->filas(); ++fila)
-        lineas << LineaGaveta{GAVETA->valor(1, fila) == 1, GAVETA->texto(2, fila), GAVETA->texto(3, fila),
-                              GAVETA->texto(4, fila)};
+        lineas << LineaGaveta{GAVETA->valor(gavetas_->columna(GAVETA_MARCA), fila) == 1, gavetas_->texto(GAVETA_MONEDA, fila), gavetas_->texto(GAVETA_DESCRIPCION, fila),
+                              gavetas_->texto(GAVETA_MONTO, fila)};
     return lineas;
 }
 
 void selSUCURSAL::Guarda_panel()
 {
     const QString punto = puntoGavetas();
-    if (!punto.isEmpty() && GAVETA->columnas() >= 4)
+    if (!punto.isEmpty() && GAVETA->columnas() >= gavetas_->descripcion().columnas.size())
         gavetasPuntos_.insert(punto, Lineas_panel());
 }
 
@@ -398,13 +402,13 @@ bool selSUCURSAL::Valida_gavetas(const QList<PuntoVenta>& puntos)
                 continue;
             // The point's drawers on display, so that the message points at the cell.
             leyendoPuntos_ = true;
-            PUNTO->ponCeldaActiva(1, p.fila);
+            PUNTO->ponCeldaActiva(puntosVenta_->columna(PUNTO_CODIGO), p.fila);
             leyendoPuntos_ = false;
             Muestra_gavetas(p.fila);
         }
         for (int fila = 1; fila <= GAVETA->filas(); ++fila)
-            if (GAVETA->valor(1, fila) == 1
-                && Valida_fila(GAVETA, fila, QStringLiteral("3,4,"), true, SUCURSAL, TAB_PUNTOS, true))
+            if (GAVETA->valor(gavetas_->columna(GAVETA_MARCA), fila) == 1
+                && Valida_fila(GAVETA, fila, gavetas_->lista({GAVETA_DESCRIPCION, GAVETA_MONTO}), true, SUCURSAL, TAB_PUNTOS, true))
                 return false;
     }
     return true;
@@ -432,14 +436,14 @@ void selSUCURSAL::Cierra_punto(int col, int fila)
         if (!Elimina_Gaveta(true))
             Pon_codigo_celda(PUNTO, col, fila, antes);
     }
-    if (col == 2)
+    if (col == puntosVenta_->columna(PUNTO_FUNCION))
         Muestra_gavetas(fila);
 }
 
 bool selSUCURSAL::Del_Punto()
 {
     const int fila = PUNTO->filaActiva();
-    const QString codigo = fila >= 1 ? PUNTO->texto(1, fila).trimmed() : QString();
+    const QString codigo = fila >= 1 ? puntosVenta_->texto(PUNTO_CODIGO, fila).trimmed() : QString();
     if (codigo.isEmpty() || !Existe_punto(Empresa(), Codigo(), codigo))
         return true;
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el punto de venta: ") + codigo + QLatin1Char('?'))
@@ -468,20 +472,20 @@ DatosSucursal selSUCURSAL::Datos() const
     d.estado = Codigo_combo(estado());
     d.correlativos = correlativos_;
     for (int i = 0; i < d.correlativos.size() && i < CORRELATIVO->filas(); ++i)
-        d.correlativos[i].numero = CORRELATIVO->texto(2, i + 1);
+        d.correlativos[i].numero = contadores_->texto(CORR_NUMERO, i + 1);
     for (int fila = 1; fila <= PUNTO->filas(); ++fila) {
         if (Fila_vacia(PUNTO, fila, true, 0, 0))
             continue;
         // Only the drop-down cells are cut at ":"; a responsible's name keeps its colon.
-        d.puntos << PuntoVenta{PUNTO->texto(1, fila).trimmed(), Codigo_combo_celda(PUNTO, 2, fila),
-                               Codigo_combo_celda(PUNTO, 3, fila), Codigo_combo_celda(PUNTO, 4, fila),
-                               PUNTO->texto(5, fila).trimmed(), Codigo_combo_celda(PUNTO, 6, fila), fila};
+        d.puntos << PuntoVenta{puntosVenta_->texto(PUNTO_CODIGO, fila).trimmed(), Codigo_combo_celda(PUNTO, puntosVenta_->columna(PUNTO_FUNCION), fila),
+                               Codigo_combo_celda(PUNTO, puntosVenta_->columna(PUNTO_SERIE), fila), Codigo_combo_celda(PUNTO, puntosVenta_->columna(PUNTO_PC), fila),
+                               puntosVenta_->texto(PUNTO_RESPONSABLE, fila).trimmed(), Codigo_combo_celda(PUNTO, puntosVenta_->columna(PUNTO_ESTADO), fila), fila};
     }
     // The drawers of the point on display and of every point edited before; a new branch also
     // takes those of the other points as shown (a model branch's, or none).
     QSet<QString> conGavetas;
     const QString mostrado = puntoGavetas();
-    if (!mostrado.isEmpty() && GAVETA->columnas() >= 4) {
+    if (!mostrado.isEmpty() && GAVETA->columnas() >= gavetas_->descripcion().columnas.size()) {
         d.gavetas << GavetasPunto{mostrado, Marcadas(Lineas_panel())};
         conGavetas.insert(mostrado);
     }
@@ -509,11 +513,11 @@ bool selSUCURSAL::Valida_propios()
     if (repetido >= 0) {
         Mensaje_error(Mensaje_punto_repetido(d.puntos.at(repetido).codigo));
         SUCURSAL->setCurrentIndex(TAB_PUNTOS);
-        Ubica_celda(PUNTO, d.puntos.at(repetido).fila, 1);
+        Ubica_celda(PUNTO, d.puntos.at(repetido).fila, puntosVenta_->columna(PUNTO_CODIGO));
         return false;
     }
     for (const PuntoVenta& p : d.puntos)
-        if (Valida_fila(PUNTO, p.fila, QStringLiteral("1,2,3,4,5,6,"), true, SUCURSAL, TAB_PUNTOS, true))
+        if (Valida_fila(PUNTO, p.fila, puntosVenta_->lista(puntosVenta_->nombres()), true, SUCURSAL, TAB_PUNTOS, true))
             return false;
     return Valida_gavetas(d.puntos);
 }
@@ -535,11 +539,11 @@ bool selSUCURSAL::Guarda()
     switch (fallo.paso) {
     case FalloSucursal::Correlativo:
         SUCURSAL->setCurrentIndex(TAB_CORRELATIVOS);
-        Ubica_celda(CORRELATIVO, fallo.indice + 1, 1);
+        Ubica_celda(CORRELATIVO, fallo.indice + 1, contadores_->columna(CORR_TIPO));
         return false;
     case FalloSucursal::Punto:
         SUCURSAL->setCurrentIndex(TAB_PUNTOS);
-        Ubica_celda(PUNTO, d.puntos.at(fallo.indice).fila, 1);
+        Ubica_celda(PUNTO, d.puntos.at(fallo.indice).fila, puntosVenta_->columna(PUNTO_CODIGO));
         return false;
     case FalloSucursal::Gaveta: {
         SUCURSAL->setCurrentIndex(TAB_PUNTOS);
@@ -550,12 +554,12 @@ bool selSUCURSAL::Guarda()
             for (const PuntoVenta& p : d.puntos)
                 if (p.codigo == grupo.punto) {
                     leyendoPuntos_ = true;
-                    PUNTO->ponCeldaActiva(1, p.fila);
+                    PUNTO->ponCeldaActiva(puntosVenta_->columna(PUNTO_CODIGO), p.fila);
                     leyendoPuntos_ = false;
                     Muestra_gavetas(p.fila);
                 }
         if (fallo.indice >= 0)
-            Ubica_celda(GAVETA, grupo.gavetas.at(fallo.indice).fila, 1);
+            Ubica_celda(GAVETA, grupo.gavetas.at(fallo.indice).fila, gavetas_->columna(GAVETA_MARCA));
         return false;
     }
     default:

@@ -18,6 +18,11 @@
 #include "Sesion.h"
 
 namespace {
+// The grids' columns by name: the branches, the locations and the counters.
+const QString SUCURSAL_CODIGO = QStringLiteral("SUCURSAL");
+const QString UBICA_CODIGO = QStringLiteral("CODIGO"), UBICA_DESCRIPCION = QStringLiteral("DESCRIPCION"),
+              UBICA_BARRAS = QStringLiteral("BARRAS"), UBICA_ESTADO = QStringLiteral("ESTADO");
+const QString CORR_TIPO = QStringLiteral("TIPO"), CORR_NUMERO = QStringLiteral("NUMERO");
 using Campo = Forma_catalogo::Campo;
 
 // The largest number a counter holds.
@@ -122,24 +127,24 @@ void selBODEGA::Controles_propios(QGridLayout*)
     connect(bodega, &QTabWidget::currentChanged, this, &selBODEGA::Pestana_cambiada);
     bodega->tabBar()->installEventFilter(this);
 
-    Detalle_grid::Descripcion sucursales = Grid_bodega(QStringLiteral("-Sucursal"), {{.grid = Columna_IN("Sucursal", "37", "C", "")}});
-    sucursales.mayusculas.clear();
+    Detalle_grid::Descripcion sucursales =
+        Grid_bodega(QStringLiteral("-Sucursal"), {{.grid = Columna_IN("Sucursal", "37", "C", ""), .nombre = SUCURSAL_CODIGO}});
     sucursales_ = new Detalle_grid(sucursales, SUCURSAL, objectName(), this);
     // A branch line just goes: every save writes the warehouse's branches again.
     sucursales_->puedeBorrar = [] { return true; };
 
     ubicaciones_ = new Detalle_grid(Grid_bodega(QStringLiteral("-Ubicacion"),
-                                                {{.grid = Columna_IN("Código", "7.5", "T", "10")},
-                                                 {.grid = Columna_IN("Descripción", "19.25", "T", "80")},
-                                                 {.grid = Columna_IN("Código barras", "15", "T", "30")},
-                                                 {.grid = Columna_IN("Estado", "8.6", "C", ""), .elementos = ESTADOS_FEMENINOS}}),
+                                                {{.grid = Columna_IN("Código", "7.5", "T", "10"), .nombre = UBICA_CODIGO, .mayusculas = true},
+                                                 {.grid = Columna_IN("Descripción", "19.25", "T", "80"), .nombre = UBICA_DESCRIPCION},
+                                                 {.grid = Columna_IN("Código barras", "15", "T", "30"), .nombre = UBICA_BARRAS},
+                                                 {.grid = Columna_IN("Estado", "8.6", "C", ""), .nombre = UBICA_ESTADO,
+                                                  .elementos = ESTADOS_FEMENINOS}}),
                                     UBICACION, objectName(), this);
     ubicaciones_->puedeBorrar = [this] { return Del_Ubicacion(); };
 
-    Detalle_grid::Descripcion corr = Grid_bodega(QStringLiteral("-Corr"), {{.grid = Columna_IN("Tipo movimiento", "27", "T", "86")},
-                                                                           {.grid = Columna_IN("Último documento", "12", "N", "10", "0")}});
-    corr.bloqueadas = QStringLiteral("1,");
-    corr.mayusculas.clear();
+    Detalle_grid::Descripcion corr =
+        Grid_bodega(QStringLiteral("-Corr"), {{.grid = Columna_IN("Tipo movimiento", "27", "T", "86"), .nombre = CORR_TIPO, .fija = true},
+                                              {.grid = Columna_IN("Último documento", "12", "N", "10", "0"), .nombre = CORR_NUMERO}});
     corr.lineas = false;
     contadores_ = new Detalle_grid(corr, CORRELATIVO, objectName(), this);
     for (Detalle_grid* d : {sucursales_, ubicaciones_, contadores_}) {
@@ -185,7 +190,7 @@ void selBODEGA::Llena_Grid()
     if (s.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente())
             Agrega_lista_combo(rs.texto(1).trimmed(), rs.texto(2));
-    Asigna_lista_combo(SUCURSAL, 1, true, 0, definicionesGrid().listaCombo.isEmpty());
+    Asigna_lista_combo(SUCURSAL, sucursales_->columna(SUCURSAL_CODIGO), true, 0, definicionesGrid().listaCombo.isEmpty());
 }
 
 void selBODEGA::Refresca_propios()
@@ -216,7 +221,7 @@ void selBODEGA::Lee_Sucursal()
     for (int i = 0; i < sucursales.size(); ++i) {
         if (i > 0)
             Nueva_fila(SUCURSAL, false);
-        Pon_codigo_celda(SUCURSAL, 1, i + 1, sucursales.at(i));
+        Pon_codigo_celda(SUCURSAL, sucursales_->columna(SUCURSAL_CODIGO), i + 1, sucursales.at(i));
     }
     // Both grids end with one blank line.
     if (!sucursales.isEmpty())
@@ -230,10 +235,10 @@ void selBODEGA::Lee_Sucursal()
         if (fila > 1)
             Nueva_fila(UBICACION, false);
         const Ubicacion& u = ubicaciones.at(i);
-        UBICACION->ponTexto(1, fila, u.codigo);
-        UBICACION->ponTexto(2, fila, u.descripcion);
-        UBICACION->ponTexto(3, fila, u.barras);
-        Pon_codigo_celda(UBICACION, 4, fila, u.estado);
+        ubicaciones_->ponTexto(UBICA_CODIGO, fila, u.codigo);
+        ubicaciones_->ponTexto(UBICA_DESCRIPCION, fila, u.descripcion);
+        ubicaciones_->ponTexto(UBICA_BARRAS, fila, u.barras);
+        Pon_codigo_celda(UBICACION, ubicaciones_->columna(UBICA_ESTADO), fila, u.estado);
     }
     if (!ubicaciones.isEmpty())
         Nueva_fila(UBICACION, false);
@@ -252,7 +257,7 @@ void selBODEGA::LeeCorr()
 
 bool selBODEGA::Del_Ubicacion()
 {
-    const QString codigo = UBICACION->texto(1, UBICACION->filaActiva()).trimmed();
+    const QString codigo = ubicaciones_->texto(UBICA_CODIGO, UBICACION->filaActiva()).trimmed();
     if (codigo.isEmpty())
         return true;
     bool error = false;
@@ -281,17 +286,17 @@ DatosBodega selBODEGA::Datos() const
     d.trasladoLeido = trasladoLeido_;
     d.traslado = texto(QStringLiteral("ULTIMO_TRASLADO"));
     for (int fila = 1; fila <= SUCURSAL->filas(); ++fila) {
-        const QString codigo = Codigo_celda(SUCURSAL, 1, fila).trimmed();
+        const QString codigo = Codigo_celda(SUCURSAL, sucursales_->columna(SUCURSAL_CODIGO), fila).trimmed();
         if (!codigo.isEmpty() && !d.sucursales.contains(codigo))
             d.sucursales << codigo;
     }
     for (int fila = 1; fila <= UBICACION->filas(); ++fila)
         if (!Fila_vacia(UBICACION, fila, true, 0, 0))
-            d.ubicaciones << Ubicacion{UBICACION->texto(1, fila).trimmed(), UBICACION->texto(2, fila),
-                                       UBICACION->texto(3, fila).trimmed(), Codigo_celda(UBICACION, 4, fila).trimmed()};
+            d.ubicaciones << Ubicacion{ubicaciones_->texto(UBICA_CODIGO, fila).trimmed(), ubicaciones_->texto(UBICA_DESCRIPCION, fila),
+                                       ubicaciones_->texto(UBICA_BARRAS, fila).trimmed(), Codigo_celda(UBICACION, ubicaciones_->columna(UBICA_ESTADO), fila).trimmed()};
     d.correlativos = correlativos_;
     for (int i = 0; i < d.correlativos.size() && i < CORRELATIVO->filas(); ++i)
-        d.correlativos[i].numero = CORRELATIVO->texto(2, i + 1);
+        d.correlativos[i].numero = contadores_->texto(CORR_NUMERO, i + 1);
     return d;
 }
 
@@ -306,17 +311,17 @@ bool selBODEGA::Valida_propios()
     }
     for (int fila = 1; fila <= UBICACION->filas(); ++fila)
         if (!Fila_vacia(UBICACION, fila, true, 0, 0)
-            && Valida_fila(UBICACION, fila, QStringLiteral("1,2,4,"), true, bodega, TAB_UBICACIONES, true))
+            && Valida_fila(UBICACION, fila, ubicaciones_->lista({UBICA_CODIGO, UBICA_DESCRIPCION, UBICA_ESTADO}), true, bodega, TAB_UBICACIONES, true))
             return false;
     if (!Valida_codigos_unicos(UBICACION, TipoLinea::Ubicacion)) {
         bodega->setCurrentIndex(TAB_UBICACIONES);
         return false;
     }
     for (int fila = 1; fila <= CORRELATIVO->filas(); ++fila)
-        if (!Numero_valido(CORRELATIVO->texto(2, fila))) {
+        if (!Numero_valido(contadores_->texto(CORR_NUMERO, fila))) {
             bodega->setCurrentIndex(TAB_CORRELATIVOS);
             Mensaje_error(Mensaje_numero());
-            Ubica_celda(CORRELATIVO, fila, 2);
+            Ubica_celda(CORRELATIVO, fila, contadores_->columna(CORR_NUMERO));
             return false;
         }
     return true;
@@ -345,13 +350,13 @@ bool selBODEGA::Guarda()
         const QString codigo = d.ubicaciones.at(fallo.indice).codigo;
         bodega->setCurrentIndex(TAB_UBICACIONES);
         for (int fila = 1; fila <= UBICACION->filas(); ++fila)
-            if (UBICACION->texto(1, fila).trimmed() == codigo)
-                Ubica_celda(UBICACION, fila, 1);
+            if (ubicaciones_->texto(UBICA_CODIGO, fila).trimmed() == codigo)
+                Ubica_celda(UBICACION, fila, ubicaciones_->columna(UBICA_CODIGO));
         return false;
     }
     case FalloBodega::Correlativo:
         bodega->setCurrentIndex(TAB_CORRELATIVOS);
-        Ubica_celda(CORRELATIVO, fallo.indice + 1, 2);
+        Ubica_celda(CORRELATIVO, fallo.indice + 1, contadores_->columna(CORR_NUMERO));
         return false;
     case FalloBodega::Traslado:
         bodega->setCurrentIndex(TAB_GENERAL);

@@ -10,7 +10,8 @@ namespace {
 using Campo = Forma_catalogo::Campo;
 
 // The line number a value is saved with: a hidden column, set at each save.
-constexpr int COLUMNA_SECUENCIA = 4;
+// The value's line number, written by the form at the save.
+const QString VALOR_SECUENCIA = QStringLiteral("SECUENCIA_VALOR");
 ColumnaGrid Secuencia()
 {
     ColumnaGrid c = Columna_IN("Sec.", "5", "N", "9");
@@ -39,7 +40,7 @@ Forma_catalogo::Descripcion Descripcion_COMPONENTE()
             {.grid = Columna_IN("Descripción", "20.5", "T", "80"), .columna = "DESCRIPCION_VALOR", .requerida = true},
             {.grid = Columna_IN("Estado", "8.375", "C", ""), .columna = "ESTADO_VALOR", .requerida = true,
              .elementos = ESTADOS_MASCULINOS},
-            {.grid = Secuencia(), .columna = "SECUENCIA_VALOR"},
+            {.grid = Secuencia(), .columna = VALOR_SECUENCIA},
         },
         .pregunta = QStringLiteral("Está seguro de eliminar el valor: %1?"),
         .orden = QStringLiteral("SECUENCIA_VALOR, VALOR_SUBCODIGO"),
@@ -59,11 +60,12 @@ bool selCOMPONENTE::Valida_propios()
         return false;
     // Each value's sequence is its line, blank lines counted; a blank line keeps none.
     Grid* g = grid();
+    const int secuencia = detalle(0)->columna(VALOR_SECUENCIA);
     for (int fila = 1; fila <= g->filas(); ++fila) {
         bool vacia = true;
-        for (int col = 1; col < COLUMNA_SECUENCIA && vacia; ++col)
+        for (int col = 1; col < secuencia && vacia; ++col)
             vacia = g->texto(col, fila).trimmed().isEmpty();
-        g->ponTexto(COLUMNA_SECUENCIA, fila, vacia ? QString() : QString::number(fila));
+        g->ponTexto(secuencia, fila, vacia ? QString() : QString::number(fila));
     }
     return true;
 }

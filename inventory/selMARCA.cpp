@@ -9,6 +9,9 @@
 namespace {
 using Campo = Forma_catalogo::Campo;
 
+// The colour's standard colour, a list of the active ones.
+const QString ESTANDAR_MARCA = QStringLiteral("CODIGO_COLOR_STD");
+
 Forma_catalogo::Descripcion Descripcion_MARCA()
 {
     Forma_catalogo::Descripcion d;
@@ -27,11 +30,11 @@ Forma_catalogo::Descripcion Descripcion_MARCA()
     d.detalles = {{
         .tabla = QStringLiteral("IN_MARCA_COLOR"),
         .columnas = {
-            {.grid = Columna_IN("Código", "5", "T", "5"), .columna = "CODIGO_COLOR", .llave = true, .requerida = true,
+            {.grid = Columna_IN("Código", "5", "T", "5"), .columna = "CODIGO_COLOR", .mayusculas = true, .llave = true, .requerida = true,
              .expresion = "RTrim(CODIGO_COLOR)"},
             {.grid = Columna_IN("Descripción", "23.5", "T", "80"), .columna = "DESCRIPCION_COLOR", .requerida = true},
             {.grid = Columna_IN("Descripción corta", "11.4", "T", "20"), .columna = "DESCRIPCION_CORTA_COLOR"},
-            {.grid = estandar, .columna = "CODIGO_COLOR_STD", .requerida = true},
+            {.grid = estandar, .columna = ESTANDAR_MARCA, .requerida = true},
             {.grid = Columna_IN("Estado", "8.6", "C", ""), .columna = "ESTADO_COLOR", .requerida = true,
              .elementos = ESTADOS_MASCULINOS},
         },
@@ -41,7 +44,6 @@ Forma_catalogo::Descripcion Descripcion_MARCA()
     return d;
 }
 
-constexpr int COLUMNA_ESTANDAR = 4;
 } // namespace
 
 selMARCA::selMARCA(QWidget* padre) : Forma_catalogo(QStringLiteral("selMARCA"), Descripcion_MARCA(), padre) {}
@@ -56,7 +58,7 @@ void selMARCA::Llena_colores_estandar()
         Agrega_lista_combo(codigo, descripcion);
         estandar_ << codigo;
     }
-    Asigna_lista_combo(grid(), COLUMNA_ESTANDAR, true, 0, false);
+    Asigna_lista_combo(grid(), detalle(0)->columna(ESTANDAR_MARCA), true, 0, false);
 }
 
 void selMARCA::Listas_grid(Detalle_grid&)
@@ -74,7 +76,7 @@ void selMARCA::Muestra_propios()
 {
     Grid* g = grid();
     for (int fila = g->filas(); fila >= 1; --fila) {
-        const QString codigo = Codigo_celda(g, COLUMNA_ESTANDAR, fila).trimmed();
+        const QString codigo = Codigo_celda(g, detalle(0)->columna(ESTANDAR_MARCA), fila).trimmed();
         if (!codigo.isEmpty() && !estandar_.contains(codigo))
             g->eliminaFila(fila);
     }

@@ -142,7 +142,7 @@ bool selFAC_COTIZACION::Permite_cambio(bool elimina)
 QString selFAC_COTIZACION::Estado_lista() const
 {
     const int fila = lista()->seleccionada();
-    return fila > 0 ? lista()->texto(fila, venta().columnaEstadoLista).left(1) : QString();
+    return fila > 0 ? lista()->texto(fila, columnaEstadoLista()).left(1) : QString();
 }
 
 void selFAC_COTIZACION::Tras_diseno()
@@ -226,9 +226,13 @@ void selFAC_COTIZACION::Genera_Pedido()
                              + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
         != RESPUESTA_SI)
         return;
-    const QString pedido = Sentencia_ligada{QStringLiteral("Select numero From fa_cotizacion_a_pedido($1, $2, $3)"),
-                                            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero}}.valor_unico()
-                               .trimmed();
+    // A refusal is the routine's own message, already shown; only a missing number is told here.
+    Resultado rs;
+    const Lectura lectura = Sentencia_ligada{QStringLiteral("Select numero From fa_cotizacion_a_pedido($1, $2, $3)"),
+                                             {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero}}.lee(rs);
+    if (lectura == Lectura::Error)
+        return;
+    const QString pedido = lectura == Lectura::Filas ? rs.texto(1).trimmed() : QString();
     if (pedido.isEmpty()) {
         Mensaje_error(QStringLiteral("No se pudo generar el pedido de la cotización: ") + numero);
         return;

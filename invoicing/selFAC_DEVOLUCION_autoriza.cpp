@@ -23,7 +23,7 @@ void selFAC_DEVOLUCION::Opcion(const QString& clave, QAction* accion)
         if (Sin_documento(QStringLiteral("anular")))
             return;
         const int fila = lista()->seleccionada();
-        if (fila > 0 && !lista()->texto(fila, venta().columnaEstadoLista).startsWith(QLatin1Char('P'))) {
+        if (fila > 0 && !lista()->texto(fila, columnaEstadoLista()).startsWith(QLatin1Char('P'))) {
             Mensaje_error(QStringLiteral("Se detectó que la devolución no está disponible para: ANULAR, porque no está PENDIENTE"));
             return;
         }
@@ -40,10 +40,9 @@ void selFAC_DEVOLUCION::Autoriza_Devolucion()
             != RESPUESTA_SI)
         return;
     const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero};
-    if (!En_transaccion([&] { return Sentencia_ligada{QStringLiteral("CALL fa_autoriza_devolucion($1, $2, $3)"), llave}.ejecuta(); })) {
-        Mensaje_error(QStringLiteral("No se pudo autorizar la devolución: ") + numero);
+    // A refusal is the routine's own message, already shown.
+    if (!En_transaccion([&] { return Sentencia_ligada{QStringLiteral("CALL fa_autoriza_devolucion($1, $2, $3)"), llave}.ejecuta(); }))
         return;
-    }
     if (Mensaje_confirmacion(QStringLiteral("Se autorizó correctamente la devolución, desea imprimir el documento autorizado?"))
         == RESPUESTA_SI)
         Formato_DEV({servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero}, QStringLiteral("I"));

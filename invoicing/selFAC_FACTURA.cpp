@@ -80,7 +80,7 @@ void selFAC_FACTURA::Opcion(const QString& clave, QAction* accion)
         if (Sin_documento(QStringLiteral("anular")))
             return;
         const int fila = lista()->seleccionada();
-        if (fila > 0 && lista()->texto(fila, 5).startsWith(QLatin1Char('X'))) {
+        if (fila > 0 && lista()->texto(fila, columnaEstadoLista()).startsWith(QLatin1Char('X'))) {
             Mensaje_error(QStringLiteral("Se detectó que la factura no está disponible para: ANULAR, porque ya está anulada"));
             return;
         }
@@ -109,11 +109,10 @@ void selFAC_FACTURA::Genera_Factura()
                              + QStringLiteral("?  Esta operación afecta múltiples módulos."))
         != RESPUESTA_SI)
         return;
+    // A refusal (no stock, posted meanwhile...) is the routine's own message, already shown.
     if (!Sentencia_ligada{QStringLiteral("CALL fa_facturacion($1, $2, $3, $4)"),
-                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeracion().codigo(), numero}}.ejecuta()) {
-        Mensaje_error(QStringLiteral("No se pudo generar la factura: ") + numero);
+                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeracion().codigo(), numero}}.ejecuta())
         return;
-    }
     Formato_Factura(QStringLiteral("I"));
     Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + numero);
     posteo().conserva(numero);

@@ -276,7 +276,7 @@ void selFAC_PEDIDO::Tras_guardar(const QString& guardado)
 void selFAC_PEDIDO::Opcion(const QString& clave, QAction* accion)
 {
     const int fila = lista()->seleccionada();
-    const QString estado = fila > 0 ? lista()->texto(fila, venta().columnaEstadoLista).left(1) : QString();
+    const QString estado = fila > 0 ? lista()->texto(fila, columnaEstadoLista()).left(1) : QString();
     if (clave == QLatin1String("Factura")) {
         if (Sin_documento(QStringLiteral("generar factura")))
             return;
@@ -332,11 +332,13 @@ void selFAC_PEDIDO::Genera_Factura()
         return;
     const QString tecleado = NUM_FACTURA->text().trimmed();
     Resultado rs;
+    // A refusal is the routine's own message, already shown; only a missing number is told here.
     if (!Sentencia_ligada{QStringLiteral("Select numero From fa_pedido_a_factura($1, $2, $3, $4, $5)"),
                           {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), n, numeracion().codigo(),
                            tecleado.isEmpty() ? QVariant() : QVariant(tecleado)},
-                          &rs}.ejecuta()
-        || rs.eof() || rs.texto(1).trimmed().isEmpty()) {
+                          &rs}.ejecuta())
+        return;
+    if (rs.eof() || rs.texto(1).trimmed().isEmpty()) {
         Mensaje_error(QStringLiteral("No se pudo generar la factura del pedido: ") + n);
         return;
     }

@@ -111,25 +111,9 @@ Condicion selREGISTRO_VENTA::Cond_seleccion()
 
 void selREGISTRO_VENTA::Define_Grid()
 {
-    struct Definicion {
-        const char* titulo;
-        const char* ancho;
-        const char* tipo;
-        const char* largo;
-        const char* decimales;
-        bool oculta;
-        bool bloqueada;
-    };
-    const Definicion columnas[] = {
-        {"Cantidad", "6", "N", "10", "0", false, false},          {"Producto", "7.1", "T", "30", "0", false, true},
-        {"Descripción", "14.4", "T", "80", "0", false, true},     {"UM", "4", "T", "5", "0", false, true},
-        {"Precio", "8.25", "N", "10", "2", false, true},          {"Sub Total", "8.25", "N", "10", "2", false, true},
-        {"Vendedor", "27.625", "C", "5", "0", false, false},      {"GRABA", "1", "T", "1", "0", true, true},
-    };
     Limpia_columnas_grid();
-    for (const Definicion& c : columnas)
-        Define_columna_grid(QString::fromUtf8(c.titulo), QString::fromLatin1(c.ancho), false, QString::fromLatin1(c.tipo), false,
-                            QString::fromLatin1(c.largo), QString::fromLatin1(c.decimales), c.oculta, c.bloqueada, QString(),
+    for (const Columna_registro& c : LINEAS)
+        Define_columna_grid(c.titulo, c.ancho, false, c.tipo, false, c.largo, c.decimales, c.oculta, c.bloqueada, QString(),
                             QString(), false, false, QColor(), false);
     Configura_grid(DETALLE, objectName(), false, false, true, false, false, false, true, 0);
     DETALLE->ponFilas(0);

@@ -161,7 +161,7 @@ void selREGISTRO_VENTA::Habilita_propios(int modo)
     entrada_->habilita(edita);
     Acumula->setEnabled(edita);
     // Only the quantity and the salesperson of a line are typed in the grid.
-    Bloquea_grid(DETALLE, !edita, QStringLiteral("2,3,4,5,6,"), QString());
+    Bloquea_grid(DETALLE, !edita, Columnas_bloqueadas(LINEAS), QString());
 }
 
 void selREGISTRO_VENTA::Enfoca(int modo)

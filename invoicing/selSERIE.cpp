@@ -62,9 +62,11 @@ Forma_catalogo::Descripcion Descripcion_SERIE()
     return d;
 }
 
-ColumnaDetalle Columna(const char* titulo, const char* ancho, const char* tipo, const char* largo, bool oculta = false)
+ColumnaDetalle Columna(const QString& nombre, const char* titulo, const char* ancho, const char* tipo, const char* largo,
+                       bool oculta = false)
 {
     ColumnaDetalle c;
+    c.nombre = nombre;
     c.grid.titulo = QString::fromUtf8(titulo);
     c.grid.ancho = QLatin1String(ancho);
     c.grid.tipo = QLatin1String(tipo);
@@ -119,7 +121,7 @@ Condicion selSERIE::Cond_seleccion()
 
 QChar selSERIE::Estado_fila(int fila) const
 {
-    const QString e = CORRELATIVO->texto(COL_ESTADO, fila).trimmed();
+    const QString e = rangos_->texto(ESTADO, fila).trimmed();
     return e.isEmpty() ? QLatin1Char('P') : e.at(0);
 }
 
@@ -146,26 +148,26 @@ void selSERIE::Controles_propios(QGridLayout* capa)
 
     Detalle_grid::Descripcion d{
         .seccion = QStringLiteral("-CORRELATIVO"),
-        .columnas = {Columna("Inicial", "8", "N", "10"), Columna("Final  ", "8", "N", "10"),
-                     Columna("Ult. Corr", "8", "N", "10"), Columna("Alerta ", "8", "N", "10"),
-                     Columna("Autorización", "20", "T", "20"), Columna("F.Autoriza", "10", "F", "10"),
-                     Columna("F.Ingreso", "10", "F", "10"), Columna("U.Ingreso", "15", "T", "15"),
-                     Columna("GRABA", "1", "T", "1", true), Columna("ESTADO", "1", "T", "1", true),
-                     Columna("LEIDO", "1", "T", "10", true), Columna("INI_LEIDO", "1", "T", "20", true),
-                     Columna("AUT_LEIDA", "1", "T", "50", true)},
-        .mayusculas = QString(),
-        .bloqueadas = QStringLiteral("7,8,9,10,11,12,13,"),
-        .columnaNueva = 1,
+        // Who entered a range and when, and the hidden columns, only the program writes.
+        .columnas = {Columna(INICIAL, "Inicial", "8", "N", "10"), Columna(FINAL, "Final  ", "8", "N", "10"),
+                     Columna(ACTUAL, "Ult. Corr", "8", "N", "10"), Columna(ALERTA, "Alerta ", "8", "N", "10"),
+                     Columna(AUTORIZACION, "Autorización", "20", "T", "20"), Columna(FECHA, "F.Autoriza", "10", "F", "10"),
+                     Columna(FECHA_INGRESO, "F.Ingreso", "10", "F", "10").fijada(),
+                     Columna(USUARIO_INGRESO, "U.Ingreso", "15", "T", "15").fijada(),
+                     Columna(MARCA, "GRABA", "1", "T", "1", true).fijada(), Columna(ESTADO, "ESTADO", "1", "T", "1", true).fijada(),
+                     Columna(LEIDO, "LEIDO", "1", "T", "10", true).fijada(),
+                     Columna(INI_LEIDO, "INI_LEIDO", "1", "T", "20", true).fijada(),
+                     Columna(AUT_LEIDA, "AUT_LEIDA", "1", "T", "50", true).fijada()},
     };
     rangos_ = new Detalle_grid(d, CORRELATIVO, objectName(), this);
     rangos_->puedeBorrar = [this] { return Del_DET(); };
     Agrega_detalle(rangos_);
     Define_Grid();
 
-    // A cell the user changed marks its row for the save.
+    // A cell of the range the user changed marks its row for the save.
     connect(CORRELATIVO, &Grid::cambio, this, [this](int col, int fila) {
-        if (!leyendo_ && col < COL_MARCA)
-            CORRELATIVO->ponTexto(COL_MARCA, fila, QStringLiteral("*"));
+        if (!leyendo_ && col < rangos_->columna(MARCA))
+            rangos_->ponTexto(MARCA, fila, QStringLiteral("*"));
     });
     connect(TIPO_CORRELATIVO, &QComboBox::currentIndexChanged, this, [this] { Regla_tipo(); });
     connect(MODULO_FA, &QCheckBox::toggled, this, [this] { Regla_modulos(); });
@@ -273,8 +275,10 @@ void selSERIE::Bloquea_Filas(int fila)
             for (int c = 1; c <= CORRELATIVO->columnas(); ++c)
                 m->ponBloqueo(c, f, true);
         } else if (estado == QLatin1Char('A')) {
-            for (int c : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13})
-                m->ponBloqueo(c, f, true);
+            // An active range changes only its last number and its alert.
+            for (const ColumnaDetalle& c : rangos_->descripcion().columnas)
+                if (c.clave() != ACTUAL && c.clave() != ALERTA)
+                    m->ponBloqueo(rangos_->columna(c.clave()), f, true);
         }
     }
 }
@@ -308,17 +312,21 @@ void selSERIE::Lee_CORRELATIVO()
                                                                   : Lee_rangos(Empresa(), Sucursal(), Codigo());
     for (const RangoSerie& r : rangos) {
         const int fila = CORRELATIVO->filas();
-        const QStringList celdas{r.inicial, r.final, r.actual, r.alerta, r.autorizacion, r.fecha, r.fechaIngreso,
-                                 r.usuarioIngreso};
-        for (int c = 1; c <= celdas.size(); ++c) {
-            CORRELATIVO->ponTexto(c, fila, celdas.at(c - 1));
+        // The range's own cells take its state's colour.
+        const QList<QPair<QString, QString>> celdas{{INICIAL, r.inicial},          {FINAL, r.final},
+                                                    {ACTUAL, r.actual},            {ALERTA, r.alerta},
+                                                    {AUTORIZACION, r.autorizacion}, {FECHA, r.fecha},
+                                                    {FECHA_INGRESO, r.fechaIngreso}, {USUARIO_INGRESO, r.usuarioIngreso}};
+        for (const auto& [nombre, valor] : celdas) {
+            rangos_->ponTexto(nombre, fila, valor);
             if (r.estado == QLatin1Char('A') || r.estado == QLatin1Char('C'))
-                CORRELATIVO->modelo()->ponFondo(c, fila, r.estado == QLatin1Char('A') ? COLOR_ACTIVO : COLOR_CERRADO);
+                CORRELATIVO->modelo()->ponFondo(rangos_->columna(nombre), fila,
+                                                r.estado == QLatin1Char('A') ? COLOR_ACTIVO : COLOR_CERRADO);
         }
-        CORRELATIVO->ponTexto(COL_ESTADO, fila, QString(r.estado));
-        CORRELATIVO->ponTexto(COL_LEIDO, fila, r.actualLeido);
-        CORRELATIVO->ponTexto(COL_INI_LEIDO, fila, r.inicialLeido);
-        CORRELATIVO->ponTexto(COL_AUT_LEIDA, fila, r.autorizacionLeida);
+        rangos_->ponTexto(ESTADO, fila, QString(r.estado));
+        rangos_->ponTexto(LEIDO, fila, r.actualLeido);
+        rangos_->ponTexto(INI_LEIDO, fila, r.inicialLeido);
+        rangos_->ponTexto(AUT_LEIDA, fila, r.autorizacionLeida);
         Bloquea_Filas(fila);
         Nueva_fila(CORRELATIVO, false);
     }
@@ -360,20 +368,20 @@ DatosSerie selSERIE::Datos() const
         for (int fila = 1; fila <= CORRELATIVO->filas(); ++fila) {
             RangoSerie r;
             r.fila = fila;
-            r.inicial = CORRELATIVO->texto(1, fila);
-            r.final = CORRELATIVO->texto(2, fila);
-            r.actual = CORRELATIVO->texto(3, fila);
-            r.alerta = CORRELATIVO->texto(4, fila);
-            r.autorizacion = CORRELATIVO->texto(5, fila);
-            r.fecha = CORRELATIVO->texto(6, fila);
-            r.fechaIngreso = CORRELATIVO->texto(7, fila);
-            r.usuarioIngreso = CORRELATIVO->texto(8, fila);
-            r.marcada = CORRELATIVO->texto(COL_MARCA, fila).trimmed() == QLatin1String("*");
-            r.hayFila = !CORRELATIVO->texto(COL_ESTADO, fila).trimmed().isEmpty();
+            r.inicial = rangos_->texto(INICIAL, fila);
+            r.final = rangos_->texto(FINAL, fila);
+            r.actual = rangos_->texto(ACTUAL, fila);
+            r.alerta = rangos_->texto(ALERTA, fila);
+            r.autorizacion = rangos_->texto(AUTORIZACION, fila);
+            r.fecha = rangos_->texto(FECHA, fila);
+            r.fechaIngreso = rangos_->texto(FECHA_INGRESO, fila);
+            r.usuarioIngreso = rangos_->texto(USUARIO_INGRESO, fila);
+            r.marcada = rangos_->texto(MARCA, fila).trimmed() == QLatin1String("*");
+            r.hayFila = !rangos_->texto(ESTADO, fila).trimmed().isEmpty();
             r.estado = Estado_fila(fila);
-            r.actualLeido = CORRELATIVO->texto(COL_LEIDO, fila);
-            r.inicialLeido = CORRELATIVO->texto(COL_INI_LEIDO, fila);
-            r.autorizacionLeida = CORRELATIVO->texto(COL_AUT_LEIDA, fila);
+            r.actualLeido = rangos_->texto(LEIDO, fila);
+            r.inicialLeido = rangos_->texto(INI_LEIDO, fila);
+            r.autorizacionLeida = rangos_->texto(AUT_LEIDA, fila);
             d.rangos << r;
         }
     return d;

@@ -17,9 +17,15 @@ class selSERIE : public Forma_catalogo {
 public:
     explicit selSERIE(QWidget* padre = nullptr);
 
-    // Grid columns: the nine of the ranges, then the hidden state, the last number, the first
-    // number and the authorisation as read.
-    enum { COL_MARCA = 9, COL_ESTADO = 10, COL_LEIDO = 11, COL_INI_LEIDO = 12, COL_AUT_LEIDA = 13 };
+    // The ranges grid's columns, by name: the range's own, the save mark ("*" a changed row), then
+    // hidden the state, the last number, the first number and the authorisation as read.
+    static inline const QString INICIAL = QStringLiteral("INICIAL"), FINAL = QStringLiteral("FINAL"),
+                                ACTUAL = QStringLiteral("ACTUAL"), ALERTA = QStringLiteral("ALERTA"),
+                                AUTORIZACION = QStringLiteral("AUTORIZACION"), FECHA = QStringLiteral("FECHA"),
+                                FECHA_INGRESO = QStringLiteral("FECHA_INGRESO"), USUARIO_INGRESO = QStringLiteral("USUARIO_INGRESO"),
+                                MARCA = QStringLiteral("GRABA"), ESTADO = QStringLiteral("ESTADO"),
+                                LEIDO = QStringLiteral("LEIDO"), INI_LEIDO = QStringLiteral("INI_LEIDO"),
+                                AUT_LEIDA = QStringLiteral("AUT_LEIDA");
 
     // Members of the form, named as the system names them.
     void Lee_CORRELATIVO();
@@ -28,6 +34,7 @@ public:
     void Define_Grid();
 
     Grid* correlativos() const { return CORRELATIVO; }
+    Detalle_grid* rangos() const { return rangos_; }
     QGroupBox* marcoCorrelativos() const { return frmCORRELATIVO; }
     QComboBox* formatoFA() const { return FORMATO_FA; }
     QComboBox* formatoCC() const { return FORMATO_CC; }

@@ -42,9 +42,13 @@ Forma_catalogo::Descripcion Descripcion_VENDEDOR()
     return d;
 }
 
+// The one column of the brand and family grids: the code chosen.
+const QString CODIGO_LIMITANTE = QStringLiteral("CODIGO_LIMITANTE");
+
 ColumnaDetalle Columna_combo(const char* titulo, const char* ancho)
 {
     ColumnaDetalle c;
+    c.nombre = CODIGO_LIMITANTE;
     c.grid.titulo = QString::fromUtf8(titulo);
     c.grid.ancho = QLatin1String(ancho);
     c.grid.tipo = QStringLiteral("C");   // choose only: no typing
@@ -53,20 +57,20 @@ ColumnaDetalle Columna_combo(const char* titulo, const char* ancho)
 
 Detalle_grid::Descripcion Grid_limitante(const char* seccion, const char* titulo, const char* ancho)
 {
-    return {.seccion = QLatin1String(seccion), .columnas = {Columna_combo(titulo, ancho)}, .mayusculas = QString(),
-            .columnaNueva = 1, .tabMueve = false, .encabezadosFila = false, .alFrente = true};
+    return {.seccion = QLatin1String(seccion), .columnas = {Columna_combo(titulo, ancho)}, .tabMueve = false,
+            .encabezadosFila = false, .alFrente = true};
 }
 
 
 // Selects the item whose code is exactly the stored code; without one the bare code goes in.
-void Pon_codigo(Grid* grid, int fila, const QString& codigo)
+void Pon_codigo(const Detalle_grid* detalle, int fila, const QString& codigo)
 {
-    for (const QString& elemento : grid->modelo()->elementos(1, fila))
+    for (const QString& elemento : detalle->grid()->modelo()->elementos(detalle->columna(CODIGO_LIMITANTE), fila))
         if (Codigo_item(elemento) == codigo) {
-            grid->ponTexto(1, fila, elemento);
+            detalle->ponTexto(CODIGO_LIMITANTE, fila, elemento);
             return;
         }
-    grid->ponTexto(1, fila, codigo);
+    detalle->ponTexto(CODIGO_LIMITANTE, fila, codigo);
 }
 } // namespace
 
@@ -139,8 +143,8 @@ void selVENDEDOR::Llena_Grid()
     // Emptied and filled again at every change of company: no code of another company stays on offer.
     const QString empresa = servicios().ID_EMPRESA();
     // An empty list leaves no choice of a company shown before.
-    Lista_columna(MARCA, 1, Opciones_limitante(empresa, QLatin1Char('M')));
-    Lista_columna(FAMILIA, 1, Opciones_limitante(empresa, QLatin1Char('F')));
+    Lista_columna(MARCA, marcas_->columna(CODIGO_LIMITANTE), Opciones_limitante(empresa, QLatin1Char('M')));
+    Lista_columna(FAMILIA, familias_->columna(CODIGO_LIMITANTE), Opciones_limitante(empresa, QLatin1Char('F')));
 }
 
 void selVENDEDOR::Refresca_propios()
@@ -187,22 +191,23 @@ void selVENDEDOR::Lee_MARCA_FAMILIA()
 {
     const QString empresa = servicios().ID_EMPRESA();
     const QString codigo = texto(QStringLiteral("CODIGO_VENDEDOR")).trimmed();
-    for (auto [grid, tipo] : {std::pair{MARCA, QLatin1Char('M')}, std::pair{FAMILIA, QLatin1Char('F')}}) {
+    for (auto [detalle, tipo] : {std::pair{marcas_, QLatin1Char('M')}, std::pair{familias_, QLatin1Char('F')}}) {
+        Grid* grid = detalle->grid();
         Limpia_grid(grid);
         if (codigo.isEmpty())
             continue;
         for (const QString& c : Lee_limitantes(empresa, codigo, tipo)) {
-            Pon_codigo(grid, grid->filas(), c);
+            Pon_codigo(detalle, grid->filas(), c);
             Nueva_fila(grid, true);
         }
     }
 }
 
-QStringList selVENDEDOR::Celdas(Grid* grid) const
+QStringList selVENDEDOR::Celdas(const Detalle_grid* detalle) const
 {
     QStringList celdas;
-    for (int fila = 1; fila <= grid->filas(); ++fila)
-        celdas << grid->texto(1, fila);
+    for (int fila = 1; fila <= detalle->grid()->filas(); ++fila)
+        celdas << detalle->texto(CODIGO_LIMITANTE, fila);
     return celdas;
 }
 
@@ -217,8 +222,8 @@ DatosVendedor selVENDEDOR::Datos() const
     d.nombreCorto = texto(QStringLiteral("NOMBRE_CORTO_VENDEDOR"));
     d.estado = campos()->valor(QStringLiteral("ESTADO_VENDEDOR"));
     d.usuario = campos()->valor(QStringLiteral("USUARIO"));
-    d.marcas = Celdas(MARCA);
-    d.familias = Celdas(FAMILIA);
+    d.marcas = Celdas(marcas_);
+    d.familias = Celdas(familias_);
     return d;
 }
 
@@ -247,8 +252,8 @@ bool selVENDEDOR::Guarda()
     if (Forma_catalogo::Guarda())
         return true;
     if (fallo_.paso == FalloVendedor::Marca)
-        Ubica_celda(MARCA, fallo_.indice + 1, 1);
+        Ubica_celda(MARCA, fallo_.indice + 1, marcas_->columna(CODIGO_LIMITANTE));
     else if (fallo_.paso == FalloVendedor::Familia)
-        Ubica_celda(FAMILIA, fallo_.indice + 1, 1);
+        Ubica_celda(FAMILIA, fallo_.indice + 1, familias_->columna(CODIGO_LIMITANTE));
     return false;
 }

@@ -38,7 +38,7 @@ protected:
 private:
     void Busca_login(bool llenaNombre);
     DatosVendedor Datos() const;
-    QStringList Celdas(Grid* grid) const;
+    QStringList Celdas(const Detalle_grid* detalle) const;
 
     Grid* MARCA = nullptr;
     Grid* FAMILIA = nullptr;

@@ -32,6 +32,15 @@ QString Trim_decimal(const QString& numero)
 
 enum Col { PRODUCTO = 1, DESCRIPCION, UM, CANTIDAD, PRECIO, PORCENTAJE, TOTAL, BODEGA, UBICACION, ESTADO, CANTIDAD_ST, LLAVE };
 
+// The named columns as the grid helpers take them ("2,5,").
+QString Columnas(std::initializer_list<Col> columnas)
+{
+    QString lista;
+    for (const Col c : columnas)
+        lista += QString::number(c) + QLatin1Char(',');
+    return lista;
+}
+
 void Columna(const char* titulo, const char* ancho, const char* tipo, const char* largo, const char* decimales = "",
              bool bloqueada = false, bool oculta = false)
 {
@@ -190,7 +199,7 @@ void Devolucion_PV::Lee()
 void Devolucion_PV::Habilita(int modo)
 {
     const bool bloquea = modo != MODO_MODIFICAR;
-    Bloquea_grid(DEVOLUCION, bloquea, QStringLiteral("2,5,7,11,12,"), QString());
+    Bloquea_grid(DEVOLUCION, bloquea, Columnas({DESCRIPCION, PRECIO, TOTAL, CANTIDAD_ST, LLAVE}), QString());
 }
 
 void Devolucion_PV::Producto(int fila)
@@ -253,7 +262,7 @@ bool Devolucion_PV::Graba_Devol(int fila)
     if (Fila_vacia(DEVOLUCION, fila, true, PRODUCTO, ESTADO))
         return true;
     // Checked before anything is written: an incomplete row keeps its stored copy.
-    if (Valida_fila(DEVOLUCION, fila, QStringLiteral("1,3,4,6,8,9,10,"), true, nullptr, 0, false))
+    if (Valida_fila(DEVOLUCION, fila, Columnas({PRODUCTO, UM, CANTIDAD, PORCENTAJE, BODEGA, UBICACION, ESTADO}), true, nullptr, 0, false))
         return false;
     const auto c = [this, fila](int col) { return Codigo_celda(DEVOLUCION, col, fila).trimmed(); };
     const auto numero = [&c](int col) {

@@ -160,7 +160,10 @@ void selPV_FACTURA::Genera_Factura()
     valores.insert(2, menu ? QVariant(menu->ID_PUNTO_VENTA()) : QVariant());
     valores << serie << NUM_FACTURA->text().trimmed();
     Resultado numero;
-    if (!Sentencia_ligada{QStringLiteral("Select numero From pv_facturacion($1, $2, $3, $4, $5, $6)"), valores, &numero}.ejecuta() || numero.eof()) {
+    // A refusal is the routine's own message, already shown; only a missing number is told here.
+    if (!Sentencia_ligada{QStringLiteral("Select numero From pv_facturacion($1, $2, $3, $4, $5, $6)"), valores, &numero}.ejecuta())
+        return;
+    if (numero.eof()) {
         Mensaje_error(QStringLiteral("No se pudo generar la factura del correlativo: ") + secuencia);
         return;
     }

@@ -17,7 +17,7 @@ ColumnaLista Texto(const char* expresion, const char* titulo, int ancho, int lar
 }
 
 // The factor column, whose decimals are the product's quantity decimals.
-constexpr int COLUMNA_FACTOR = 2;
+const QString FACTOR_LISTA_PV = QStringLiteral("FACTOR_CONVERSION");
 } // namespace
 
 lisPRODUCTO_PV::lisPRODUCTO_PV()
@@ -69,7 +69,7 @@ lisUM_PV::lisUM_PV()
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
                        .columnas = {Texto("RTrim(CODIGO_UM)", "Código", 690, 30),
                                     Texto("DESCRIPCION_UM", "Descripción", 3360, 80),
-                                    {QStringLiteral("FACTOR_CONVERSION"), QStringLiteral("Factor de conversión"), 1680, 1,
+                                    {FACTOR_LISTA_PV, QStringLiteral("Factor de conversión"), 1680, 1,
                                      QStringLiteral("N"), 10, 0}}})
 {
 }
@@ -81,7 +81,9 @@ void lisUM_PV::tomaArgumentos()
         QString descripcion, unidad, cantidad;
         producto_ = Busca_Producto_PV(producto_, descripcion, unidad, cantidad);
     }
-    descripcion().columnas[COLUMNA_FACTOR].decimales = Decimales_Producto_PV(producto_, QStringLiteral("C")).toInt();
+    for (ColumnaLista& c : descripcion().columnas)
+        if (c.expresion == FACTOR_LISTA_PV)
+            c.decimales = Decimales_Producto_PV(producto_, QStringLiteral("C")).toInt();
     condicionLlamador = Condicion::igual(QStringLiteral("CODIGO_PRODUCTO"), producto_);
 }
 

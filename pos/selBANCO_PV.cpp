@@ -7,7 +7,6 @@
 #include "Sesion.h"
 
 namespace {
-constexpr int COLUMNA_MONEDA = 4;
 
 Forma_catalogo::Descripcion Descripcion_BANCO_PV()
 {
@@ -27,7 +26,7 @@ Forma_catalogo::Descripcion Descripcion_BANCO_PV()
     moneda.grid.anchoCombo = QStringLiteral("1");
     d.detalles = {{
         .tabla = QStringLiteral("PV_BANCO_CUENTA"),
-        .columnas = {columna(Columna_PV("Código", "5", "T", "5"), "CODIGO_CUENTA", true),
+        .columnas = {columna(Columna_PV("Código", "5", "T", "5"), "CODIGO_CUENTA", true).enMayusculas(),
                      columna(Columna_PV("Número", "11", "T", "20"), "NUMERO_CUENTA"),
                      columna(Columna_PV("Nombre", "12", "T", "80"), "NOMBRE_CUENTA"), moneda},
         .pregunta = QStringLiteral("Está seguro de eliminar la cuenta: %1?"),
@@ -60,5 +59,5 @@ void selBANCO_PV::Listas_grid(Detalle_grid& detalle)
     Lee_combo_consulta(consulta, monedas);
     Limpia_lista_combo();
     definicionesGrid().listaCombo = monedas.join(QLatin1Char('\t'));
-    Asigna_lista_combo(detalle.grid(), COLUMNA_MONEDA, true, 0, false);
+    Asigna_lista_combo(detalle.grid(), detalle.columna(QStringLiteral("CODIGO_MONEDA")), true, 0, false);
 }

@@ -40,7 +40,7 @@ Forma_catalogo::Descripcion Descripcion_BODEGA_PV()
     d.detalles = {{
         .tabla = QStringLiteral("PV_UBICACION"),
         .seccion = QStringLiteral("-Ubicacion"),
-        .columnas = {columna(Columna_PV("Código", "7.5", "T", "10"), "CODIGO_UBICA", true, true),
+        .columnas = {columna(Columna_PV("Código", "7.5", "T", "10"), "CODIGO_UBICA", true, true).enMayusculas(),
                      columna(Columna_PV("Descripción", "19.25", "T", "80"), "DESCRIPCION_UBICA", true),
                      columna(Columna_PV("Código barras", "15", "T", "30"), "CODIGO_BARRAS", false)},
         .pregunta = QStringLiteral("Está seguro de eliminar la ubicación: %1?"),

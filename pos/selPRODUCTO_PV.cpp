@@ -8,7 +8,8 @@
 namespace {
 using Campo = Forma_catalogo::Campo;
 
-constexpr int COLUMNA_FACTOR = 3;
+const QString UM_CODIGO_PV = QStringLiteral("CODIGO_UM");
+const QString UM_FACTOR_PV = QStringLiteral("FACTOR_CONVERSION");
 
 Campo Decimales(const char* columna, const char* etiqueta, const char* titulo)
 {
@@ -52,7 +53,7 @@ Forma_catalogo::Descripcion Descripcion_PRODUCTO_PV()
     };
     d.detalles = {{
         .tabla = QStringLiteral("PV_PRODUCTO_UM"),
-        .columnas = {columna(Columna_PV("Código", "5", "T", "5"), "CODIGO_UM", true),
+        .columnas = {columna(Columna_PV("Código", "5", "T", "5"), "CODIGO_UM", true).enMayusculas(),
                      columna(Columna_PV("Descripción", "12", "T", "80"), "DESCRIPCION_UM"),
                      columna(Columna_PV("Factor", "5", "N", "10", "5"), "FACTOR_CONVERSION")},
         .pregunta = QStringLiteral("Está seguro de eliminar la unidad de medida: %1?"),
@@ -74,11 +75,11 @@ bool selPRODUCTO_PV::Valida_propios()
     // A unit is some quantity of the stock unit: a factor of 0 is refused, as the central twin does.
     Grid* g = grid();
     for (int f = 1; g && f <= g->filas(); ++f) {
-        const QString factor = g->texto(COLUMNA_FACTOR, f).remove(QLatin1Char(',')).trimmed();
-        if (g->texto(1, f).trimmed().isEmpty() || factor.isEmpty() || factor.toDouble() != 0)
+        const QString factor = g->texto(detalle(0)->columna(UM_FACTOR_PV), f).remove(QLatin1Char(',')).trimmed();
+        if (g->texto(detalle(0)->columna(UM_CODIGO_PV), f).trimmed().isEmpty() || factor.isEmpty() || factor.toDouble() != 0)
             continue;
         Mensaje_error(QStringLiteral("Ingrese un valor mayor a CERO (0)"));
-        g->ponCeldaActiva(COLUMNA_FACTOR, f);
+        g->ponCeldaActiva(detalle(0)->columna(UM_FACTOR_PV), f);
         g->setFocus();
         return false;
     }

@@ -176,7 +176,6 @@ selPV_FACTURA::selPV_FACTURA(QWidget* padre)
                    .tablaOtros = QStringLiteral("PV_FACTURA_OTROS"),
                    .pagos = Pagos_PV(this),
                    .catalogos = Catalogos_PV(),
-                   .columnaEstadoLista = 7,
                    .destino = false,
                    .eliminable = true,
                    .casillaPendiente = QStringLiteral("Pedido"),
@@ -232,9 +231,9 @@ void selPV_FACTURA::Columnas_lista()
                    QStringLiteral("Cliente"), 3050, 0, QStringLiteral("C"), 86, 0);
     Agrega_columna(QStringLiteral("rtrim(PV_FACTURA_ENC.CODIGO_VENDEDOR) || ': ' || coalesce(PV_VENDEDOR.NOMBRE_VENDEDOR, '')"),
                    QStringLiteral("Vendedor"), 3050, 0, QStringLiteral("C"), 86, 0);
-    Agrega_columna(QStringLiteral("Case PV_FACTURA_ENC.ESTADO_FACTURA When 'P' Then 'P: Pedido' When 'F' Then 'F: Facturado'"
-                                  " Else 'X: Anulado' End"),
-                   QStringLiteral("Estado"), 2025, 0, QStringLiteral("C"), 11, 0);
+    Agrega_estado_lista(QStringLiteral("Case PV_FACTURA_ENC.ESTADO_FACTURA When 'P' Then 'P: Pedido' When 'F' Then 'F: Facturado'"
+                                       " Else 'X: Anulado' End"),
+                        2025);
     Agrega_columna(QStringLiteral("PV_FACTURA_ENC.FECHA_CREACION"), QStringLiteral("F.Creación"), 1080, 0, QStringLiteral("C"), 10, 0);
     Agrega_columna(QStringLiteral("PV_FACTURA_ENC.USUARIO_CREACION"), QStringLiteral("U.Creación"), 1000, 0, QStringLiteral("C"), 10, 0);
     Agrega_columna(QStringLiteral("PV_FACTURA_ENC.CODIGO_MONEDA"), QStringLiteral("Moneda"), 765, 1, QStringLiteral("C"), 5, 0);
@@ -718,7 +717,7 @@ void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)
         Genera_Factura();
     } else if (clave == QLatin1String("Anular")) {
         const int fila = lista()->seleccionada();
-        if (fila < 1 || lista()->texto(fila, venta().columnaEstadoLista).left(1) != QLatin1String("F")) {
+        if (fila < 1 || lista()->texto(fila, columnaEstadoLista()).left(1) != QLatin1String("F")) {
             Mensaje_error(QStringLiteral("Se detectó que la factura no está disponible para: ANULAR, porque no está FACTURADA"));
             return;
         }

@@ -117,13 +117,12 @@ void selSERIE_PV::Controles_propios(QGridLayout* capa)
     capa->setRowStretch(fila + 1, 1);
     Detalle_grid::Descripcion d{
         .seccion = QStringLiteral("-CORRELATIVO"),
-        .columnas = {Columna_PV("Inicial", "8", "N", "10"), Columna_PV("Final  ", "8", "N", "10"), Columna_PV("Ult. Corr", "8", "N", "10"),
-                     Columna_PV("Alerta ", "8", "N", "10"), Columna_PV("Autorización", "20", "T", "20"),
-                     Columna_PV("F.Autoriza", "10", "F", "10"), Columna_PV("F.Ingreso", "10", "F", "10", "0", {}, true),
-                     Columna_PV("U.Ingreso", "15", "T", "15", "0", {}, true)},
-        .mayusculas = QString(),
-        .bloqueadas = QStringLiteral("7,8,"),
-        .columnaNueva = 1,
+        .columnas = {Columna_PV("Inicial", "8", "N", "10").llamada(INICIAL), Columna_PV("Final  ", "8", "N", "10").llamada(FINAL),
+                     Columna_PV("Ult. Corr", "8", "N", "10").llamada(ACTUAL), Columna_PV("Alerta ", "8", "N", "10").llamada(ALERTA),
+                     Columna_PV("Autorización", "20", "T", "20").llamada(AUTORIZACION),
+                     Columna_PV("F.Autoriza", "10", "F", "10").llamada(FECHA),
+                     Columna_PV("F.Ingreso", "10", "F", "10", "0", {}, true).llamada(FECHA_INGRESO).fijada(),
+                     Columna_PV("U.Ingreso", "15", "T", "15", "0", {}, true).llamada(USUARIO_INGRESO).fijada()},
     };
     rangos_ = new Detalle_grid(d, CORRELATIVO, objectName(), this);
     Agrega_detalle(rangos_);
@@ -138,9 +137,9 @@ void selSERIE_PV::Controles_propios(QGridLayout* capa)
         const int ultima = CORRELATIVO->filas();
         if (Tipo() != QLatin1String("T") || ultima < 2)
             return;
-        const QString fin = CORRELATIVO->texto(2, ultima - 1).remove(QLatin1Char(',')).trimmed();
-        if (!fin.isEmpty() && fin != QLatin1String("0") && CORRELATIVO->texto(1, ultima).trimmed().isEmpty())
-            CORRELATIVO->ponTexto(1, ultima, QString::number(fin.toLongLong() + 1));
+        const QString fin = rangos_->texto(FINAL, ultima - 1).remove(QLatin1Char(',')).trimmed();
+        if (!fin.isEmpty() && fin != QLatin1String("0") && rangos_->texto(INICIAL, ultima).trimmed().isEmpty())
+            rangos_->ponTexto(INICIAL, ultima, QString::number(fin.toLongLong() + 1));
     });
     connect(campos(), &Campos_forma::cambiado, this, [this](const QString& nombre) {
         if (nombre == QLatin1String("TIPO_CORRELATIVO"))
@@ -167,15 +166,18 @@ void selSERIE_PV::Bloquea_Filas()
     Bloquea_grid(CORRELATIVO, !edita, QString(), QString());
     if (!edita)
         return;
-    Bloquea_grid(CORRELATIVO, true, Maneja_ULT() ? QStringLiteral("7,8,") : QStringLiteral("3,7,8,"), QString());
+    Bloquea_grid(CORRELATIVO, true,
+                 rangos_->lista(Maneja_ULT() ? QStringList{FECHA_INGRESO, USUARIO_INGRESO}
+                                             : QStringList{ACTUAL, FECHA_INGRESO, USUARIO_INGRESO}),
+                 QString());
     if (Tipo() == QLatin1String("T"))
-        Bloquea_grid(CORRELATIVO, true, QStringLiteral("1,"), QString());
+        Bloquea_grid(CORRELATIVO, true, rangos_->lista({INICIAL}), QString());
     for (int f = 1; f <= leidas_.size(); ++f) {
         const QString estado = leidas_.at(f - 1).estado;
         if (estado == QLatin1String("C"))
             Bloquea_grid(CORRELATIVO, true, QString(), QString::number(f) + QLatin1Char(','));
         else if (estado == GRABA_ACTIVO)
-            Bloquea_grid(CORRELATIVO, true, QStringLiteral("1,2,5,6,"), QString::number(f) + QLatin1Char(','));
+            Bloquea_grid(CORRELATIVO, true, rangos_->lista({INICIAL, FINAL, AUTORIZACION, FECHA}), QString::number(f) + QLatin1Char(','));
     }
 }
 
@@ -222,8 +224,8 @@ void selSERIE_PV::Lee_CORRELATIVO()
         }
     for (const QStringList& f : std::as_const(filas)) {
         const int fila = CORRELATIVO->filas();
-        for (int c = 1; c <= 8; ++c)
-            CORRELATIVO->ponTexto(c, fila, f.at(c - 1));
+        for (int c = 0; c < TODAS.size(); ++c)
+            rangos_->ponTexto(TODAS.at(c), fila, f.at(c));
         leidas_ << FilaLeida{f.at(8), f.mid(0, 6)};
         Nueva_fila(CORRELATIVO, true);
     }
@@ -231,7 +233,7 @@ void selSERIE_PV::Lee_CORRELATIVO()
         if (CORRELATIVO->filas() > 1)
             CORRELATIVO->ponFilas(CORRELATIVO->filas() - 1);
         else
-            CORRELATIVO->ponTexto(1, 1, QStringLiteral("1"));
+            rangos_->ponTexto(INICIAL, 1, QStringLiteral("1"));
     }
     Bloquea_Filas();
 }
@@ -281,7 +283,7 @@ void selSERIE_PV::Tipo_cambiado()
     frmCORRELATIVO->show();
     if (tipo == QLatin1String("T") && leidas_.isEmpty()) {
         Limpia_grid(CORRELATIVO);
-        CORRELATIVO->ponTexto(1, 1, QStringLiteral("1"));
+        rangos_->ponTexto(INICIAL, 1, QStringLiteral("1"));
     }
     Bloquea_Filas();
 }
@@ -310,23 +312,24 @@ bool selSERIE_PV::Valida_propios()
     if (modo() == MODO_ELIMINAR || Tipo() == QLatin1String("M"))
         return true;
     QList<RangoPV> rangos;
-    const auto numero = [this](int c, int f) -> std::optional<qint64> {
-        const QString t = CORRELATIVO->texto(c, f).remove(QLatin1Char(',')).trimmed();
+    const auto numero = [this](const QString& c, int f) -> std::optional<qint64> {
+        const QString t = rangos_->texto(c, f).remove(QLatin1Char(',')).trimmed();
         bool ok = false;
         const qint64 n = t.toLongLong(&ok);
-        return ok && (c != 3 || n != 0) ? std::optional<qint64>(n) : std::nullopt;
+        return ok && (c != ACTUAL || n != 0) ? std::optional<qint64>(n) : std::nullopt;
     };
+    const QString requeridas = rangos_->lista({INICIAL, FINAL, ALERTA, AUTORIZACION, FECHA});
     for (int f = 1; f <= CORRELATIVO->filas(); ++f) {
-        if (Fila_vacia(CORRELATIVO, f, true, 1, 6))
+        if (Fila_vacia(CORRELATIVO, f, true, rangos_->columna(PROPIAS.first()), rangos_->columna(PROPIAS.last())))
             continue;
-        if (Valida_fila(CORRELATIVO, f, QStringLiteral("1,2,4,5,6,"), true, nullptr, 0, true))
+        if (Valida_fila(CORRELATIVO, f, requeridas, true, nullptr, 0, true))
             return false;
-        if (CORRELATIVO->texto(6, f).trimmed().size() != 10) {
+        if (rangos_->texto(FECHA, f).trimmed().size() != 10) {
             Mensaje_error(QStringLiteral("Ingrese correctamente la fecha de autorización"));
-            Ubica_celda(CORRELATIVO, f, 6);
+            Ubica_celda(CORRELATIVO, f, rangos_->columna(FECHA));
             return false;
         }
-        rangos << RangoPV{f, numero(1, f), numero(2, f), numero(3, f)};
+        rangos << RangoPV{f, numero(INICIAL, f), numero(FINAL, f), numero(ACTUAL, f)};
     }
     const QString problema = Revisa_rangos(rangos);
     if (!problema.isEmpty()) {
@@ -344,13 +347,13 @@ bool selSERIE_PV::Guarda_propios()
     if (modo == MODO_ELIMINAR || Tipo() == QLatin1String("M"))
         return Elimina_rangos_serie_PV(empresa, sucursal_, serie);
     for (int f = 1; f <= CORRELATIVO->filas(); ++f) {
-        if (Fila_vacia(CORRELATIVO, f, true, 1, 6))
+        if (Fila_vacia(CORRELATIVO, f, true, rangos_->columna(PROPIAS.first()), rangos_->columna(PROPIAS.last())))
             continue;
         QStringList celdas;
-        for (int c = 1; c <= 6; ++c)
-            celdas << CORRELATIVO->texto(c, f).remove(QLatin1Char(',')).trimmed();
-        if (celdas.at(2) == QLatin1String("0"))
-            celdas[2].clear();
+        for (const QString& c : PROPIAS)
+            celdas << rangos_->texto(c, f).remove(QLatin1Char(',')).trimmed();
+        if (celdas.at(PROPIAS.indexOf(ACTUAL)) == QLatin1String("0"))
+            celdas[PROPIAS.indexOf(ACTUAL)].clear();
         const bool guardada = f <= leidas_.size();
         if (guardada && celdas == leidas_.at(f - 1).celdas)
             continue;   // unchanged ranges are not sent
@@ -373,7 +376,7 @@ bool selSERIE_PV::Guarda_propios()
         r.inicialLeido = guardada ? leidas_.at(f - 1).celdas.at(0) : QString();
         r.autorizacionLeida = guardada ? leidas_.at(f - 1).celdas.at(4) : QString();
         if (!Graba_rango_PV(r)) {
-            Ubica_celda(CORRELATIVO, f, 1);
+            Ubica_celda(CORRELATIVO, f, rangos_->columna(INICIAL));
             return false;
         }
     }

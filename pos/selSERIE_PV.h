@@ -15,10 +15,19 @@ class selSERIE_PV : public Forma_catalogo {
 public:
     explicit selSERIE_PV(QWidget* padre = nullptr);
 
+    // The ranges grid's columns by name: a range's own six (PROPIAS), then who entered it and when.
+    static inline const QString INICIAL = QStringLiteral("INICIAL"), FINAL = QStringLiteral("FINAL"),
+                                ACTUAL = QStringLiteral("ACTUAL"), ALERTA = QStringLiteral("ALERTA"),
+                                AUTORIZACION = QStringLiteral("AUTORIZACION"), FECHA = QStringLiteral("FECHA"),
+                                FECHA_INGRESO = QStringLiteral("FECHA_INGRESO"), USUARIO_INGRESO = QStringLiteral("USUARIO_INGRESO");
+    static inline const QStringList PROPIAS{INICIAL, FINAL, ACTUAL, ALERTA, AUTORIZACION, FECHA};
+    static inline const QStringList TODAS{INICIAL, FINAL, ACTUAL, ALERTA, AUTORIZACION, FECHA, FECHA_INGRESO, USUARIO_INGRESO};
+
     Condicion Cond_seleccion() override;
     // The branch of the form: the company's till parameters, read when it opens.
     QString Sucursal() const { return sucursal_; }
     Grid* correlativos() const { return CORRELATIVO; }
+    Detalle_grid* rangos() const { return rangos_; }
     QGroupBox* marcoCorrelativos() const { return frmCORRELATIVO; }
     void Lee_CORRELATIVO();
     // The lock rules of the ranges by mode, the flag "ULT" and each row's state.

@@ -19,6 +19,11 @@
 #include "Sesion.h"
 
 namespace {
+// The grids' columns by name: the points of sale and a point's drawers.
+const QString PUNTO_CODIGO = QStringLiteral("CODIGO"), PUNTO_FUNCION = QStringLiteral("FUNCION"), PUNTO_SERIE = QStringLiteral("SERIE"),
+              PUNTO_PC = QStringLiteral("PC"), PUNTO_RESPONSABLE = QStringLiteral("RESPONSABLE");
+const QString GAVETA_MARCA = QStringLiteral("MARCA"), GAVETA_MONEDA = QStringLiteral("MONEDA"),
+              GAVETA_DESCRIPCION = QStringLiteral("DESCRIPCION"), GAVETA_MONTO = QStringLiteral("MONTO");
 Forma_catalogo::Descripcion Descripcion_puntos()
 {
     Forma_catalogo::Descripcion d;
@@ -95,13 +100,13 @@ void selSUCURSAL_PV::Controles_propios(QGridLayout* capa)
     frmGAVETA->hide();
 
     Detalle_grid::Descripcion puntos{
-        .columnas = {Columna_PV("Código", "5", "T", "5", ""),
+        .columnas = {Columna_PV("Código", "5", "T", "5", "").llamada(PUNTO_CODIGO).enMayusculas(),
                      Columna_PV("Función", "11.25", "C", "", "",
-                             {QStringLiteral("P: Pedidos"), QStringLiteral("F: Facturación"), QStringLiteral("A: Ambos")}),
-                     Columna_PV("Serie", "5.5", "C", "", ""), Columna_PV("PC Asignada", "17.75", "T", "63", ""),
-                     Columna_PV("Responsable", "30", "T", "80", "")},
-        .mayusculas = QStringLiteral("1,4,"),
-        .columnaNueva = 1,
+                                {QStringLiteral("P: Pedidos"), QStringLiteral("F: Facturación"), QStringLiteral("A: Ambos")})
+                         .llamada(PUNTO_FUNCION),
+                     Columna_PV("Serie", "5.5", "C", "", "").llamada(PUNTO_SERIE),
+                     Columna_PV("PC Asignada", "17.75", "T", "63", "").llamada(PUNTO_PC).enMayusculas(),
+                     Columna_PV("Responsable", "30", "T", "80", "").llamada(PUNTO_RESPONSABLE)},
         .tabMueve = false,
         .encabezadosFila = false,
         .alFrente = true,
@@ -109,11 +114,10 @@ void selSUCURSAL_PV::Controles_propios(QGridLayout* capa)
     };
     puntos_ = new Detalle_grid(puntos, PUNTO, objectName(), this);
     gavetas_ = new Detalle_grid({.seccion = QStringLiteral("-GAVETAS"),
-                                 .columnas = {Columna_PV(" ", "1.5", "K", "0", ""), Columna_PV("Moneda", "11.875", "T", "86", ""),
-                                              Columna_PV("Descripción", "16.125", "T", "80", ""),
-                                              Columna_PV("Monto inicio dia", "10", "N", "14", "2")},
-                                 .mayusculas = QString(),
-                                 .bloqueadas = QStringLiteral("2,"),
+                                 .columnas = {Columna_PV(" ", "1.5", "K", "0", "").llamada(GAVETA_MARCA),
+                                              Columna_PV("Moneda", "11.875", "T", "86", "").llamada(GAVETA_MONEDA).fijada(),
+                                              Columna_PV("Descripción", "16.125", "T", "80", "").llamada(GAVETA_DESCRIPCION),
+                                              Columna_PV("Monto inicio dia", "10", "N", "14", "2").llamada(GAVETA_MONTO)},
                                  .tabMueve = false,
                                  .encabezadosFila = false,
                                  .alFrente = true,
@@ -161,7 +165,7 @@ void selSUCURSAL_PV::Lee_Puntos()
     const QString empresa = servicios().ID_EMPRESA();
     Limpia_grid(PUNTO);
     // Only the branch's series are offered.
-    Lista_columna(PUNTO, 3, Series_sucursal_PV(empresa, Sucursal()));
+    Lista_columna(PUNTO, puntos_->columna(PUNTO_SERIE), Series_sucursal_PV(empresa, Sucursal()));
     Sentencia_ligada sql;
     sql.agrega(QStringLiteral("Select CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE, NOMBRE_PC, RESPONSABLE_PUNTO_VENTA"));
     sql.agrega(QStringLiteral("  From PV_PUNTO_VENTA"));
@@ -177,11 +181,11 @@ void selSUCURSAL_PV::Lee_Puntos()
                                  Valor_campo(rs, 5)};
     for (const QStringList& p : std::as_const(filas)) {
         const int fila = PUNTO->filas();
-        PUNTO->ponTexto(1, fila, p.at(0));
-        Pon_codigo_celda(PUNTO, 2, fila, p.at(1));
-        Pon_codigo_celda(PUNTO, 3, fila, p.at(2));
-        PUNTO->ponTexto(4, fila, p.at(3));
-        PUNTO->ponTexto(5, fila, p.at(4));
+        puntos_->ponTexto(PUNTO_CODIGO, fila, p.at(0));
+        Pon_codigo_celda(PUNTO, puntos_->columna(PUNTO_FUNCION), fila, p.at(1));
+        Pon_codigo_celda(PUNTO, puntos_->columna(PUNTO_SERIE), fila, p.at(2));
+        puntos_->ponTexto(PUNTO_PC, fila, p.at(3));
+        puntos_->ponTexto(PUNTO_RESPONSABLE, fila, p.at(4));
         Nueva_fila(PUNTO, false);
     }
     puntos_->bloquea(modo());
@@ -192,8 +196,8 @@ void selSUCURSAL_PV::Lee_Puntos()
 void selSUCURSAL_PV::Info_Gaveta(int fila)
 {
     const bool valida = fila >= 1 && fila <= PUNTO->filas();
-    const QString punto = valida ? PUNTO->texto(1, fila).trimmed() : QString();
-    const QString tipo = valida ? Codigo_celda(PUNTO, 2, fila).trimmed() : QString();
+    const QString punto = valida ? puntos_->texto(PUNTO_CODIGO, fila).trimmed() : QString();
+    const QString tipo = valida ? Codigo_celda(PUNTO, puntos_->columna(PUNTO_FUNCION), fila).trimmed() : QString();
     CODIGO_PUNTO_VENTA->setText(punto);
     frmGAVETA->setVisible(tipo == QLatin1String("F") || tipo == QLatin1String("A"));
     gavetasLeidas_ = Gavetas_punto_PV(servicios().ID_EMPRESA(), Sucursal(), punto, monedaBase_);
@@ -201,10 +205,10 @@ void selSUCURSAL_PV::Info_Gaveta(int fila)
     GAVETA->ponFilas(int(gavetasLeidas_.size()));
     for (int i = 0; i < gavetasLeidas_.size(); ++i) {
         const GavetaPV& g = gavetasLeidas_.at(i);
-        GAVETA->ponTexto(1, i + 1, g.marcada ? QStringLiteral("1") : QString());
-        GAVETA->ponTexto(2, i + 1, g.texto);
-        GAVETA->ponTexto(3, i + 1, g.descripcion);
-        GAVETA->ponTexto(4, i + 1, g.monto);
+        gavetas_->ponTexto(GAVETA_MARCA, i + 1, g.marcada ? QStringLiteral("1") : QString());
+        gavetas_->ponTexto(GAVETA_MONEDA, i + 1, g.texto);
+        gavetas_->ponTexto(GAVETA_DESCRIPCION, i + 1, g.descripcion);
+        gavetas_->ponTexto(GAVETA_MONTO, i + 1, g.monto);
     }
     gavetas_->bloquea(modo());
 }
@@ -214,8 +218,8 @@ QList<PuntoPV> selSUCURSAL_PV::Puntos() const
     // Text cells are taken whole; only the two lists are cut at their ":".
     QList<PuntoPV> puntos;
     for (int f = 1; f <= PUNTO->filas(); ++f)
-        puntos << PuntoPV{PUNTO->texto(1, f), Codigo_celda(PUNTO, 2, f), Codigo_celda(PUNTO, 3, f), PUNTO->texto(4, f),
-                          PUNTO->texto(5, f)};
+        puntos << PuntoPV{puntos_->texto(PUNTO_CODIGO, f), Codigo_celda(PUNTO, puntos_->columna(PUNTO_FUNCION), f), Codigo_celda(PUNTO, puntos_->columna(PUNTO_SERIE), f), puntos_->texto(PUNTO_PC, f),
+                          puntos_->texto(PUNTO_RESPONSABLE, f)};
     return puntos;
 }
 
@@ -223,9 +227,9 @@ QList<GavetaPV> selSUCURSAL_PV::Gavetas() const
 {
     QList<GavetaPV> gavetas = gavetasLeidas_;
     for (int i = 0; i < gavetas.size() && i < GAVETA->filas(); ++i) {
-        gavetas[i].marcada = GAVETA->valor(1, i + 1) == 1;
-        gavetas[i].descripcion = GAVETA->texto(3, i + 1);
-        gavetas[i].monto = GAVETA->texto(4, i + 1);
+        gavetas[i].marcada = GAVETA->valor(gavetas_->columna(GAVETA_MARCA), i + 1) == 1;
+        gavetas[i].descripcion = gavetas_->texto(GAVETA_DESCRIPCION, i + 1);
+        gavetas[i].monto = gavetas_->texto(GAVETA_MONTO, i + 1);
     }
     return gavetas;
 }
@@ -233,7 +237,7 @@ QList<GavetaPV> selSUCURSAL_PV::Gavetas() const
 bool selSUCURSAL_PV::Del_Punto()
 {
     const int fila = PUNTO->filaActiva();
-    const QString codigo = fila >= 1 ? PUNTO->texto(1, fila).trimmed() : QString();
+    const QString codigo = fila >= 1 ? puntos_->texto(PUNTO_CODIGO, fila).trimmed() : QString();
     Sentencia_ligada sql;
     sql.agrega(QStringLiteral("Select 1 from PV_PUNTO_VENTA Where CODIGO_EMPRESA = ") + sql.ligado(servicios().ID_EMPRESA())
                + QStringLiteral(" And CODIGO_SUCURSAL = ") + sql.ligado(Sucursal()));

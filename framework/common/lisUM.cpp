@@ -8,7 +8,7 @@
 
 namespace {
 // The factor column, whose decimals are the product's quantity decimals.
-constexpr int COLUMNA_FACTOR = 2;
+const QString FACTOR = QStringLiteral("FACTOR_CONVERSION");
 }
 
 lisUM::lisUM()
@@ -19,7 +19,7 @@ lisUM::lisUM()
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
                        .columnas = {{QStringLiteral("RTrim(CODIGO_UM)"), QStringLiteral("Código"), 690, 0, QStringLiteral("C"), 30, 0},
                                     {QStringLiteral("DESCRIPCION_UM"), QStringLiteral("Descripción"), 3360, 0, QStringLiteral("C"), 80, 0},
-                                    {QStringLiteral("FACTOR_CONVERSION"), QStringLiteral("Factor de conversión"), 1680, 1, QStringLiteral("N"), 10, 0}}})
+                                    {FACTOR, QStringLiteral("Factor de conversión"), 1680, 1, QStringLiteral("N"), 10, 0}}})
 {
 }
 
@@ -32,7 +32,9 @@ void lisUM::tomaArgumentos()
         QString descripcion, unidad, cantidad;
         producto_ = Busca_Producto(empresa, producto_, QString(), descripcion, unidad, cantidad);
     }
-    descripcion().columnas[COLUMNA_FACTOR].decimales = Decimales_Producto(empresa, producto_, QStringLiteral("C")).toInt();
+    for (ColumnaLista& c : descripcion().columnas)
+        if (c.expresion == FACTOR)
+            c.decimales = Decimales_Producto(empresa, producto_, QStringLiteral("C")).toInt();
     condicionLlamador = Condicion::igual(QStringLiteral("CODIGO_PRODUCTO"), producto_).y(Condicion::sql("ESTADO_UM = 'A'"));
 }
 

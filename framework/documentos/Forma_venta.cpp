@@ -357,13 +357,19 @@ void Forma_venta::Columnas_lista()
     for (qsizetype i = 0; i + 1 < v_.estados.size(); ++i)
         estados += QStringLiteral(" When ") + Texto_SQL(v_.estados.at(i).letra) + QStringLiteral(" Then ") + Texto_SQL(v_.estados.at(i).lista);
     estados += QStringLiteral(" Else ") + Texto_SQL(v_.estados.isEmpty() ? QString() : v_.estados.last().lista) + QStringLiteral(" End");
-    Agrega_columna(estados, QStringLiteral("Estado"), v_.anchoEstado, 0, QStringLiteral("C"), 11, 0);
+    Agrega_estado_lista(estados, v_.anchoEstado);
     Agrega_columna(e + QStringLiteral("FECHA_CREACION"), QStringLiteral("F.Creación"), 1080, 0, QStringLiteral("C"), 10, 0);
     Agrega_columna(e + QStringLiteral("USUARIO_CREACION"), QStringLiteral("U.Creación"), 1000, 0, QStringLiteral("C"), 10, 0);
     for (const Columna_lista& c : std::as_const(v_.columnasLista))
         Agrega_columna(c.expresion, c.titulo, c.ancho, c.alineacion, c.tipo, c.largo, c.decimales);
     Agrega_columna(e + QStringLiteral("CODIGO_MONEDA"), QStringLiteral("Moneda"), 765, 1, QStringLiteral("C"), 5, 0);
     Agrega_columna(e + QStringLiteral("MONTO_TOTAL"), QStringLiteral("Total"), 1180, 1, QStringLiteral("N"), 15, 2);
+}
+
+void Forma_venta::Agrega_estado_lista(const QString& expresion, int ancho)
+{
+    Agrega_columna(expresion, QStringLiteral("Estado"), ancho, 0, QStringLiteral("C"), 11, 0);
+    columnaEstadoLista_ = Lista_compartida().cuenta;
 }
 
 Condicion Forma_venta::Cond_seleccion()
@@ -430,7 +436,7 @@ void Forma_venta::Enfoca(int modo)
 bool Forma_venta::Permite_cambio(bool elimina)
 {
     const int fila = Registros->seleccionada();
-    const QString estado = fila > 0 ? Registros->texto(fila, v_.columnaEstadoLista).left(1) : QString();
+    const QString estado = fila > 0 ? Registros->texto(fila, columnaEstadoLista_).left(1) : QString();
     if (!estado.isEmpty() && v_.editables.contains(estado))
         return true;
     const QString documento = v_.documentoCambio.isEmpty() ? v_.articulo + QLatin1Char(' ') + v_.documento : v_.documentoCambio;

@@ -177,7 +177,6 @@ public:
         // The payments' own options (catalogues, captions, receipts), over the template's.
         std::function<void(Pagos_documento::Descripcion&)> pagos;
         Catalogos catalogos;
-        int columnaEstadoLista = 5;     // the list's state column
         bool destino = true;            // the goods' destination, the origin and the reservation it came from
         bool eliminable = false;        // a pending document is deleted here (else only cancelled)
         QString casillaPendiente = QStringLiteral("Pendiente");   // the pending box's caption and setting
@@ -240,6 +239,9 @@ public:
     Montos_venta& montos() { return montos_; }
     Cliente_venta& cliente() { return cliente_; }
 
+    // The list's state column (from 1), where Columnas_lista declared it (Agrega_estado_lista).
+    int columnaEstadoLista() const { return columnaEstadoLista_; }
+
 protected:
     // --- The template's hooks ---
     void Botones_medio(const Agrega_boton& agrega) override;
@@ -248,6 +250,8 @@ protected:
     void Antes_de_columnas() override;
     void Define_propios() override;
     void Columnas_lista() override;
+    // Declares the list's state column (Agrega_columna: "Estado", list text) and keeps where it stands.
+    void Agrega_estado_lista(const QString& expresion, int ancho);
     Condicion Cond_seleccion() override;
     bool Grid_por_seleccion() const override { return false; }
     void Muestra_registro(int fila) override;
@@ -295,6 +299,7 @@ protected:
     const Posteo_venta& posteo() const { return posteo_; }
 
 private:
+    int columnaEstadoLista_ = 0;
     Venta v_;
     Cuadros_venta cuadros_{this};
     Montos_venta montos_;

@@ -18,11 +18,6 @@ namespace {
 
 const QString NOTA = QStringLiteral("** Linea en blanco no es almacenada ** Shift+Del = Elimina línea");
 
-bool En_lista(const QString& lista, int columna)
-{
-    return lista.split(QLatin1Char(','), Qt::SkipEmptyParts).contains(QString::number(columna));
-}
-
 
 } // namespace
 
@@ -31,6 +26,47 @@ Detalle_grid::Detalle_grid(Descripcion descripcion, Grid* grid, const QString& f
 {
     d_.grid = grid;
     conecta();
+}
+
+int Posicion_detalle(const QList<ColumnaDetalle>& columnas, const QString& nombre)
+{
+    for (int i = 0; i < columnas.size(); ++i)
+        if (columnas.at(i).clave() == nombre)
+            return i + 1;
+    return 0;
+}
+
+int Detalle_grid::columna(const QString& nombre) const
+{
+    const int posicion = Posicion_detalle(d_.columnas, nombre);
+    Q_ASSERT_X(posicion > 0, "Detalle_grid::columna", qPrintable(nombre));
+    return posicion;
+}
+
+QString Detalle_grid::texto(const QString& nombre, int fila) const
+{
+    return grid_->texto(columna(nombre), fila);
+}
+
+void Detalle_grid::ponTexto(const QString& nombre, int fila, const QString& valor) const
+{
+    grid_->ponTexto(columna(nombre), fila, valor);
+}
+
+QString Detalle_grid::lista(const QStringList& nombres) const
+{
+    QString lista;
+    for (const QString& nombre : nombres)
+        lista += QString::number(columna(nombre)) + QLatin1Char(',');
+    return lista;
+}
+
+QStringList Detalle_grid::nombres() const
+{
+    QStringList nombres;
+    for (const ColumnaDetalle& c : d_.columnas)
+        nombres << c.clave();
+    return nombres;
 }
 
 QLabel* Detalle_grid::Nota(QWidget* padre)
@@ -71,7 +107,11 @@ void Detalle_grid::bloquea(int modo)
     modo_ = modo;
     if (grid_->columnas() == 0)
         return;
-    Bloquea_grid(grid_, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, d_.bloqueadas, d_.filasBloqueadas);
+    QString fijas;
+    for (int i = 0; i < d_.columnas.size(); ++i)
+        if (d_.columnas.at(i).fija)
+            fijas += QString::number(i + 1) + QLatin1Char(',');
+    Bloquea_grid(grid_, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, fijas, d_.filasBloqueadas);
 }
 
 void Detalle_grid::limpia()
@@ -144,13 +184,14 @@ void Detalle_grid::conecta()
             *tecla = 0;
     });
     connect(grid_, &Grid::teclaCaracter, this, [this](QChar* c) {
-        if (En_lista(d_.mayusculas, grid_->columnaActiva()))
+        const int col = grid_->columnaActiva();
+        if (col >= 1 && col <= d_.columnas.size() && d_.columnas.at(col - 1).mayusculas)
             Mayuscula_tecla(*c);
     });
     connect(grid_, &Grid::avanza, this, [this](bool) {
         if (!d_.lineas)
             return;
-        Agrega_fila(grid_, d_.columnaNueva, true, modo_);
+        Agrega_fila(grid_, 1, true, modo_);   // a new line starts at its first column
         emit avanzo();
     });
     // Changing the key of a stored line: it is deleted first, or kept and the typing goes into a

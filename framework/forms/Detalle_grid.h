@@ -22,17 +22,31 @@ class QLabel;
 class QTabWidget;
 class QWidget;
 
-// One column of a detail grid and of its table.
+// One column of a detail grid and of its table, declared once: what the form's code calls it and
+// how it behaves. Code reaches a cell by the column's name (Detalle_grid::columna), never by place.
 struct ColumnaDetalle {
     ColumnaGrid grid;               // the fifteen fields of the grid column
     QString columna;                // the detail table's column; empty: neither read nor saved
+    QString nombre;                 // its name in the form's code; the table's column when empty
+    bool fija = false;              // locked in every mode (a figure the grid only shows)
+    bool mayusculas = false;        // letters typed into it become upper case
     bool llave = false;             // part of the row's key (with the header's key)
     bool codigo = false;            // a text cell holding "<code>: <text>": its code is saved
     bool requerida = false;         // a row that is not blank must have it
     QStringList elementos;          // combo items "<code>: <text>"
     QString consulta;               // or the two-column query (code, description) of its items
     QString expresion;              // how it is read; the column name when empty
+
+    // The name code uses for it.
+    QString clave() const { return nombre.isEmpty() ? columna : nombre; }
+    // The same column named, always locked, or typed in capitals: marks for one made by Columna_detalle.
+    ColumnaDetalle llamada(const QString& n) const { ColumnaDetalle c = *this; c.nombre = n; return c; }
+    ColumnaDetalle fijada() const { ColumnaDetalle c = *this; c.fija = true; return c; }
+    ColumnaDetalle enMayusculas() const { ColumnaDetalle c = *this; c.mayusculas = true; return c; }
 };
+
+// The grid column (from 1) of the column named `nombre`; 0 when there is none.
+int Posicion_detalle(const QList<ColumnaDetalle>& columnas, const QString& nombre);
 
 // A column from its commonest parts: title, width in characters, kind (L T N F B C K H M P),
 // length, decimals, combo items, the drop-down's width and a lock in every mode.
@@ -54,10 +68,7 @@ public:
         QString orden;                  // Order By of the reading; the key columns when empty
         QString repetida;               // "La cuenta %1 está repetida.": two lines with one key are refused
         Grid* grid = nullptr;           // the grid, once made
-        QString mayusculas = QStringLiteral("1,");   // columns whose typed letters become upper case
-        QString bloqueadas;             // columns locked in every mode ("1,")
-        QString filasBloqueadas;        // rows locked in every mode ("1,8,")
-        int columnaNueva = 0;           // column a new line starts at (Agrega_fila)
+        QString filasBloqueadas;        // rows locked in every mode ("1,8,"): a fixed set of rows' own
         bool tabMueve = true;           // Tab moves between cells
         bool encabezadosFila = true;    // row headers shown
         bool alFrente = false;          // the grid's own typing rules come first
@@ -78,6 +89,16 @@ public:
     Detalle_grid(Descripcion descripcion, Grid* grid, const QString& forma, QObject* padre = nullptr);
 
     Grid* grid() const { return grid_; }
+    // The grid column (from 1) of the declared column `nombre`; a name not declared is a fault of
+    // the form's code (asserted), 0 in a release build.
+    int columna(const QString& nombre) const;
+    // A cell of the declared column `nombre`.
+    QString texto(const QString& nombre, int fila) const;
+    void ponTexto(const QString& nombre, int fila, const QString& valor) const;
+    // The grid columns of the named ones as the grid helpers take them ("1,2,5,").
+    QString lista(const QStringList& nombres) const;
+    // The declared columns' names, in the grid's order.
+    QStringList nombres() const;
     const Descripcion& descripcion() const { return d_; }
     QString seccion() const { return forma_ + d_.seccion; }
 

@@ -10,6 +10,14 @@
 #include "Subcodigos.h"
 #include "lisPRODUCTO.h"
 
+namespace {
+// The grid's columns by name (the code's is its table column).
+const QString ASOCIADO_CODIGO = QStringLiteral("PRODUCTO_ASOCIADO");
+const QString ASOCIADO_DESCRIPCION = QStringLiteral("ASOCIADO_DESCRIPCION");
+const QString ASOCIADO_UNIDAD = QStringLiteral("UM");
+const QString ASOCIADO_CANTIDAD = QStringLiteral("ASOCIADO_CANTIDAD");
+} // namespace
+
 Asociados_producto::Asociados_producto(Campos_forma* campos, const QString& pestana, const QString& forma, QObject* padre)
     : QObject(padre)
 {
@@ -18,27 +26,28 @@ Asociados_producto::Asociados_producto(Campos_forma* campos, const QString& pest
     g->setObjectName(QStringLiteral("ASOCIADO"));
     campos->agrega(pestana, g, 0);
     ColumnaDetalle codigo = Columna_detalle("Código", "6.875", "T", "30");
-    codigo.columna = QStringLiteral("PRODUCTO_ASOCIADO");
-    codigo.llave = codigo.codigo = true;
+    codigo.columna = ASOCIADO_CODIGO;
+    codigo.llave = codigo.codigo = codigo.mayusculas = true;
     detalle_ = new Detalle_grid({.tabla = QStringLiteral("IN_PRODUCTO_ASOCIADO"), .seccion = QStringLiteral("_ASO"),
-                                 .columnas = {codigo, Columna_detalle("Descripción", "17.875", "T", "80", "", {}, "", true),
-                                              Columna_detalle("Unidad de medida", "11.75", "C", ""),
-                                              Columna_detalle("Cantidad/Factor", "12.25", "N", "10", "5")},
+                                 .columnas = {codigo,
+                                              Columna_detalle("Descripción", "17.875", "T", "80", "", {}, "", true).llamada(ASOCIADO_DESCRIPCION).fijada(),
+                                              Columna_detalle("Unidad de medida", "11.75", "C", "").llamada(ASOCIADO_UNIDAD),
+                                              Columna_detalle("Cantidad/Factor", "12.25", "N", "10", "5").llamada(ASOCIADO_CANTIDAD)},
                                  .pregunta = QStringLiteral("Está seguro de eliminar el producto asociado: %1?"),
-                                 .bloqueadas = QStringLiteral("2,"), .columnaNueva = 1, .encabezadosFila = false, .guarda = false},
+                                 .encabezadosFila = false, .guarda = false},
                                 g, forma, this);
     detalle_->define();
     connect(g, &Grid::cambio, this, [this](int col, int fila) {
-        if (col == 1 && !leyendo_)
+        if (col == detalle_->columna(ASOCIADO_CODIGO) && !leyendo_)
             busca(fila);
     });
     connect(g, &QAbstractItemView::doubleClicked, this, [this, g](const QModelIndex& indice) {
-        if (indice.column() != 0 || modo() == MODO_CONSULTAR || modo() == MODO_ELIMINAR)
+        if (indice.column() + 1 != detalle_->columna(ASOCIADO_CODIGO) || modo() == MODO_CONSULTAR || modo() == MODO_ELIMINAR)
             return;
         Apila_valor(false);
         Apila_valor(producto());
         if (Lista_seleccion::muestra<lisPRODUCTO>() && Saca_valor().toBool()) {
-            g->ponTexto(1, indice.row() + 1, Saca_valor().toString().trimmed());
+            detalle_->ponTexto(ASOCIADO_CODIGO, indice.row() + 1, Saca_valor().toString().trimmed());
             busca(indice.row() + 1);
         }
     });
@@ -52,14 +61,14 @@ Grid* Asociados_producto::grid() const
 void Asociados_producto::busca(int fila)
 {
     Grid* g = grid();
-    const QString codigo = Parte_codigo(g->texto(1, fila)).trimmed();
+    const QString codigo = Parte_codigo(detalle_->texto(ASOCIADO_CODIGO, fila)).trimmed();
     const QString descripcion = codigo.isEmpty() ? QString() : Descripcion_producto(empresa(), codigo);
-    g->ponTexto(2, fila, descripcion);
+    detalle_->ponTexto(ASOCIADO_DESCRIPCION, fila, descripcion);
     if (descripcion.isEmpty())
         return;
-    g->modelo()->ponElementos(3, fila, Unidades_asociado(empresa(), codigo));
+    g->modelo()->ponElementos(detalle_->columna(ASOCIADO_UNIDAD), fila, Unidades_asociado(empresa(), codigo));
     // The quantity takes the decimals of the associated product's type.
-    g->modelo()->ponDecimales(4, fila, Decimales_cantidad(empresa(), codigo));
+    g->modelo()->ponDecimales(detalle_->columna(ASOCIADO_CANTIDAD), fila, Decimales_cantidad(empresa(), codigo));
 }
 
 void Asociados_producto::lee()
@@ -70,11 +79,11 @@ void Asociados_producto::lee()
     for (const LineaAsociado& l : Lee_asociados(empresa(), producto())) {
         Nueva_fila(g, false);
         const int f = g->filas();
-        g->ponTexto(1, f, l.codigo);
+        detalle_->ponTexto(ASOCIADO_CODIGO, f, l.codigo);
         busca(f);
         if (!l.um.isEmpty())
-            Pon_codigo_celda(g, 3, f, l.um);
-        g->ponTexto(4, f, l.cantidad);
+            Pon_codigo_celda(g, detalle_->columna(ASOCIADO_UNIDAD), f, l.um);
+        detalle_->ponTexto(ASOCIADO_CANTIDAD, f, l.cantidad);
     }
     Nueva_fila(g, false);
     leyendo_ = false;
@@ -85,6 +94,7 @@ QList<LineaAsociado> Asociados_producto::lineas() const
     Grid* g = grid();
     QList<LineaAsociado> lineas;
     for (int f = 1; f <= g->filas(); ++f)
-        lineas << LineaAsociado{Parte_codigo(g->texto(1, f)), Parte_codigo(g->texto(3, f)), g->texto(4, f)};
+        lineas << LineaAsociado{Parte_codigo(detalle_->texto(ASOCIADO_CODIGO, f)), Parte_codigo(detalle_->texto(ASOCIADO_UNIDAD, f)),
+                                detalle_->texto(ASOCIADO_CANTIDAD, f)};
     return lineas;
 }

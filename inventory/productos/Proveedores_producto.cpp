@@ -21,6 +21,8 @@
 #include "lisPROVEEDOR.h"
 
 namespace {
+// The one declared column: the fields' captions; each supplier adds a column of its own after it.
+const QString ETIQUETA = QStringLiteral("ETIQUETA");
 const QStringList ETIQUETAS = {"Descripción corta", "Mínimo compra", "Múltiplo pedido", "Código barras", "Código proveedor",
                                "Tipo tiempo", "Tiempo entrega", "Última compra", "Estado relación", "** Eliminar **"};
 
@@ -58,15 +60,15 @@ Proveedores_producto::Proveedores_producto(Campos_forma* campos, const QString& 
     capa->addWidget(g);
     campos->agrega(pestana, marco_);
     // Turned on its side: the fields run down the rows under a frozen caption column.
-    detalle_ = new Detalle_grid({.seccion = QStringLiteral("_PP"), .columnas = {Columna_detalle("", "12", "L", "3D")},
-                                 .mayusculas = QString(), .bloqueadas = QStringLiteral("1,"), .filasBloqueadas = QStringLiteral("1,8,"),
+    detalle_ = new Detalle_grid({.seccion = QStringLiteral("_PP"), .columnas = {Columna_detalle("", "12", "L", "3D").llamada(ETIQUETA).fijada()},
+                                 .filasBloqueadas = QStringLiteral("1,8,"),
                                  .tabMueve = false, .encabezadosFila = false, .lineas = false},
                                 g, forma, this);
     detalle_->define();
-    g->modelo()->ponTitulo(1, QStringLiteral("Proveedores -->"));
+    g->modelo()->ponTitulo(detalle_->columna(ETIQUETA), QStringLiteral("Proveedores -->"));
     g->ponFilas(ETIQUETAS.size());
     for (int f = 1; f <= ETIQUETAS.size(); ++f)
-        g->ponTexto(1, f, ETIQUETAS.at(f - 1));
+        detalle_->ponTexto(ETIQUETA, f, ETIQUETAS.at(f - 1));
     g->fijaPrimeraColumna(true);
     connect(boton_, &QPushButton::clicked, this, &Proveedores_producto::nuevaColumna);
     connect(codigo_, &QLineEdit::returnPressed, this, &Proveedores_producto::nuevaColumna);

@@ -25,6 +25,13 @@ using Campo = Forma_catalogo::Campo;
 const QStringList PESTANAS = {QStringLiteral("General"),  QStringLiteral("Clasificación"), QStringLiteral("Subcódigos"),
                               QStringLiteral("  UM  "),   QStringLiteral("Asociados"),     QStringLiteral("Existencia"),
                               QStringLiteral("Imagen")};
+// The units grid's columns by name (the code's is its table column).
+const QString UM_CODIGO = QStringLiteral("CODIGO_UM");
+const QString UM_DESCRIPCION = QStringLiteral("DESCRIPCION");
+const QString UM_CORTA = QStringLiteral("CORTA");
+const QString UM_FACTOR = QStringLiteral("FACTOR");
+const QString UM_ESTADO = QStringLiteral("ESTADO");
+const QString UM_USO = QStringLiteral("USO");
 const QStringList ESTADOS_UM = {QStringLiteral("A: Activa"), QStringLiteral("I: Inactiva")};
 const QStringList ESTADOS_SUBCODIGO = {QStringLiteral("A: Activo"), QStringLiteral("I: Inactivo")};
 const QStringList TIEMPOS = {QStringLiteral("D: Días"), QStringLiteral("M: Meses"), QStringLiteral("A: Años")};
@@ -227,17 +234,17 @@ void selPRODUCTO::Controles_propios(QGridLayout*)
     // The grids the template locks by mode; this form reads and writes their rows.
     // A stored line deleted from the grid goes at once, after the question (a unit with its use row).
     ColumnaDetalle unidad = Columna_detalle("Código", "4.75", "T", "5");
-    unidad.columna = QStringLiteral("CODIGO_UM");
-    unidad.llave = unidad.codigo = true;
+    unidad.columna = UM_CODIGO;
+    unidad.llave = unidad.codigo = unidad.mayusculas = true;
     Detalle_grid::Descripcion um{.tabla = QStringLiteral("IN_PRODUCTO_UM"), .seccion = QStringLiteral("_UM"),
                                  .columnas = {unidad,
-                                              Columna_detalle("Descripción", "20", "T", "80"),
-                                              Columna_detalle("Descripción corta", "11.125", "T", "20"),
-                                              Columna_detalle("Factor conversión", "12.25", "N", "10", "5"),
-                                              Columna_detalle("Estado", "8.5", "C", "", "", ESTADOS_UM),
-                                              Columna_detalle("Omisión en función", "12.125", "C", "", "", Usos(), "1")},
+                                              Columna_detalle("Descripción", "20", "T", "80").llamada(UM_DESCRIPCION),
+                                              Columna_detalle("Descripción corta", "11.125", "T", "20").llamada(UM_CORTA),
+                                              Columna_detalle("Factor conversión", "12.25", "N", "10", "5").llamada(UM_FACTOR),
+                                              Columna_detalle("Estado", "8.5", "C", "", "", ESTADOS_UM).llamada(UM_ESTADO),
+                                              Columna_detalle("Omisión en función", "12.125", "C", "", "", Usos(), "1").llamada(UM_USO)},
                                  .pregunta = QStringLiteral("Está seguro de eliminar la unidad de medida: %1?"),
-                                 .columnaNueva = 1, .encabezadosFila = false, .guarda = false,
+                                 .encabezadosFila = false, .guarda = false,
                                  .tambien = {QStringLiteral("IN_PRODUCTO_UM_FUNCION")}};
     um_ = new Detalle_grid(um, UM_, objectName(), this);
     for (Detalle_grid* d : {um_, asociados_->detalle(), proveedores_->detalle()}) {
@@ -390,7 +397,7 @@ void selPRODUCTO::Cambia_decimales()
                                                    {Val(Empresa()), Val(tipo)}}
                                       .valor_unico()
                                       .toInt();
-    UM_->modelo()->ponDecimalesColumna(4, decimales_);
+    UM_->modelo()->ponDecimalesColumna(um_->columna(UM_FACTOR), decimales_);
 }
 
 // --- Modes ---------------------------------------------------------------------------------------
@@ -411,11 +418,11 @@ void selPRODUCTO::Limpia_propios()
     mostrando_ = true;
     Limpia_grid(UM_);
     const LineaUM stock = Unidad_stock(Empresa());
-    UM_->ponTexto(1, 1, stock.codigo);
-    UM_->ponTexto(2, 1, stock.descripcion);
-    UM_->ponTexto(3, 1, stock.corta);
-    UM_->ponTexto(4, 1, stock.factor);
-    Pon_codigo_celda(UM_, 5, 1, stock.estado);
+    um_->ponTexto(UM_CODIGO, 1, stock.codigo);
+    um_->ponTexto(UM_DESCRIPCION, 1, stock.descripcion);
+    um_->ponTexto(UM_CORTA, 1, stock.corta);
+    um_->ponTexto(UM_FACTOR, 1, stock.factor);
+    Pon_codigo_celda(UM_, um_->columna(UM_ESTADO), 1, stock.estado);
     Nueva_fila(UM_, false);
     Limpia_grid(asociados_->grid());
     proveedores_->limpia();
@@ -489,13 +496,13 @@ void selPRODUCTO::LeeUM()
     for (const LineaUM& l : Lee_unidades(Empresa(), Codigo())) {
         Nueva_fila(UM_, false);
         const int f = UM_->filas();
-        UM_->ponTexto(1, f, l.codigo);
-        UM_->ponTexto(2, f, l.descripcion);
-        UM_->ponTexto(3, f, l.corta);
-        UM_->ponTexto(4, f, l.factor);
-        Pon_codigo_celda(UM_, 5, f, l.estado);
+        um_->ponTexto(UM_CODIGO, f, l.codigo);
+        um_->ponTexto(UM_DESCRIPCION, f, l.descripcion);
+        um_->ponTexto(UM_CORTA, f, l.corta);
+        um_->ponTexto(UM_FACTOR, f, l.factor);
+        Pon_codigo_celda(UM_, um_->columna(UM_ESTADO), f, l.estado);
         if (!l.uso.trimmed().isEmpty())
-            Pon_codigo_celda(UM_, 6, f, l.uso);
+            Pon_codigo_celda(UM_, um_->columna(UM_USO), f, l.uso);
     }
     Nueva_fila(UM_, false);
     mostrando_ = antes;
@@ -534,8 +541,9 @@ Producto_a_guardar selPRODUCTO::Datos() const
     p.escribeSubcodigos = Producto_->isTabEnabled(SUBCODIGOS) && !subcodigos_->pendiente;
     p.nivelesTipo = subcodigos_->niveles();
     for (int f = 1; f <= UM_->filas(); ++f)
-        p.unidades << LineaUM{UM_->texto(1, f), UM_->texto(2, f), UM_->texto(3, f), UM_->texto(4, f), Codigo_de(UM_, 5, f),
-                              UM_->texto(6, f).isEmpty() ? QString() : Codigo_de(UM_, 6, f)};
+        p.unidades << LineaUM{um_->texto(UM_CODIGO, f), um_->texto(UM_DESCRIPCION, f), um_->texto(UM_CORTA, f),
+                              um_->texto(UM_FACTOR, f), Codigo_de(UM_, um_->columna(UM_ESTADO), f),
+                              um_->texto(UM_USO, f).isEmpty() ? QString() : Codigo_de(UM_, um_->columna(UM_USO), f)};
     p.asociados = asociados_->lineas();
     p.proveedores = proveedores_->columnas();
     p.imagen = imagen_->pendiente();

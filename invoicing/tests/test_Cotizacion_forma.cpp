@@ -444,8 +444,7 @@ TEST_F(FormaCotizacion, ConversionEnPedido)
     guion().confirmaciones = {RESPUESTA_SI};
     f.Opciones_click(QStringLiteral("Pedido"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
-              (QStringList{QStringLiteral("Se detectó que la cotización %1 ya no está cotizada, IMPOSIBLE GENERAR EL PEDIDO").arg(numero),
-                           QStringLiteral("No se pudo generar el pedido de la cotización: ") + numero}));
+              QStringList{QStringLiteral("Se detectó que la cotización %1 ya no está cotizada, IMPOSIBLE GENERAR EL PEDIDO").arg(numero)});
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN'"
                                    " AND NUMERO_COTIZACION = ")
                     + numero),

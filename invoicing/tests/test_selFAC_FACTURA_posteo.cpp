@@ -263,7 +263,7 @@ TEST_F(Posteo, Rechazos)
         const char* datos;          // run before the tool, as another user or the administrator
         const char* clave;          // the tool
         QList<int> respuestas;
-        const char* mensaje;        // the last error shown
+        const char* mensaje;        // the one error shown (none when empty)
         const char* estado;         // the invoice afterwards: state and counter
     } casos[] = {
         {"series without its report", "UPDATE GN_SERIE SET FORMATO_FA = NULL WHERE CODIGO_SERIE = 'FM'", "Factura", {},
@@ -275,7 +275,7 @@ TEST_F(Posteo, Rechazos)
          "Se detectó que la factura no esta FACTURADA por lo que no podrá emitir la impresión o reimpresión del documento.", "P0"},
         {"posted by another user meanwhile",
          "UPDATE FA_FACTURA_ENC SET ESTADO_FACTURA = 'F' WHERE CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 1001", "Factura",
-         {RESPUESTA_SI}, "No se pudo generar la factura: 1001", "F0"},
+         {RESPUESTA_SI}, "Se detectó que la factura 1001 ya no está pendiente, IMPOSIBLE FACTURARLA", "F0"},
         {"No to cancelling", "", "Anular", {RESPUESTA_NO}, "", "F0"},
     };
     for (const auto& c : casos) {
@@ -288,8 +288,7 @@ TEST_F(Posteo, Rechazos)
         guion().limpia();
         guion().confirmaciones = c.respuestas;
         f.Opciones_click(QString::fromLatin1(c.clave));
-        EXPECT_EQ(guion().textos(TipoMensaje::Error).value(guion().textos(TipoMensaje::Error).size() - 1),
-                  QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList());
         EXPECT_EQ(Encabezado(fm, numero, "ESTADO_FACTURA || CORR_IMPRESION"), QString::fromLatin1(c.estado));
         EXPECT_TRUE(guion().impresiones.isEmpty() && guion().vistasPrevias.isEmpty());
         Datos(QStringLiteral("UPDATE GN_SERIE SET FORMATO_FA = 'Factura_Carta' WHERE CODIGO_SERIE = 'FM'"));
@@ -300,6 +299,24 @@ TEST_F(Posteo, Rechazos)
     Abre(f, fm);
     ASSERT_TRUE(Muestra(f, numero));
     EXPECT_FALSE(f.boton(QStringLiteral("Listado"))->isEnabled());
+}
+
+// A product short of stock: the routine's refusal is the one message, and the invoice stays pending.
+TEST_F(Posteo, SinExistencia)
+{
+    Datos(QStringLiteral("UPDATE IN_UBICACION_PRODUCTO SET DISPONIBLE_UP = 0 WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO = 'ARR001'"));
+    selFAC_FACTURA f;
+    Abre(f, QStringLiteral("FM"));
+    ASSERT_TRUE(Muestra(f, QStringLiteral("1001")));
+    guion().limpia();
+    guion().confirmaciones = {RESPUESTA_SI};
+    f.Opciones_click(QStringLiteral("Factura"));
+    const QStringList errores = guion().textos(TipoMensaje::Error);
+    ASSERT_EQ(errores.size(), 1) << errores.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errores.first().startsWith(QLatin1String("No hay existencia disponible del producto ARR001 ")))
+        << errores.first().toStdString();
+    EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "ESTADO_FACTURA || CORR_IMPRESION"), QStringLiteral("P0"));
+    EXPECT_TRUE(guion().impresiones.isEmpty() && guion().textos(TipoMensaje::Aviso).isEmpty());
 }
 
 // The new user's round, in the form as they would go through it.

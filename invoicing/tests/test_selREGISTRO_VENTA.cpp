@@ -33,6 +33,7 @@
 #include "conIN_MOVIMIENTO.h"
 #include "frmMenu_FA.h"
 #include "selREGISTRO_VENTA.h"
+#include "selREGISTRO_VENTA_comun.h"
 
 namespace prueba_selREGISTRO_VENTA {
 
@@ -123,10 +124,10 @@ protected:
         QStringList filas;
         Grid* g = f->grid();
         for (int fila = 1; fila <= g->filas(); ++fila)
-            filas << (Linea_Grid::Numero(g->texto(1, fila)).toDouble() == 0 ? QStringLiteral("0")
-                                                                            : QString::number(Linea_Grid::Numero(g->texto(1, fila)).toDouble()))
-                         + QLatin1Char(' ') + g->texto(2, fila) + QLatin1Char(' ') + Codigo_celda(g, 7, fila).trimmed()
-                         + (g->texto(8, fila) == QLatin1String("*") ? QStringLiteral(" *") : QString());
+            filas << (Linea_Grid::Numero(g->texto(selREGISTRO_VENTA_comun::CANTIDAD, fila)).toDouble() == 0 ? QStringLiteral("0")
+                                                                            : QString::number(Linea_Grid::Numero(g->texto(selREGISTRO_VENTA_comun::CANTIDAD, fila)).toDouble()))
+                         + QLatin1Char(' ') + g->texto(selREGISTRO_VENTA_comun::PRODUCTO, fila) + QLatin1Char(' ') + Codigo_celda(g, selREGISTRO_VENTA_comun::VENDEDOR, fila).trimmed()
+                         + (g->texto(selREGISTRO_VENTA_comun::GRABA, fila) == QLatin1String("*") ? QStringLiteral(" *") : QString());
         return filas.join(QStringLiteral(", "));
     }
     static void Clic_hojas(selREGISTRO_VENTA* f, QEvent::Type tipo, Qt::MouseButton boton)
@@ -457,7 +458,7 @@ TEST_F(RegistroVentaForma, LineasDelDia)
     EXPECT_EQ(Hojas(), QStringLiteral("121"));
     EXPECT_EQ(f->modo(), MODO_MODIFICAR);
     EXPECT_EQ(Filas(f), QStringLiteral("2 ARR001 V01"));
-    EXPECT_GT(Linea_Grid::Numero(f->grid()->texto(6, 1)).toDouble(), 0.0) << "priced by the database";
+    EXPECT_GT(Linea_Grid::Numero(f->grid()->texto(selREGISTRO_VENTA_comun::SUBTOTAL, 1)).toDouble(), 0.0) << "priced by the database";
     EXPECT_EQ(f->hojas()->topLevelItemCount(), 1);
 
     struct Paso {

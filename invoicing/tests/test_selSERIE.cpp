@@ -69,27 +69,27 @@ TEST_F(FormaSerie, MuestraRangosPorEstadoYFormatoFaltante)
     EXPECT_EQ(forma.Estado_fila(1), QLatin1Char('C'));
     EXPECT_EQ(forma.Estado_fila(2), QLatin1Char('A'));
     EXPECT_EQ(forma.Estado_fila(3), QLatin1Char('P'));
-    EXPECT_EQ(g->texto(5, 2), QStringLiteral("A-2"));
-    EXPECT_EQ(g->texto(6, 2), QStringLiteral("02/02/2026"));
-    EXPECT_NE(g->modelo()->fondo(1, 2), g->modelo()->fondo(1, 3));
+    EXPECT_EQ(forma.rangos()->texto(selSERIE::AUTORIZACION, 2), QStringLiteral("A-2"));
+    EXPECT_EQ(forma.rangos()->texto(selSERIE::FECHA, 2), QStringLiteral("02/02/2026"));
+    EXPECT_NE(g->modelo()->fondo(forma.rangos()->columna(selSERIE::INICIAL), 2), g->modelo()->fondo(forma.rangos()->columna(selSERIE::INICIAL), 3));
 
     // In Modificar a closed range is locked whole, an active one but for its last number and alert.
     forma.Opciones_click(QStringLiteral("Modificar"));
     ModeloGrid* m = g->modelo();
-    EXPECT_TRUE(m->bloqueada(3, 1));
-    EXPECT_TRUE(m->bloqueada(1, 2));
-    EXPECT_FALSE(m->bloqueada(3, 2));
-    EXPECT_FALSE(m->bloqueada(4, 2));
-    EXPECT_FALSE(m->bloqueada(1, 3));
+    EXPECT_TRUE(m->bloqueada(forma.rangos()->columna(selSERIE::ACTUAL), 1));
+    EXPECT_TRUE(m->bloqueada(forma.rangos()->columna(selSERIE::INICIAL), 2));
+    EXPECT_FALSE(m->bloqueada(forma.rangos()->columna(selSERIE::ACTUAL), 2));
+    EXPECT_FALSE(m->bloqueada(forma.rangos()->columna(selSERIE::ALERTA), 2));
+    EXPECT_FALSE(m->bloqueada(forma.rangos()->columna(selSERIE::INICIAL), 3));
 
     // Raising the active range's last number and saving keeps the missing format.
-    Escribe(g, 3, 2, QStringLiteral("160"));
-    EXPECT_EQ(g->texto(selSERIE::COL_MARCA, 2), QStringLiteral("*"));
+    Escribe(g, forma.rangos()->columna(selSERIE::ACTUAL), 2, QStringLiteral("160"));
+    EXPECT_EQ(forma.rangos()->texto(selSERIE::MARCA, 2), QStringLiteral("*"));
     forma.Aceptar();
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Rangos(), QStringLiteral("1:1/100 2:101/160 3:201/ 4:301/"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT FORMATO_FA FROM GN_SERIE")), QStringLiteral("Factura_Viejo"));
-    EXPECT_EQ(g->texto(selSERIE::COL_MARCA, 2), QString());   // read again: no marks
+    EXPECT_EQ(forma.rangos()->texto(selSERIE::MARCA, 2), QString());   // read again: no marks
 }
 
 // Another branch's series of the same code is never shown nor written.
@@ -116,20 +116,20 @@ TEST_F(FormaSerie, ShiftDelBorraYRenumera)
     forma.Carga();
     forma.Opciones_click(QStringLiteral("Modificar"));
     Grid* g = forma.correlativos();
-    g->ponCeldaActiva(1, 3);
+    g->ponCeldaActiva(forma.rangos()->columna(selSERIE::INICIAL), 3);
     guion().confirmaciones = {RESPUESTA_SI};
     int tecla = Qt::Key_Delete;
     emit g->teclaAbajo(&tecla, Qt::ShiftModifier);
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de eliminar la secuencia : 3?")});
     EXPECT_EQ(Rangos(), QStringLiteral("1:1/100 2:101/150 3:301/"));
-    EXPECT_EQ(g->texto(1, 3), QStringLiteral("301"));
+    EXPECT_EQ(forma.rangos()->texto(selSERIE::INICIAL, 3), QStringLiteral("301"));
     // Refused: nothing changes.
     guion().limpia();
-    g->ponCeldaActiva(1, 3);
+    g->ponCeldaActiva(forma.rangos()->columna(selSERIE::INICIAL), 3);
     tecla = Qt::Key_Delete;
     emit g->teclaAbajo(&tecla, Qt::ShiftModifier);
     EXPECT_EQ(Rangos(), QStringLiteral("1:1/100 2:101/150 3:301/"));
-    EXPECT_EQ(g->texto(1, 3), QStringLiteral("301"));
+    EXPECT_EQ(forma.rangos()->texto(selSERIE::INICIAL, 3), QStringLiteral("301"));
 }
 
 TEST_F(FormaSerie, ManualConPreguntaYAgregarConRangos)
@@ -168,11 +168,11 @@ TEST_F(FormaSerie, ManualConPreguntaYAgregarConRangos)
     for (int fila = 1; fila <= 2; ++fila) {
         if (g->filas() < fila)
             g->ponFilas(fila);
-        Escribe(g, 1, fila, QString::number(fila * 100 - 99));
-        Escribe(g, 2, fila, QString::number(fila * 100));
-        Escribe(g, 4, fila, QStringLiteral("5"));
-        Escribe(g, 5, fila, QStringLiteral("N-%1").arg(fila));
-        Escribe(g, 6, fila, QStringLiteral("01/03/2026"));
+        Escribe(g, forma.rangos()->columna(selSERIE::INICIAL), fila, QString::number(fila * 100 - 99));
+        Escribe(g, forma.rangos()->columna(selSERIE::FINAL), fila, QString::number(fila * 100));
+        Escribe(g, forma.rangos()->columna(selSERIE::ALERTA), fila, QStringLiteral("5"));
+        Escribe(g, forma.rangos()->columna(selSERIE::AUTORIZACION), fila, QStringLiteral("N-%1").arg(fila));
+        Escribe(g, forma.rangos()->columna(selSERIE::FECHA), fila, QStringLiteral("01/03/2026"));
     }
     forma.Aceptar();
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
@@ -189,7 +189,7 @@ TEST_F(FormaSerie, RangoBorradoPorOtroMientrasSeEdita)
     forma.Carga();
     forma.Opciones_click(QStringLiteral("Modificar"));
     Grid* g = forma.correlativos();
-    Escribe(g, 4, 3, QStringLiteral("9"));
+    Escribe(g, forma.rangos()->columna(selSERIE::ALERTA), 3, QStringLiteral("9"));
     Datos(QStringLiteral("CALL gn_elimina_serie_correlativo('E01', 'S1', 'A', 3)"));
     guion().limpia();
     forma.Aceptar();

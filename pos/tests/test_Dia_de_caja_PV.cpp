@@ -129,8 +129,7 @@ TEST_F(DiaDeCaja, PrimeraFacturaEnLaSerieDelPuntoYSinImpresora)
     guion().confirmaciones = {RESPUESTA_SI};
     f->Opciones_click(QStringLiteral("Factura"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
-              (QStringList{QStringLiteral("La serie A no se numera automáticamente en el punto de venta CAJ01; utilice la serie B"),
-                           QStringLiteral("No se pudo generar la factura del correlativo: 5")}));
+              QStringList{QStringLiteral("La serie A no se numera automáticamente en el punto de venta CAJ01; utilice la serie B")});
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 5")), QStringLiteral("P"));
     guion().limpia();
 

@@ -48,12 +48,14 @@ protected:
         Conecta_cajero(true);
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
     }
-    static void Fila(Grid* g, int fila, const QStringList& celdas)
+    // A range's own cells, in the order of selSERIE_PV::PROPIAS.
+    static void Fila(selSERIE_PV& f, int fila, const QStringList& celdas)
     {
+        Grid* g = f.correlativos();
         if (g->filas() < fila)
             g->ponFilas(fila);
         for (int c = 0; c < celdas.size(); ++c)
-            g->ponTexto(c + 1, fila, celdas.at(c));
+            f.rangos()->ponTexto(selSERIE_PV::PROPIAS.at(c), fila, celdas.at(c));
     }
     static QString Rangos(const QString& serie = QStringLiteral("N"))
     {
@@ -81,14 +83,13 @@ TEST_F(SeriePV, SerieConRangosDeAltaABaja)
     f.campos()->ponTexto(QStringLiteral("DESCRIPCION_SERIE"), QStringLiteral("Nueva"));
     f.campos()->ponValor(QStringLiteral("TIPO_CORRELATIVO"), QStringLiteral("A"));
     f.campos()->ponTexto(QStringLiteral("FORMATO_FA"), QStringLiteral("Factura_Ticket"));
-    Grid* g = f.correlativos();
-    Fila(g, 1, {"1", "100", "", "5", "AUT:1", "01/02/2024"});
-    Fila(g, 2, {"50", "200", "", "5", "AUT-2", "01/02/2024"});
+    Fila(f, 1, {"1", "100", "", "5", "AUT:1", "01/02/2024"});
+    Fila(f, 2, {"50", "200", "", "5", "AUT-2", "01/02/2024"});
     f.Aceptar();
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("La secuencia 2 se traslapa con la secuencia 1 de la serie.")});
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PV_SERIE WHERE CODIGO_SERIE = 'N'")), QStringLiteral("0"));
     guion().limpia();
-    Fila(g, 2, {"101", "200", "0", "5", "AUT-2", "01/02/2024"});
+    Fila(f, 2, {"101", "200", "0", "5", "AUT-2", "01/02/2024"});
     f.Aceptar();
     ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
     EXPECT_EQ(Rangos(), QStringLiteral("1:1-100--5-AUT:1 del: 01/02/2024-P,2:101-200--5-AUT-2 del: 01/02/2024-P"));
@@ -100,10 +101,10 @@ TEST_F(SeriePV, SerieConRangosDeAltaABaja)
     f.Opciones_click(QStringLiteral("Consultar"));
     f.Opciones_click(QStringLiteral("Primero"));
     f.Opciones_click(QStringLiteral("Modificar"));
-    EXPECT_EQ(g->texto(5, 1), QStringLiteral("AUT:1"));
-    EXPECT_EQ(g->texto(6, 1), QStringLiteral("02/01/2024"));
+    EXPECT_EQ(f.rangos()->texto(selSERIE_PV::AUTORIZACION, 1), QStringLiteral("AUT:1"));
+    EXPECT_EQ(f.rangos()->texto(selSERIE_PV::FECHA, 1), QStringLiteral("02/01/2024"));
     Datos(QStringLiteral("UPDATE PV_SERIE_CORRELATIVO SET AVISO_CANT_FALTA = 9 WHERE SECUENCIA = 1"));
-    Fila(g, 2, {"101", "200", "", "7", "AUT-2", "03/15/2011"});
+    Fila(f, 2, {"101", "200", "", "7", "AUT-2", "03/15/2011"});
     f.Aceptar();
     ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
     EXPECT_EQ(Rangos(), QStringLiteral("1:1-100--9-AUT:1 del: 01/02/2024-P,2:101-200--7-AUT-2 del: 15/03/2011-P"));
@@ -112,7 +113,7 @@ TEST_F(SeriePV, SerieConRangosDeAltaABaja)
     Graba_config(NSeccion(), QStringLiteral("ULT"), QStringLiteral("True"));
     f.Opciones_click(QStringLiteral("Modificar"));
     Datos(QStringLiteral("UPDATE PV_SERIE_CORRELATIVO SET NUMERO_ACT = 10 WHERE SECUENCIA = 1"));
-    Fila(g, 1, {"1", "100", "20", "9", "AUT:1", "02/01/2024"});
+    Fila(f, 1, {"1", "100", "20", "9", "AUT:1", "02/01/2024"});
     f.campos()->ponTexto(QStringLiteral("DESCRIPCION_SERIE"), QStringLiteral("Cambiada"));
     f.Aceptar();
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
@@ -140,11 +141,11 @@ TEST_F(SeriePV, TicketYManual)
     f.Opciones_click(QStringLiteral("Agregar"));
     f.campos()->ponValor(QStringLiteral("TIPO_CORRELATIVO"), QStringLiteral("T"));
     Grid* g = f.correlativos();
-    EXPECT_EQ(g->texto(1, 1), QStringLiteral("1"));
-    Fila(g, 1, {"1", "500", "", "5", "TK-1", "01/02/2024"});
+    EXPECT_EQ(f.rangos()->texto(selSERIE_PV::INICIAL, 1), QStringLiteral("1"));
+    Fila(f, 1, {"1", "500", "", "5", "TK-1", "01/02/2024"});
     Nueva_fila(g, true);
     emit f.findChild<Detalle_grid*>()->avanzo();
-    EXPECT_EQ(g->texto(1, 2), QStringLiteral("501"));
+    EXPECT_EQ(f.rangos()->texto(selSERIE_PV::INICIAL, 2), QStringLiteral("501"));
     f.campos()->ponValor(QStringLiteral("TIPO_CORRELATIVO"), QStringLiteral("M"));
     EXPECT_TRUE(f.marcoCorrelativos()->isHidden());
     EXPECT_EQ(g->filas(), 1);
@@ -166,7 +167,6 @@ TEST_F(SeriePV, RangoBorradoOCerradoMientrasSeEdita)
     menu.Llena_empresas();
     selSERIE_PV f;
     f.show();
-    Grid* g = f.correlativos();
     struct Caso {
         const char* nombre;
         int fila;             // the row the user changes
@@ -184,7 +184,7 @@ TEST_F(SeriePV, RangoBorradoOCerradoMientrasSeEdita)
         f.Opciones_click(QStringLiteral("Consultar"));
         f.Opciones_click(QStringLiteral("Modificar"));
         ASSERT_EQ(f.texto(QStringLiteral("CODIGO_SERIE")), QStringLiteral("N"));
-        g->ponTexto(4, c.fila, QStringLiteral("9"));
+        f.rangos()->ponTexto(selSERIE_PV::ALERTA, c.fila, QStringLiteral("9"));
         Datos(c.otro);
         guion().limpia();
         f.Aceptar();

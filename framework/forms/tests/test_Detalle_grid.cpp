@@ -30,7 +30,7 @@ Detalle_grid::Descripcion Cuentas()
         .tabla = QStringLiteral("PRUEBA_DET_CUENTA"),
         .seccion = QStringLiteral("-CTA"),
         .columnas = {
-            {.grid = Columna("Cuenta", "T", "20"), .columna = "NUMERO_CUENTA", .llave = true, .requerida = true},
+            {.grid = Columna("Cuenta", "T", "20"), .columna = "NUMERO_CUENTA", .mayusculas = true, .llave = true, .requerida = true},
             {.grid = Columna("Descripción", "T", "60"), .columna = "DESCRIPCION_CUENTA", .requerida = true},
             {.grid = Columna("Tipo", "C", ""), .columna = "TIPO_CUENTA", .elementos = {"1: Uno", "10: Diez"}},
             {.grid = Columna("Saldo", "N", "10", "2"), .columna = "SALDO_CUENTA"},
@@ -212,18 +212,36 @@ TEST_F(DetalleGrid, BloqueoPorModoYLaNota)
         const bool bloqueada = modo == MODO_CONSULTAR || modo == MODO_ELIMINAR;
         EXPECT_EQ(grid->modelo()->bloqueada(2, 1), bloqueada) << modo;
     }
+    // A column declared fixed stays locked while editing, wherever it stands; the others follow the mode.
     Grid otro;
-    Detalle_grid fija({.columnas = {{.grid = Columna("Tipo", "T", "20")}, {.grid = Columna("Número", "N", "10")}},
-                       .bloqueadas = QStringLiteral("1,")},
+    Detalle_grid fija({.columnas = {{.grid = Columna("Número", "N", "10"), .nombre = "NUMERO"},
+                                    {.grid = Columna("Tipo", "T", "20"), .nombre = "TIPO", .fija = true}}},
                       &otro, QStringLiteral("selPRUEBA"));
     fija.define();
     otro.ponFilas(1);
     fija.bloquea(MODO_MODIFICAR);
-    EXPECT_TRUE(otro.modelo()->bloqueada(1, 1));
-    EXPECT_FALSE(otro.modelo()->bloqueada(2, 1));
+    EXPECT_TRUE(otro.modelo()->bloqueada(fija.columna(QStringLiteral("TIPO")), 1));
+    EXPECT_FALSE(otro.modelo()->bloqueada(fija.columna(QStringLiteral("NUMERO")), 1));
     QLabel* nota = Detalle_grid::Nota(nullptr);
     EXPECT_EQ(nota->text(), QStringLiteral("** Linea en blanco no es almacenada ** Shift+Del = Elimina línea"));
     delete nota;
+}
+
+// Columns are reached by name: a bound column by its table column, another by its own name; letters
+// typed into a column declared upper case become capitals, in the others they stay as typed.
+TEST_F(DetalleGrid, ColumnasPorNombre)
+{
+    detalle.lee();
+    EXPECT_EQ(detalle.nombres(), (QStringList{"NUMERO_CUENTA", "DESCRIPCION_CUENTA", "TIPO_CUENTA", "SALDO_CUENTA"}));
+    EXPECT_EQ(detalle.columna(QStringLiteral("TIPO_CUENTA")), 3);
+    EXPECT_EQ(detalle.texto(QStringLiteral("DESCRIPCION_CUENTA"), 1), QStringLiteral("Corriente"));
+    EXPECT_EQ(detalle.lista({QStringLiteral("SALDO_CUENTA"), QStringLiteral("NUMERO_CUENTA")}), QStringLiteral("4,1,"));
+    for (const auto& [nombre, tecleada] : {std::pair{"NUMERO_CUENTA", QChar(u'C')}, std::pair{"DESCRIPCION_CUENTA", QChar(u'c')}}) {
+        grid->ponCeldaActiva(detalle.columna(QString::fromLatin1(nombre)), 1);
+        QChar c(u'c');
+        emit grid->teclaCaracter(&c);
+        EXPECT_EQ(c, tecleada) << nombre;
+    }
 }
 
 } // namespace prueba_Detalle_grid
