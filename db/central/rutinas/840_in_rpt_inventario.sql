@@ -617,7 +617,8 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_D AFTER DELETE ON IN_MOVIM
 -- Returns the month-start rows written.
 CREATE OR REPLACE FUNCTION in_kardex_rehace(empresa char) RETURNS bigint
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    SET jit = off SET work_mem = '256MB'
+    -- Every line read once: no cache of the lines of a movement, that none reads twice.
+    SET jit = off SET work_mem = '256MB' SET enable_memoize = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
