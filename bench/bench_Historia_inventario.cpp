@@ -8,8 +8,9 @@
 // First 2025 (about 1 000 000 movement lines and as many invoice lines), then the four years before
 // (about 5 000 000 of each). The direct writes bypass the figures the movements' triggers keep (the
 // lines in date order with the company's average after each, every month start): after each fill
-// they are made from the lines as an upgraded database has them made (in_kardex_rehace), and each
-// read is timed, all over 2025:
+// they are made from the lines as an upgraded database has them made (in_kardex_rehace), the month
+// starts the reads start from (May to July 2025) are checked against the ledger
+// (in_verifica_periodos), and each read is timed, all over 2025:
 // - the kardex of one warehouse for June (in_rpt_kardex) and the inventory value of every warehouse
 //   at 15 June (in_rpt_valor_inventario);
 // - the sales summary of June, every branch (fa_resumen_venta) and the sales by family and month of
@@ -21,15 +22,17 @@
 // Then a back-dated entry of every product (dated in March 2025, made and authorised through the
 // engine, its figures worked out again by its triggers) and every read timed again. Meanwhile, from
 // two other connections, a movement of another company is saved and authorised under a 1 s lock
-// bound, and the month starts after the entry are checked against the ledger (in_verifica_periodos).
+// bound (on a connection that has saved once before), and the month starts after the entry are
+// checked against the ledger.
 // Goals: each read at 5 000 000 lines takes at most 1.3 times as long as at 1 000 000 (medians of 5
 // rounds, of 21 for a read under 100 ms), before and after the back-dated entry; the inquiry's month
 // at most 1.5 times the bare read of its rows; the kardex of one warehouse reads that warehouse's
 // lines of the month only (counted in the server's statistics of the statement's transaction); the
-// other company's save answers within 1 s. The rows of the sales and the inquiry are compared
-// between the sizes; the inventory reports' rows from the months kept are compared once, at
-// 1 000 000, with those they give from every line. With QEV_BENCH_PLANES set the plans of each read
-// are printed.
+// other company's save answers within 1 s; the month starts checked equal the ledger's. The rows
+// of the sales and the inquiry are compared between the sizes; the inventory reports' rows from the
+// months kept are compared once, at 1 000 000, with those they give from every line. With
+// QEV_BENCH_PLANES set the plans of each read are printed; with QEV_BENCH_BODEGAS the company has
+// that many warehouses (and as many times fewer lines) for a quicker run.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QElapsedTimer>
@@ -62,6 +65,20 @@ constexpr double META_DESNUDA = 1.5;
 // The other company's save during the upkeep of the figures, in milliseconds.
 constexpr double META_OTRA_EMPRESA = 1000;
 
+// The warehouses: 100, or QEV_BENCH_BODEGAS (at least 7) for a quicker, smaller run while the
+// figures' upkeep is worked on (the lines are as many times fewer).
+int Bodegas()
+{
+    const int n = qEnvironmentVariableIntValue("QEV_BENCH_BODEGAS");
+    return n >= 7 ? n : 100;
+}
+
+// Each statement with the number of warehouses in.
+QByteArray Con_bodegas(QString sql)
+{
+    return sql.replace(QStringLiteral("@BODEGAS@"), QString::number(Bodegas())).toUtf8();
+}
+
 const char* CATALOGO =
     "SET client_min_messages = warning;"
     "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('HIS', 'Historia', '1');"
@@ -82,7 +99,7 @@ const char* CATALOGO =
     "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
     " SELECT 'HIS', CODIGO_PRODUCTO, 'UNI', 'Unidad', 1, 'A' FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'HIS';"
     "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA)"
-    " SELECT 'HIS', 'B' || lpad(b::text, 3, '0'), 'Bodega ' || b FROM generate_series(1, 100) b;"
+    " SELECT 'HIS', 'B' || lpad(b::text, 3, '0'), 'Bodega ' || b FROM generate_series(1, @BODEGAS@) b;"
     "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)"
     " SELECT 'HIS', CODIGO_BODEGA, 'U1', 'U' FROM IN_BODEGA WHERE CODIGO_EMPRESA = 'HIS';"
     "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO,"
@@ -107,12 +124,12 @@ const char* CATALOGO =
     "INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
     " FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO)"
     " SELECT 'HIS', 'B' || lpad(b::text, 3, '0'), 'ENT', 900000 + b, timestamp '2025-12-30 10:00', 'P'"
-    " FROM generate_series(1, 100) b;"
+    " FROM generate_series(1, @BODEGAS@) b;"
     "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
     " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, ENTRADA_ST, FECHA_MOVIMIENTO)"
     " SELECT 'HIS', 'B' || lpad(b::text, 3, '0'), 'ENT', 900000 + b, 'U1',"
     "        'P' || lpad(((b * 101 + i * 29) % 1000)::text, 4, '0'), 'UNI', 4, 4, timestamp '2025-12-30 10:00'"
-    " FROM generate_series(1, 100) b, generate_series(1, 3) i;"
+    " FROM generate_series(1, @BODEGAS@) b, generate_series(1, 3) i;"
     "SET session_replication_role = origin;"
     // Another company, whose saves go on while HIS's figures are worked out.
     "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('OTR', 'Otra', '2');"
@@ -147,7 +164,7 @@ QString Movimientos(const char* desde, const char* hasta)
                " FECHA_MOVIMIENTO, FECHA_AUTORIZO, ESTADO_MOVIMIENTO)"
                " SELECT 'HIS', 'B' || lpad(b::text, 3, '0'), CASE WHEN k % 3 = 2 THEN 'SAL' ELSE 'ENT' END, d.n * 10 + k,"
                "        d.f + interval '8 hours' + k * interval '1 hour' + b * interval '30 seconds', d.f + interval '20 hours', 'A'"
-               " FROM generate_series(1, 100) b, dias d, generate_series(0, 8) k;"
+               " FROM generate_series(1, @BODEGAS@) b, dias d, generate_series(0, 8) k;"
                "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
                " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST, COSTO_UNITARIO_ST,"
                " COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP, FECHA_MOVIMIENTO)"
@@ -155,7 +172,7 @@ QString Movimientos(const char* desde, const char* hasta)
                "        'P' || lpad(((d.n * 37 + b * 101 + k * 7 + i * 13) % 1000)::text, 4, '0'), 'UNI', x.ent, x.sal, x.ent, x.sal,"
                "        x.costo, round(x.costo * (x.ent + x.sal), 10), x.costo, x.costo,"
                "        d.f + interval '8 hours' + k * interval '1 hour' + b * interval '30 seconds'"
-               " FROM generate_series(1, 100) b, dias d, generate_series(0, 8) k, generate_series(1, 3) i"
+               " FROM generate_series(1, @BODEGAS@) b, dias d, generate_series(0, 8) k, generate_series(1, 3) i"
                " CROSS JOIN LATERAL (SELECT CASE WHEN k % 3 = 2 THEN 'SAL' ELSE 'ENT' END AS tipo,"
                "                            CASE WHEN k % 3 = 2 THEN 0 ELSE 5 + (i + k) % 7 END AS ent,"
                "                            CASE WHEN k % 3 = 2 THEN 9 ELSE 0 END AS sal,"
@@ -299,6 +316,12 @@ std::vector<Medicion> Mediciones()
 struct Medida {
     long lineas = 0;
     long ventas = 0;
+    // The figures made from the lines: their seconds, and the month starts the reads start from
+    // (May to July 2025) against the ledger (those that differ, or are missing) and the seconds of
+    // that check.
+    double cifras = 0;
+    long distintos = -1;
+    double verifica = 0;
     std::vector<double> ms;
     std::vector<int> vueltas;
     std::vector<QString> filas;
@@ -377,7 +400,7 @@ bool Tamano(PGconn* c, const char* desde, const char* hasta, Medida* m)
 {
     QElapsedTimer reloj;
     reloj.start();
-    if (!Envia(c, Movimientos(desde, hasta)))
+    if (!Envia(c, QString::fromUtf8(Con_bodegas(Movimientos(desde, hasta)))))
         return false;
     const double carga = static_cast<double>(reloj.elapsed()) / 1000.0;
     reloj.restart();
@@ -389,12 +412,18 @@ bool Tamano(PGconn* c, const char* desde, const char* hasta, Medida* m)
     reloj.restart();
     if (!Ejecuta(c, "SELECT in_kardex_rehace('HIS')"))
         return false;
-    const double cifras = static_cast<double>(reloj.elapsed()) / 1000.0;
-    if (!Asienta(c) || !Mide(c, m))
+    m->cifras = static_cast<double>(reloj.elapsed()) / 1000.0;
+    if (!Asienta(c))
         return false;
-    std::printf("%s: %ld movement lines (written in %.0f s, their figures made in %.0f s: %ld month-start rows),"
-                " %ld invoice lines (written and summarised in %.0f s)\n",
-                BENCH, m->lineas, carga, cifras, Cuenta(c, "SELECT count(*) FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'HIS'"),
+    reloj.restart();
+    m->distintos = Cuenta(c, "SELECT count(*) FROM in_verifica_periodos('HIS', '2025-05-01', '2025-07-01')");
+    m->verifica = static_cast<double>(reloj.elapsed()) / 1000.0;
+    if (!Mide(c, m))
+        return false;
+    std::printf("%s: %ld movement lines (written in %.0f s, their figures made in %.0f s: %ld month-start rows; those of May to July 2025"
+                " against the ledger in %.0f s: %ld differ), %ld invoice lines (written and summarised in %.0f s)\n",
+                BENCH, m->lineas, carga, m->cifras,
+                Cuenta(c, "SELECT count(*) FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'HIS'"), m->verifica, m->distintos,
                 m->ventas, carga_ventas);
     Imprime(QStringLiteral("%1 lines, no month ever closed").arg(m->lineas).toUtf8().constData(), *m);
     return true;
@@ -452,7 +481,9 @@ bool Entrada_atrasada(PGconn* c, Atrasada* a)
     const char* guarda_otra =
         "SELECT in_movimiento_aplica('OTR', 'B001', 'ENT', in_movimiento_crea('OTR', 'B001', 'ENT', localtimestamp(0), NULL, NULL,"
         " ARRAY[('U1', 'P0001', 'UNI', 1)]::in_linea_movimiento[]))";
-    ok = ok && Ejecuta(otra, "SET lock_timeout = '1s'") && Ejecuta(mantiene, "BEGIN");
+    // The other company's connection has saved once before, as a till's or a form's long-lived one
+    // has: what is timed is the wait, not its first use's set-up (the same with no upkeep running).
+    ok = ok && Ejecuta(otra, "SET lock_timeout = '1s'") && Ejecuta(otra, guarda_otra) && Ejecuta(mantiene, "BEGIN");
     QElapsedTimer reloj;
     reloj.start();
     ok = ok && PQsendQuery(mantiene, entrada) == 1;
@@ -539,6 +570,24 @@ bool Informa_kardex(const Lectura_kardex& k, long lineas)
     return cumple;
 }
 
+// The month starts against the ledger: after the figures were made from every line, and after the
+// back-dated entry's upkeep.
+bool Informa_libro(const Medida& m, const Atrasada& a)
+{
+    const bool hechas = m.distintos == 0;
+    Anota_resumen(BENCH, QStringLiteral("month starts of May-July 2025 equal to the ledger once made from every line, %1 lines").arg(m.lineas),
+                  QStringLiteral("%1 distintos (hechas en %2 s, comprobadas en %3 s)")
+                      .arg(m.distintos)
+                      .arg(m.cifras, 0, 'f', 0)
+                      .arg(m.verifica, 0, 'f', 0),
+                  QStringLiteral("0"), hechas);
+    const bool atrasada = a.distintos == 0;
+    Anota_resumen(BENCH, QStringLiteral("month starts equal to the ledger after a back-dated entry, %1 lines").arg(m.lineas),
+                  QStringLiteral("%1 distintos (comprobadas en %2 s)").arg(a.distintos).arg(a.verifica, 0, 'f', 0),
+                  QStringLiteral("0"), atrasada);
+    return hechas && atrasada;
+}
+
 bool Informa_otra(const Atrasada& a, long lineas)
 {
     const bool cumple = a.otra_ms <= META_OTRA_EMPRESA;
@@ -554,7 +603,7 @@ int main()
 {
     if (!Servidor_bench())
         return 1;
-    PGconn* c = Conecta_con_datos(CATALOGO);
+    PGconn* c = Conecta_con_datos(Con_bodegas(QString::fromLatin1(CATALOGO)).constData());
     if (!c)
         return 1;
     bool ok = true;
@@ -591,6 +640,8 @@ int main()
         Informa_kardex(kardex_cinco, cinco.lineas);
         Informa_otra(atrasada_uno, uno.lineas);
         Informa_otra(atrasada_cinco, cinco.lineas);
+        Informa_libro(uno, atrasada_uno);
+        Informa_libro(cinco, atrasada_cinco);
     }
     PQfinish(c);
     return ok ? 0 : 1;

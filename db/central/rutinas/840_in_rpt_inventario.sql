@@ -491,6 +491,23 @@ REVOKE ALL ON FUNCTION in_rpt_bodegas(char, text, text), in_rpt_productos(char, 
 -- work of a product holds that product's row (IN_PRODUCTO, FOR NO KEY UPDATE, as the
 -- authorisation already does): saves of other products and of other companies never wait for it.
 
+-- The company's stock and average after a product's last line before a moment (none before its
+-- first). Inlined where called: the latest day's lines before it, by index, the last in order.
+CREATE OR REPLACE FUNCTION in_kardex_anterior(empresa char, producto char, antes timestamp)
+    RETURNS TABLE (existencia numeric, promedio numeric)
+    LANGUAGE sql STABLE
+AS $funcion$
+    SELECT z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA FROM IN_KARDEX_LINEA z
+     WHERE z.CODIGO_EMPRESA = empresa AND z.CODIGO_PRODUCTO = producto AND z.FECHA_MOVIMIENTO < antes
+       AND z.FECHA_MOVIMIENTO >= (SELECT max(y.FECHA_MOVIMIENTO) FROM IN_KARDEX_LINEA y
+                                   WHERE y.CODIGO_EMPRESA = empresa AND y.CODIGO_PRODUCTO = producto
+                                     AND y.FECHA_MOVIMIENTO < antes)::date
+     ORDER BY z.FECHA_MOVIMIENTO::date DESC, z.FECHA_AUTORIZO DESC, z.SECUENCIA_AUTORIZO DESC, z.FECHA_MOVIMIENTO DESC,
+              z.CODIGO_TIPO_MOVIMIENTO DESC, z.NUMERO_MOVIMIENTO DESC, z.CODIGO_BODEGA DESC, z.CODIGO_UBICA DESC,
+              z.CODIGO_UM DESC
+     LIMIT 1
+$funcion$;
+
 -- The company's stock and average after each line of the products given, from each one's day on,
 -- started from the figures of its last line before that day.
 CREATE OR REPLACE FUNCTION in_kardex_figuras(empresa char, productos char(30)[], desdes date[]) RETURNS void
@@ -509,15 +526,8 @@ BEGIN
                            NULL::timestamp AS fecha, NULL::char(5) AS tipo, NULL::integer AS numero, NULL::char(5) AS bodega,
                            NULL::char(10) AS ubica, NULL::char(5) AS um, 0::numeric AS entrada, 0::numeric AS salida,
                            NULL::numeric AS costo,
-                           coalesce((SELECT ARRAY[z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA] FROM IN_KARDEX_LINEA z
-                                      WHERE z.CODIGO_EMPRESA = empresa AND z.CODIGO_PRODUCTO = x.p AND z.FECHA_MOVIMIENTO < x.d
-                                        AND z.FECHA_MOVIMIENTO >= (SELECT max(y.FECHA_MOVIMIENTO) FROM IN_KARDEX_LINEA y
-                                                                    WHERE y.CODIGO_EMPRESA = empresa AND y.CODIGO_PRODUCTO = x.p
-                                                                      AND y.FECHA_MOVIMIENTO < x.d)::date
-                                      ORDER BY z.FECHA_MOVIMIENTO::date DESC, z.FECHA_AUTORIZO DESC, z.SECUENCIA_AUTORIZO DESC,
-                                               z.FECHA_MOVIMIENTO DESC, z.CODIGO_TIPO_MOVIMIENTO DESC, z.NUMERO_MOVIMIENTO DESC,
-                                               z.CODIGO_BODEGA DESC, z.CODIGO_UBICA DESC, z.CODIGO_UM DESC
-                                      LIMIT 1), '{0,0}') AS semilla
+                           coalesce((SELECT ARRAY[a.existencia, a.promedio] FROM in_kardex_anterior(empresa, x.p, x.d) a),
+                                    '{0,0}') AS semilla
                       FROM unnest(productos, desdes) x(p, d)
                     UNION ALL
                     SELECT k.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO::date, k.FECHA_AUTORIZO, k.SECUENCIA_AUTORIZO, k.FECHA_MOVIMIENTO,
@@ -540,80 +550,175 @@ $funcion$;
 COMMENT ON FUNCTION in_kardex_figuras(char, char[], date[]) IS
     'The company''s stock and average after each line of products, from a day on';
 
--- A month start of the products given, worked out from the one before each and its lines between
--- (read by product), written over what was there. Returns the rows written.
-CREATE OR REPLACE FUNCTION in_periodo_escribe(empresa char, mes date, lista char(30)[]) RETURNS bigint
+-- The month starts of the products given worked out again after each one's day (desdes), up to the
+-- month of each one's last line, in one statement over every product at once: each product from
+-- its latest month start kept at or before its day (its base; its first line without one) and its
+-- lines after it. The warehouses whose lines changed (bodegas, beside productos; every warehouse
+-- where Null, and every one of a layer-costed product) have their own figures worked out again
+-- from the base; the others keep theirs in the months already kept and carry them on, from their
+-- latest month start kept, into new months. Every warehouse's row takes the company's figures at
+-- that month start: those after the product's last line before it (IN_KARDEX_LINEA). Only rows
+-- whose figures change are written; the months a product no longer reaches, and a warehouse's
+-- month with no line of it before, go. Returns the rows written.
+DROP FUNCTION IF EXISTS in_periodo_escribe(char, date, char[]);
+DROP FUNCTION IF EXISTS in_periodo_mantiene(char, char[], date[]);
+CREATE OR REPLACE FUNCTION in_periodo_mantiene(empresa char, productos char(30)[], desdes date[],
+                                               bodegas char(5)[] DEFAULT NULL) RETURNS bigint
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- One statement over many lines, planned for the products at hand.
+    SET jit = off SET work_mem = '256MB' SET plan_cache_mode = force_custom_plan
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    n bigint;
+    todas constant boolean := bodegas IS NULL;
+    filas bigint;
 BEGIN
-    INSERT INTO IN_SALDO_PERIODO AS x (CODIGO_EMPRESA, CODIGO_PRODUCTO, FECHA_PERIODO, CODIGO_BODEGA, EXISTENCIA_ST,
-                                       PROMEDIO_BODEGA, CON_PROMEDIO_BODEGA, EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA,
-                                       PROMEDIO_LINEA, AUTORIZO_LINEA, SECUENCIA_LINEA)
-    SELECT empresa, s.codigo_producto, mes, s.codigo_bodega, s.existencia, s.promedio_bodega,
-           coalesce(s.con_promedio_bodega, false), s.existencia_empresa, s.promedio_empresa, s.promedio_linea,
-           s.autorizo_linea, s.secuencia_linea
-      FROM in_rpt_estado(empresa, NULL, NULL, true, mes::timestamp, true, true, lista) s
-    ON CONFLICT ON CONSTRAINT PK_IN_SALDO_PERIODO DO UPDATE
-       SET EXISTENCIA_ST = EXCLUDED.EXISTENCIA_ST, PROMEDIO_BODEGA = EXCLUDED.PROMEDIO_BODEGA,
-           CON_PROMEDIO_BODEGA = EXCLUDED.CON_PROMEDIO_BODEGA, EXISTENCIA_EMPRESA = EXCLUDED.EXISTENCIA_EMPRESA,
-           PROMEDIO_EMPRESA = EXCLUDED.PROMEDIO_EMPRESA, PROMEDIO_LINEA = EXCLUDED.PROMEDIO_LINEA,
-           AUTORIZO_LINEA = EXCLUDED.AUTORIZO_LINEA, SECUENCIA_LINEA = EXCLUDED.SECUENCIA_LINEA;
-    GET DIAGNOSTICS n = ROW_COUNT;
-    RETURN n;
-END
-$funcion$;
-COMMENT ON FUNCTION in_periodo_escribe(char, date, char[]) IS 'Writes a month start of products from the one before and their lines';
-
--- The month starts of the products given after each one's day go, and every month start of each
--- missing from its latest one kept (or its first line's month) to its last line's month is worked
--- out again, in month order, each from the one before and that product's lines between (read by
--- product). Returns the rows written.
-CREATE OR REPLACE FUNCTION in_periodo_mantiene(empresa char, productos char(30)[], desdes date[]) RETURNS bigint
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $funcion$
-#variable_conflict use_column
-DECLARE
-    prods  char(30)[];
-    inicio date[];
-    final  date[];
-    lista  char(30)[];
-    mes    date;
-    ultimo date;
-    filas  bigint := 0;
-    n      bigint;
-BEGIN
-    DELETE FROM IN_SALDO_PERIODO s USING unnest(productos, desdes) x(p, d)
-     WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = x.p AND s.FECHA_PERIODO > x.d;
-    SELECT array_agg(x.p), array_agg(x.primero), array_agg(x.ultimo) INTO prods, inicio, final
-      FROM (SELECT x.p,
-                   (date_trunc('month', coalesce((SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
-                                                   WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = x.p),
-                                                 (SELECT min(k.FECHA_MOVIMIENTO) FROM IN_KARDEX_LINEA k
-                                                   WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.p)))
-                    + interval '1 month')::date AS primero,
-                   date_trunc('month', (SELECT max(k.FECHA_MOVIMIENTO) FROM IN_KARDEX_LINEA k
-                                         WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.p))::date AS ultimo
-              FROM (SELECT DISTINCT p FROM unnest(productos) p) x(p)) x
-     WHERE x.primero <= x.ultimo;
-    IF prods IS NULL THEN
-        RETURN 0;
-    END IF;
-    SELECT min(t.i), max(t.f) INTO mes, ultimo FROM unnest(inicio, final) t(i, f);
-    WHILE mes <= ultimo LOOP
-        lista := ARRAY(SELECT t.p FROM unnest(prods, inicio, final) t(p, i, f) WHERE t.i <= mes AND t.f >= mes);
-        IF cardinality(lista) > 0 THEN
-            n := in_periodo_escribe(empresa, mes, lista);
-            filas := filas + n;
-        END IF;
-        mes := (mes + interval '1 month')::date;
-    END LOOP;
+    -- The products with a month start after their base to work out, or kept after it (a line in
+    -- the latest month, the usual save, leaves the others as they were).
+    WITH x AS MATERIALIZED (
+        SELECT * FROM (
+        SELECT u.p, u.d, p.TIPO_COSTO IN ('E', 'U') AS capas,
+               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p AND s.FECHA_PERIODO <= u.d) AS base,
+               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p) AS antes,
+               (SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date FROM IN_KARDEX_LINEA k
+                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS primero,
+               (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO))::date FROM IN_KARDEX_LINEA k
+                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS ultimo
+          FROM (SELECT t.p, min(t.d) AS d FROM unnest(productos, desdes) t(p, d) GROUP BY t.p) u
+          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = u.p) v
+         WHERE greatest(v.primero::timestamp, v.base + interval '1 month') <= v.ultimo
+            OR v.antes > coalesce(v.base, '-infinity'::date)),
+    tocadas AS MATERIALIZED (
+        SELECT DISTINCT t.p, t.b FROM unnest(productos, bodegas) t(p, b) WHERE NOT todas),
+    -- Per warehouse and product: the month start it starts from (the base where worked out again,
+    -- else its latest one), as a first line, then its lines after it.
+    lineas AS MATERIALIZED (
+        SELECT s.CODIGO_PRODUCTO AS p, s.CODIGO_BODEGA AS b, s.FECHA_PERIODO AS mes, s.FECHA_PERIODO AS desde,
+               '-infinity'::date AS dia, s.AUTORIZO_LINEA::timestamp AS autorizo, s.SECUENCIA_LINEA AS secuencia,
+               '-infinity'::timestamp AS fecha, NULL::char(5) AS tipo, NULL::integer AS numero, NULL::char(10) AS ubica,
+               NULL::char(5) AS um, s.EXISTENCIA_ST AS entrada, 0::numeric AS salida, NULL::numeric AS costo,
+               CASE WHEN s.CON_PROMEDIO_BODEGA THEN 1 ELSE 0 END::numeric AS marca, s.PROMEDIO_LINEA AS guardado,
+               ARRAY[s.EXISTENCIA_ST, s.PROMEDIO_BODEGA, CASE WHEN s.CON_PROMEDIO_BODEGA THEN 1 ELSE 0 END] AS semilla
+          FROM x JOIN IN_SALDO_PERIODO s ON s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = x.p
+                                        AND s.FECHA_PERIODO IN (x.base, x.antes)
+         WHERE s.FECHA_PERIODO = CASE WHEN todas OR x.capas OR EXISTS (SELECT FROM tocadas t WHERE t.p = x.p AND t.b = s.CODIGO_BODEGA)
+                                      THEN x.base ELSE x.antes END
+        UNION ALL
+        SELECT k.CODIGO_PRODUCTO, k.CODIGO_BODEGA, (date_trunc('month', k.FECHA_MOVIMIENTO) + interval '1 month')::date,
+               k.desde, k.FECHA_MOVIMIENTO::date, k.FECHA_AUTORIZO, k.SECUENCIA_AUTORIZO, k.FECHA_MOVIMIENTO,
+               k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO, k.CODIGO_UBICA, k.CODIGO_UM, d.ENTRADA_ST, d.SALIDA_ST,
+               d.COSTO_UNITARIO_ST, CASE WHEN d.COSTO_PROMEDIO_BP IS NOT NULL THEN 1 ELSE 0 END, d.COSTO_PROMEDIO_ST, NULL
+          FROM (SELECT k.*, CASE WHEN todas OR x.capas
+                                      OR EXISTS (SELECT FROM tocadas t WHERE t.p = x.p AND t.b = k.CODIGO_BODEGA)
+                                 THEN x.base ELSE x.antes END AS desde
+                  FROM x JOIN IN_KARDEX_LINEA k ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.p
+                                               AND k.FECHA_MOVIMIENTO >= coalesce(x.base, '-infinity'::date)) k
+          -- Each line by its key.
+          CROSS JOIN LATERAL (SELECT d.* FROM IN_MOVIMIENTO_DET d
+                               WHERE d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_BODEGA = k.CODIGO_BODEGA
+                                 AND d.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
+                                 AND d.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND d.CODIGO_UBICA = k.CODIGO_UBICA
+                                 AND d.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO AND d.CODIGO_UM = k.CODIGO_UM
+                               LIMIT 1) d
+         WHERE k.FECHA_MOVIMIENTO >= coalesce(k.desde, '-infinity'::date)),
+    -- The warehouse's stock and average after each line, kept at the last line of each month (mes:
+    -- the month start from which it counts).
+    estados AS (
+        SELECT l.p, l.b, l.mes, l.desde, sum(l.entrada - l.salida) OVER w AS existencia,
+               in_rpt_promedio_estado(l.entrada, l.salida, l.costo, l.semilla, l.marca) OVER w AS estado,
+               lead(l.mes) OVER w AS siguiente
+          FROM lineas l
+        WINDOW w AS (PARTITION BY l.p, l.b ORDER BY l.dia, l.autorizo, l.secuencia, l.fecha, l.tipo, l.numero, l.ubica, l.um
+                     ROWS UNBOUNDED PRECEDING)),
+    grupos AS (
+        SELECT e.*, lead(e.mes) OVER (PARTITION BY e.p, e.b ORDER BY e.mes) AS hasta
+          FROM estados e WHERE e.siguiente IS DISTINCT FROM e.mes),
+    -- Each month start after the warehouse's start, up to the product's last month.
+    bodega_mes AS (
+        SELECT g.p, g.b, m::date AS mes, g.existencia, g.estado[2] AS promedio_bodega,
+               coalesce(g.estado[3] = 1, false) AS con_promedio_bodega
+          FROM grupos g JOIN x ON x.p = g.p
+         CROSS JOIN LATERAL generate_series(CASE WHEN g.mes > coalesce(g.desde, '-infinity'::date) THEN g.mes::timestamp
+                                                 ELSE g.mes + interval '1 month' END,
+                                            least(g.hasta - interval '1 month', x.ultimo::timestamp), interval '1 month') m),
+    -- The product's month starts after its base.
+    meses AS MATERIALIZED (
+        SELECT x.p, x.capas, m::date AS mes FROM x
+         CROSS JOIN LATERAL generate_series(greatest(x.primero::timestamp, x.base + interval '1 month'), x.ultimo::timestamp,
+                                            interval '1 month') m),
+    -- The company's figures at each: those after the product's last line before it.
+    empresa_mes AS MATERIALIZED (
+        SELECT m.p, m.mes, z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA
+          FROM meses m
+         CROSS JOIN LATERAL in_kardex_anterior(empresa, m.p, m.mes) z(EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA)),
+    -- A layer-costed product's: the average its line authorised last before the month start
+    -- stored, with that authorisation's order. Its lines ranked by authorisation, latest first;
+    -- the best rank up to each month.
+    capas AS MATERIALIZED (
+        SELECT l.p, l.mes, l.guardado, l.autorizo, l.secuencia,
+               row_number() OVER (PARTITION BY l.p ORDER BY l.autorizo DESC NULLS LAST, l.secuencia DESC NULLS LAST, l.dia DESC,
+                                                        l.fecha DESC, l.tipo DESC, l.numero DESC, l.b DESC, l.ubica DESC,
+                                                        l.um DESC) AS orden
+          FROM lineas l JOIN x ON x.p = l.p AND x.capas),
+    capas_grupo AS (
+        SELECT c.p, c.mes, min(min(c.orden)) OVER (PARTITION BY c.p ORDER BY c.mes) AS mejor,
+               lead(c.mes) OVER (PARTITION BY c.p ORDER BY c.mes) AS hasta
+          FROM capas c GROUP BY c.p, c.mes),
+    capas_mes AS MATERIALIZED (
+        SELECT m.p, m.mes, c.guardado, c.autorizo, c.secuencia
+          FROM meses m
+          JOIN capas_grupo g ON g.p = m.p AND g.mes <= m.mes AND (g.hasta IS NULL OR g.hasta > m.mes)
+          JOIN capas c ON c.p = g.p AND c.orden = g.mejor
+         WHERE m.capas),
+    nuevas AS MATERIALIZED (
+        SELECT b.p, b.b, b.mes, b.existencia, b.promedio_bodega, b.con_promedio_bodega, e.EXISTENCIA_EMPRESA,
+               e.PROMEDIO_EMPRESA, c.guardado, c.autorizo, c.secuencia
+          FROM bodega_mes b
+          JOIN empresa_mes e ON e.p = b.p AND e.mes = b.mes
+          LEFT JOIN capas_mes c ON c.p = b.p AND c.mes = b.mes),
+    quitadas AS (
+        DELETE FROM IN_SALDO_PERIODO s USING x
+         WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = x.p AND s.FECHA_PERIODO > coalesce(x.base, '-infinity'::date)
+           AND (x.ultimo IS NULL OR s.FECHA_PERIODO > x.ultimo
+                OR ((todas OR x.capas OR EXISTS (SELECT FROM tocadas t WHERE t.p = x.p AND t.b = s.CODIGO_BODEGA))
+                    AND NOT EXISTS (SELECT FROM nuevas n WHERE n.p = x.p AND n.b = s.CODIGO_BODEGA AND n.mes = s.FECHA_PERIODO)))),
+    puestas AS (
+        INSERT INTO IN_SALDO_PERIODO AS s (CODIGO_EMPRESA, CODIGO_PRODUCTO, FECHA_PERIODO, CODIGO_BODEGA, EXISTENCIA_ST,
+                                           PROMEDIO_BODEGA, CON_PROMEDIO_BODEGA, EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA,
+                                           PROMEDIO_LINEA, AUTORIZO_LINEA, SECUENCIA_LINEA)
+        SELECT empresa, n.p, n.mes, n.b, n.existencia, n.promedio_bodega, n.con_promedio_bodega, n.EXISTENCIA_EMPRESA,
+               n.PROMEDIO_EMPRESA, n.guardado, n.autorizo, n.secuencia
+          FROM nuevas n
+        ON CONFLICT ON CONSTRAINT PK_IN_SALDO_PERIODO DO UPDATE
+           SET EXISTENCIA_ST = EXCLUDED.EXISTENCIA_ST, PROMEDIO_BODEGA = EXCLUDED.PROMEDIO_BODEGA,
+               CON_PROMEDIO_BODEGA = EXCLUDED.CON_PROMEDIO_BODEGA, EXISTENCIA_EMPRESA = EXCLUDED.EXISTENCIA_EMPRESA,
+               PROMEDIO_EMPRESA = EXCLUDED.PROMEDIO_EMPRESA, PROMEDIO_LINEA = EXCLUDED.PROMEDIO_LINEA,
+               AUTORIZO_LINEA = EXCLUDED.AUTORIZO_LINEA, SECUENCIA_LINEA = EXCLUDED.SECUENCIA_LINEA
+         WHERE (s.EXISTENCIA_ST, s.PROMEDIO_BODEGA, s.CON_PROMEDIO_BODEGA, s.EXISTENCIA_EMPRESA, s.PROMEDIO_EMPRESA,
+                s.PROMEDIO_LINEA, s.AUTORIZO_LINEA, s.SECUENCIA_LINEA)
+               IS DISTINCT FROM (EXCLUDED.EXISTENCIA_ST, EXCLUDED.PROMEDIO_BODEGA, EXCLUDED.CON_PROMEDIO_BODEGA,
+                                 EXCLUDED.EXISTENCIA_EMPRESA, EXCLUDED.PROMEDIO_EMPRESA, EXCLUDED.PROMEDIO_LINEA,
+                                 EXCLUDED.AUTORIZO_LINEA, EXCLUDED.SECUENCIA_LINEA)
+        RETURNING 1),
+    -- The warehouses kept as they were: the company's figures only.
+    empresa_puesta AS (
+        UPDATE IN_SALDO_PERIODO s
+           SET EXISTENCIA_EMPRESA = e.EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA = e.PROMEDIO_EMPRESA, PROMEDIO_LINEA = NULL,
+               AUTORIZO_LINEA = NULL, SECUENCIA_LINEA = NULL
+          FROM empresa_mes e JOIN x ON x.p = e.p
+         WHERE NOT todas AND NOT x.capas AND s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = e.p AND s.FECHA_PERIODO = e.mes
+           AND NOT EXISTS (SELECT FROM tocadas t WHERE t.p = s.CODIGO_PRODUCTO AND t.b = s.CODIGO_BODEGA)
+           AND NOT EXISTS (SELECT FROM nuevas n WHERE n.p = s.CODIGO_PRODUCTO AND n.b = s.CODIGO_BODEGA AND n.mes = s.FECHA_PERIODO)
+           AND (s.EXISTENCIA_EMPRESA, s.PROMEDIO_EMPRESA, s.PROMEDIO_LINEA, s.AUTORIZO_LINEA, s.SECUENCIA_LINEA)
+               IS DISTINCT FROM (e.EXISTENCIA_EMPRESA, e.PROMEDIO_EMPRESA, NULL::numeric, NULL::timestamp, NULL::bigint)
+        RETURNING 1)
+    SELECT (SELECT count(*) FROM puestas) + (SELECT count(*) FROM empresa_puesta) INTO filas;
     RETURN filas;
 END
 $funcion$;
-COMMENT ON FUNCTION in_periodo_mantiene(char, char[], date[]) IS
+COMMENT ON FUNCTION in_periodo_mantiene(char, char[], date[], char[]) IS
     'Works out again the month starts of products after a day, up to the month of each one''s last line';
 
 -- The movements given, as they are now: their lines out of IN_KARDEX_LINEA, those of the ones
@@ -626,6 +731,7 @@ AS $funcion$
 DECLARE
     empresas  char(5)[];
     productos char(30)[];
+    bodegas   char(5)[];
     dias      date[];
     c         record;
 BEGIN
@@ -633,9 +739,9 @@ BEGIN
         DELETE FROM IN_KARDEX_LINEA k USING (SELECT DISTINCT * FROM unnest(movimientos)) m
          WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
            AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND k.NUMERO_MOVIMIENTO = m.numero_movimiento
-        RETURNING k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO)
-    SELECT array_agg(q.CODIGO_EMPRESA), array_agg(q.CODIGO_PRODUCTO), array_agg(q.FECHA_MOVIMIENTO::date)
-      INTO empresas, productos, dias FROM quitadas q;
+        RETURNING k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO, k.CODIGO_BODEGA, k.FECHA_MOVIMIENTO)
+    SELECT array_agg(q.CODIGO_EMPRESA), array_agg(q.CODIGO_PRODUCTO), array_agg(q.CODIGO_BODEGA), array_agg(q.FECHA_MOVIMIENTO::date)
+      INTO empresas, productos, bodegas, dias FROM quitadas q;
     WITH puestas AS (
         INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
                                      CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO)
@@ -649,18 +755,23 @@ BEGIN
                                   AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
                                   AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
          WHERE e.ESTADO_MOVIMIENTO = 'A'
-        RETURNING CODIGO_EMPRESA, CODIGO_PRODUCTO, FECHA_MOVIMIENTO)
+        RETURNING CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_BODEGA, FECHA_MOVIMIENTO)
     SELECT empresas || array_agg(p.CODIGO_EMPRESA), productos || array_agg(p.CODIGO_PRODUCTO),
-           dias || array_agg(p.FECHA_MOVIMIENTO::date)
-      INTO empresas, productos, dias FROM puestas p;
-    FOR c IN SELECT t.e AS empresa, array_agg(t.p ORDER BY t.p) AS productos, array_agg(t.d ORDER BY t.p) AS desdes
-               FROM (SELECT x.e, x.p, min(x.d) AS d FROM unnest(empresas, productos, dias) x(e, p, d)
-                      WHERE x.e IS NOT NULL GROUP BY x.e, x.p) t
+           bodegas || array_agg(p.CODIGO_BODEGA), dias || array_agg(p.FECHA_MOVIMIENTO::date)
+      INTO empresas, productos, bodegas, dias FROM puestas p;
+    -- Per company: its products with the earliest day touched, and each warehouse touched of them.
+    FOR c IN SELECT t.e AS empresa, array_agg(t.p ORDER BY t.p, t.b) AS productos, array_agg(t.b ORDER BY t.p, t.b) AS bodegas,
+                    array_agg(t.d ORDER BY t.p, t.b) AS desdes, array_agg(t.p ORDER BY t.p) FILTER (WHERE t.primera) AS lista,
+                    array_agg(t.dp ORDER BY t.p) FILTER (WHERE t.primera) AS dias_lista
+               FROM (SELECT x.e, x.p, x.b, min(x.d) AS d, min(min(x.d)) OVER (PARTITION BY x.e, x.p) AS dp,
+                            row_number() OVER (PARTITION BY x.e, x.p ORDER BY x.b) = 1 AS primera
+                       FROM unnest(empresas, productos, bodegas, dias) x(e, p, b, d)
+                      WHERE x.e IS NOT NULL GROUP BY x.e, x.p, x.b) t
               GROUP BY t.e ORDER BY t.e LOOP
-        PERFORM FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = c.empresa AND p.CODIGO_PRODUCTO = ANY (c.productos)
+        PERFORM FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = c.empresa AND p.CODIGO_PRODUCTO = ANY (c.lista)
           ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
-        PERFORM in_kardex_figuras(c.empresa, c.productos, c.desdes);
-        PERFORM in_periodo_mantiene(c.empresa, c.productos, c.desdes);
+        PERFORM in_kardex_figuras(c.empresa, c.lista, c.dias_lista);
+        PERFORM in_periodo_mantiene(c.empresa, c.productos, c.desdes, c.bodegas);
     END LOOP;
 END
 $funcion$;
@@ -723,8 +834,8 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_kardex_linea_cambia() IS
     'After movements or their lines change: the authorised lines in date order and their products'' figures kept';
-REVOKE ALL ON FUNCTION in_kardex_figuras(char, char[], date[]), in_periodo_escribe(char, date, char[]),
-                       in_periodo_mantiene(char, char[], date[]),
+REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_figuras(char, char[], date[]),
+                       in_periodo_mantiene(char, char[], date[], char[]),
                        in_kardex_mueve(in_llave_movimiento[]), in_kardex_linea_cambia()
     FROM PUBLIC, qev_usuarios, qev_administradores;
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_I AFTER INSERT ON IN_MOVIMIENTO_DET
@@ -739,23 +850,19 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_D AFTER DELETE ON IN_MOVIM
     REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
 
 -- A company's figures made again from its lines: IN_KARDEX_LINEA from the authorised lines (the
--- company's figures in one pass over them in date order), then each month start from the first
--- line's on, each from the one before and its month's lines. For lines written with the triggers
+-- company's figures in one pass over them in date order), then every month start of every product
+-- in one more pass (in_periodo_mantiene from the first line). For lines written with the triggers
 -- off (a restore, a load) and for a database that had none of it. Holds the company's products
 -- while it runs (the company's saves wait; other companies' do not). Administrators only.
 -- Returns the month-start rows written.
 CREATE OR REPLACE FUNCTION in_kardex_rehace(empresa char) RETURNS bigint
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    SET jit = off SET work_mem = '256MB'
+    -- Every line read once: no cache of the lines of a movement, that none reads twice.
+    SET jit = off SET work_mem = '256MB' SET enable_memoize = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    prods   char(30)[];
-    ultimas timestamp[];
-    mes     date;
-    ultimo  date;
-    filas   bigint := 0;
-    n       bigint;
+    filas   bigint;
 BEGIN
     PERFORM FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = empresa ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
     DELETE FROM IN_KARDEX_LINEA k WHERE k.CODIGO_EMPRESA = empresa;
@@ -778,18 +885,9 @@ BEGIN
                                       AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
              WHERE e.CODIGO_EMPRESA = empresa AND e.ESTADO_MOVIMIENTO = 'A') l;
     ANALYZE IN_KARDEX_LINEA;
-    SELECT array_agg(u.p), array_agg(u.f) INTO prods, ultimas
-      FROM (SELECT k.CODIGO_PRODUCTO AS p, max(k.FECHA_MOVIMIENTO) AS f FROM IN_KARDEX_LINEA k
-             WHERE k.CODIGO_EMPRESA = empresa GROUP BY k.CODIGO_PRODUCTO) u;
-    SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date, date_trunc('month', max(k.FECHA_MOVIMIENTO))::date
-      INTO mes, ultimo FROM IN_KARDEX_LINEA k WHERE k.CODIGO_EMPRESA = empresa;
-    WHILE mes <= ultimo LOOP
-        n := in_periodo_escribe(empresa, mes, ARRAY(SELECT u.p FROM unnest(prods, ultimas) u(p, f) WHERE u.f >= mes));
-        filas := filas + n;
-        -- The next month reads this one's rows: planned with them counted.
-        ANALYZE IN_SALDO_PERIODO;
-        mes := (mes + interval '1 month')::date;
-    END LOOP;
+    filas := in_periodo_mantiene(empresa, ARRAY(SELECT p.CODIGO_PRODUCTO FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = empresa),
+                                 ARRAY(SELECT '-infinity'::date FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = empresa));
+    ANALYZE IN_SALDO_PERIODO;
     RETURN filas;
 END
 $funcion$;

@@ -184,8 +184,8 @@ SELECT pg_temp.comprueba(string_agg(format('%s %s %s %s', fecha_periodo, rtrim(c
                                                                           ',' ORDER BY codigo_bodega), 'none'))
   FROM in_verifica_periodos('REP');
 SELECT pg_temp.comprueba(count(*) = 0, 'March alone has no hole: ' || count(*)) FROM in_verifica_periodos('REP', '2025-03-01', '2025-03-31');
--- (February and March again, each warehouse's.)
-SELECT pg_temp.comprueba(in_cierre_inventario('REP', '2025-03-31') = 4, 'the close mends the missing month');
+-- (February, each warehouse's: March, worked out again, was right and is not written.)
+SELECT pg_temp.comprueba(in_cierre_inventario('REP', '2025-03-31') = 2, 'the close mends the missing month');
 SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger after the mend: ' || count(*)) FROM in_verifica_periodos('REP');
 
 -- A line authorised dated before the months kept leaves every later month there, right: the
@@ -241,6 +241,18 @@ SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger after the chan
 SELECT pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0,
                          'lines'' figures against the ledger after the changes by hand: ' || pg_temp.lineas_distintas('REP'));
 SELECT pg_temp.compara('after the changes by hand');
+
+-- The figures made again from every line (as after a load) are those the saves kept, row for row.
+CREATE TEMP TABLE guardadas AS SELECT * FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP';
+SELECT pg_temp.comprueba(in_kardex_rehace('REP') = (SELECT count(*) FROM guardadas), 'the rebuild writes every month start');
+SELECT pg_temp.comprueba(count(*) = 0, 'month starts of the rebuild against those kept: ' || count(*)
+                                       || coalesce(' ' || min(x::text), ''))
+  FROM ((SELECT * FROM guardadas EXCEPT ALL SELECT * FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP')
+        UNION ALL
+        (SELECT * FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP' EXCEPT ALL SELECT * FROM guardadas)) x;
+SELECT pg_temp.comprueba(count(*) = 0, 'months against the ledger after the rebuild: ' || count(*)) FROM in_verifica_periodos('REP');
+SELECT pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0,
+                         'lines'' figures against the ledger after the rebuild: ' || pg_temp.lineas_distintas('REP'));
 
 -- Rights: a user reads the reports but neither closes, nor makes the figures again, nor writes them.
 DO $$
