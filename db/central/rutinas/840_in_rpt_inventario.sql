@@ -508,9 +508,50 @@ AS $funcion$
      LIMIT 1
 $funcion$;
 
--- The company's stock and average after each line of the products given, from each one's day on,
--- started from the figures of its last line before that day.
-CREATE OR REPLACE FUNCTION in_kardex_figuras(empresa char, productos char(30)[], desdes date[]) RETURNS void
+-- Whether a line sorts before another in the ledger's order (an authorisation without its second
+-- or sequence after those with them, as the sorts put it). Inlined where called.
+CREATE OR REPLACE FUNCTION in_kardex_antes(l in_kardex_linea, p in_kardex_linea) RETURNS boolean
+    LANGUAGE sql IMMUTABLE
+AS $funcion$
+    SELECT (l.FECHA_MOVIMIENTO::date, coalesce(l.FECHA_AUTORIZO, 'infinity'), coalesce(l.SECUENCIA_AUTORIZO, 9223372036854775807),
+            l.FECHA_MOVIMIENTO, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_UM)
+         < (p.FECHA_MOVIMIENTO::date, coalesce(p.FECHA_AUTORIZO, 'infinity'), coalesce(p.SECUENCIA_AUTORIZO, 9223372036854775807),
+            p.FECHA_MOVIMIENTO, p.CODIGO_TIPO_MOVIMIENTO, p.NUMERO_MOVIMIENTO, p.CODIGO_BODEGA, p.CODIGO_UBICA, p.CODIGO_UM)
+$funcion$;
+
+-- The company's stock and average after its product's last line before a line's place (posicion:
+-- a line of IN_KARDEX_LINEA, its figures unread; none before the product's first). Two keyed
+-- reads: the earlier lines of the place's day, else the last line of an earlier day.
+CREATE OR REPLACE FUNCTION in_kardex_previa(empresa char, posicion in_kardex_linea)
+    RETURNS TABLE (existencia numeric, promedio numeric)
+    LANGUAGE sql STABLE
+AS $funcion$
+    SELECT v.existencia, v.promedio
+      FROM (SELECT 1 AS orden, z.EXISTENCIA_EMPRESA AS existencia, z.PROMEDIO_EMPRESA AS promedio
+              FROM (SELECT z.* FROM IN_KARDEX_LINEA z
+                     WHERE z.CODIGO_EMPRESA = empresa AND z.CODIGO_PRODUCTO = posicion.CODIGO_PRODUCTO
+                       AND z.FECHA_MOVIMIENTO >= posicion.FECHA_MOVIMIENTO::date
+                       AND z.FECHA_MOVIMIENTO < posicion.FECHA_MOVIMIENTO::date + 1
+                       AND in_kardex_antes(z, posicion)
+                     ORDER BY z.FECHA_AUTORIZO DESC NULLS FIRST, z.SECUENCIA_AUTORIZO DESC NULLS FIRST, z.FECHA_MOVIMIENTO DESC,
+                              z.CODIGO_TIPO_MOVIMIENTO DESC, z.NUMERO_MOVIMIENTO DESC, z.CODIGO_BODEGA DESC,
+                              z.CODIGO_UBICA DESC, z.CODIGO_UM DESC
+                     LIMIT 1) z
+            UNION ALL
+            SELECT 2, a.existencia, a.promedio
+              FROM in_kardex_anterior(empresa, posicion.CODIGO_PRODUCTO, posicion.FECHA_MOVIMIENTO::date) a) v
+     ORDER BY v.orden
+     LIMIT 1
+$funcion$;
+
+-- The company's stock and average after each line of the products given from the first line of
+-- each that changed on (desdes: per product, the place of its earliest line written or removed, a
+-- line of IN_KARDEX_LINEA whose figures are not read), started from the figures of its last line
+-- before that place. Only the lines at or after it are read (by product and day, then by place)
+-- and only those are looked up in IN_MOVIMIENTO_DET; only rows whose figures change are written.
+-- A new authorisation sorts last in its day: its own lines alone are worked out.
+DROP FUNCTION IF EXISTS in_kardex_figuras(char, char[], date[]);
+CREATE OR REPLACE FUNCTION in_kardex_figuras(empresa char, desdes in_kardex_linea[]) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET jit = off SET work_mem = '64MB'
 AS $funcion$
@@ -522,19 +563,23 @@ BEGIN
                        OVER (PARTITION BY l.producto
                              ORDER BY l.dia, l.autorizo, l.secuencia, l.fecha, l.tipo, l.numero, l.bodega, l.ubica, l.um
                              ROWS UNBOUNDED PRECEDING) AS estado
-              FROM (SELECT x.p AS producto, '-infinity'::date AS dia, NULL::timestamp AS autorizo, NULL::bigint AS secuencia,
-                           NULL::timestamp AS fecha, NULL::char(5) AS tipo, NULL::integer AS numero, NULL::char(5) AS bodega,
-                           NULL::char(10) AS ubica, NULL::char(5) AS um, 0::numeric AS entrada, 0::numeric AS salida,
-                           NULL::numeric AS costo,
-                           coalesce((SELECT ARRAY[a.existencia, a.promedio] FROM in_kardex_anterior(empresa, x.p, x.d) a),
+              FROM (SELECT x.CODIGO_PRODUCTO AS producto, '-infinity'::date AS dia, NULL::timestamp AS autorizo,
+                           NULL::bigint AS secuencia, NULL::timestamp AS fecha, NULL::char(5) AS tipo, NULL::integer AS numero,
+                           NULL::char(5) AS bodega, NULL::char(10) AS ubica, NULL::char(5) AS um, 0::numeric AS entrada,
+                           0::numeric AS salida, NULL::numeric AS costo,
+                           coalesce((SELECT ARRAY[a.existencia, a.promedio] FROM in_kardex_previa(empresa, x) a),
                                     '{0,0}') AS semilla
-                      FROM unnest(productos, desdes) x(p, d)
+                      FROM unnest(desdes) x
                     UNION ALL
                     SELECT k.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO::date, k.FECHA_AUTORIZO, k.SECUENCIA_AUTORIZO, k.FECHA_MOVIMIENTO,
                            k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO, k.CODIGO_BODEGA, k.CODIGO_UBICA, k.CODIGO_UM,
                            d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, NULL
-                      FROM unnest(productos, desdes) x(p, d)
-                      JOIN IN_KARDEX_LINEA k ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.p AND k.FECHA_MOVIMIENTO >= x.d
+                      -- The lines at or after the place, found before any of them is looked up.
+                      FROM (SELECT k.* FROM unnest(desdes) x
+                              JOIN IN_KARDEX_LINEA k ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO
+                                                    AND k.FECHA_MOVIMIENTO >= x.FECHA_MOVIMIENTO::date
+                                                    AND NOT in_kardex_antes(k, x)
+                            OFFSET 0) k
                      CROSS JOIN LATERAL (SELECT d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST FROM IN_MOVIMIENTO_DET d
                                           WHERE d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_BODEGA = k.CODIGO_BODEGA
                                             AND d.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
@@ -547,8 +592,8 @@ BEGIN
        AND (k.EXISTENCIA_EMPRESA IS DISTINCT FROM r.estado[1] OR k.PROMEDIO_EMPRESA IS DISTINCT FROM r.estado[2]);
 END
 $funcion$;
-COMMENT ON FUNCTION in_kardex_figuras(char, char[], date[]) IS
-    'The company''s stock and average after each line of products, from a day on';
+COMMENT ON FUNCTION in_kardex_figuras(char, in_kardex_linea[]) IS
+    'The company''s stock and average after each line of products, from the first line that changed on';
 
 -- The month starts of the products given worked out again after each one's day (desdes), up to the
 -- month of each one's last line, in one statement over every product at once: each product from
@@ -722,8 +767,9 @@ COMMENT ON FUNCTION in_periodo_mantiene(char, char[], date[], char[]) IS
     'Works out again the month starts of products after a day, up to the month of each one''s last line';
 
 -- The movements given, as they are now: their lines out of IN_KARDEX_LINEA, those of the ones
--- authorised back in, and the figures of every product touched worked out again from the
--- earliest day touched (its old or new date), each company's products locked in key order first.
+-- authorised back in, each company's products touched locked in key order, then their figures
+-- worked out again: the company's after each line from the product's earliest line removed or
+-- written (by its old or new place), the month starts from the earliest day touched.
 CREATE OR REPLACE FUNCTION in_kardex_mueve(movimientos in_llave_movimiento[]) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
@@ -733,15 +779,17 @@ DECLARE
     productos char(30)[];
     bodegas   char(5)[];
     dias      date[];
+    lineas    in_kardex_linea[];
     c         record;
 BEGIN
     WITH quitadas AS (
         DELETE FROM IN_KARDEX_LINEA k USING (SELECT DISTINCT * FROM unnest(movimientos)) m
          WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
            AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND k.NUMERO_MOVIMIENTO = m.numero_movimiento
-        RETURNING k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO, k.CODIGO_BODEGA, k.FECHA_MOVIMIENTO)
-    SELECT array_agg(q.CODIGO_EMPRESA), array_agg(q.CODIGO_PRODUCTO), array_agg(q.CODIGO_BODEGA), array_agg(q.FECHA_MOVIMIENTO::date)
-      INTO empresas, productos, bodegas, dias FROM quitadas q;
+        RETURNING k.*)
+    SELECT array_agg(q.CODIGO_EMPRESA), array_agg(q.CODIGO_PRODUCTO), array_agg(q.CODIGO_BODEGA), array_agg(q.FECHA_MOVIMIENTO::date),
+           array_agg(q::in_kardex_linea)
+      INTO empresas, productos, bodegas, dias, lineas FROM quitadas q;
     WITH puestas AS (
         INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
                                      CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO)
@@ -755,22 +803,30 @@ BEGIN
                                   AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
                                   AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
          WHERE e.ESTADO_MOVIMIENTO = 'A'
-        RETURNING CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_BODEGA, FECHA_MOVIMIENTO)
+        RETURNING *)
     SELECT empresas || array_agg(p.CODIGO_EMPRESA), productos || array_agg(p.CODIGO_PRODUCTO),
-           bodegas || array_agg(p.CODIGO_BODEGA), dias || array_agg(p.FECHA_MOVIMIENTO::date)
-      INTO empresas, productos, bodegas, dias FROM puestas p;
-    -- Per company: its products with the earliest day touched, and each warehouse touched of them.
+           bodegas || array_agg(p.CODIGO_BODEGA), dias || array_agg(p.FECHA_MOVIMIENTO::date), lineas || array_agg(p::in_kardex_linea)
+      INTO empresas, productos, bodegas, dias, lineas FROM puestas p;
+    -- Per company: its products with the earliest day touched, and each warehouse touched of them;
+    -- per product, its earliest line written or removed in the ledger's order (where its figures
+    -- change from).
     FOR c IN SELECT t.e AS empresa, array_agg(t.p ORDER BY t.p, t.b) AS productos, array_agg(t.b ORDER BY t.p, t.b) AS bodegas,
                     array_agg(t.d ORDER BY t.p, t.b) AS desdes, array_agg(t.p ORDER BY t.p) FILTER (WHERE t.primera) AS lista,
-                    array_agg(t.dp ORDER BY t.p) FILTER (WHERE t.primera) AS dias_lista
-               FROM (SELECT x.e, x.p, x.b, min(x.d) AS d, min(min(x.d)) OVER (PARTITION BY x.e, x.p) AS dp,
+                    (SELECT array_agg(f.l ORDER BY (f.l).CODIGO_PRODUCTO)
+                       FROM (SELECT DISTINCT ON (l.CODIGO_PRODUCTO) l
+                               FROM unnest(lineas) l
+                              WHERE l.CODIGO_EMPRESA = t.e
+                              ORDER BY l.CODIGO_PRODUCTO, l.FECHA_MOVIMIENTO::date, l.FECHA_AUTORIZO, l.SECUENCIA_AUTORIZO,
+                                       l.FECHA_MOVIMIENTO, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_BODEGA,
+                                       l.CODIGO_UBICA, l.CODIGO_UM) f) AS primeras
+               FROM (SELECT x.e, x.p, x.b, min(x.d) AS d,
                             row_number() OVER (PARTITION BY x.e, x.p ORDER BY x.b) = 1 AS primera
                        FROM unnest(empresas, productos, bodegas, dias) x(e, p, b, d)
                       WHERE x.e IS NOT NULL GROUP BY x.e, x.p, x.b) t
               GROUP BY t.e ORDER BY t.e LOOP
         PERFORM FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = c.empresa AND p.CODIGO_PRODUCTO = ANY (c.lista)
           ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
-        PERFORM in_kardex_figuras(c.empresa, c.lista, c.dias_lista);
+        PERFORM in_kardex_figuras(c.empresa, c.primeras);
         PERFORM in_periodo_mantiene(c.empresa, c.productos, c.desdes, c.bodegas);
     END LOOP;
 END
@@ -834,7 +890,8 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_kardex_linea_cambia() IS
     'After movements or their lines change: the authorised lines in date order and their products'' figures kept';
-REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_figuras(char, char[], date[]),
+REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_antes(in_kardex_linea, in_kardex_linea),
+                       in_kardex_previa(char, in_kardex_linea), in_kardex_figuras(char, in_kardex_linea[]),
                        in_periodo_mantiene(char, char[], date[], char[]),
                        in_kardex_mueve(in_llave_movimiento[]), in_kardex_linea_cambia()
     FROM PUBLIC, qev_usuarios, qev_administradores;

@@ -345,3 +345,92 @@ BEGIN
     END LOOP;
 END
 $$;
+
+-- The company's figures worked out from the first line that changed, seeded by the line before it:
+-- against the ledger after each kind of change of a product with lines on several days, three of
+-- them on one day.
+-- A product like PA (company average), with no lines yet.
+INSERT INTO IN_PRODUCTO
+SELECT (jsonb_populate_record(p, '{"codigo_producto": "POS", "descripcion_producto": "Producto POS", "costo_promedio": 0}')).*
+  FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = 'REP' AND p.CODIGO_PRODUCTO = 'PA';
+INSERT INTO IN_PRODUCTO_UM
+SELECT (jsonb_populate_record(u, '{"codigo_producto": "POS"}')).*
+  FROM IN_PRODUCTO_UM u WHERE u.CODIGO_EMPRESA = 'REP' AND u.CODIGO_PRODUCTO = 'PA';
+CREATE FUNCTION pg_temp.ante_el_libro(que text) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_temp.comprueba(pg_temp.lineas_distintas('REP') = 0,
+                              format('lines'' figures against the ledger (%s): %s', que, pg_temp.lineas_distintas('REP')));
+    PERFORM pg_temp.comprueba((SELECT count(*) FROM in_verifica_periodos('REP')) = 0,
+                              format('months against the ledger (%s): %s', que, (SELECT count(*) FROM in_verifica_periodos('REP'))));
+END
+$$;
+-- A day's entry at 10:00, then two more of the same day dated earlier in it (each sorts after the
+-- ones authorised before it), then lines on later days.
+SELECT pg_temp.mov(b, t, f::timestamp, 'POS', q, c)
+  FROM (VALUES (1, 'B1', 'ENT', '2025-08-04 08:00', 10, 3), (2, 'B1', 'ENT', '2025-08-10 10:00', 4, 8),
+               (3, 'B2', 'ENT', '2025-08-10 07:00', 6, 5), (4, 'B1', 'SAL', '2025-08-10 00:00', 5, NULL),
+               (5, 'B1', 'ENT', '2025-08-20 09:00', 5, 12), (6, 'B2', 'SAL', '2025-09-02 09:00', 3, NULL)) v(n, b, t, f, q, c)
+ ORDER BY n;
+SELECT pg_temp.ante_el_libro('a day''s later authorisations dated earlier in it');
+-- A back-dated line between two days of lines; a line of a day before every other.
+SELECT pg_temp.mov('B2', 'ENT', '2025-08-15 12:00', 'POS', 7, 2);
+SELECT pg_temp.ante_el_libro('a line between two days');
+SELECT pg_temp.mov('B1', 'ENT', '2025-07-30 12:00', 'POS', 1, 40);
+SELECT pg_temp.ante_el_libro('a line before every other');
+-- The cost of a line that is not last, nor first of its day, mended by hand (guards set aside):
+-- every later line's average moves.
+ALTER TABLE IN_MOVIMIENTO_DET DISABLE TRIGGER tr_guarda_in_movimiento_det_update;
+UPDATE IN_MOVIMIENTO_DET d SET COSTO_UNITARIO_ST = 15
+ WHERE d.CODIGO_EMPRESA = 'REP' AND d.CODIGO_PRODUCTO = 'POS' AND d.CODIGO_BODEGA = 'B2' AND d.CODIGO_TIPO_MOVIMIENTO = 'ENT'
+   AND d.NUMERO_MOVIMIENTO = (SELECT e.NUMERO_MOVIMIENTO FROM IN_MOVIMIENTO_ENC e
+                               WHERE e.CODIGO_EMPRESA = 'REP' AND e.CODIGO_BODEGA = 'B2' AND e.CODIGO_TIPO_MOVIMIENTO = 'ENT'
+                                 AND e.FECHA_MOVIMIENTO = '2025-08-10 07:00');
+ALTER TABLE IN_MOVIMIENTO_DET ENABLE TRIGGER tr_guarda_in_movimiento_det_update;
+SELECT pg_temp.ante_el_libro('a line in the middle of its day mended');
+-- Two movements moved in one statement, one to the other's day and one to a later day, guards set
+-- aside (a repair).
+ALTER TABLE IN_MOVIMIENTO_ENC DISABLE TRIGGER tr_guarda_enc_in_movimiento_enc;
+ALTER TABLE IN_MOVIMIENTO_DET DISABLE TRIGGER tr_guarda_in_movimiento_det_update;
+UPDATE IN_MOVIMIENTO_ENC e
+   SET FECHA_MOVIMIENTO = CASE WHEN e.FECHA_MOVIMIENTO = '2025-08-20 09:00' THEN '2025-08-10 06:00'::timestamp
+                               ELSE '2025-08-21 09:00'::timestamp END
+ WHERE e.CODIGO_EMPRESA = 'REP' AND e.CODIGO_BODEGA = 'B1'
+   AND e.FECHA_MOVIMIENTO IN ('2025-08-20 09:00', '2025-08-10 10:00');
+ALTER TABLE IN_MOVIMIENTO_ENC ENABLE TRIGGER tr_guarda_enc_in_movimiento_enc;
+ALTER TABLE IN_MOVIMIENTO_DET ENABLE TRIGGER tr_guarda_in_movimiento_det_update;
+SELECT pg_temp.ante_el_libro('two movements moved in one statement');
+-- A movement of the middle of a day removed from the ledger (taken back to pending, guards set
+-- aside).
+ALTER TABLE IN_MOVIMIENTO_ENC DISABLE TRIGGER tr_guarda_enc_in_movimiento_enc;
+UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'P'
+ WHERE e.CODIGO_EMPRESA = 'REP' AND e.CODIGO_BODEGA = 'B2' AND e.FECHA_MOVIMIENTO = '2025-08-10 07:00';
+ALTER TABLE IN_MOVIMIENTO_ENC ENABLE TRIGGER tr_guarda_enc_in_movimiento_enc;
+SELECT pg_temp.ante_el_libro('a movement of the middle of a day removed');
+-- A new line last of its day reads only its own line: seeded by the keyed read of the line before
+-- it, the day's earlier lines are not looked up again. (On these tiny tables the planner would
+-- take a line through the product's indexes, reading all its lines; they go for the count, rolled
+-- back with the rest, so each line is read by its key as at a chain's size.)
+SELECT pg_temp.mov('B1', 'ENT', '2025-09-02 08:00', 'POS', 2, 9);
+ANALYZE IN_MOVIMIENTO_DET, IN_KARDEX_LINEA;
+CREATE TEMP TABLE ultima AS
+SELECT k FROM IN_KARDEX_LINEA k WHERE k.CODIGO_EMPRESA = 'REP' AND k.CODIGO_PRODUCTO = 'POS'
+ ORDER BY k.FECHA_MOVIMIENTO::date DESC, k.FECHA_AUTORIZO DESC, k.SECUENCIA_AUTORIZO DESC, k.FECHA_MOVIMIENTO DESC,
+          k.CODIGO_TIPO_MOVIMIENTO DESC, k.NUMERO_MOVIMIENTO DESC, k.CODIGO_BODEGA DESC, k.CODIGO_UBICA DESC, k.CODIGO_UM DESC
+ LIMIT 1;
+UPDATE IN_KARDEX_LINEA k SET PROMEDIO_EMPRESA = -1 FROM ultima u
+ WHERE (k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO, k.CODIGO_UBICA, k.CODIGO_PRODUCTO, k.CODIGO_UM)
+     = ((u.k).CODIGO_EMPRESA, (u.k).CODIGO_BODEGA, (u.k).CODIGO_TIPO_MOVIMIENTO, (u.k).NUMERO_MOVIMIENTO, (u.k).CODIGO_UBICA,
+        (u.k).CODIGO_PRODUCTO, (u.k).CODIGO_UM);
+DROP INDEX ix_in_movimiento_det_producto, ix_in_movimiento_det_producto_fecha;
+DROP TABLE IF EXISTS lecturas_antes;
+CREATE TEMP TABLE lecturas_antes AS
+SELECT relname, seq_scan, idx_tup_fetch FROM pg_stat_xact_user_tables WHERE relname = 'in_movimiento_det';
+SET LOCAL enable_seqscan = off;
+SELECT in_kardex_figuras('REP', ARRAY(SELECT k FROM ultima));
+RESET enable_seqscan;
+SELECT pg_temp.comprueba(count(*) = 1 AND bool_and(x.seq_scan = a.seq_scan AND x.idx_tup_fetch - a.idx_tup_fetch = 1),
+                         'the movement lines read for a new last line (passes:rows): '
+                         || string_agg(format('%s:%s', x.seq_scan - a.seq_scan, x.idx_tup_fetch - a.idx_tup_fetch), ' '))
+  FROM pg_stat_xact_user_tables x JOIN lecturas_antes a USING (relname);
+SELECT pg_temp.ante_el_libro('a new line last of its day');
