@@ -678,6 +678,26 @@ TEST_F(ConsultaProducto, DisposicionDeLaVentana)
     EXPECT_EQ(f->marcoUM()->width(), px(5085));
 }
 
+// A click where the user sees a tab reaches the tab strip and shows that tab; a click on
+// "Información general" reaches the box.
+TEST_F(ConsultaProducto, ClicEnLaPestana)
+{
+    std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
+    f->resize(800, 700);
+    QApplication::processEvents();
+    QTabBar* barra = f->pestanasProducto()->tabBar();
+    const QPoint punto = barra->mapTo(f.get(), barra->tabRect(1).center());
+    QWidget* debajo = f->childAt(punto);
+    ASSERT_NE(debajo, nullptr);
+    EXPECT_EQ(debajo, barra) << debajo->metaObject()->className() << " " << qPrintable(debajo->objectName());
+    QTest::mouseClick(debajo, Qt::LeftButton, {}, debajo->mapFrom(f.get(), punto));
+    EXPECT_EQ(f->pestanasProducto()->currentIndex(), 1);
+    const QPoint caja = f->general()->mapTo(f.get(), QPoint(5, f->general()->height() / 2));
+    QWidget* w = f->childAt(caja);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w, f->general()) << w->metaObject()->className() << " " << qPrintable(w->objectName());
+}
+
 // Clearing GRAL leaves the code and description of the header (885 high) and moves the tab strip
 // up to 1260; the tab strip takes the room given back. Closing and reopening keeps it cleared;
 // ticking it shows every row again.
@@ -876,3 +896,4 @@ TEST_F(MatrizSubcodigos, ColorSinMarca)
 }
 
 } // namespace prueba_conPRODUCTO
+
