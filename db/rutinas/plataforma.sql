@@ -437,6 +437,8 @@ DECLARE
     valores_s  text;
     columnas_e text;
     leidas     text;
+    leidas_o   text;
+    leidas_n   text;
     cuantas    integer;
     lista_f    text;
     une_e      text;
@@ -489,8 +491,10 @@ BEGIN
     -- An update that leaves the key and every column the sums read as they were (costs, returned
     -- quantities) changes no sum. Compared on the rows as written, after the lines' own BEFORE
     -- triggers, which may compute a summed column from others.
-    SELECT string_agg(format('%I', a.attname), ', ' ORDER BY a.attnum)
-      INTO leidas
+    SELECT string_agg(format('%I', a.attname), ', ' ORDER BY a.attnum),
+           string_agg(format('OLD.%I', a.attname), ', ' ORDER BY a.attnum),
+           string_agg(format('NEW.%I', a.attname), ', ' ORDER BY a.attnum)
+      INTO leidas, leidas_o, leidas_n
       FROM pg_attribute a
      WHERE a.attrelid = format('public.%I', nombre_det)::regclass AND a.attnum > 0 AND NOT a.attisdropped
        AND (a.attname::text = ANY (claves)
@@ -634,10 +638,23 @@ $c$$f$, funcion, disparados, disparados, marca, marca, funcion || '_hace');
     EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER DELETE ON public.%I REFERENCING OLD TABLE AS viejas'
                    ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
                    left('tr_totales_anota_' || nombre_det || '_d', 63), nombre_det, funcion || '_anota');
+    -- The events: one per inserted or deleted line, and one per updated line whose key or a column
+    -- the sums read changed (an update of a stamp or a reservation queues none). The condition is
+    -- evaluated on the row as written, after the lines' BEFORE triggers, so a summed column they
+    -- recompute when another column is set still queues its event; the statement trigger above
+    -- notes the headers of the same rows. A routine that makes the totals at once names both
+    -- triggers in SET CONSTRAINTS.
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det, 63), nombre_det);
-    EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR UPDATE OR DELETE ON public.%I'
+    EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR DELETE ON public.%I'
                    ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.%I()',
                    left('tr_totales_' || nombre_det, 63), nombre_det, funcion);
+    EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det || '_cambio', 63), nombre_det);
+    EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER UPDATE ON public.%I'
+                   ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (ROW(%s) IS DISTINCT FROM ROW(%s))'
+                   ' EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_' || nombre_det || '_cambio', 63), nombre_det,
+                   leidas_o, leidas_n,
+                   funcion);
 END
 $generador$;
 

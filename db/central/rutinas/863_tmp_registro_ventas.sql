@@ -327,8 +327,8 @@ BEGIN
     PERFORM tmp_precia_dia(tmp_calcula_hoja.codigo_empresa, tmp_calcula_hoja.codigo_sucursal, tmp_calcula_hoja.fecha_venta);
     -- The day's total now, with this routine's plans, rather than at commit (a line saved after
     -- this makes it again at commit).
-    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det IMMEDIATE;
-    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det DEFERRED;
+    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det, tr_totales_tmp_hoja_ctrl_det_cambio IMMEDIATE;
+    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det, tr_totales_tmp_hoja_ctrl_det_cambio DEFERRED;
 END
 $procedimiento$;
 COMMENT ON PROCEDURE tmp_calcula_hoja(bpchar, bpchar, date) IS

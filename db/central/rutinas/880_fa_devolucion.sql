@@ -883,8 +883,8 @@ BEGIN
     PERFORM fa_resumen_dia_devoluciones(empresa, e.FECHA_DEVOLUCION, e.FECHA_DEVOLUCION, sucursal, numero);
 
     -- The totals owed to the lines written in this transaction, while the return is pending.
-    SET CONSTRAINTS tr_totales_fa_devolucion_det IMMEDIATE;
-    SET CONSTRAINTS tr_totales_fa_devolucion_det DEFERRED;
+    SET CONSTRAINTS tr_totales_fa_devolucion_det, tr_totales_fa_devolucion_det_cambio IMMEDIATE;
+    SET CONSTRAINTS tr_totales_fa_devolucion_det, tr_totales_fa_devolucion_det_cambio DEFERRED;
     UPDATE FA_DEVOLUCION_ENC d
        SET ESTADO_DEVOLUCION = 'A', USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = getdate()
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_DEVOLUCION = numero;

@@ -466,10 +466,14 @@ BEGIN
     -- tables (a plan that scans them whole would read every line once per header).
     busqueda := current_setting('enable_seqscan');
     PERFORM set_config('enable_seqscan', 'off', true);
-    SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc,
-                    tr_totales_fa_factura_otros IMMEDIATE;
-    SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc,
-                    tr_totales_fa_factura_otros DEFERRED;
+    SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_det_cambio,
+                    tr_totales_fa_factura_cheque, tr_totales_fa_factura_cheque_cambio,
+                    tr_totales_fa_factura_tc, tr_totales_fa_factura_tc_cambio,
+                    tr_totales_fa_factura_otros, tr_totales_fa_factura_otros_cambio IMMEDIATE;
+    SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_det_cambio,
+                    tr_totales_fa_factura_cheque, tr_totales_fa_factura_cheque_cambio,
+                    tr_totales_fa_factura_tc, tr_totales_fa_factura_tc_cambio,
+                    tr_totales_fa_factura_otros, tr_totales_fa_factura_otros_cambio DEFERRED;
     PERFORM set_config('enable_seqscan', busqueda, true);
     -- A set posted now: its lines in the day summary.
     IF de_una_vez THEN

@@ -159,8 +159,8 @@ DECLARE
     detalle    text;
 BEGIN
     CALL abc_fa_cotizacion_lineas('COT', 'S1', numero, productos, unidades, cantidades);
-    SET CONSTRAINTS tr_totales_fa_cotizacion_det IMMEDIATE;
-    SET CONSTRAINTS tr_totales_fa_cotizacion_det DEFERRED;
+    SET CONSTRAINTS tr_totales_fa_cotizacion_det, tr_totales_fa_cotizacion_det_cambio IMMEDIATE;
+    SET CONSTRAINTS tr_totales_fa_cotizacion_det, tr_totales_fa_cotizacion_det_cambio DEFERRED;
     RETURN 'ok';
 EXCEPTION WHEN OTHERS THEN
     GET STACKED DIAGNOSTICS estado = RETURNED_SQLSTATE, mensaje = MESSAGE_TEXT, detalle = PG_EXCEPTION_DETAIL;
@@ -169,8 +169,8 @@ END
 $$;
 SELECT pg_temp.cotizacion(ARRAY['PP UNI 10', 'PB UNI 5', 'PP CAJ 1', 'PP UNI 3', 'PB UNI 2', 'PP CAJ 2']) AS c_una,
        pg_temp.cotizacion(ARRAY[]::text[]) AS c_juntas \gset
-SET CONSTRAINTS tr_totales_fa_cotizacion_det IMMEDIATE;
-SET CONSTRAINTS tr_totales_fa_cotizacion_det DEFERRED;
+SET CONSTRAINTS tr_totales_fa_cotizacion_det, tr_totales_fa_cotizacion_det_cambio IMMEDIATE;
+SET CONSTRAINTS tr_totales_fa_cotizacion_det, tr_totales_fa_cotizacion_det_cambio DEFERRED;
 -- The cases in order on the second quotation; queda Null: as the first one (saved line by line).
 CREATE TEMP TABLE juntas (n int, lineas text[], esperado text, queda text);
 INSERT INTO juntas VALUES

@@ -195,8 +195,8 @@ SELECT pg_temp.comprueba(pg_temp.lineas(10) = ARRAY['PB UNI 3/3 B2/U1 100% 15.00
                                                     'PP UNI 8/8 B1/U1 50% 75.0000 9.0000 84.0000 42.0000'],
                          'the lines of return 10: ' || pg_temp.lineas(10)::text);
 -- The header's totals are made at commit: now.
-SET CONSTRAINTS tr_totales_fa_devolucion_det IMMEDIATE;
-SET CONSTRAINTS tr_totales_fa_devolucion_det DEFERRED;
+SET CONSTRAINTS tr_totales_fa_devolucion_det, tr_totales_fa_devolucion_det_cambio IMMEDIATE;
+SET CONSTRAINTS tr_totales_fa_devolucion_det, tr_totales_fa_devolucion_det_cambio DEFERRED;
 SELECT pg_temp.comprueba_fila((MONTO_BRUTO, MONTO_IVA, MONTO_TOTAL, BRUTO_APLICADO, IVA_APLICADO, NETO_APLICADO, TOTAL_APLICADO)
                               = (90.00, 10.80, 100.80, 52.50, 6.30, 52.50, 58.80),
                               'the totals of return 10: ' || row(MONTO_BRUTO, MONTO_IVA, MONTO_TOTAL, BRUTO_APLICADO, IVA_APLICADO,
@@ -343,8 +343,8 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s', NUMERO_DEVOLUCION, M
                                  '22 33.3400 4.0000 37.3400 37.3400'],
                          'the thirds: ' || array_agg(format('%s %s %s', NUMERO_DEVOLUCION, MONTO_BRUTO, TOTAL_APLICADO))::text)
   FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION BETWEEN 20 AND 22;
-SET CONSTRAINTS tr_totales_fa_devolucion_det IMMEDIATE;
-SET CONSTRAINTS tr_totales_fa_devolucion_det DEFERRED;
+SET CONSTRAINTS tr_totales_fa_devolucion_det, tr_totales_fa_devolucion_det_cambio IMMEDIATE;
+SET CONSTRAINTS tr_totales_fa_devolucion_det, tr_totales_fa_devolucion_det_cambio DEFERRED;
 -- Every header's applied figures are its lines' and add up (net = gross - discounts, total = net + IVA).
 SELECT pg_temp.comprueba(bool_and((e.BRUTO_APLICADO, e.DP_APLICADO, e.DC_APLICADO, e.NETO_APLICADO, e.IVA_APLICADO, e.TOTAL_APLICADO)
                                   = (SELECT sum(l.BRUTO_APLICADO), sum(l.DP_APLICADO), sum(l.DC_APLICADO), sum(l.NETO_APLICADO),
@@ -364,8 +364,8 @@ SELECT pg_temp.comprueba(bool_and((e.BRUTO_APLICADO, e.DP_APLICADO, e.DC_APLICAD
 -- longer pending keeps its lines and remarks. With its returns cancelled an invoice is cancelled.
 SELECT pg_temp.devolucion(30, 2); SELECT pg_temp.linea(30, 'PS UNI 1 B1 U1');
 -- Its totals, as the commit of the form's save makes them, before it is cancelled.
-SET CONSTRAINTS tr_totales_fa_devolucion_det IMMEDIATE;
-SET CONSTRAINTS tr_totales_fa_devolucion_det DEFERRED;
+SET CONSTRAINTS tr_totales_fa_devolucion_det, tr_totales_fa_devolucion_det_cambio IMMEDIATE;
+SET CONSTRAINTS tr_totales_fa_devolucion_det, tr_totales_fa_devolucion_det_cambio DEFERRED;
 INSERT INTO paso (n, sentencia, esperado) VALUES
     (1, $$UPDATE FA_DEVOLUCION_ENC SET ESTADO_DEVOLUCION = 'X', VALOR_MOTIVO = 'ERR' WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION = 10$$,
         'P0001 Se detectó que el documento DVT-S1-10 no puede pasar del estado A al estado X'),

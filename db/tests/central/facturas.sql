@@ -407,13 +407,13 @@ SELECT pg_temp.comprueba(pg_temp.totales_cuadran(), 'the totals after lines save
 SAVEPOINT valor_a_mano;
 UPDATE FA_FACTURA_DET SET VALOR_TOTAL = VALOR_TOTAL + 1
  WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FL' AND NUMERO_FACTURA = 14 AND CORR_INGRESO = 1;
-SET CONSTRAINTS tr_totales_fa_factura_det IMMEDIATE;
-SET CONSTRAINTS tr_totales_fa_factura_det DEFERRED;
+SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_det_cambio IMMEDIATE;
+SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_det_cambio DEFERRED;
 SELECT pg_temp.comprueba(pg_temp.totales_cuadran(), 'the totals after a line''s value changed');
 UPDATE FA_FACTURA_DET SET COSTO_ST = 1, COSTO_TOTAL = 2
  WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FL' AND NUMERO_FACTURA = 14;
-SET CONSTRAINTS tr_totales_fa_factura_det IMMEDIATE;
-SET CONSTRAINTS tr_totales_fa_factura_det DEFERRED;
+SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_det_cambio IMMEDIATE;
+SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_det_cambio DEFERRED;
 SELECT pg_temp.comprueba(pg_temp.totales_cuadran(), 'the totals after the lines'' costs changed');
 ROLLBACK TO SAVEPOINT valor_a_mano;
 

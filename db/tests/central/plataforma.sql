@@ -137,8 +137,8 @@ INSERT INTO tot_det VALUES ('E', 1, 1, 2, 3), ('E', 1, 2, 1, 4);
 INSERT INTO tot_det VALUES ('E', 2, 1, 5, 1);
 INSERT INTO tot_pago VALUES ('E', 1, 10), ('E', 1, 2);
 SELECT pg_temp.comprueba(pg_temp.totales() = '1:// 2:// 3://', 'nothing made before the round: ' || pg_temp.totales());
-SET CONSTRAINTS tr_totales_tot_det, tr_totales_tot_pago IMMEDIATE;
-SET CONSTRAINTS tr_totales_tot_det, tr_totales_tot_pago DEFERRED;
+SET CONSTRAINTS tr_totales_tot_det, tr_totales_tot_det_cambio, tr_totales_tot_pago, tr_totales_tot_pago_cambio IMMEDIATE;
+SET CONSTRAINTS tr_totales_tot_det, tr_totales_tot_det_cambio, tr_totales_tot_pago, tr_totales_tot_pago_cambio DEFERRED;
 SELECT pg_temp.comprueba(pg_temp.totales() = '1:10/2/12 2:5/1/ 3://', 'a round of three statements: ' || pg_temp.totales());
 -- A statement rolled back to its savepoint counts for nothing; a line moved makes both headers; a
 -- change of a column the sums do not read writes no header.
@@ -176,5 +176,38 @@ DELETE FROM tot_pago WHERE monto = 2;
 INSERT INTO tot_origen VALUES ('E', 1), ('E', 3);
 SELECT pg_temp.comprueba(pg_temp.totales() = '1:7/2/10 2:6/2/ 3:1/1/', 'immediate delete and nested insert: ' || pg_temp.totales());
 SET CONSTRAINTS ALL DEFERRED;
+-- Deferred again: an update that leaves the key and the summed columns as they were queues no
+-- event of the totals (their function is not called at the round) and leaves the totals right; a
+-- line BEFORE trigger that recomputes a summed column when only another column is set queues it.
+SET LOCAL track_functions = 'pl';
+CREATE FUNCTION pg_temp.tot_llamadas() RETURNS bigint
+    LANGUAGE sql AS $$SELECT coalesce(pg_stat_get_xact_function_calls('qev_totales_tot_det'::regproc), 0)$$;
+CREATE TEMP TABLE tot_cuenta AS SELECT pg_temp.tot_llamadas() AS antes;
+UPDATE tot_det SET nota = 'solo nota';
+UPDATE tot_det SET precio = precio WHERE num = 1;
+SET CONSTRAINTS tr_totales_tot_det, tr_totales_tot_det_cambio IMMEDIATE;
+SET CONSTRAINTS tr_totales_tot_det, tr_totales_tot_det_cambio DEFERRED;
+SELECT pg_temp.comprueba_fila(pg_temp.tot_llamadas() = antes, 'no totals event for a column the sums do not read: '
+                              || (pg_temp.tot_llamadas() - antes)) FROM tot_cuenta;
+SELECT pg_temp.comprueba(pg_temp.totales() = '1:7/2/10 2:6/2/ 3:1/1/', 'a change of no summed column: ' || pg_temp.totales());
+CREATE FUNCTION pg_temp.tot_dobla() RETURNS trigger LANGUAGE plpgsql AS $f$
+BEGIN
+    IF NEW.nota = 'doble' THEN
+        NEW.precio := NEW.precio * 2;
+    END IF;
+    RETURN NEW;
+END
+$f$;
+CREATE TRIGGER tr_tot_dobla BEFORE UPDATE ON tot_det FOR EACH ROW EXECUTE FUNCTION pg_temp.tot_dobla();
+UPDATE tot_det SET nota = 'doble' WHERE num = 2 AND lin = 1;
+SET CONSTRAINTS tr_totales_tot_det, tr_totales_tot_det_cambio IMMEDIATE;
+SET CONSTRAINTS tr_totales_tot_det, tr_totales_tot_det_cambio DEFERRED;
+SELECT pg_temp.comprueba(pg_temp.totales() = '1:7/2/10 2:11/2/ 3:1/1/', 'a summed column set by a BEFORE trigger: ' || pg_temp.totales());
+SELECT pg_temp.comprueba_fila(pg_temp.tot_llamadas() > antes, 'the recomputed line queued its event') FROM tot_cuenta;
+UPDATE tot_det SET nota = 'doble' WHERE num = 3;
+SET CONSTRAINTS ALL IMMEDIATE;
+SELECT pg_temp.comprueba(pg_temp.totales() = '1:7/2/10 2:11/2/ 3:2/1/', 'and at the round: ' || pg_temp.totales());
+SET CONSTRAINTS ALL DEFERRED;
+DROP TRIGGER tr_tot_dobla ON tot_det;
 
 \ir ../cuerpos_sql.psql

@@ -295,10 +295,16 @@ CREATE OR REPLACE FUNCTION pv_totales_ahora() RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
 AS $funcion$
 BEGIN
-    SET CONSTRAINTS tr_totales_pv_factura_det, tr_totales_pv_factura_cheque, tr_totales_pv_factura_tc,
-                    tr_totales_pv_factura_otros, tr_totales_pv_factura_devolucion IMMEDIATE;
-    SET CONSTRAINTS tr_totales_pv_factura_det, tr_totales_pv_factura_cheque, tr_totales_pv_factura_tc,
-                    tr_totales_pv_factura_otros, tr_totales_pv_factura_devolucion DEFERRED;
+    SET CONSTRAINTS tr_totales_pv_factura_det, tr_totales_pv_factura_det_cambio,
+                    tr_totales_pv_factura_cheque, tr_totales_pv_factura_cheque_cambio,
+                    tr_totales_pv_factura_tc, tr_totales_pv_factura_tc_cambio,
+                    tr_totales_pv_factura_otros, tr_totales_pv_factura_otros_cambio,
+                    tr_totales_pv_factura_devolucion, tr_totales_pv_factura_devolucion_cambio IMMEDIATE;
+    SET CONSTRAINTS tr_totales_pv_factura_det, tr_totales_pv_factura_det_cambio,
+                    tr_totales_pv_factura_cheque, tr_totales_pv_factura_cheque_cambio,
+                    tr_totales_pv_factura_tc, tr_totales_pv_factura_tc_cambio,
+                    tr_totales_pv_factura_otros, tr_totales_pv_factura_otros_cambio,
+                    tr_totales_pv_factura_devolucion, tr_totales_pv_factura_devolucion_cambio DEFERRED;
 END
 $funcion$;
 COMMENT ON FUNCTION pv_totales_ahora() IS
