@@ -481,8 +481,8 @@ CREATE OR REPLACE FUNCTION fa_totales_ahora() RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
 AS $funcion$
 BEGIN
-    SET CONSTRAINTS tr_totales_fa_factura_det IMMEDIATE;
-    SET CONSTRAINTS tr_totales_fa_factura_det DEFERRED;
+    SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_det_cambio IMMEDIATE;
+    SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_det_cambio DEFERRED;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_totales_ahora() IS

@@ -246,8 +246,8 @@ BEGIN
      WHERE d.ctid = x.fila AND x.COSTO_ST IS DISTINCT FROM x.costo_st_nuevo;
 
     -- The total owed to the lines, made while the day is pending.
-    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det IMMEDIATE;
-    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det DEFERRED;
+    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det, tr_totales_tmp_hoja_ctrl_det_cambio IMMEDIATE;
+    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det, tr_totales_tmp_hoja_ctrl_det_cambio DEFERRED;
     UPDATE TMP_HOJA_CTRL_ENC h
        SET ESTADO_VENTA = 'A', USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = getdate()
      WHERE h.CODIGO_EMPRESA = empresa AND h.CODIGO_SUCURSAL = sucursal AND h.FECHA_VENTA = fecha;

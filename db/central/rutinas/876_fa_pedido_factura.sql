@@ -225,10 +225,14 @@ BEGIN
 
     -- The sums of the payments now, while both documents are pending (made at commit, the guards
     -- would refuse them).
-    SET CONSTRAINTS tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc, tr_totales_fa_factura_otros,
-                    tr_totales_fa_pedido_cheque, tr_totales_fa_pedido_tc, tr_totales_fa_pedido_otros IMMEDIATE;
-    SET CONSTRAINTS tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc, tr_totales_fa_factura_otros,
-                    tr_totales_fa_pedido_cheque, tr_totales_fa_pedido_tc, tr_totales_fa_pedido_otros DEFERRED;
+    SET CONSTRAINTS tr_totales_fa_factura_cheque, tr_totales_fa_factura_cheque_cambio, tr_totales_fa_factura_tc,
+                    tr_totales_fa_factura_tc_cambio, tr_totales_fa_factura_otros, tr_totales_fa_factura_otros_cambio,
+                    tr_totales_fa_pedido_cheque, tr_totales_fa_pedido_cheque_cambio, tr_totales_fa_pedido_tc,
+                    tr_totales_fa_pedido_tc_cambio, tr_totales_fa_pedido_otros, tr_totales_fa_pedido_otros_cambio IMMEDIATE;
+    SET CONSTRAINTS tr_totales_fa_factura_cheque, tr_totales_fa_factura_cheque_cambio, tr_totales_fa_factura_tc,
+                    tr_totales_fa_factura_tc_cambio, tr_totales_fa_factura_otros, tr_totales_fa_factura_otros_cambio,
+                    tr_totales_fa_pedido_cheque, tr_totales_fa_pedido_cheque_cambio, tr_totales_fa_pedido_tc,
+                    tr_totales_fa_pedido_tc_cambio, tr_totales_fa_pedido_otros, tr_totales_fa_pedido_otros_cambio DEFERRED;
 
     -- Posted: the goods leave from the reservations (released meanwhile) and the rest's dispatch.
     PERFORM fa_factura_postea(f, pedido, false, CASE WHEN despues THEN nuevas END);

@@ -281,8 +281,8 @@ BEGIN
      ORDER BY d.CORR_INGRESO;
 
     -- The quotation's totals of lines saved in this transaction are made now, while it is quoted.
-    SET CONSTRAINTS tr_totales_fa_cotizacion_det IMMEDIATE;
-    SET CONSTRAINTS tr_totales_fa_cotizacion_det DEFERRED;
+    SET CONSTRAINTS tr_totales_fa_cotizacion_det, tr_totales_fa_cotizacion_det_cambio IMMEDIATE;
+    SET CONSTRAINTS tr_totales_fa_cotizacion_det, tr_totales_fa_cotizacion_det_cambio DEFERRED;
     UPDATE FA_COTIZACION_ENC x SET ESTADO_COTIZACION = 'P', NUMERO_PEDIDO = pedido
      WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_COTIZACION = cotizacion;
     numero := pedido;
