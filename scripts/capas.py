@@ -13,10 +13,11 @@ never on each other: the check also fails when a library a program folder define
 another program folder defines, or when a file of one program folder includes a header that only
 another program folder holds. What two programs share lives in a layer of the framework.
 
-The layers below widgets/ (those the widgets layer links: core and db) link Qt Core only, yet they
-compile with every Qt header at hand (the one precompiled header holds widget headers). So the check
-also fails when a file of those layers includes a header of Qt Gui or Qt Widgets, or names one of
-their classes outside comments and quoted texts. The headers and classes are read from the Qt
+The layers below widgets/ (those the widgets layer links: core and db) link and compile against Qt
+Core only: their include path and precompiled header hold no Qt Gui or Widgets header, so "#include
+<QWidget>" there does not compile. A header named with its module's folder (<QtWidgets/QWidget>) or a
+class only declared would, so the check also fails when a file of those layers includes a header of
+Qt Gui or Qt Widgets, or names one of their classes outside comments and quoted texts. The headers and classes are read from the Qt
 installed: the folders of the modules are given with --qt-modulo (the build passes them), else found
 below the headers folder that qtpaths6 names.
 
