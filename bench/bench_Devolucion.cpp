@@ -159,6 +159,10 @@ QString Directo(int n, bool original)
         " VALOR_DEVUELTO = s.VALOR_DEVUELTO + excluded.VALOR_DEVUELTO;"
         "UPDATE bench_dv_enc SET ESTADO_DEVOLUCION = 'A', USUARIO_AUTORIZACION = 'bench', FECHA_AUTORIZACION = localtimestamp(0)"
         " WHERE CODIGO_EMPRESA = 'BDV' AND NUMERO_DEVOLUCION = %1;").arg(n).arg(tipo);
+    sql += Directo_kardex("bench_dv_kl", "bench_dv_menc", "bench_dv_mdet", "bench_dv_bp",
+                          QStringLiteral("d.CODIGO_EMPRESA = 'BDV' AND d.CODIGO_BODEGA IN ('B1', 'B2') AND d.CODIGO_TIPO_MOVIMIENTO = '%1'"
+                                         " AND d.NUMERO_MOVIMIENTO = (SELECT numero FROM bench_dv_correlativo)")
+                              .arg(tipo));
     if (original)
         sql += QStringLiteral(
                    "INSERT INTO bench_dv_ienc (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_PROVEEDOR,"
@@ -193,6 +197,7 @@ int main()
                          {"in_bodega_producto", "bench_dv_bp"},
                          {"in_movimiento_enc", "bench_dv_menc"},
                          {"in_movimiento_det", "bench_dv_mdet"},
+                         {"in_kardex_linea", "bench_dv_kl"},
                          {"in_movimiento_referencia", "bench_dv_mref"},
                          {"in_ingreso_enc", "bench_dv_ienc"},
                          {"in_ingreso_det", "bench_dv_idet"},

@@ -144,9 +144,12 @@ QString Directo(int n)
                " GROUP BY 1, 2, 3, 4, 5, 6"
                " ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR)"
                " DO UPDATE SET CANTIDAD_ST = s.CANTIDAD_ST + excluded.CANTIDAD_ST, VALOR_NETO = s.VALOR_NETO + excluded.VALOR_NETO,"
-               " VALOR_TOTAL = s.VALOR_TOTAL + excluded.VALOR_TOTAL, COSTO_VENTA = s.COSTO_VENTA + excluded.COSTO_VENTA;"
-               "COMMIT;")
-        .arg(n);
+               " VALOR_TOTAL = s.VALOR_TOTAL + excluded.VALOR_TOTAL, COSTO_VENTA = s.COSTO_VENTA + excluded.COSTO_VENTA;")
+               .arg(n)
+           + Directo_kardex("bench_fc_kl", "bench_fc_menc", "bench_fc_mdet", "bench_fc_bp",
+                            QStringLiteral("d.CODIGO_EMPRESA = 'BFC' AND d.CODIGO_BODEGA IN ('B1', 'B2') AND d.CODIGO_TIPO_MOVIMIENTO = 'SFA'"
+                                           " AND d.NUMERO_MOVIMIENTO = (SELECT numero FROM bench_fc_correlativo)"))
+           + QStringLiteral("COMMIT;");
 }
 
 } // namespace
@@ -165,6 +168,7 @@ int main()
                          {"fa_factura_reserva", "bench_fc_reserva"},
                          {"in_movimiento_enc", "bench_fc_menc"},
                          {"in_movimiento_det", "bench_fc_mdet"},
+                         {"in_kardex_linea", "bench_fc_kl"},
                          {"in_movimiento_referencia", "bench_fc_mref"},
                          {"fa_resumendia_pr", "bench_fc_resumen"}},
                         "CREATE TABLE bench_fc_correlativo (numero integer NOT NULL); INSERT INTO bench_fc_correlativo VALUES (0)"))

@@ -239,6 +239,17 @@ const char* DIRECTO =
     " SELECT 'BFD', 'S1', current_date, 'FA', d.CODIGO_PRODUCTO, 'V1', sum(d.CANTIDAD_ST), sum(d.VALOR_BRUTO),"
     " sum(d.VALOR_NETO), sum(d.VALOR_IVA), sum(d.VALOR_TOTAL), sum(round(d.VALOR_NETO * 0.129, 4)), sum(d.COSTO_TOTAL)"
     " FROM bench_fd_fdet d GROUP BY d.CODIGO_PRODUCTO;"
+    // The ledger's rows of the movements' lines (Directo_kardex, written out here as a constant).
+    "INSERT INTO bench_fd_kl (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,"
+    " CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO, EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA)"
+    " SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,"
+    " d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO,"
+    " (SELECT b.DISPONIBLE_BP + b.RESERVA_BP FROM bench_fd_bp b WHERE b.CODIGO_EMPRESA = d.CODIGO_EMPRESA"
+    "  AND b.CODIGO_BODEGA = d.CODIGO_BODEGA AND b.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO), d.COSTO_PROMEDIO_ST"
+    " FROM bench_fd_mdet d JOIN bench_fd_menc e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA"
+    " AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO"
+    " WHERE d.CODIGO_EMPRESA = 'BFD' AND d.CODIGO_BODEGA = 'B1' AND d.CODIGO_TIPO_MOVIMIENTO = 'SFA'"
+    " AND d.NUMERO_MOVIMIENTO > 1000000;"
     "ROLLBACK;";
 
 // The centre's history: an earlier day of the till (300 invoices under other numbers) posted and
@@ -384,6 +395,7 @@ int main()
                             {"in_bodega_producto", "bench_fd_bp"},
                             {"in_movimiento_enc", "bench_fd_menc"},
                             {"in_movimiento_det", "bench_fd_mdet"},
+                            {"in_kardex_linea", "bench_fd_kl"},
                             {"in_movimiento_referencia", "bench_fd_mref"},
                             {"fa_resumendia_pr", "bench_fd_resumen"}}))
         return 1;

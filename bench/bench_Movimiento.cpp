@@ -151,7 +151,10 @@ QString Directo_autoriza(int lineas)
                " AND CODIGO_PRODUCTO IN (SELECT 'P' || i FROM generate_series(1, %1) i);"
                "UPDATE IN_PRODUCTO SET COSTO_PROMEDIO = COSTO_ACTIVO WHERE CODIGO_EMPRESA = 'BEN'"
                " AND CODIGO_PRODUCTO IN (SELECT 'P' || i FROM generate_series(1, %1) i);")
-        .arg(lineas);
+               .arg(lineas)
+           + Directo_kardex("bench_kl", "bench_enc", "bench_det", "bench_bp",
+                            QStringLiteral("d.CODIGO_EMPRESA = 'BEN' AND d.CODIGO_BODEGA = 'B1' AND d.CODIGO_TIPO_MOVIMIENTO = 'ENT'"
+                                           " AND d.NUMERO_MOVIMIENTO = (SELECT numero FROM bench_correlativo)"));
 }
 
 // The forms' path, one statement at a time as the forms send them: the number, the header, the
@@ -189,7 +192,8 @@ int main()
                         {{"in_movimiento_enc", "bench_enc"},
                          {"in_movimiento_det", "bench_det"},
                          {"in_ubicacion_producto", "bench_up"},
-                         {"in_bodega_producto", "bench_bp"}},
+                         {"in_bodega_producto", "bench_bp"},
+                         {"in_kardex_linea", "bench_kl"}},
                         "CREATE TABLE bench_correlativo (numero integer NOT NULL); INSERT INTO bench_correlativo VALUES (0)"))
         return 1;
 

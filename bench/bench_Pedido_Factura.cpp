@@ -166,9 +166,12 @@ QString Directo(int n)
                " WHERE d.CODIGO_EMPRESA = 'BPF' AND d.CODIGO_SUCURSAL = 'S1' AND d.NUMERO_PEDIDO = %1;"
                "UPDATE bench_pf_penc e SET CORR_RESERVA = e.CORR_RESERVA + 1, ESTADO_PEDIDO = 'F'"
                " WHERE e.CODIGO_EMPRESA = 'BPF' AND e.CODIGO_SUCURSAL = 'S1' AND e.NUMERO_PEDIDO = %1;"
-               "INSERT INTO bench_pf_vinculo VALUES ('BPF', 'S1', 'FM', %1, %1);"
-               "COMMIT;")
-        .arg(n);
+               "INSERT INTO bench_pf_vinculo VALUES ('BPF', 'S1', 'FM', %1, %1);")
+               .arg(n)
+           + Directo_kardex("bench_pf_kl", "bench_pf_menc", "bench_pf_mdet", "bench_pf_bp",
+                            QStringLiteral("d.CODIGO_EMPRESA = 'BPF' AND d.CODIGO_BODEGA IN ('B1', 'B2') AND d.CODIGO_TIPO_MOVIMIENTO = 'SFA'"
+                                           " AND d.NUMERO_MOVIMIENTO = (SELECT numero FROM bench_pf_correlativo)"))
+           + QStringLiteral("COMMIT;");
 }
 
 } // namespace
@@ -185,6 +188,7 @@ int main()
                          {"fa_factura_reserva", "bench_pf_reserva"},
                          {"in_movimiento_enc", "bench_pf_menc"},
                          {"in_movimiento_det", "bench_pf_mdet"},
+                         {"in_kardex_linea", "bench_pf_kl"},
                          {"in_movimiento_referencia", "bench_pf_mref"},
                          {"in_ubicacion_producto", "bench_pf_up"},
                          {"in_bodega_producto", "bench_pf_bp"},

@@ -166,8 +166,11 @@ QString Registra_directo(int dia, int lineas)
                " sum(d.VALOR_DESCUENTO), sum(d.VALOR_NETO), sum(d.VALOR_IVA), sum(d.TOTAL_LINEA), sum(round(d.VALOR_NETO / 7.75, 4)),"
                " sum(d.COSTO_ST * d.CANTIDAD_ST) FROM bench_rv_det d"
                " WHERE d.CODIGO_EMPRESA = 'BRV' AND d.CODIGO_SUCURSAL = 'S1' AND d.FECHA_VENTA = %1"
-               " GROUP BY d.CODIGO_PRODUCTO, d.CODIGO_VENDEDOR;"
-               "COMMIT;"))
+               " GROUP BY d.CODIGO_PRODUCTO, d.CODIGO_VENDEDOR;")
+           + Directo_kardex("bench_rv_kl", "bench_rv_menc", "bench_rv_mdet", "bench_rv_bp",
+                            QStringLiteral("d.CODIGO_EMPRESA = 'BRV' AND d.CODIGO_BODEGA = 'B1' AND d.CODIGO_TIPO_MOVIMIENTO = 'SVT'"
+                                           " AND d.NUMERO_MOVIMIENTO = (SELECT max(NUMERO_MOVIMIENTO) FROM bench_rv_menc)"))
+           + QStringLiteral("COMMIT;"))
                .arg(f);
     return sql;
 }
@@ -186,6 +189,7 @@ int main()
                             {"tmp_corr_hoja_vta", "bench_rv_corr"},
                             {"in_movimiento_enc", "bench_rv_menc"},
                             {"in_movimiento_det", "bench_rv_mdet"},
+                            {"in_kardex_linea", "bench_rv_kl"},
                             {"in_movimiento_referencia", "bench_rv_mref"},
                             {"in_ubicacion_producto", "bench_rv_up"},
                             {"in_bodega_producto", "bench_rv_bp"},

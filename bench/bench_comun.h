@@ -232,6 +232,29 @@ inline bool En_ancla(PGconn* c, bool llaves, const std::function<bool()>& trabaj
     return Ejecuta(c, "RESET search_path") && ok;
 }
 
+// The ledger's rows of the authorised lines written on the bare side: for each line of the copy
+// `lineas` that `donde` picks (a condition on its columns, as d.COLUMN), the row of IN_KARDEX_LINEA's
+// copy `kardex` the engine keeps for it, with its movement's date and authorisation (the copy
+// `encabezados`) and the stock and average after it (the warehouse's row of the copy `bodegas`, read
+// by its key, and the line's average).
+inline QString Directo_kardex(const char* kardex, const char* encabezados, const char* lineas, const char* bodegas,
+                              const QString& donde)
+{
+    return QStringLiteral(
+               "INSERT INTO %1 (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,"
+               " CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO, EXISTENCIA_EMPRESA,"
+               " PROMEDIO_EMPRESA)"
+               " SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,"
+               " d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO,"
+               " (SELECT b.DISPONIBLE_BP + b.RESERVA_BP FROM %4 b WHERE b.CODIGO_EMPRESA = d.CODIGO_EMPRESA"
+               "  AND b.CODIGO_BODEGA = d.CODIGO_BODEGA AND b.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO),"
+               " d.COSTO_PROMEDIO_ST"
+               " FROM %3 d JOIN %2 e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA"
+               " AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO"
+               " WHERE %5;")
+        .arg(QLatin1String(kardex), QLatin1String(encabezados), QLatin1String(lineas), QLatin1String(bodegas), donde);
+}
+
 // The medians of a document benchmark's three ways, in milliseconds.
 struct Medidas_ancla {
     double motor = 0;
