@@ -1,5 +1,5 @@
 // A day of the sales register of 20 and of 200 lines saved as the register window sends it (one
-// transaction: the header, a sheet taken, a line save per line, the pricing of the day by the
+// transaction: the header, a sheet taken, the lines in one call, the pricing of the day by the
 // database; the total at commit), then authorised (one call of tmp_autoriza_venta: the day's lock
 // and checks, the pricing again, the exit movement over the warehouse's locations through the
 // engine with the ledger and costs, the reference, the lines' costs, the state and the day
@@ -9,6 +9,7 @@
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -87,8 +88,16 @@ QString Registra(int dia, int lineas)
     QString sql = QStringLiteral("BEGIN; CALL abc_tmp_hoja_ctrl_enc(1, 'BRV', 'S1', %1, 'B1', 'Día', 7.75, 1000, 0, 0, 0, 0, 0);"
                                  "SELECT * FROM tmp_toma_hoja('BRV', 'S1', %1);")
                       .arg(f);
-    for (int i = 1; i <= lineas; ++i)
-        sql += QStringLiteral("CALL abc_tmp_hoja_ctrl_det('BRV', 'S1', %1, %2, 'P%2', 'UNI', %3, 'V1');").arg(f).arg(i).arg(2 + i % 4);
+    QStringList secuencias, productos, cantidades;
+    for (int i = 1; i <= lineas; ++i) {
+        secuencias << QString::number(i);
+        productos << QStringLiteral("'P%1'").arg(i);
+        cantidades << QString::number(2 + i % 4);
+    }
+    sql += QStringLiteral("CALL tmp_hoja_ctrl_lineas('BRV', 'S1', %1, ARRAY[%2], ARRAY[%3]::bpchar[], array_fill('UNI'::bpchar, ARRAY[%4]),"
+                          " ARRAY[%5]::numeric[], array_fill('V1'::bpchar, ARRAY[%4]));")
+               .arg(f, secuencias.join(QLatin1Char(',')), productos.join(QLatin1Char(',')), QString::number(lineas),
+                    cantidades.join(QLatin1Char(',')));
     return sql + QStringLiteral("CALL tmp_calcula_hoja('BRV', 'S1', %1); COMMIT;"
                                 "SELECT * FROM tmp_autoriza_venta('BRV', 'S1', %1);")
                      .arg(f);
@@ -107,9 +116,9 @@ const char* PRECIA_DIRECTO =
     " AND (d.PRECIO_VENTA, d.TOTAL_LINEA, d.VALOR_NETO) IS DISTINCT FROM"
     " (l.PRECIO_VENTA, d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA, round(d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA / 1.12, 2));";
 
-// The same rows by bare statements, in the same steps: the header, the sheet and its counter, a line
-// per line, the prices and the total; then the prices again, the movement, its lines with their
-// cost, the ledger, the reference, the lines' cost, the state and the summary.
+// The same rows by bare statements, in the same steps: the header, the sheet and its counter, the
+// lines in one statement, the prices and the total; then the prices again, the movement, its lines
+// with their cost, the ledger, the reference, the lines' cost, the state and the summary.
 QString Registra_directo(int dia, int lineas)
 {
     const QString f = Fecha(dia);
@@ -119,13 +128,12 @@ QString Registra_directo(int dia, int lineas)
                                  " WHERE CODIGO_EMPRESA = 'BRV' AND CODIGO_SUCURSAL = 'S1' RETURNING ULTIMA_HOJA_CTRL)"
                                  " INSERT INTO bench_rv_num SELECT 'BRV', 'S1', %1, ULTIMA_HOJA_CTRL FROM c;")
                       .arg(f);
+    QStringList filas;
     for (int i = 1; i <= lineas; ++i)
-        sql += QStringLiteral("INSERT INTO bench_rv_det (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA, SECUENCIA, CODIGO_PRODUCTO,"
-                              " CODIGO_UM, CODIGO_VENDEDOR, CANTIDAD_VENTA_UM, CANTIDAD_ST)"
-                              " VALUES ('BRV', 'S1', %1, %2, 'P%2', 'UNI', 'V1', %3, %3);")
-                   .arg(f)
-                   .arg(i)
-                   .arg(2 + i % 4);
+        filas << QStringLiteral("('BRV', 'S1', %1, %2, 'P%2', 'UNI', 'V1', %3, %3)").arg(f).arg(i).arg(2 + i % 4);
+    sql += QStringLiteral("INSERT INTO bench_rv_det (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA, SECUENCIA, CODIGO_PRODUCTO,"
+                          " CODIGO_UM, CODIGO_VENDEDOR, CANTIDAD_VENTA_UM, CANTIDAD_ST) VALUES ")
+           + filas.join(QStringLiteral(", ")) + QLatin1Char(';');
     sql += (QString::fromLatin1(PRECIA_DIRECTO) + QStringLiteral(
                "UPDATE bench_rv_enc e SET TOTAL_DET = (SELECT sum(TOTAL_LINEA) FROM bench_rv_det d WHERE d.CODIGO_EMPRESA = 'BRV'"
                " AND d.CODIGO_SUCURSAL = 'S1' AND d.FECHA_VENTA = %1)"

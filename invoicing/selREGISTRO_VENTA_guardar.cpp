@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include "Ayudas_forma.h"
 #include "Campos_forma.h"
@@ -15,6 +16,7 @@
 #include "Manejo_Listas.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
+#include "Reporta_errores.h"
 #include "Servicios.h"
 #include "Valores_SQL.h"
 #include "selREGISTRO_VENTA_comun.h"
@@ -111,13 +113,35 @@ bool selREGISTRO_VENTA::Guarda_propios()
     if (modo() == MODO_ELIMINAR)
         return true;
     const QList<QVariant> dia = Dia();
-    for (int fila : Linea_Grid(DETALLE, COLUMNAS).marcadas()) {
-        QList<QVariant> valores = dia;
-        valores << fila << Codigo_celda(DETALLE, PRODUCTO, fila).trimmed() << Codigo_celda(DETALLE, UM, fila).trimmed()
-                << Linea_Grid::Numero(DETALLE->texto(CANTIDAD, fila)) << Codigo_celda(DETALLE, VENDEDOR, fila).trimmed();
-        if (!Sentencia_ligada{QStringLiteral("CALL abc_tmp_hoja_ctrl_det($1, $2, $3::date, $4::integer, $5, $6, $7::numeric, $8)"),
-                              valores}.ejecuta()) {
-            Ubica_celda(DETALLE, fila, CANTIDAD);
+    // The marked lines in one call, in the grid's order, every value bound: CALL
+    // tmp_hoja_ctrl_lineas(day, ARRAY[sequences], ARRAY[products], ...).
+    const QList<int> filas = Linea_Grid(DETALLE, COLUMNAS).marcadas();
+    if (!filas.isEmpty()) {
+        Sentencia_ligada sql;
+        QStringList secuencias, productos, unidades, cantidades, vendedores;
+        for (int fila : filas) {
+            secuencias << sql.valor(fila);
+            productos << sql.valor(Codigo_celda(DETALLE, PRODUCTO, fila).trimmed());
+            unidades << sql.valor(Codigo_celda(DETALLE, UM, fila).trimmed());
+            cantidades << sql.valor(Linea_Grid::Numero(DETALLE->texto(CANTIDAD, fila)));
+            vendedores << sql.valor(Codigo_celda(DETALLE, VENDEDOR, fila).trimmed());
+        }
+        const auto arreglo = [](const QStringList& valores, const char* tipo) {
+            return QStringLiteral("ARRAY[") + valores.join(QStringLiteral(", ")) + QStringLiteral("]::") + QLatin1String(tipo);
+        };
+        sql.texto = QStringLiteral("CALL tmp_hoja_ctrl_lineas(") + sql.valor(dia.at(0)) + QStringLiteral(", ") + sql.valor(dia.at(1))
+                    + QStringLiteral(", ") + sql.valor(dia.at(2)) + QStringLiteral("::date, ") + arreglo(secuencias, "integer[]")
+                    + QStringLiteral(", ") + arreglo(productos, "bpchar[]") + QStringLiteral(", ") + arreglo(unidades, "bpchar[]")
+                    + QStringLiteral(", ") + arreglo(cantidades, "numeric[]") + QStringLiteral(", ")
+                    + arreglo(vendedores, "bpchar[]") + QLatin1Char(')');
+        Olvida_detalle_error();
+        if (!sql.ejecuta()) {
+            // A refusal names its line ("línea <n>", from 1 in the order sent): the cursor goes there.
+            static const QRegularExpression linea(QStringLiteral("^línea (\\d+)$"));
+            const QRegularExpressionMatch m = linea.match(Detalle_ultimo_error());
+            const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
+            if (n >= 1 && n <= filas.size())
+                Ubica_celda(DETALLE, filas.at(n - 1), CANTIDAD);
             return false;
         }
     }

@@ -63,6 +63,23 @@ EXCEPTION WHEN OTHERS THEN
 END
 $$;
 
+-- The same with the refusal's DETAIL in brackets when it has one (a save of several lines names the
+-- refused line there).
+CREATE FUNCTION pg_temp.error_detalle_de(sentencia text) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    estado  text;
+    mensaje text;
+    detalle text;
+BEGIN
+    EXECUTE sentencia;
+    RETURN 'ok';
+EXCEPTION WHEN OTHERS THEN
+    GET STACKED DIAGNOSTICS estado = RETURNED_SQLSTATE, mensaje = MESSAGE_TEXT, detalle = PG_EXCEPTION_DETAIL;
+    RETURN concat_ws(' ', estado, mensaje, '(' || nullif(detalle, '') || ')');
+END
+$$;
+
 -- The first column of a statement's first row, as a number (Null for no row).
 CREATE FUNCTION pg_temp.numero(sentencia text) RETURNS integer
     LANGUAGE plpgsql AS $$

@@ -519,6 +519,15 @@ TEST_F(RegistroVentaForma, LineasDelDia)
     Linea(f, QString(), QString(), QStringLiteral("8"));
     Sin_mensajes();
     EXPECT_EQ(Lineas(), QStringLiteral("1 ARR001 UNI 5 V01, 2 ARR001 UNI 8 V01"));
+
+    // A line the database refuses (a unit the product lacks: the entry asks only for one): the save
+    // says why and puts the cursor on that line's quantity; the stored lines stay as they were.
+    guion().limpia();
+    Linea(f, QStringLiteral("ARR001"), QStringLiteral("DOC"), QStringLiteral("4"));
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("La unidad de medida DOC no existe para el producto ARR001")});
+    EXPECT_EQ(f->grid()->filaActiva(), 3);
+    EXPECT_EQ(f->grid()->columnaActiva(), selREGISTRO_VENTA_comun::CANTIDAD);
+    EXPECT_EQ(Lineas(), QStringLiteral("1 ARR001 UNI 5 V01, 2 ARR001 UNI 8 V01"));
 }
 
 // The entry's refusals, each leaving the day unsaved and the grid as it was.

@@ -13,6 +13,10 @@
 --   CALL abc_tmp_hoja_ctrl_det(day, secuencia, codigo_producto, codigo_um, cantidad_venta_um,
 --            codigo_vendedor)                                                           OPE
 --        writes the line of a sequence (1 to the day's lines + 1).
+--   CALL tmp_hoja_ctrl_lineas(day, secuencias[], productos[], unidades[], cantidades[],
+--            vendedores[])                                                             OPE
+--        the same for many lines at once, as single saves in the arrays' order would; a refusal
+--        names its line (DETAIL "línea <n>").
 --   CALL tmp_calcula_hoja(day)                                                          OPE
 --        prices every line of the day from the list in force on the sale date.
 --   CALL tmp_hoja_ctrl_det_elimina(day, secuencia, codigo_producto, codigo_um, version_leida)   OPE
@@ -161,7 +165,129 @@ COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_enc(integer, bpchar, bpchar, date, bpchar
                                            numeric, numeric, numeric, integer) IS
     'Adds, changes (remarks and breakdown) or deletes a pending day of the sales register';
 
--- A line save: the line of a sequence replaced, or the next one added.
+-- The line saves of a day at once (the window's save of its marked lines): element k of the arrays
+-- is the line of sequence secuencias[k], written as that many single saves in the arrays' order
+-- would (a sequence up to the day's last replaced, the next one added; a sequence given twice, the
+-- later one stays). The first refusal in that order is raised with its place in the arrays (DETAIL
+-- "línea <n>", from 1). The day is taken once, and the lines are looked up, replaced and added by a
+-- statement each for all of them: the lines' guard and totals run once per save, not once per line.
+CREATE OR REPLACE PROCEDURE tmp_hoja_ctrl_lineas(
+        codigo_empresa  bpchar,
+        codigo_sucursal bpchar,
+        fecha_venta     date,
+        secuencias      integer[],
+        productos       bpchar[],
+        unidades        bpchar[],
+        cantidades      numeric[],
+        vendedores      bpchar[])
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := tmp_hoja_ctrl_lineas.codigo_empresa;
+    sucursal constant char(5) := tmp_hoja_ctrl_lineas.codigo_sucursal;
+    fecha    constant date := tmp_hoja_ctrl_lineas.fecha_venta;
+    antes    integer;
+    lineas   integer;
+    factor   numeric;
+    donde    integer;
+    texto    text;
+    l        record;
+    -- The lines to write, one per sequence (element k of every array is one line).
+    l_sec    integer[] := '{}';
+    l_pro    char(30)[] := '{}';
+    l_um     char(5)[] := '{}';
+    l_vend   char(5)[] := '{}';
+    l_cant   numeric[] := '{}';
+    l_st     numeric[] := '{}';
+BEGIN
+    PERFORM tmp_registro_toma(empresa, sucursal, fecha);
+    IF (SELECT count(DISTINCT coalesce(a, 0)) > 1
+          FROM unnest(ARRAY[cardinality(tmp_hoja_ctrl_lineas.secuencias), cardinality(tmp_hoja_ctrl_lineas.productos),
+                            cardinality(tmp_hoja_ctrl_lineas.unidades), cardinality(tmp_hoja_ctrl_lineas.cantidades),
+                            cardinality(tmp_hoja_ctrl_lineas.vendedores)]) a) THEN
+        RAISE EXCEPTION 'Las listas de secuencias, productos, unidades, cantidades y vendedores deben tener el mismo largo'
+              USING ERRCODE = 'P0001';
+    END IF;
+    -- The day's line count: the sequences run from 1 without gaps, so the last one, read from the
+    -- key's end.
+    SELECT d.SECUENCIA INTO antes FROM TMP_HOJA_CTRL_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+     ORDER BY d.SECUENCIA DESC LIMIT 1;
+    antes := coalesce(antes, 0);
+    lineas := antes;
+    -- Each line's unit factor and salesperson (as the catalogue spells it) by their keys; the
+    -- refusals follow in a single save's order.
+    FOR l IN
+        SELECT x.i, x.sec, x.producto, x.um, x.cantidad, u.factor, v.vendedor
+          FROM unnest(tmp_hoja_ctrl_lineas.secuencias, tmp_hoja_ctrl_lineas.productos, tmp_hoja_ctrl_lineas.unidades,
+                      tmp_hoja_ctrl_lineas.cantidades, tmp_hoja_ctrl_lineas.vendedores)
+               WITH ORDINALITY x(sec, producto, um, cantidad, dado, i)
+          LEFT JOIN LATERAL (SELECT u.FACTOR_CONVERSION AS factor FROM IN_PRODUCTO_UM u
+                              WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = x.producto AND u.CODIGO_UM = x.um
+                              LIMIT 1) u ON true
+          LEFT JOIN LATERAL (SELECT v.CODIGO_VENDEDOR AS vendedor FROM GN_VENDEDOR v
+                              WHERE v.CODIGO_EMPRESA = empresa AND upper(rtrim(v.CODIGO_VENDEDOR)) = upper(btrim(x.dado))
+                              ORDER BY v.CODIGO_VENDEDOR LIMIT 1) v ON true
+         ORDER BY x.i
+    LOOP
+        IF l.sec IS NULL OR l.sec < 1 OR l.sec > lineas + 1 THEN
+            RAISE EXCEPTION 'La secuencia % no es válida para el día %', coalesce(l.sec::text, ''), to_char(fecha, 'DD/MM/YYYY')
+                  USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
+        END IF;
+        IF l.cantidad IS NULL OR l.cantidad <= 0 THEN
+            RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
+        END IF;
+        factor := l.factor;
+        IF factor IS NULL OR factor = 0 THEN
+            -- Refused with the unit's own message, and the line's place.
+            BEGIN
+                factor := in_factor(empresa, l.producto, l.um);
+            EXCEPTION WHEN raise_exception THEN
+                GET STACKED DIAGNOSTICS texto = MESSAGE_TEXT;
+                RAISE EXCEPTION '%', texto USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
+            END;
+        END IF;
+        IF l.vendedor IS NULL THEN
+            RAISE EXCEPTION 'El vendedor que ha especificado no existe' USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
+        END IF;
+        lineas := greatest(lineas, l.sec);
+        donde := array_position(l_sec, l.sec);
+        IF donde IS NULL THEN
+            l_sec := l_sec || l.sec;
+            donde := cardinality(l_sec);
+        END IF;
+        l_pro[donde] := l.producto;
+        l_um[donde] := l.um;
+        l_vend[donde] := l.vendedor;
+        l_cant[donde] := l.cantidad;
+        l_st[donde] := round(l.cantidad * factor, 5);
+    END LOOP;
+
+    -- The key is deferrable: no ON CONFLICT on it. The sequences up to the day's last exist.
+    IF EXISTS (SELECT FROM unnest(l_sec) s WHERE s <= antes) THEN
+        UPDATE TMP_HOJA_CTRL_DET d
+           SET CODIGO_PRODUCTO = k.producto, CODIGO_UM = k.um, CODIGO_VENDEDOR = k.vendedor, CANTIDAD_VENTA_UM = k.cantidad,
+               CANTIDAD_ST = k.st
+          FROM unnest(l_sec, l_pro, l_um, l_vend, l_cant, l_st) k(sec, producto, um, vendedor, cantidad, st)
+         WHERE k.sec <= antes
+           AND d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha AND d.SECUENCIA = k.sec;
+    END IF;
+    IF lineas > antes THEN
+        INSERT INTO TMP_HOJA_CTRL_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA, SECUENCIA, CODIGO_PRODUCTO, CODIGO_UM,
+                                       CODIGO_VENDEDOR, CANTIDAD_VENTA_UM, CANTIDAD_ST)
+        SELECT empresa, sucursal, fecha, k.sec, k.producto, k.um, k.vendedor, k.cantidad, k.st
+          FROM unnest(l_sec, l_pro, l_um, l_vend, l_cant, l_st) k(sec, producto, um, vendedor, cantidad, st)
+         WHERE k.sec > antes
+         ORDER BY k.sec;
+    END IF;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE tmp_hoja_ctrl_lineas(bpchar, bpchar, date, integer[], bpchar[], bpchar[], numeric[], bpchar[]) IS
+    'Writes the lines of given sequences of a pending day of the sales register at once, as single saves in that order';
+
+-- A line save: the line of a sequence replaced, or the next one added (the save of one line above).
 CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_det(
         codigo_empresa     bpchar,
         codigo_sucursal    bpchar,
@@ -172,61 +298,12 @@ CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_det(
         cantidad_venta_um  numeric,
         codigo_vendedor    bpchar)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
-#variable_conflict use_column
-DECLARE
-    empresa  constant char(5) := abc_tmp_hoja_ctrl_det.codigo_empresa;
-    sucursal constant char(5) := abc_tmp_hoja_ctrl_det.codigo_sucursal;
-    fecha    constant date := abc_tmp_hoja_ctrl_det.fecha_venta;
-    sec      constant integer := abc_tmp_hoja_ctrl_det.secuencia;
-    lineas   integer;
-    factor   numeric;
-    vendedor char(5);
 BEGIN
-    PERFORM tmp_registro_toma(empresa, sucursal, fecha);
-    -- In one look-up (this runs for every line): the day's line count (the sequences run from 1
-    -- without gaps, so the last one, read from the key's end), the unit's factor and the
-    -- salesperson as the catalogue spells it. The refusals follow in their order.
-    SELECT (SELECT d.SECUENCIA FROM TMP_HOJA_CTRL_DET d
-             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-             ORDER BY d.SECUENCIA DESC LIMIT 1),
-           (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO_UM u
-             WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = abc_tmp_hoja_ctrl_det.codigo_producto
-               AND u.CODIGO_UM = abc_tmp_hoja_ctrl_det.codigo_um),
-           (SELECT v.CODIGO_VENDEDOR FROM GN_VENDEDOR v
-             WHERE v.CODIGO_EMPRESA = empresa
-               AND upper(rtrim(v.CODIGO_VENDEDOR)) = upper(btrim(abc_tmp_hoja_ctrl_det.codigo_vendedor))
-             ORDER BY v.CODIGO_VENDEDOR LIMIT 1)
-      INTO lineas, factor, vendedor;
-    lineas := coalesce(lineas, 0);
-    IF sec IS NULL OR sec < 1 OR sec > lineas + 1 THEN
-        RAISE EXCEPTION 'La secuencia % no es válida para el día %', coalesce(sec::text, ''), to_char(fecha, 'DD/MM/YYYY')
-              USING ERRCODE = 'P0001';
-    END IF;
-    IF abc_tmp_hoja_ctrl_det.cantidad_venta_um IS NULL OR abc_tmp_hoja_ctrl_det.cantidad_venta_um <= 0 THEN
-        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
-    END IF;
-    IF factor IS NULL OR factor = 0 THEN
-        -- Refused with the unit's own message.
-        factor := in_factor(empresa, abc_tmp_hoja_ctrl_det.codigo_producto, abc_tmp_hoja_ctrl_det.codigo_um);
-    END IF;
-    IF vendedor IS NULL THEN
-        RAISE EXCEPTION 'El vendedor que ha especificado no existe' USING ERRCODE = 'P0001';
-    END IF;
-    -- The key is deferrable: no ON CONFLICT on it. A sequence up to the last one exists.
-    IF sec <= lineas THEN
-        UPDATE TMP_HOJA_CTRL_DET d
-           SET CODIGO_PRODUCTO = abc_tmp_hoja_ctrl_det.codigo_producto, CODIGO_UM = abc_tmp_hoja_ctrl_det.codigo_um,
-               CODIGO_VENDEDOR = vendedor, CANTIDAD_VENTA_UM = abc_tmp_hoja_ctrl_det.cantidad_venta_um,
-               CANTIDAD_ST = round(abc_tmp_hoja_ctrl_det.cantidad_venta_um * factor, 5)
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha AND d.SECUENCIA = sec;
-    ELSE
-        INSERT INTO TMP_HOJA_CTRL_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA, SECUENCIA, CODIGO_PRODUCTO, CODIGO_UM,
-                                       CODIGO_VENDEDOR, CANTIDAD_VENTA_UM, CANTIDAD_ST)
-        VALUES (empresa, sucursal, fecha, sec, abc_tmp_hoja_ctrl_det.codigo_producto, abc_tmp_hoja_ctrl_det.codigo_um,
-                vendedor, abc_tmp_hoja_ctrl_det.cantidad_venta_um, round(abc_tmp_hoja_ctrl_det.cantidad_venta_um * factor, 5));
-    END IF;
+    CALL tmp_hoja_ctrl_lineas(abc_tmp_hoja_ctrl_det.codigo_empresa, abc_tmp_hoja_ctrl_det.codigo_sucursal,
+                              abc_tmp_hoja_ctrl_det.fecha_venta, ARRAY[abc_tmp_hoja_ctrl_det.secuencia],
+                              ARRAY[abc_tmp_hoja_ctrl_det.codigo_producto], ARRAY[abc_tmp_hoja_ctrl_det.codigo_um],
+                              ARRAY[abc_tmp_hoja_ctrl_det.cantidad_venta_um], ARRAY[abc_tmp_hoja_ctrl_det.codigo_vendedor]);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_det(bpchar, bpchar, date, integer, bpchar, bpchar, numeric, bpchar) IS

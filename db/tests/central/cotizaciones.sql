@@ -151,20 +151,16 @@ SELECT pg_temp.pasos('lines', inmediatas => true, detalle => 'pg_temp.cotizacion
 CREATE FUNCTION pg_temp.lineas_juntas(numero integer, lineas text[]) RETURNS text
     LANGUAGE plpgsql AS $$
 DECLARE
-    productos  bpchar[] := ARRAY(SELECT split_part(l, ' ', 1) FROM unnest(lineas) l);
-    unidades   bpchar[] := ARRAY(SELECT split_part(l, ' ', 2) FROM unnest(lineas) l);
-    cantidades numeric[] := ARRAY(SELECT split_part(l, ' ', 3)::numeric FROM unnest(lineas) l);
-    estado     text;
-    mensaje    text;
-    detalle    text;
+    resultado text := pg_temp.error_detalle_de(format('CALL abc_fa_cotizacion_lineas(%L, %L, %s, %L, %L, %L)', 'COT', 'S1', numero,
+                                                      ARRAY(SELECT split_part(l, ' ', 1) FROM unnest(lineas) l),
+                                                      ARRAY(SELECT split_part(l, ' ', 2) FROM unnest(lineas) l),
+                                                      ARRAY(SELECT split_part(l, ' ', 3)::numeric FROM unnest(lineas) l)));
 BEGIN
-    CALL abc_fa_cotizacion_lineas('COT', 'S1', numero, productos, unidades, cantidades);
-    SET CONSTRAINTS tr_totales_fa_cotizacion_det, tr_totales_fa_cotizacion_det_cambio IMMEDIATE;
-    SET CONSTRAINTS tr_totales_fa_cotizacion_det, tr_totales_fa_cotizacion_det_cambio DEFERRED;
-    RETURN 'ok';
-EXCEPTION WHEN OTHERS THEN
-    GET STACKED DIAGNOSTICS estado = RETURNED_SQLSTATE, mensaje = MESSAGE_TEXT, detalle = PG_EXCEPTION_DETAIL;
-    RETURN concat_ws(' ', estado, mensaje, '(' || nullif(detalle, '') || ')');
+    IF resultado = 'ok' THEN
+        SET CONSTRAINTS tr_totales_fa_cotizacion_det, tr_totales_fa_cotizacion_det_cambio IMMEDIATE;
+        SET CONSTRAINTS tr_totales_fa_cotizacion_det, tr_totales_fa_cotizacion_det_cambio DEFERRED;
+    END IF;
+    RETURN resultado;
 END
 $$;
 SELECT pg_temp.cotizacion(ARRAY['PP UNI 10', 'PB UNI 5', 'PP CAJ 1', 'PP UNI 3', 'PB UNI 2', 'PP CAJ 2']) AS c_una,

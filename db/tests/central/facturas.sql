@@ -354,18 +354,9 @@ SELECT pg_temp.linea('FM', 12, 'EX', 'UNI', 2);
 SELECT pg_temp.linea('FM', 12, 'P2', 'UNI', 4);
 SELECT pg_temp.linea('FM', 12, 'P1', 'UNI', 5);
 CREATE FUNCTION pg_temp.lote(serie text, numero integer, productos text[], unidades text[], cantidades numeric[])
-    RETURNS text LANGUAGE plpgsql AS $$
-DECLARE
-    estado  text;
-    mensaje text;
-    detalle text;
-BEGIN
-    CALL abc_fa_factura_lineas('FAC', 'S1', serie, numero, productos::bpchar[], unidades::bpchar[], cantidades);
-    RETURN 'ok';
-EXCEPTION WHEN OTHERS THEN
-    GET STACKED DIAGNOSTICS estado = RETURNED_SQLSTATE, mensaje = MESSAGE_TEXT, detalle = PG_EXCEPTION_DETAIL;
-    RETURN concat_ws(' ', estado, mensaje, '(' || nullif(detalle, '') || ')');
-END
+    RETURNS text LANGUAGE sql AS $$
+    SELECT pg_temp.error_detalle_de(format('CALL abc_fa_factura_lineas(%L, %L, %L, %s, %L, %L, %L)', 'FAC', 'S1', serie, numero,
+                                           productos, unidades, cantidades))
 $$;
 CREATE FUNCTION pg_temp.lineas_de(numero integer) RETURNS text[] LANGUAGE sql AS $$
     SELECT array_agg(format('%s %s %s %s %s %s %s', rtrim(CODIGO_PRODUCTO), rtrim(CODIGO_UM), CORR_INGRESO, CANTIDAD_UM,

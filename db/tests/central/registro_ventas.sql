@@ -1,5 +1,5 @@
 -- Checks of the daily sales register, on a copy of the central template: the header modes by state,
--- right and version; the line refusals; the pricing on the sale date; a line deleted and the later
+-- right and version; the line refusals; the lines at once; the pricing on the sale date; a line deleted and the later
 -- ones moved up; the control sheets and their counters; the authorisation into stock and the day
 -- summary. Run by ./qev test inside a transaction that is rolled back.
 
@@ -70,20 +70,23 @@ SELECT in_movimiento_nuevo('RVT', 'B1', 'ENT', localtimestamp(0), NULL, 'Inicial
 CALL abc_tmp_corr_hoja_vta(1, 'RVT', 'S1', 'PUB', 120);
 
 -- A day of S1 with its lines 'product unit quantity salesperson', saved as the window sends them:
--- the header, each line, then the pricing.
+-- the header, the lines in one call, then the pricing.
 CREATE FUNCTION pg_temp.dia(fecha date, lineas text[], efectivo numeric DEFAULT 0, sucursal text DEFAULT 'S1',
                             bodega text DEFAULT 'B1') RETURNS void
     LANGUAGE plpgsql AS $$
 DECLARE
-    n integer := 0;
-    l text;
+    secuencias integer[];
+    productos  bpchar[];
+    unidades   bpchar[];
+    cantidades numeric[];
+    vendedores bpchar[];
 BEGIN
     CALL abc_tmp_hoja_ctrl_enc(1, 'RVT', sucursal, fecha, bodega, 'Día', 7.5, efectivo, 0, 0, 0, 0, 0);
-    FOREACH l IN ARRAY lineas LOOP
-        n := n + 1;
-        CALL abc_tmp_hoja_ctrl_det('RVT', sucursal, fecha, n, split_part(l, ' ', 1), split_part(l, ' ', 2),
-                                   split_part(l, ' ', 3)::numeric, split_part(l, ' ', 4));
-    END LOOP;
+    SELECT array_agg(i ORDER BY i), array_agg(split_part(l, ' ', 1) ORDER BY i), array_agg(split_part(l, ' ', 2) ORDER BY i),
+           array_agg(split_part(l, ' ', 3)::numeric ORDER BY i), array_agg(split_part(l, ' ', 4) ORDER BY i)
+      INTO secuencias, productos, unidades, cantidades, vendedores
+      FROM unnest(lineas) WITH ORDINALITY x(l, i);
+    CALL tmp_hoja_ctrl_lineas('RVT', sucursal, fecha, secuencias, productos, unidades, cantidades, vendedores);
     CALL tmp_calcula_hoja('RVT', sucursal, fecha);
 END
 $$;
@@ -170,6 +173,44 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
     (9, $$CALL abc_tmp_hoja_ctrl_det('RVT', 'S1', current_date, 3, 'NOHAY', 'UNI', 1, 'V1')$$,
         'P0001 La unidad de medida UNI no existe para el producto NOHAY', 'true');
 SELECT pg_temp.pasos('lines', inmediatas => true, detalle => 'pg_temp.dias_es()');
+CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S1', current_date);
+
+-- Lines at once (the window's save): as single saves in the arrays' order would, a sequence given
+-- twice keeping the later; the first refusal with its place in the arrays, and nothing written.
+CALL abc_tmp_hoja_ctrl_enc(1, 'RVT', 'S1', current_date, 'B1', 'Día', 7.5, 0, 0, 0, 0, 0, 0);
+CREATE TEMP TABLE lote (n int, secuencias int[], productos text[], unidades text[], cantidades numeric[], vendedores text[],
+                        esperado text, dia text);
+INSERT INTO lote VALUES
+    (1, '{1,2,3}', '{PA,PB,PA}', '{UNI,UNI,CAJ}', '{2,3,1}', '{V1," v2 ",V1}', 'ok',
+        'P 1 | 1 PA UNI 2 V1 11.2 22.4, 2 PB UNI 3 V2 5.6 16.8, 3 PA CAJ 1 V1 112 112 | 151.2 -151.2'),
+    (2, '{2,4,4}', '{PA,PB,PB}', '{UNI,UNI,UNI}', '{1,1,2}', '{V1,V1,V2}', 'ok',
+        'P 1 | 1 PA UNI 2 V1 11.2 22.4, 2 PA UNI 1 V1 11.2 11.2, 3 PA CAJ 1 V1 112 112, 4 PB UNI 2 V2 5.6 11.2 | 156.8 -156.8'),
+    (3, '{5,6,8}', '{PA,PA,PA}', '{UNI,UNI,UNI}', '{1,1,1}', '{V1,V1,V1}',
+        'P0001 La secuencia 8 no es válida para el día ' || to_char(current_date, 'DD/MM/YYYY') || ' (línea 3)', NULL),
+    (4, '{1,5}', '{PB,PA}', '{UNI,UNI}', '{1,0}', '{V1,V1}', 'P0001 La cantidad debe ser mayor que cero (línea 2)', NULL),
+    (5, '{1,2}', '{PB,PA}', '{UNI,DOC}', '{1,1}', '{V1,V1}', 'P0001 La unidad de medida DOC no existe para el producto PA (línea 2)',
+        NULL),
+    (6, '{5,1}', '{PB,PA}', '{UNI,UNI}', '{1,1}', '{ZZ,V1}', 'P0001 El vendedor que ha especificado no existe (línea 1)', NULL),
+    (7, '{5,6}', '{PB,PA}', '{UNI}', '{1,1}', '{V1,V1}',
+        'P0001 Las listas de secuencias, productos, unidades, cantidades y vendedores deben tener el mismo largo', NULL);
+DO $$
+DECLARE
+    c     record;
+    r     text;
+    antes text;
+BEGIN
+    FOR c IN SELECT * FROM lote ORDER BY n LOOP
+        antes := pg_temp.dia_es(current_date);
+        r := pg_temp.error_detalle_de(format('CALL tmp_hoja_ctrl_lineas(%L, %L, current_date, %L, %L, %L, %L, %L)',
+                                             'RVT', 'S1', c.secuencias, c.productos, c.unidades, c.cantidades, c.vendedores));
+        IF r = 'ok' THEN
+            CALL tmp_calcula_hoja('RVT', 'S1', current_date);
+        END IF;
+        PERFORM pg_temp.comprueba(r = c.esperado AND pg_temp.dia_es(current_date) = coalesce(c.dia, antes),
+                                  format('lines at once %s: %s -> %s', c.n, r, pg_temp.dia_es(current_date)));
+    END LOOP;
+END
+$$;
 CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S1', current_date);
 
 -- Pricing: the list in force on the sale date (VAT in its prices or not), the exempt product, the
