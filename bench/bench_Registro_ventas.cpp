@@ -70,15 +70,17 @@ const char* DATOS =
     "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('BRV', 'B1', 'Uno');"
     "INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL) VALUES ('BRV', 'B1', 'S1');"
     "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('BRV', 'B1', 'U1', 'Uno');"
-    "SELECT in_movimiento_nuevo('BRV', 'B1', 'ENT', localtimestamp(0), NULL, 'Inicial',"
+    "SELECT in_movimiento_nuevo('BRV', 'B1', 'ENT', current_date - 40, NULL, 'Inicial',"
     " ARRAY(SELECT ROW('U1', 'P' || i, 'UNI', 100000)::in_linea_movimiento FROM generate_series(1, 200) i), 0, true,"
     " ARRAY(SELECT 4 + i * 0.1 FROM generate_series(1, 200) i), NULL);"
     "CALL abc_tmp_corr_hoja_vta(1, 'BRV', 'S1', 'PUB', 0);"
     "ANALYZE;";
 
+// The days of the rounds follow one another after the opening stock, as a branch enters each
+// day's register in turn (none dated before the registers already authorised).
 QString Fecha(int dia)
 {
-    return QStringLiteral("current_date - %1").arg(dia);
+    return QStringLiteral("(current_date - 20 + %1)").arg(dia);
 }
 
 // The window's save of day `dia` with its lines, then its authorisation.
