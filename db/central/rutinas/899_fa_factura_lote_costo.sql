@@ -121,6 +121,12 @@ BEGIN
       LEFT JOIN IN_BODEGA_PRODUCTO b ON b.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND b.CODIGO_BODEGA = x.CODIGO_BODEGA
                                     AND b.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO;
     ANALYZE pv_lote_costo_bodega;
+    -- The lines and exits as they are now, for the planner: unknown to it, a set of a few hundred
+    -- invoices was estimated at a row or two per join, and each line then walked every invoice's
+    -- exits (a set of 500 sales compared 1 500 lines with 750 groups of exits, over a million
+    -- times, in most of its posting's time). Only the columns joined and grouped on.
+    ANALYZE pv_lote_det (n, CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM);
+    ANALYZE pv_lote_linea (n, CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, CODIGO_UM);
     -- Each line: goods at what its invoice's exits of its product and unit cost together, services
     -- by their cost type; with its address, and whether that changes the cost it has.
     INSERT INTO pv_lote_costo_linea
