@@ -29,9 +29,10 @@ inline bool Lee(Resultado& rs, const QString& sql, const QList<QVariant>& valore
     return Sentencia_ligada{sql, valores, &rs}.ejecuta();
 }
 
+// A Null reads "" (Resultado::texto).
 inline QString Texto_celda(const Resultado& rs, int columna)
 {
-    return rs.esNulo(columna) ? QString() : rs.texto(columna);
+    return rs.texto(columna);
 }
 
 } // namespace conPRODUCTO_comun

@@ -82,9 +82,11 @@ bool Resultado::siguienteConjunto()
 
 bool Resultado::esNulo(int columna) const
 {
-    if (!actual() || fila_ >= filas() || columna < 1 || columna > columnas())
+    // The set is looked up once: a grid filled from hundreds of rows asks this of every cell.
+    const PGresult* r = actual();
+    if (!r || fila_ >= PQntuples(r) || columna < 1 || columna > PQnfields(r))
         return true;
-    return PQgetisnull(actual(), fila_, columna - 1);
+    return PQgetisnull(r, fila_, columna - 1);
 }
 
 QString Resultado::texto(int columna) const

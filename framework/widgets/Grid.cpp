@@ -330,10 +330,25 @@ QAbstractItemDelegate* Grid::itemDelegateForIndex(const QModelIndex& indice) con
     const ModeloGrid::TipoCelda tipo = modelo_->ajuste(col, fila).tipo;
     if (tipo == modelo_->columna(col).tipo)
         return QTableView::itemDelegateForIndex(indice);
-    QAbstractItemDelegate*& delegado = delegadosCelda_[int(tipo)];
-    if (!delegado && delegadoPara)
-        delegado = delegadoPara(tipo);
-    return delegado ? delegado : QTableView::itemDelegateForIndex(indice);
+    QAbstractItemDelegate* propio = delegado(tipo);
+    return propio ? propio : QTableView::itemDelegateForIndex(indice);
+}
+
+QAbstractItemDelegate* Grid::delegado(ModeloGrid::TipoCelda tipo) const
+{
+    QAbstractItemDelegate*& d = delegados_[int(tipo)];
+    if (!d && delegadoPara)
+        d = delegadoPara(tipo);
+    return d;
+}
+
+void Grid::ponDelegadoColumna(int col, ModeloGrid::TipoCelda tipo)
+{
+    // The view disconnects a delegate set again and connects it anew (three connections by name
+    // each): a grid laid out again with the same kinds keeps its columns' delegates as they are.
+    QAbstractItemDelegate* d = delegado(tipo);
+    if (itemDelegateForColumn(col - 1) != d)
+        setItemDelegateForColumn(col - 1, d);
 }
 
 void Grid::fijaPrimeraColumna(bool fija)
@@ -410,20 +425,17 @@ void Grid::updateGeometries()
 void Grid::agregaColumna(const ModeloGrid::Columna& columna)
 {
     modelo_->agregaColumna(columna);
-    const int col = modelo_->columnas() - 1;
-    if (QAbstractItemDelegate* anterior = itemDelegateForColumn(col))
-        anterior->deleteLater();
-    setItemDelegateForColumn(col, delegadoPara ? delegadoPara(columna.tipo) : nullptr);
-    setColumnHidden(col, columna.definicion.oculta);
+    const int col = modelo_->columnas();
+    ponDelegadoColumna(col, columna.tipo);
+    setColumnHidden(col - 1, columna.definicion.oculta);
 }
 
 void Grid::cortaColumnas(int n)
 {
+    // The delegates are the grid's, shared by kind: the columns cut only let theirs go.
     for (int col = qMax(n, 0); col < modelo_->columnas(); ++col)
-        if (QAbstractItemDelegate* anterior = itemDelegateForColumn(col)) {
+        if (itemDelegateForColumn(col))
             setItemDelegateForColumn(col, nullptr);
-            anterior->deleteLater();
-        }
     modelo_->cortaColumnas(n);
 }
 

@@ -33,6 +33,11 @@ public:
     // A column added at the right with its kind's delegate; the columns cut back to the first `n`.
     void agregaColumna(const ModeloGrid::Columna& columna);
     void cortaColumnas(int n);
+    // The grid's one delegate of a cell kind (made by delegadoPara the first time, then shared by
+    // every column and cell of that kind; Null without delegadoPara). A column given it again
+    // keeps it without the view connecting it anew.
+    QAbstractItemDelegate* delegado(ModeloGrid::TipoCelda tipo) const;
+    void ponDelegadoColumna(int col, ModeloGrid::TipoCelda tipo);
 
     // The active cell; column 0 is the row-header column (no cell active).
     int filaActiva() const;
@@ -119,5 +124,5 @@ private:
     bool restaurando_ = false;
     bool rechazado_ = false;     // the last value an editor gave was refused
     int etiquetaFila_ = 0;   // row of the row-header column while no cell is active
-    mutable QHash<int, QAbstractItemDelegate*> delegadosCelda_;   // by kind, for cells with their own
+    mutable QHash<int, QAbstractItemDelegate*> delegados_;   // by kind (delegado)
 };

@@ -188,9 +188,7 @@ void Configura_grid(Grid* grid, const QString& seccion, bool borde, bool negrita
         grid->setColumnHidden(i - 1, false);
         if (grid->etiqueta == QLatin1String("-1"))
             grid->ponAnchoColumna(i, c.definicion.ancho.trimmed().toDouble());
-        if (QAbstractItemDelegate* anterior = grid->itemDelegateForColumn(i - 1))
-            anterior->deleteLater();
-        grid->setItemDelegateForColumn(i - 1, Delegado_para(grid, c.tipo));
+        grid->ponDelegadoColumna(i, c.tipo);
         grid->setColumnHidden(i - 1, c.definicion.oculta);
     }
     Anchos_con_titulo(grid);
@@ -260,12 +258,16 @@ void Nuevas_filas(Grid* grid, int n, bool colores)
     const ModeloGrid::Llenado llenado(grid->modelo());
     const int primera = grid->filas() + 1;
     grid->ponFilas(grid->filas() + n);
-    for (int fila = primera; fila <= grid->filas(); ++fila)
-        for (int c = 1; c <= grid->columnas(); ++c) {
-            if (colores)
-                grid->modelo()->ponFondo(c, fila, QColor());
-            grid->ponTexto(c, fila, QString());
-        }
+    if (!colores)
+        return;
+    // New cells are empty and take their column's colour: only a coloured column has one to clear
+    // (a read of hundreds of rows otherwise wrote every cell twice for nothing).
+    for (int c = 1; c <= grid->columnas(); ++c) {
+        if (!grid->modelo()->columna(c).definicion.fondo.isValid())
+            continue;
+        for (int fila = primera; fila <= grid->filas(); ++fila)
+            grid->modelo()->ponFondo(c, fila, QColor());
+    }
 }
 
 void Agrega_fila(Grid* grid, int columnaInicio, bool colores, int modo)

@@ -18,7 +18,12 @@
 --   fa_venta_desglose(codigo_empresa, codigo_sucursal, codigo_moneda, fecha_ini, fecha_fin)
 -- A Null bound is no bound; codes are compared trimmed; an inverted range finds nothing.
 -- Each is planned for its own period at every call (plan_cache_mode = force_custom_plan): a plan
--- kept for any period reads a long history whole, when the period's rows are a month's.
+-- kept for any period reads a long history whole, when the period's rows are a month's. Those that
+-- sum the day summary by product over any period (fa_venta_sfm, fa_venta_familia_producto) read it
+-- by an index bounded by the period (enable_seqscan off): a year of five is a fifth of the table,
+-- where a pass over all of it costs the planner within a few per cent of the bitmap over the
+-- year's pages, so the plan went either way with the table's statistics and a year's read grew
+-- with the history.
 
 \set filtro_empresa '((SELECT qev_empresas_usuario()) IS NULL OR CODIGO_EMPRESA = ANY ((SELECT qev_empresas_usuario())::bpchar[]))'
 
@@ -303,7 +308,7 @@ CREATE OR REPLACE FUNCTION fa_venta_sfm(codigo_empresa bpchar, tipo_reporte inte
     RETURNS TABLE (ENTIDAD varchar(30), DESCRIPCION varchar(120), ANIO integer, MES integer, PERIODO char(7),
                    VALOR numeric(30,4))
     LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
-    SET plan_cache_mode = force_custom_plan
+    SET plan_cache_mode = force_custom_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_variable
 DECLARE
@@ -357,7 +362,7 @@ CREATE OR REPLACE FUNCTION fa_venta_familia_producto(codigo_empresa bpchar, codi
     RETURNS TABLE (CODIGO_FAMILIA char(5), DESCRIPCION_FAMILIA varchar(80), RANGO integer, CODIGO_PRODUCTO char(30),
                    DESCRIPCION varchar(80), VALOR numeric(30,4))
     LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
-    SET plan_cache_mode = force_custom_plan
+    SET plan_cache_mode = force_custom_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_variable
 DECLARE

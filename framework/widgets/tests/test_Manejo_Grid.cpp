@@ -281,6 +281,37 @@ TEST_F(GridPrueba, ConfiguraDaTitulosOcultasYTipos)
     EXPECT_TRUE(grid.verticalHeader()->isVisibleTo(&grid));
 }
 
+// Each kind has one delegate in a grid, shared by its columns (and by cells of that kind in other
+// columns); a grid laid out again keeps them, and a column that changes kind takes its new kind's.
+TEST_F(GridPrueba, UnDelegadoPorTipoQueSeConserva)
+{
+    const QList<QPair<int, ModeloGrid::TipoCelda>> casos = {
+        {ENTERO, ModeloGrid::Numero}, {MONTO, ModeloGrid::Numero}, {FECHA, ModeloGrid::Fecha},
+        {NOMBRE, ModeloGrid::Texto},  {OCULTA, ModeloGrid::Texto}, {ACTIVO, ModeloGrid::Casilla}};
+    for (const auto& [col, tipo] : casos) {
+        ASSERT_NE(grid.delegado(tipo), nullptr) << col;
+        EXPECT_EQ(grid.itemDelegateForColumn(col - 1), grid.delegado(tipo)) << col;
+    }
+    EXPECT_NE(dynamic_cast<DelegadoNumero*>(grid.delegado(ModeloGrid::Numero)), nullptr);
+    EXPECT_NE(grid.delegado(ModeloGrid::Numero), grid.delegado(ModeloGrid::Texto));
+    QList<QAbstractItemDelegate*> antes;
+    for (int c = 1; c <= grid.columnas(); ++c)
+        antes << grid.itemDelegateForColumn(c - 1);
+    Define_todas();
+    Configura_grid(&grid, QStringLiteral("otra vez"), false, false, true, true, true, false, true, 0);
+    for (int c = 1; c <= grid.columnas(); ++c)
+        EXPECT_EQ(grid.itemDelegateForColumn(c - 1), antes.at(c - 1)) << c;
+    // The same grid with a text column where the amounts were: its delegates still draw and edit.
+    Limpia_columnas_grid();
+    Define_columna_grid("Texto", "10", false, "T", false, "10", "", false, false, "", "", false, false, QColor(), false);
+    Define_columna_grid("Monto", "12", false, "N", false, "10", "2", false, false, "", "", false, false, QColor(), false);
+    Configura_grid(&grid, QStringLiteral("cambio"), false, false, true, true, true, false, true, 0);
+    EXPECT_EQ(grid.itemDelegateForColumn(0), antes.at(NOMBRE - 1));
+    EXPECT_EQ(grid.itemDelegateForColumn(1), antes.at(MONTO - 1));
+    Edita(grid, 2, 1, QStringLiteral("3.5"));
+    EXPECT_EQ(grid.texto(2, 1), QStringLiteral("3.50"));
+}
+
 TEST_F(GridPrueba, TituloDeColumnaAntesDeConfigurar)
 {
     Define_todas();
@@ -388,13 +419,14 @@ TEST_F(GridPrueba, FilasNuevasVaciasYAgregaFilaSegunElModo)
 }
 
 // Cells set while a fill is open are announced once, when the outermost fill ends, over the rows
-// and columns they touched; Nuevas_filas adds its rows in one insertion, empty and without colour,
-// and leaves the rows before them as they were.
+// and columns they touched; Nuevas_filas adds its rows in one insertion (announced as inserted),
+// empty and without colour (a coloured column's too), and leaves the rows before them as they were.
 TEST_F(GridPrueba, UnLlenadoAvisaUnaVezAlTerminar)
 {
     ModeloGrid* m = grid.modelo();
     grid.ponTexto(NOMBRE, 1, QStringLiteral("abc"));
     m->ponFondo(NOMBRE, 1, Qt::red);
+    m->columna(FECHA).definicion.fondo = QColor(Qt::yellow);
     QList<QPair<QModelIndex, QModelIndex>> avisos;
     int inserciones = 0;
     QObject::connect(m, &QAbstractItemModel::dataChanged, &grid,
@@ -409,11 +441,13 @@ TEST_F(GridPrueba, UnLlenadoAvisaUnaVezAlTerminar)
     }
     EXPECT_EQ(inserciones, 1);
     ASSERT_EQ(avisos.size(), 1);
-    EXPECT_EQ(avisos.at(0).first, m->index(1, 0));
-    EXPECT_EQ(avisos.at(0).second, m->index(3, m->columnas() - 1));
+    EXPECT_EQ(avisos.at(0).first, m->index(1, qMin(ENTERO, FECHA) - 1));
+    EXPECT_EQ(avisos.at(0).second, m->index(3, qMax(MONTO, FECHA) - 1));
     EXPECT_EQ(grid.texto(NOMBRE, 1), QStringLiteral("abc"));
     EXPECT_EQ(m->fondo(NOMBRE, 1), QColor(Qt::red));
     EXPECT_FALSE(m->fondo(NOMBRE, 2).isValid());
+    for (int fila = 2; fila <= 4; ++fila)
+        EXPECT_FALSE(m->fondo(FECHA, fila).isValid()) << fila;
     EXPECT_EQ(grid.texto(ENTERO, 2), QStringLiteral("5"));
     EXPECT_EQ(m->fondo(MONTO, 3), QColor(Qt::blue));
     EXPECT_TRUE(Fila_vacia(&grid, 4, false, 0, 0));
