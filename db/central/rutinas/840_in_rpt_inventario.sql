@@ -617,12 +617,22 @@ AS $funcion$
 DECLARE
     todas constant boolean := bodegas IS NULL;
     filas bigint;
+    x_p       char(30)[];
+    x_capas   boolean[];
+    x_base    date[];
+    x_antes   date[];
+    x_primero date[];
+    x_ultimo  date[];
 BEGIN
     -- The products with a month start after their base to work out, or kept after it (a line in
-    -- the latest month, the usual save, leaves the others as they were).
-    WITH x AS MATERIALIZED (
-        SELECT * FROM (
-        SELECT u.p, u.d, p.TIPO_COSTO IN ('E', 'U') AS capas,
+    -- the latest month, the usual save, leaves the others as they were): a few keyed reads per
+    -- product, in a statement of their own, so that a save with none (a line dated in the latest
+    -- month of each of its products, none kept after it) ends here without planning the work.
+    SELECT array_agg(v.p), array_agg(v.capas), array_agg(v.base), array_agg(v.antes), array_agg(v.primero),
+           array_agg(v.ultimo)
+      INTO x_p, x_capas, x_base, x_antes, x_primero, x_ultimo
+      FROM (
+        SELECT u.p, p.TIPO_COSTO IN ('E', 'U') AS capas,
                (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
                  WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p AND s.FECHA_PERIODO <= u.d) AS base,
                (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
@@ -632,9 +642,16 @@ BEGIN
                (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO))::date FROM IN_KARDEX_LINEA k
                  WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS ultimo
           FROM (SELECT t.p, min(t.d) AS d FROM unnest(productos, desdes) t(p, d) GROUP BY t.p) u
-          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = u.p) v
-         WHERE greatest(v.primero::timestamp, v.base + interval '1 month') <= v.ultimo
-            OR v.antes > coalesce(v.base, '-infinity'::date)),
+          -- Each product by its key, after the list (never the list read again for each product).
+          CROSS JOIN LATERAL (SELECT p.TIPO_COSTO FROM IN_PRODUCTO p
+                               WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = u.p LIMIT 1) p) v
+     WHERE greatest(v.primero::timestamp, v.base + interval '1 month') <= v.ultimo
+        OR v.antes > coalesce(v.base, '-infinity'::date);
+    IF x_p IS NULL THEN
+        RETURN 0;
+    END IF;
+    WITH x AS MATERIALIZED (
+        SELECT * FROM unnest(x_p, x_capas, x_base, x_antes, x_primero, x_ultimo) x(p, capas, base, antes, primero, ultimo)),
     tocadas AS MATERIALIZED (
         SELECT DISTINCT t.p, t.b FROM unnest(productos, bodegas) t(p, b) WHERE NOT todas),
     -- Per warehouse and product: the month start it starts from (the base where worked out again,
@@ -780,33 +797,40 @@ DECLARE
     bodegas   char(5)[];
     dias      date[];
     lineas    in_kardex_linea[];
+    m         in_llave_movimiento;
     c         record;
 BEGIN
-    WITH quitadas AS (
-        DELETE FROM IN_KARDEX_LINEA k USING (SELECT DISTINCT * FROM unnest(movimientos)) m
-         WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
-           AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND k.NUMERO_MOVIMIENTO = m.numero_movimiento
-        RETURNING k.*)
-    SELECT array_agg(q.CODIGO_EMPRESA), array_agg(q.CODIGO_PRODUCTO), array_agg(q.CODIGO_BODEGA), array_agg(q.FECHA_MOVIMIENTO::date),
-           array_agg(q::in_kardex_linea)
-      INTO empresas, productos, bodegas, dias, lineas FROM quitadas q;
-    WITH puestas AS (
-        INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
-                                     CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO)
-        SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
-               d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO
-          FROM (SELECT DISTINCT * FROM unnest(movimientos)) m
-          JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
-                                  AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
-                                  AND e.NUMERO_MOVIMIENTO = m.numero_movimiento
-          JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
-                                  AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
-                                  AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
-         WHERE e.ESTADO_MOVIMIENTO = 'A'
-        RETURNING *)
-    SELECT empresas || array_agg(p.CODIGO_EMPRESA), productos || array_agg(p.CODIGO_PRODUCTO),
-           bodegas || array_agg(p.CODIGO_BODEGA), dias || array_agg(p.FECHA_MOVIMIENTO::date), lineas || array_agg(p::in_kardex_linea)
-      INTO empresas, productos, bodegas, dias, lineas FROM puestas p;
+    -- Movement by movement, by its key (a join of the list with the lines or the headers is
+    -- planned for any length of list, and may read a whole warehouse's lines or every authorised
+    -- header): its lines out, then back in if it is authorised.
+    FOR m IN SELECT DISTINCT * FROM unnest(movimientos) LOOP
+        WITH quitadas AS (
+            DELETE FROM IN_KARDEX_LINEA k
+             WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
+               AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND k.NUMERO_MOVIMIENTO = m.numero_movimiento
+            RETURNING k.*)
+        SELECT empresas || array_agg(q.CODIGO_EMPRESA), productos || array_agg(q.CODIGO_PRODUCTO),
+               bodegas || array_agg(q.CODIGO_BODEGA), dias || array_agg(q.FECHA_MOVIMIENTO::date),
+               lineas || array_agg(q::in_kardex_linea)
+          INTO empresas, productos, bodegas, dias, lineas FROM quitadas q;
+        WITH puestas AS (
+            INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                         CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO)
+            SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
+                   d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO
+              FROM IN_MOVIMIENTO_ENC e
+              JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
+                                      AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
+                                      AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
+             WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
+               AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND e.NUMERO_MOVIMIENTO = m.numero_movimiento
+               AND e.ESTADO_MOVIMIENTO = 'A'
+            RETURNING *)
+        SELECT empresas || array_agg(p.CODIGO_EMPRESA), productos || array_agg(p.CODIGO_PRODUCTO),
+               bodegas || array_agg(p.CODIGO_BODEGA), dias || array_agg(p.FECHA_MOVIMIENTO::date),
+               lineas || array_agg(p::in_kardex_linea)
+          INTO empresas, productos, bodegas, dias, lineas FROM puestas p;
+    END LOOP;
     -- Per company: its products with the earliest day touched, and each warehouse touched of them;
     -- per product, its earliest line written or removed in the ledger's order (where its figures
     -- change from).
