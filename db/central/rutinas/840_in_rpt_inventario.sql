@@ -595,6 +595,44 @@ $funcion$;
 COMMENT ON FUNCTION in_kardex_figuras(char, in_kardex_linea[]) IS
     'The company''s stock and average after each line of products, from the first line that changed on';
 
+-- The products of a save (productos, each with its day in desdes) with a month start after their
+-- base to work out, or kept after it, with their figures for in_periodo_mantiene: its latest month
+-- start at or before the day (base), its latest one (antes), the month after its first line
+-- (primero) and the month of its last (ultimo). A few keyed reads per product, each product looked
+-- up after the list (never the list read again for each product); planned once per connection
+-- (the caller plans its own statements for the products at hand), so a save with none, a line in
+-- the latest month of each of its products and none kept after it, costs a few reads.
+CREATE OR REPLACE FUNCTION in_periodo_pendientes(empresa char, productos char(30)[], desdes date[],
+                                                 OUT lista char(30)[], OUT capas boolean[], OUT bases date[],
+                                                 OUT antes date[], OUT primeros date[], OUT ultimos date[])
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET plan_cache_mode = auto
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    SELECT array_agg(v.p), array_agg(v.capas), array_agg(v.base), array_agg(v.antes), array_agg(v.primero),
+           array_agg(v.ultimo)
+      INTO lista, capas, bases, antes, primeros, ultimos
+      FROM (
+        SELECT u.p, p.TIPO_COSTO IN ('E', 'U') AS capas,
+               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p AND s.FECHA_PERIODO <= u.d) AS base,
+               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p) AS antes,
+               (SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date FROM IN_KARDEX_LINEA k
+                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS primero,
+               (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO))::date FROM IN_KARDEX_LINEA k
+                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS ultimo
+          FROM (SELECT t.p, min(t.d) AS d FROM unnest(productos, desdes) t(p, d) GROUP BY t.p) u
+          -- Each product by its key, after the list (never the list read again for each product).
+          CROSS JOIN LATERAL (SELECT p.TIPO_COSTO FROM IN_PRODUCTO p
+                               WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = u.p LIMIT 1) p) v
+     WHERE greatest(v.primero::timestamp, v.base + interval '1 month') <= v.ultimo
+        OR v.antes > coalesce(v.base, '-infinity'::date);
+END
+$funcion$;
+COMMENT ON FUNCTION in_periodo_pendientes(char, char[], date[]) IS
+    'The products of a save whose month starts in_periodo_mantiene has to work out again';
+
 -- The month starts of the products given worked out again after each one's day (desdes), up to the
 -- month of each one's last line, in one statement over every product at once: each product from
 -- its latest month start kept at or before its day (its base; its first line without one) and its
@@ -625,28 +663,8 @@ DECLARE
     x_ultimo  date[];
 BEGIN
     -- The products with a month start after their base to work out, or kept after it (a line in
-    -- the latest month, the usual save, leaves the others as they were): a few keyed reads per
-    -- product, in a statement of their own, so that a save with none (a line dated in the latest
-    -- month of each of its products, none kept after it) ends here without planning the work.
-    SELECT array_agg(v.p), array_agg(v.capas), array_agg(v.base), array_agg(v.antes), array_agg(v.primero),
-           array_agg(v.ultimo)
-      INTO x_p, x_capas, x_base, x_antes, x_primero, x_ultimo
-      FROM (
-        SELECT u.p, p.TIPO_COSTO IN ('E', 'U') AS capas,
-               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
-                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p AND s.FECHA_PERIODO <= u.d) AS base,
-               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
-                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p) AS antes,
-               (SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date FROM IN_KARDEX_LINEA k
-                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS primero,
-               (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO))::date FROM IN_KARDEX_LINEA k
-                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS ultimo
-          FROM (SELECT t.p, min(t.d) AS d FROM unnest(productos, desdes) t(p, d) GROUP BY t.p) u
-          -- Each product by its key, after the list (never the list read again for each product).
-          CROSS JOIN LATERAL (SELECT p.TIPO_COSTO FROM IN_PRODUCTO p
-                               WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = u.p LIMIT 1) p) v
-     WHERE greatest(v.primero::timestamp, v.base + interval '1 month') <= v.ultimo
-        OR v.antes > coalesce(v.base, '-infinity'::date);
+    -- the latest month, the usual save, leaves the others as they were); none: nothing planned.
+    SELECT * INTO x_p, x_capas, x_base, x_antes, x_primero, x_ultimo FROM in_periodo_pendientes(empresa, productos, desdes);
     IF x_p IS NULL THEN
         RETURN 0;
     END IF;
@@ -916,7 +934,7 @@ COMMENT ON FUNCTION in_kardex_linea_cambia() IS
     'After movements or their lines change: the authorised lines in date order and their products'' figures kept';
 REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_antes(in_kardex_linea, in_kardex_linea),
                        in_kardex_previa(char, in_kardex_linea), in_kardex_figuras(char, in_kardex_linea[]),
-                       in_periodo_mantiene(char, char[], date[], char[]),
+                       in_periodo_pendientes(char, char[], date[]), in_periodo_mantiene(char, char[], date[], char[]),
                        in_kardex_mueve(in_llave_movimiento[]), in_kardex_linea_cambia()
     FROM PUBLIC, qev_usuarios, qev_administradores;
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_I AFTER INSERT ON IN_MOVIMIENTO_DET
