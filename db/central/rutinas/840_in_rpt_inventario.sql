@@ -549,11 +549,14 @@ $funcion$;
 -- line of IN_KARDEX_LINEA whose figures are not read), started from the figures of its last line
 -- before that place. Only the lines at or after it are read (by product and day, then by place)
 -- and only those are looked up in IN_MOVIMIENTO_DET; only rows whose figures change are written.
--- A new authorisation sorts last in its day: its own lines alone are worked out.
+-- A new authorisation sorts last in its day: its own lines alone are worked out. Every read is by
+-- key from the places given, whatever the planner believes of the ledger's size (a young ledger's
+-- statistics made it read the company's every line twice, to hash them, for a save of a few).
 DROP FUNCTION IF EXISTS in_kardex_figuras(char, char[], date[]);
 CREATE OR REPLACE FUNCTION in_kardex_figuras(empresa char, desdes in_kardex_linea[]) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET jit = off SET work_mem = '64MB'
+    SET enable_seqscan = off SET enable_bitmapscan = off SET enable_hashjoin = off SET enable_mergejoin = off
 AS $funcion$
 #variable_conflict use_column
 BEGIN
@@ -568,14 +571,15 @@ BEGIN
                            NULL::char(5) AS bodega, NULL::char(10) AS ubica, NULL::char(5) AS um, 0::numeric AS entrada,
                            0::numeric AS salida, NULL::numeric AS costo,
                            coalesce((SELECT ARRAY[a.existencia, a.promedio] FROM in_kardex_previa(empresa, x) a),
-                                    '{0,0}') AS semilla
+                                    '{0,0}') AS semilla, NULL::tid AS id
                       FROM unnest(desdes) x
                     UNION ALL
                     SELECT k.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO::date, k.FECHA_AUTORIZO, k.SECUENCIA_AUTORIZO, k.FECHA_MOVIMIENTO,
                            k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO, k.CODIGO_BODEGA, k.CODIGO_UBICA, k.CODIGO_UM,
-                           d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, NULL
-                      -- The lines at or after the place, found before any of them is looked up.
-                      FROM (SELECT k.* FROM unnest(desdes) x
+                           d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, NULL, k.ctid
+                      -- The lines at or after the place, found before any of them is looked up
+                      -- (each written back by its row address: the product's lock keeps it).
+                      FROM (SELECT k.ctid, k.* FROM unnest(desdes) x
                               JOIN IN_KARDEX_LINEA k ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO
                                                     AND k.FECHA_MOVIMIENTO >= x.FECHA_MOVIMIENTO::date
                                                     AND NOT in_kardex_antes(k, x)
@@ -586,9 +590,7 @@ BEGIN
                                             AND d.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND d.CODIGO_UBICA = k.CODIGO_UBICA
                                             AND d.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO AND d.CODIGO_UM = k.CODIGO_UM
                                           LIMIT 1) d) l) r
-     WHERE r.dia > '-infinity' AND k.CODIGO_EMPRESA = empresa AND k.CODIGO_BODEGA = r.bodega
-       AND k.CODIGO_TIPO_MOVIMIENTO = r.tipo AND k.NUMERO_MOVIMIENTO = r.numero AND k.CODIGO_UBICA = r.ubica
-       AND k.CODIGO_PRODUCTO = r.producto AND k.CODIGO_UM = r.um
+     WHERE r.dia > '-infinity' AND k.ctid = r.id
        AND (k.EXISTENCIA_EMPRESA IS DISTINCT FROM r.estado[1] OR k.PROMEDIO_EMPRESA IS DISTINCT FROM r.estado[2]);
 END
 $funcion$;
