@@ -549,11 +549,14 @@ $funcion$;
 -- line of IN_KARDEX_LINEA whose figures are not read), started from the figures of its last line
 -- before that place. Only the lines at or after it are read (by product and day, then by place)
 -- and only those are looked up in IN_MOVIMIENTO_DET; only rows whose figures change are written.
--- A new authorisation sorts last in its day: its own lines alone are worked out.
+-- A new authorisation sorts last in its day: its own lines alone are worked out. Every read is by
+-- key from the places given, whatever the planner believes of the ledger's size (a young ledger's
+-- statistics made it read the company's every line twice, to hash them, for a save of a few).
 DROP FUNCTION IF EXISTS in_kardex_figuras(char, char[], date[]);
 CREATE OR REPLACE FUNCTION in_kardex_figuras(empresa char, desdes in_kardex_linea[]) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET jit = off SET work_mem = '64MB'
+    SET enable_seqscan = off SET enable_bitmapscan = off SET enable_hashjoin = off SET enable_mergejoin = off
 AS $funcion$
 #variable_conflict use_column
 BEGIN
@@ -568,14 +571,15 @@ BEGIN
                            NULL::char(5) AS bodega, NULL::char(10) AS ubica, NULL::char(5) AS um, 0::numeric AS entrada,
                            0::numeric AS salida, NULL::numeric AS costo,
                            coalesce((SELECT ARRAY[a.existencia, a.promedio] FROM in_kardex_previa(empresa, x) a),
-                                    '{0,0}') AS semilla
+                                    '{0,0}') AS semilla, NULL::tid AS id
                       FROM unnest(desdes) x
                     UNION ALL
                     SELECT k.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO::date, k.FECHA_AUTORIZO, k.SECUENCIA_AUTORIZO, k.FECHA_MOVIMIENTO,
                            k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO, k.CODIGO_BODEGA, k.CODIGO_UBICA, k.CODIGO_UM,
-                           d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, NULL
-                      -- The lines at or after the place, found before any of them is looked up.
-                      FROM (SELECT k.* FROM unnest(desdes) x
+                           d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, NULL, k.ctid
+                      -- The lines at or after the place, found before any of them is looked up
+                      -- (each written back by its row address: the product's lock keeps it).
+                      FROM (SELECT k.ctid, k.* FROM unnest(desdes) x
                               JOIN IN_KARDEX_LINEA k ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO
                                                     AND k.FECHA_MOVIMIENTO >= x.FECHA_MOVIMIENTO::date
                                                     AND NOT in_kardex_antes(k, x)
@@ -586,14 +590,50 @@ BEGIN
                                             AND d.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND d.CODIGO_UBICA = k.CODIGO_UBICA
                                             AND d.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO AND d.CODIGO_UM = k.CODIGO_UM
                                           LIMIT 1) d) l) r
-     WHERE r.dia > '-infinity' AND k.CODIGO_EMPRESA = empresa AND k.CODIGO_BODEGA = r.bodega
-       AND k.CODIGO_TIPO_MOVIMIENTO = r.tipo AND k.NUMERO_MOVIMIENTO = r.numero AND k.CODIGO_UBICA = r.ubica
-       AND k.CODIGO_PRODUCTO = r.producto AND k.CODIGO_UM = r.um
+     WHERE r.dia > '-infinity' AND k.ctid = r.id
        AND (k.EXISTENCIA_EMPRESA IS DISTINCT FROM r.estado[1] OR k.PROMEDIO_EMPRESA IS DISTINCT FROM r.estado[2]);
 END
 $funcion$;
 COMMENT ON FUNCTION in_kardex_figuras(char, in_kardex_linea[]) IS
     'The company''s stock and average after each line of products, from the first line that changed on';
+
+-- The products of a save (productos, each with its day in desdes) with a month start after their
+-- base to work out, or kept after it, with their figures for in_periodo_mantiene: its latest month
+-- start at or before the day (base), its latest one (antes), the month after its first line
+-- (primero) and the month of its last (ultimo). A few keyed reads per product, each product looked
+-- up after the list (never the list read again for each product); planned once per connection
+-- (the caller plans its own statements for the products at hand), so a save with none, a line in
+-- the latest month of each of its products and none kept after it, costs a few reads.
+CREATE OR REPLACE FUNCTION in_periodo_pendientes(empresa char, productos char(30)[], desdes date[],
+                                                 OUT lista char(30)[], OUT capas boolean[], OUT bases date[],
+                                                 OUT antes date[], OUT primeros date[], OUT ultimos date[])
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET plan_cache_mode = auto
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    SELECT array_agg(v.p), array_agg(v.capas), array_agg(v.base), array_agg(v.antes), array_agg(v.primero),
+           array_agg(v.ultimo)
+      INTO lista, capas, bases, antes, primeros, ultimos
+      FROM (
+        SELECT u.p, p.TIPO_COSTO IN ('E', 'U') AS capas,
+               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p AND s.FECHA_PERIODO <= u.d) AS base,
+               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p) AS antes,
+               (SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date FROM IN_KARDEX_LINEA k
+                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS primero,
+               (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO))::date FROM IN_KARDEX_LINEA k
+                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS ultimo
+          FROM (SELECT t.p, min(t.d) AS d FROM unnest(productos, desdes) t(p, d) GROUP BY t.p) u
+          -- Each product by its key, after the list (never the list read again for each product).
+          CROSS JOIN LATERAL (SELECT p.TIPO_COSTO FROM IN_PRODUCTO p
+                               WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = u.p LIMIT 1) p) v
+     WHERE greatest(v.primero::timestamp, v.base + interval '1 month') <= v.ultimo
+        OR v.antes > coalesce(v.base, '-infinity'::date);
+END
+$funcion$;
+COMMENT ON FUNCTION in_periodo_pendientes(char, char[], date[]) IS
+    'The products of a save whose month starts in_periodo_mantiene has to work out again';
 
 -- The month starts of the products given worked out again after each one's day (desdes), up to the
 -- month of each one's last line, in one statement over every product at once: each product from
@@ -617,24 +657,21 @@ AS $funcion$
 DECLARE
     todas constant boolean := bodegas IS NULL;
     filas bigint;
+    x_p       char(30)[];
+    x_capas   boolean[];
+    x_base    date[];
+    x_antes   date[];
+    x_primero date[];
+    x_ultimo  date[];
 BEGIN
     -- The products with a month start after their base to work out, or kept after it (a line in
-    -- the latest month, the usual save, leaves the others as they were).
+    -- the latest month, the usual save, leaves the others as they were); none: nothing planned.
+    SELECT * INTO x_p, x_capas, x_base, x_antes, x_primero, x_ultimo FROM in_periodo_pendientes(empresa, productos, desdes);
+    IF x_p IS NULL THEN
+        RETURN 0;
+    END IF;
     WITH x AS MATERIALIZED (
-        SELECT * FROM (
-        SELECT u.p, u.d, p.TIPO_COSTO IN ('E', 'U') AS capas,
-               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
-                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p AND s.FECHA_PERIODO <= u.d) AS base,
-               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
-                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p) AS antes,
-               (SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date FROM IN_KARDEX_LINEA k
-                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS primero,
-               (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO))::date FROM IN_KARDEX_LINEA k
-                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS ultimo
-          FROM (SELECT t.p, min(t.d) AS d FROM unnest(productos, desdes) t(p, d) GROUP BY t.p) u
-          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = u.p) v
-         WHERE greatest(v.primero::timestamp, v.base + interval '1 month') <= v.ultimo
-            OR v.antes > coalesce(v.base, '-infinity'::date)),
+        SELECT * FROM unnest(x_p, x_capas, x_base, x_antes, x_primero, x_ultimo) x(p, capas, base, antes, primero, ultimo)),
     tocadas AS MATERIALIZED (
         SELECT DISTINCT t.p, t.b FROM unnest(productos, bodegas) t(p, b) WHERE NOT todas),
     -- Per warehouse and product: the month start it starts from (the base where worked out again,
@@ -780,33 +817,40 @@ DECLARE
     bodegas   char(5)[];
     dias      date[];
     lineas    in_kardex_linea[];
+    m         in_llave_movimiento;
     c         record;
 BEGIN
-    WITH quitadas AS (
-        DELETE FROM IN_KARDEX_LINEA k USING (SELECT DISTINCT * FROM unnest(movimientos)) m
-         WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
-           AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND k.NUMERO_MOVIMIENTO = m.numero_movimiento
-        RETURNING k.*)
-    SELECT array_agg(q.CODIGO_EMPRESA), array_agg(q.CODIGO_PRODUCTO), array_agg(q.CODIGO_BODEGA), array_agg(q.FECHA_MOVIMIENTO::date),
-           array_agg(q::in_kardex_linea)
-      INTO empresas, productos, bodegas, dias, lineas FROM quitadas q;
-    WITH puestas AS (
-        INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
-                                     CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO)
-        SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
-               d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO
-          FROM (SELECT DISTINCT * FROM unnest(movimientos)) m
-          JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
-                                  AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
-                                  AND e.NUMERO_MOVIMIENTO = m.numero_movimiento
-          JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
-                                  AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
-                                  AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
-         WHERE e.ESTADO_MOVIMIENTO = 'A'
-        RETURNING *)
-    SELECT empresas || array_agg(p.CODIGO_EMPRESA), productos || array_agg(p.CODIGO_PRODUCTO),
-           bodegas || array_agg(p.CODIGO_BODEGA), dias || array_agg(p.FECHA_MOVIMIENTO::date), lineas || array_agg(p::in_kardex_linea)
-      INTO empresas, productos, bodegas, dias, lineas FROM puestas p;
+    -- Movement by movement, by its key (a join of the list with the lines or the headers is
+    -- planned for any length of list, and may read a whole warehouse's lines or every authorised
+    -- header): its lines out, then back in if it is authorised.
+    FOR m IN SELECT DISTINCT * FROM unnest(movimientos) LOOP
+        WITH quitadas AS (
+            DELETE FROM IN_KARDEX_LINEA k
+             WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
+               AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND k.NUMERO_MOVIMIENTO = m.numero_movimiento
+            RETURNING k.*)
+        SELECT empresas || array_agg(q.CODIGO_EMPRESA), productos || array_agg(q.CODIGO_PRODUCTO),
+               bodegas || array_agg(q.CODIGO_BODEGA), dias || array_agg(q.FECHA_MOVIMIENTO::date),
+               lineas || array_agg(q::in_kardex_linea)
+          INTO empresas, productos, bodegas, dias, lineas FROM quitadas q;
+        WITH puestas AS (
+            INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                         CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO)
+            SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
+                   d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO
+              FROM IN_MOVIMIENTO_ENC e
+              JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
+                                      AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
+                                      AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
+             WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
+               AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND e.NUMERO_MOVIMIENTO = m.numero_movimiento
+               AND e.ESTADO_MOVIMIENTO = 'A'
+            RETURNING *)
+        SELECT empresas || array_agg(p.CODIGO_EMPRESA), productos || array_agg(p.CODIGO_PRODUCTO),
+               bodegas || array_agg(p.CODIGO_BODEGA), dias || array_agg(p.FECHA_MOVIMIENTO::date),
+               lineas || array_agg(p::in_kardex_linea)
+          INTO empresas, productos, bodegas, dias, lineas FROM puestas p;
+    END LOOP;
     -- Per company: its products with the earliest day touched, and each warehouse touched of them;
     -- per product, its earliest line written or removed in the ledger's order (where its figures
     -- change from).
@@ -892,7 +936,7 @@ COMMENT ON FUNCTION in_kardex_linea_cambia() IS
     'After movements or their lines change: the authorised lines in date order and their products'' figures kept';
 REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_antes(in_kardex_linea, in_kardex_linea),
                        in_kardex_previa(char, in_kardex_linea), in_kardex_figuras(char, in_kardex_linea[]),
-                       in_periodo_mantiene(char, char[], date[], char[]),
+                       in_periodo_pendientes(char, char[], date[]), in_periodo_mantiene(char, char[], date[], char[]),
                        in_kardex_mueve(in_llave_movimiento[]), in_kardex_linea_cambia()
     FROM PUBLIC, qev_usuarios, qev_administradores;
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_I AFTER INSERT ON IN_MOVIMIENTO_DET

@@ -434,3 +434,14 @@ SELECT pg_temp.comprueba(count(*) = 1 AND bool_and(x.seq_scan = a.seq_scan AND x
                          || string_agg(format('%s:%s', x.seq_scan - a.seq_scan, x.idx_tup_fetch - a.idx_tup_fetch), ' '))
   FROM pg_stat_xact_user_tables x JOIN lecturas_antes a USING (relname);
 SELECT pg_temp.ante_el_libro('a new line last of its day');
+
+-- The products a save leaves month starts to work out for: none for a line in the latest month with
+-- none kept after it (the upkeep ends there, planning nothing), the product for a line dated
+-- before a month start kept; and such a save writes no month start.
+SELECT pg_temp.comprueba(count(*) = 2 AND bool_and(coalesce('POS' = ANY (p.lista), false) = v.listado),
+                         'products with month starts to work out (day:listed): '
+                         || string_agg(format('%s:%s', v.dia, p.lista), ' '))
+  FROM (VALUES (date '2025-09-02', false), (date '2025-08-15', true)) v(dia, listado)
+ CROSS JOIN LATERAL in_periodo_pendientes('REP', ARRAY['POS']::char(30)[], ARRAY[v.dia]) p;
+SELECT pg_temp.comprueba(in_periodo_mantiene('REP', ARRAY['POS'], ARRAY[date '2025-09-02']) = 0,
+                         'month starts written for a line in the latest month');
