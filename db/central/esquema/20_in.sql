@@ -1830,6 +1830,12 @@ CREATE INDEX ix_in_kardex_linea_bodega ON public.in_kardex_linea USING btree (co
 CREATE INDEX ix_in_kardex_linea_fecha ON public.in_kardex_linea USING btree (codigo_empresa, fecha_movimiento);
 
 --
+-- Name: ix_in_kardex_linea_orden; Type: INDEX; Schema: public; Owner: -
+--
+
+CREATE INDEX ix_in_kardex_linea_orden ON public.in_kardex_linea USING btree (codigo_empresa, codigo_producto, ((fecha_movimiento)::date), COALESCE(fecha_autorizo, 'infinity'::timestamp without time zone), COALESCE(secuencia_autorizo, '9223372036854775807'::bigint), fecha_movimiento, codigo_tipo_movimiento, numero_movimiento, codigo_bodega, codigo_ubica, codigo_um);
+
+--
 -- Name: ix_in_kardex_linea_producto; Type: INDEX; Schema: public; Owner: -
 --
 

@@ -509,7 +509,9 @@ AS $funcion$
 $funcion$;
 
 -- Whether a line sorts before another in the ledger's order (an authorisation without its second
--- or sequence after those with them, as the sorts put it). Inlined where called.
+-- or sequence after those with them, as the sorts put it). Inlined where called: a row comparison
+-- of the columns of IX_IN_KARDEX_LINEA_ORDEN after the company and product, which that index
+-- serves as a range.
 CREATE OR REPLACE FUNCTION in_kardex_antes(l in_kardex_linea, p in_kardex_linea) RETURNS boolean
     LANGUAGE sql IMMUTABLE
 AS $funcion$
@@ -520,36 +522,29 @@ AS $funcion$
 $funcion$;
 
 -- The company's stock and average after its product's last line before a line's place (posicion:
--- a line of IN_KARDEX_LINEA, its figures unread; none before the product's first). Two keyed
--- reads: the earlier lines of the place's day, else the last line of an earlier day.
+-- a line of IN_KARDEX_LINEA, its figures unread; none before the product's first). One probe of
+-- IX_IN_KARDEX_LINEA_ORDEN, the only index in the ledger's order (in_kardex_antes, inlined, is a
+-- row comparison of its columns): the last of the keys below the place's.
 CREATE OR REPLACE FUNCTION in_kardex_previa(empresa char, posicion in_kardex_linea)
     RETURNS TABLE (existencia numeric, promedio numeric)
     LANGUAGE sql STABLE
 AS $funcion$
-    SELECT v.existencia, v.promedio
-      FROM (SELECT 1 AS orden, z.EXISTENCIA_EMPRESA AS existencia, z.PROMEDIO_EMPRESA AS promedio
-              FROM (SELECT z.* FROM IN_KARDEX_LINEA z
-                     WHERE z.CODIGO_EMPRESA = empresa AND z.CODIGO_PRODUCTO = posicion.CODIGO_PRODUCTO
-                       AND z.FECHA_MOVIMIENTO >= posicion.FECHA_MOVIMIENTO::date
-                       AND z.FECHA_MOVIMIENTO < posicion.FECHA_MOVIMIENTO::date + 1
-                       AND in_kardex_antes(z, posicion)
-                     ORDER BY z.FECHA_AUTORIZO DESC NULLS FIRST, z.SECUENCIA_AUTORIZO DESC NULLS FIRST, z.FECHA_MOVIMIENTO DESC,
-                              z.CODIGO_TIPO_MOVIMIENTO DESC, z.NUMERO_MOVIMIENTO DESC, z.CODIGO_BODEGA DESC,
-                              z.CODIGO_UBICA DESC, z.CODIGO_UM DESC
-                     LIMIT 1) z
-            UNION ALL
-            SELECT 2, a.existencia, a.promedio
-              FROM in_kardex_anterior(empresa, posicion.CODIGO_PRODUCTO, posicion.FECHA_MOVIMIENTO::date) a) v
-     ORDER BY v.orden
+    SELECT z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA FROM IN_KARDEX_LINEA z
+     WHERE z.CODIGO_EMPRESA = empresa AND z.CODIGO_PRODUCTO = posicion.CODIGO_PRODUCTO
+       AND in_kardex_antes(z, posicion)
+     ORDER BY z.FECHA_MOVIMIENTO::date DESC, coalesce(z.FECHA_AUTORIZO, 'infinity') DESC,
+              coalesce(z.SECUENCIA_AUTORIZO, 9223372036854775807) DESC, z.FECHA_MOVIMIENTO DESC, z.CODIGO_TIPO_MOVIMIENTO DESC,
+              z.NUMERO_MOVIMIENTO DESC, z.CODIGO_BODEGA DESC, z.CODIGO_UBICA DESC, z.CODIGO_UM DESC
      LIMIT 1
 $funcion$;
 
 -- The company's stock and average after each line of the products given from the first line of
 -- each that changed on (desdes: per product, the place of its earliest line written or removed, a
 -- line of IN_KARDEX_LINEA whose figures are not read), started from the figures of its last line
--- before that place. Only the lines at or after it are read (by product and day, then by place)
--- and only those are looked up in IN_MOVIMIENTO_DET; only rows whose figures change are written.
--- A new authorisation sorts last in its day: its own lines alone are worked out. Every read is by
+-- before that place. Only the lines at or after it are read (one range of IX_IN_KARDEX_LINEA_ORDEN
+-- per product) and only those are looked up in IN_MOVIMIENTO_DET; only rows whose figures change
+-- are written. A new authorisation's lines sort last and are written with their figures
+-- (in_kardex_mueve): this is for lines placed before others, and for lines removed. Every read is by
 -- key from the places given, whatever the planner believes of the ledger's size (a young ledger's
 -- statistics made it read the company's every line twice, to hash them, for a save of a few).
 DROP FUNCTION IF EXISTS in_kardex_figuras(char, char[], date[]);
@@ -579,10 +574,17 @@ BEGIN
                            d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, NULL, k.ctid
                       -- The lines at or after the place, found before any of them is looked up
                       -- (each written back by its row address: the product's lock keeps it).
+                      -- One range scan of IX_IN_KARDEX_LINEA_ORDEN per product: the keys of
+                      -- in_kardex_antes at or above the place's.
                       FROM (SELECT k.ctid, k.* FROM unnest(desdes) x
-                              JOIN IN_KARDEX_LINEA k ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO
-                                                    AND k.FECHA_MOVIMIENTO >= x.FECHA_MOVIMIENTO::date
-                                                    AND NOT in_kardex_antes(k, x)
+                              JOIN IN_KARDEX_LINEA k
+                                ON k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO
+                               AND (k.FECHA_MOVIMIENTO::date, coalesce(k.FECHA_AUTORIZO, 'infinity'),
+                                    coalesce(k.SECUENCIA_AUTORIZO, 9223372036854775807), k.FECHA_MOVIMIENTO,
+                                    k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO, k.CODIGO_BODEGA, k.CODIGO_UBICA, k.CODIGO_UM)
+                                >= (x.FECHA_MOVIMIENTO::date, coalesce(x.FECHA_AUTORIZO, 'infinity'),
+                                    coalesce(x.SECUENCIA_AUTORIZO, 9223372036854775807), x.FECHA_MOVIMIENTO,
+                                    x.CODIGO_TIPO_MOVIMIENTO, x.NUMERO_MOVIMIENTO, x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_UM)
                             OFFSET 0) k
                      CROSS JOIN LATERAL (SELECT d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST FROM IN_MOVIMIENTO_DET d
                                           WHERE d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_BODEGA = k.CODIGO_BODEGA
@@ -804,9 +806,13 @@ COMMENT ON FUNCTION in_periodo_mantiene(char, char[], date[], char[]) IS
     'Works out again the month starts of products after a day, up to the month of each one''s last line';
 
 -- The movements given, as they are now: their lines out of IN_KARDEX_LINEA, those of the ones
--- authorised back in, each company's products touched locked in key order, then their figures
--- worked out again: the company's after each line from the product's earliest line removed or
--- written (by its old or new place), the month starts from the earliest day touched.
+-- authorised back in, then their products' figures worked out again: the company's after each line
+-- from the product's earliest line removed or written (by its old or new place), the month starts
+-- from the earliest day touched. The products of every movement given (their lines and their
+-- ledger lines) are locked first, each company's in key order: a movement's lines of a product
+-- that sort after the product's every line (the usual save: nothing of it later) are written with
+-- their figures, worked out from that last line's, and only the others (and the lines removed)
+-- leave in_kardex_figuras work to do.
 CREATE OR REPLACE FUNCTION in_kardex_mueve(movimientos in_llave_movimiento[]) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
@@ -820,10 +826,27 @@ DECLARE
     m         in_llave_movimiento;
     c         record;
 BEGIN
+    movimientos := ARRAY(SELECT DISTINCT x FROM unnest(movimientos) x);
+    -- Every product the movements touch, by their keys (lines and ledger lines), locked in key order
+    -- before any figure is read.
+    PERFORM FROM (SELECT DISTINCT l.e, l.p
+                    FROM unnest(movimientos) m
+                   CROSS JOIN LATERAL (SELECT d.CODIGO_EMPRESA AS e, d.CODIGO_PRODUCTO AS p FROM IN_MOVIMIENTO_DET d
+                                        WHERE d.CODIGO_EMPRESA = m.codigo_empresa AND d.CODIGO_BODEGA = m.codigo_bodega
+                                          AND d.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                                          AND d.NUMERO_MOVIMIENTO = m.numero_movimiento
+                                       UNION
+                                       SELECT k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO FROM IN_KARDEX_LINEA k
+                                        WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
+                                          AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                                          AND k.NUMERO_MOVIMIENTO = m.numero_movimiento) l
+                   ORDER BY l.e, l.p) l
+     CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
+                           FOR NO KEY UPDATE) p;
     -- Movement by movement, by its key (a join of the list with the lines or the headers is
     -- planned for any length of list, and may read a whole warehouse's lines or every authorised
     -- header): its lines out, then back in if it is authorised.
-    FOR m IN SELECT DISTINCT * FROM unnest(movimientos) LOOP
+    FOREACH m IN ARRAY movimientos LOOP
         WITH quitadas AS (
             DELETE FROM IN_KARDEX_LINEA k
              WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
@@ -833,29 +856,74 @@ BEGIN
                bodegas || array_agg(q.CODIGO_BODEGA), dias || array_agg(q.FECHA_MOVIMIENTO::date),
                lineas || array_agg(q::in_kardex_linea)
           INTO empresas, productos, bodegas, dias, lineas FROM quitadas q;
-        WITH puestas AS (
-            INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
-                                         CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO)
+        WITH nuevas AS MATERIALIZED (
             SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
-                   d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO
+                   d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO,
+                   d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST
               FROM IN_MOVIMIENTO_ENC e
               JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
                                       AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
                                       AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
              WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
                AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND e.NUMERO_MOVIMIENTO = m.numero_movimiento
-               AND e.ESTADO_MOVIMIENTO = 'A'
+               AND e.ESTADO_MOVIMIENTO = 'A'),
+        -- The products whose lines here sort after every line of theirs in the ledger (a line of
+        -- another movement: this one's are out), with the figures after that last line (none:
+        -- nothing). One probe of IX_IN_KARDEX_LINEA_ORDEN each.
+        semillas AS MATERIALIZED (
+            SELECT u.p, coalesce(z.estado, '{0,0}') AS semilla
+              FROM (SELECT DISTINCT n.CODIGO_PRODUCTO AS p, n.FECHA_MOVIMIENTO AS f, n.FECHA_AUTORIZO AS a,
+                                    n.SECUENCIA_AUTORIZO AS s
+                      FROM nuevas n) u
+              LEFT JOIN LATERAL (
+                  SELECT ARRAY[z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA] AS estado,
+                         (z.FECHA_MOVIMIENTO::date, coalesce(z.FECHA_AUTORIZO, 'infinity'),
+                          coalesce(z.SECUENCIA_AUTORIZO, 9223372036854775807), z.FECHA_MOVIMIENTO, z.CODIGO_TIPO_MOVIMIENTO,
+                          z.NUMERO_MOVIMIENTO, z.CODIGO_BODEGA)
+                       < (u.f::date, coalesce(u.a, 'infinity'), coalesce(u.s, 9223372036854775807), u.f,
+                          m.codigo_tipo_movimiento, m.numero_movimiento, m.codigo_bodega) AS antes
+                    FROM IN_KARDEX_LINEA z
+                   WHERE z.CODIGO_EMPRESA = m.codigo_empresa AND z.CODIGO_PRODUCTO = u.p
+                   ORDER BY z.FECHA_MOVIMIENTO::date DESC, coalesce(z.FECHA_AUTORIZO, 'infinity') DESC,
+                            coalesce(z.SECUENCIA_AUTORIZO, 9223372036854775807) DESC, z.FECHA_MOVIMIENTO DESC,
+                            z.CODIGO_TIPO_MOVIMIENTO DESC, z.NUMERO_MOVIMIENTO DESC, z.CODIGO_BODEGA DESC,
+                            z.CODIGO_UBICA DESC, z.CODIGO_UM DESC
+                   LIMIT 1) z ON true
+             WHERE z.antes IS NULL OR (z.antes AND z.estado[1] IS NOT NULL AND z.estado[2] IS NOT NULL)),
+        puestas AS (
+            INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                         CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO,
+                                         EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA)
+            SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA,
+                   l.CODIGO_PRODUCTO, l.CODIGO_UM, l.FECHA_MOVIMIENTO, l.FECHA_AUTORIZO, l.SECUENCIA_AUTORIZO,
+                   CASE WHEN l.sigue THEN l.estado[1] END, CASE WHEN l.sigue THEN l.estado[2] END
+              -- The lines of a product in the ledger's order (here: location, unit), after its seed.
+              FROM (SELECT v.*, bool_or(v.semilla IS NOT NULL) OVER (PARTITION BY v.CODIGO_PRODUCTO) AS sigue,
+                           in_rpt_promedio_estado(v.ENTRADA_ST, v.SALIDA_ST, v.COSTO_UNITARIO_ST, v.semilla, NULL)
+                               OVER (PARTITION BY v.CODIGO_PRODUCTO ORDER BY v.orden, v.CODIGO_UBICA, v.CODIGO_UM
+                                     ROWS UNBOUNDED PRECEDING) AS estado
+                      FROM (SELECT 0 AS orden, NULL::char(5) AS CODIGO_EMPRESA, NULL::char(5) AS CODIGO_BODEGA,
+                                   NULL::char(5) AS CODIGO_TIPO_MOVIMIENTO, NULL::integer AS NUMERO_MOVIMIENTO,
+                                   NULL::char(10) AS CODIGO_UBICA, s.p AS CODIGO_PRODUCTO, NULL::char(5) AS CODIGO_UM,
+                                   NULL::timestamp AS FECHA_MOVIMIENTO, NULL::timestamp AS FECHA_AUTORIZO,
+                                   NULL::bigint AS SECUENCIA_AUTORIZO, 0::numeric AS ENTRADA_ST, 0::numeric AS SALIDA_ST,
+                                   NULL::numeric AS COSTO_UNITARIO_ST, s.semilla
+                              FROM semillas s
+                            UNION ALL
+                            SELECT 1, n.*, NULL FROM nuevas n) v) l
+             WHERE l.orden = 1
             RETURNING *)
         SELECT empresas || array_agg(p.CODIGO_EMPRESA), productos || array_agg(p.CODIGO_PRODUCTO),
                bodegas || array_agg(p.CODIGO_BODEGA), dias || array_agg(p.FECHA_MOVIMIENTO::date),
-               lineas || array_agg(p::in_kardex_linea)
+               -- Only the lines written without their figures are worked out from their place on.
+               lineas || array_agg(p::in_kardex_linea) FILTER (WHERE p.EXISTENCIA_EMPRESA IS NULL)
           INTO empresas, productos, bodegas, dias, lineas FROM puestas p;
     END LOOP;
     -- Per company: its products with the earliest day touched, and each warehouse touched of them;
-    -- per product, its earliest line written or removed in the ledger's order (where its figures
-    -- change from).
+    -- per product, its earliest line removed or written without figures in the ledger's order
+    -- (where its figures change from).
     FOR c IN SELECT t.e AS empresa, array_agg(t.p ORDER BY t.p, t.b) AS productos, array_agg(t.b ORDER BY t.p, t.b) AS bodegas,
-                    array_agg(t.d ORDER BY t.p, t.b) AS desdes, array_agg(t.p ORDER BY t.p) FILTER (WHERE t.primera) AS lista,
+                    array_agg(t.d ORDER BY t.p, t.b) AS desdes,
                     (SELECT array_agg(f.l ORDER BY (f.l).CODIGO_PRODUCTO)
                        FROM (SELECT DISTINCT ON (l.CODIGO_PRODUCTO) l
                                FROM unnest(lineas) l
@@ -863,14 +931,13 @@ BEGIN
                               ORDER BY l.CODIGO_PRODUCTO, l.FECHA_MOVIMIENTO::date, l.FECHA_AUTORIZO, l.SECUENCIA_AUTORIZO,
                                        l.FECHA_MOVIMIENTO, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_BODEGA,
                                        l.CODIGO_UBICA, l.CODIGO_UM) f) AS primeras
-               FROM (SELECT x.e, x.p, x.b, min(x.d) AS d,
-                            row_number() OVER (PARTITION BY x.e, x.p ORDER BY x.b) = 1 AS primera
+               FROM (SELECT x.e, x.p, x.b, min(x.d) AS d
                        FROM unnest(empresas, productos, bodegas, dias) x(e, p, b, d)
                       WHERE x.e IS NOT NULL GROUP BY x.e, x.p, x.b) t
               GROUP BY t.e ORDER BY t.e LOOP
-        PERFORM FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = c.empresa AND p.CODIGO_PRODUCTO = ANY (c.lista)
-          ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
-        PERFORM in_kardex_figuras(c.empresa, c.primeras);
+        IF c.primeras IS NOT NULL THEN
+            PERFORM in_kardex_figuras(c.empresa, c.primeras);
+        END IF;
         PERFORM in_periodo_mantiene(c.empresa, c.productos, c.desdes, c.bodegas);
     END LOOP;
 END
@@ -904,15 +971,21 @@ BEGIN
                                                                     v.NUMERO_MOVIMIENTO)::in_llave_movimiento FROM viejas v);
         END IF;
         -- A pending movement's lines are none of the ledger's.
+        -- Each movement probed by its key (scalar subqueries: an EXISTS here may be run hashed,
+        -- reading every authorised header or a whole warehouse's ledger lines to build its table).
         movimientos := ARRAY(SELECT DISTINCT m FROM unnest(movimientos) m
-                              WHERE EXISTS (SELECT FROM IN_MOVIMIENTO_ENC e
-                                             WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
-                                               AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
-                                               AND e.NUMERO_MOVIMIENTO = m.numero_movimiento AND e.ESTADO_MOVIMIENTO = 'A')
-                                 OR EXISTS (SELECT FROM IN_KARDEX_LINEA k
-                                             WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
-                                               AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
-                                               AND k.NUMERO_MOVIMIENTO = m.numero_movimiento));
+                              WHERE coalesce((SELECT true FROM IN_MOVIMIENTO_ENC e
+                                               WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
+                                                 AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                                                 AND e.NUMERO_MOVIMIENTO = m.numero_movimiento AND e.ESTADO_MOVIMIENTO = 'A'),
+                                             (SELECT true FROM IN_KARDEX_LINEA k
+                                               WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
+                                                 AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                                                 AND k.NUMERO_MOVIMIENTO = m.numero_movimiento
+                                               ORDER BY k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO,
+                                                        k.NUMERO_MOVIMIENTO, k.CODIGO_UBICA, k.CODIGO_PRODUCTO, k.CODIGO_UM
+                                               LIMIT 1),
+                                             false));
     ELSIF TG_OP = 'UPDATE' THEN
         movimientos := ARRAY(SELECT ROW(n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO)::in_llave_movimiento
                                FROM nuevas n

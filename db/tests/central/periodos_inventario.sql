@@ -349,13 +349,15 @@ $$;
 -- The company's figures worked out from the first line that changed, seeded by the line before it:
 -- against the ledger after each kind of change of a product with lines on several days, three of
 -- them on one day.
--- A product like PA (company average), with no lines yet.
+-- Products like PA (company average), with no lines yet: POS here, DOS for movements of several
+-- lines of it below.
 INSERT INTO IN_PRODUCTO
-SELECT (jsonb_populate_record(p, '{"codigo_producto": "POS", "descripcion_producto": "Producto POS", "costo_promedio": 0}')).*
-  FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = 'REP' AND p.CODIGO_PRODUCTO = 'PA';
+SELECT (jsonb_populate_record(p, jsonb_build_object('codigo_producto', c, 'descripcion_producto', 'Producto ' || c,
+                                                    'costo_promedio', 0))).*
+  FROM IN_PRODUCTO p CROSS JOIN unnest(ARRAY['POS', 'DOS']) c WHERE p.CODIGO_EMPRESA = 'REP' AND p.CODIGO_PRODUCTO = 'PA';
 INSERT INTO IN_PRODUCTO_UM
-SELECT (jsonb_populate_record(u, '{"codigo_producto": "POS"}')).*
-  FROM IN_PRODUCTO_UM u WHERE u.CODIGO_EMPRESA = 'REP' AND u.CODIGO_PRODUCTO = 'PA';
+SELECT (jsonb_populate_record(u, jsonb_build_object('codigo_producto', c))).*
+  FROM IN_PRODUCTO_UM u CROSS JOIN unnest(ARRAY['POS', 'DOS']) c WHERE u.CODIGO_EMPRESA = 'REP' AND u.CODIGO_PRODUCTO = 'PA';
 CREATE FUNCTION pg_temp.ante_el_libro(que text) RETURNS void
     LANGUAGE plpgsql AS $$
 BEGIN
@@ -445,3 +447,42 @@ SELECT pg_temp.comprueba(count(*) = 2 AND bool_and(coalesce('POS' = ANY (p.lista
  CROSS JOIN LATERAL in_periodo_pendientes('REP', ARRAY['POS']::char(30)[], ARRAY[v.dia]) p;
 SELECT pg_temp.comprueba(in_periodo_mantiene('REP', ARRAY['POS'], ARRAY[date '2025-09-02']) = 0,
                          'month starts written for a line in the latest month');
+
+-- Movements of two lines of DOS (two locations of a warehouse), against the ledger after
+-- each: those that sort after the product's every line (its first, a later one of the same day, a
+-- later day) are written with their figures, no ledger row written twice; those placed before
+-- later lines (a later authorisation of an earlier day, a day between two others) have the later
+-- lines' figures worked out again.
+INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('REP', 'B1', 'U2', 'Dos');
+DO $$
+DECLARE
+    v record;
+    n integer;
+    antes bigint;
+    cambiadas bigint;
+BEGIN
+    FOR v IN SELECT * FROM (VALUES (1, 'ENT', '2025-10-06 10:00', 6, 4, 5, true, 'its first lines'),
+                                   (2, 'SAL', '2025-10-06 12:00', 2, 1, NULL, true, 'later lines of the same day'),
+                                   (3, 'ENT', '2025-10-09 08:00', 3, 5, 9, true, 'lines of a later day'),
+                                   (4, 'ENT', '2025-10-06 08:00', 4, 2, 7, false, 'a later authorisation of an earlier day'),
+                                   (5, 'SAL', '2025-10-07 09:00', 1, 3, NULL, false, 'a day between two others'))
+                            x(orden, tipo, fecha, q1, q2, costo, ultimas, que)
+                    ORDER BY orden LOOP
+        SELECT coalesce(sum(n_tup_upd), 0) INTO antes FROM pg_stat_xact_user_tables WHERE relname = 'in_kardex_linea';
+        n := in_movimiento_crea('REP', 'B1', v.tipo, v.fecha::timestamp, NULL, NULL,
+                                ARRAY[('U1', 'DOS', 'UNI', v.q1), ('U2', 'DOS', 'UNI', v.q2)]::in_linea_movimiento[]);
+        UPDATE IN_MOVIMIENTO_DET d SET COSTO_UNITARIO_ST = v.costo
+         WHERE d.CODIGO_EMPRESA = 'REP' AND d.CODIGO_BODEGA = 'B1' AND d.CODIGO_TIPO_MOVIMIENTO = v.tipo
+           AND d.NUMERO_MOVIMIENTO = n AND v.costo IS NOT NULL;
+        PERFORM in_movimiento_aplica('REP', 'B1', v.tipo, n);
+        SELECT coalesce(sum(n_tup_upd), 0) - antes INTO cambiadas FROM pg_stat_xact_user_tables WHERE relname = 'in_kardex_linea';
+        PERFORM pg_temp.comprueba((cambiadas = 0) = v.ultimas,
+                                  format('ledger rows written again for %s: %s', v.que, cambiadas));
+        PERFORM pg_temp.comprueba((SELECT count(*) FROM IN_KARDEX_LINEA k
+                                    WHERE k.CODIGO_EMPRESA = 'REP' AND k.CODIGO_TIPO_MOVIMIENTO = v.tipo
+                                      AND k.NUMERO_MOVIMIENTO = n AND k.CODIGO_PRODUCTO = 'DOS') = 2,
+                                  format('ledger rows of %s', v.que));
+        PERFORM pg_temp.ante_el_libro(v.que);
+    END LOOP;
+END
+$$;
