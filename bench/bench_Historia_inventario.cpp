@@ -27,8 +27,9 @@
 // Goals: each read at 5 000 000 lines takes at most 1.3 times as long as at 1 000 000 (medians of 5
 // rounds, of 21 for a read under 100 ms), before and after the back-dated entry; the inquiry's month
 // at most 1.5 times the bare read of its rows; the kardex of one warehouse reads that warehouse's
-// lines of the month only (counted in the server's statistics of the statement's transaction); the
-// other company's save answers within 1 s; the month starts checked equal the ledger's. The rows
+// lines of the month only, before and after the back-dated entry (counted in the server's
+// statistics of the statement's transaction); the other company's save answers within 1 s; the
+// month starts checked equal the ledger's. The rows
 // of the sales and the inquiry are compared between the sizes; the inventory reports' rows from the
 // months kept are compared once, at 1 000 000, with those they give from every line. With
 // QEV_BENCH_PLANES set the plans of each read are printed; with QEV_BENCH_BODEGAS the company has
@@ -438,23 +439,40 @@ struct Lectura_kardex {
     long pasadas = 0;
 };
 
-bool Lee_kardex(PGconn* c, Lectura_kardex* k)
+// The counters of the two tables in this transaction's statistics: lines, lines in date order,
+// passes.
+bool Contadores_kardex(PGconn* c, long* lineas, long* libro, long* pasadas)
 {
-    k->propias = Cuenta(c, "SELECT count(*) FROM IN_KARDEX_LINEA WHERE CODIGO_EMPRESA = 'HIS' AND CODIGO_BODEGA = 'B007'"
-                           " AND FECHA_MOVIMIENTO >= '2025-06-01' AND FECHA_MOVIMIENTO < '2025-07-01'");
-    if (!Ejecuta(c, "BEGIN") || Filas(c, {QString::fromLatin1(KARDEX), {}}).isEmpty())
-        return false;
     PGresult* r = PQexec(c, "SELECT coalesce(sum(idx_tup_fetch) FILTER (WHERE relname = 'in_movimiento_det'), 0),"
                             " coalesce(sum(idx_tup_fetch) FILTER (WHERE relname = 'in_kardex_linea'), 0),"
                             " coalesce(sum(seq_scan), 0)"
                             " FROM pg_stat_xact_user_tables WHERE relname IN ('in_movimiento_det', 'in_kardex_linea')");
     const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
     if (ok) {
-        k->lineas = std::atol(PQgetvalue(r, 0, 0));
-        k->libro = std::atol(PQgetvalue(r, 0, 1));
-        k->pasadas = std::atol(PQgetvalue(r, 0, 2));
+        *lineas = std::atol(PQgetvalue(r, 0, 0));
+        *libro = std::atol(PQgetvalue(r, 0, 1));
+        *pasadas = std::atol(PQgetvalue(r, 0, 2));
     }
     PQclear(r);
+    return ok;
+}
+
+// The counters are read before and after the kardex in one transaction, and the difference taken:
+// a backend hands its counters to the server's statistics at most once a second, when idle, and
+// until then the transaction's view holds those of the statements before it too (the inquiry's
+// reads of a product's month, just timed, read as the kardex's). Within the transaction nothing is
+// handed over, so the difference is the kardex's alone, its planning included.
+bool Lee_kardex(PGconn* c, Lectura_kardex* k)
+{
+    k->propias = Cuenta(c, "SELECT count(*) FROM IN_KARDEX_LINEA WHERE CODIGO_EMPRESA = 'HIS' AND CODIGO_BODEGA = 'B007'"
+                           " AND FECHA_MOVIMIENTO >= '2025-06-01' AND FECHA_MOVIMIENTO < '2025-07-01'");
+    Lectura_kardex antes;
+    const bool ok = Ejecuta(c, "BEGIN") && Contadores_kardex(c, &antes.lineas, &antes.libro, &antes.pasadas)
+                    && !Filas(c, {QString::fromLatin1(KARDEX), {}}).isEmpty()
+                    && Contadores_kardex(c, &k->lineas, &k->libro, &k->pasadas);
+    k->lineas -= antes.lineas;
+    k->libro -= antes.libro;
+    k->pasadas -= antes.pasadas;
     return Ejecuta(c, "ROLLBACK") && ok;
 }
 
@@ -554,13 +572,13 @@ bool Informa_desnuda(const Medida& m, const QString& estado)
                          m.ms.at(CONSULTA_MES), m.ms.at(LECTURA_DESNUDA), META_DESNUDA, true, m.vueltas.at(CONSULTA_MES));
 }
 
-bool Informa_kardex(const Lectura_kardex& k, long lineas)
+bool Informa_kardex(const Lectura_kardex& k, long lineas, const QString& estado)
 {
     const bool cumple = k.pasadas == 0 && k.lineas <= k.propias && k.libro <= k.propias;
-    std::printf("%s: the kardex of one warehouse for a month at %ld lines read %ld lines and %ld lines in date order by key,"
+    std::printf("%s: the kardex of one warehouse for a month at %ld lines, %s, read %ld lines and %ld lines in date order by key,"
                 " %ld passes over a table; the warehouse has %ld lines that month\n",
-                BENCH, lineas, k.lineas, k.libro, k.pasadas, k.propias);
-    Anota_resumen(BENCH, QStringLiteral("kardex of one warehouse for a month reads its lines only, %1 lines").arg(lineas),
+                BENCH, lineas, qPrintable(estado), k.lineas, k.libro, k.pasadas, k.propias);
+    Anota_resumen(BENCH, QStringLiteral("kardex of one warehouse for a month reads its lines only, %1 lines, %2").arg(lineas).arg(estado),
                   QStringLiteral("%1 líneas, %2 en orden de fecha, %3 pasadas; la bodega tiene %4")
                       .arg(k.lineas)
                       .arg(k.libro)
@@ -608,7 +626,7 @@ int main()
         return 1;
     bool ok = true;
     Medida uno, uno_atrasada, cinco, cinco_atrasada;
-    Lectura_kardex kardex_uno, kardex_cinco;
+    Lectura_kardex kardex_uno, kardex_cinco, kardex_uno_atrasada, kardex_cinco_atrasada;
     Atrasada atrasada_uno, atrasada_cinco;
     ok = Tamano(c, "2025-01-01", "2026-01-01", &uno) && Lee_kardex(c, &kardex_uno);
     // The inventory reports' rows without the months kept, from every line.
@@ -620,13 +638,14 @@ int main()
         ok = ok && Ejecuta(c, "ROLLBACK")
              && Iguales(uno, sin, "the inventory reports' rows from the months kept differ from those from every line");
     }
-    ok = ok && Entrada_atrasada(c, &atrasada_uno) && Asienta(c) && Mide(c, &uno_atrasada);
+    ok = ok && Entrada_atrasada(c, &atrasada_uno) && Asienta(c) && Mide(c, &uno_atrasada) && Lee_kardex(c, &kardex_uno_atrasada);
     if (ok)
         Imprime(QStringLiteral("%1 lines, after a back-dated entry").arg(uno.lineas).toUtf8().constData(), uno_atrasada);
     uno_atrasada.lineas = uno.lineas;
     ok = ok && Tamano(c, "2021-01-01", "2025-01-01", &cinco) && Lee_kardex(c, &kardex_cinco)
          && Iguales(cinco, uno, "the sales and the inquiry's rows of 2025 differ after the years before it were written", VENTAS);
-    ok = ok && Entrada_atrasada(c, &atrasada_cinco) && Asienta(c) && Mide(c, &cinco_atrasada);
+    ok = ok && Entrada_atrasada(c, &atrasada_cinco) && Asienta(c) && Mide(c, &cinco_atrasada)
+         && Lee_kardex(c, &kardex_cinco_atrasada);
     if (ok)
         Imprime(QStringLiteral("%1 lines, after a back-dated entry").arg(cinco.lineas).toUtf8().constData(), cinco_atrasada);
     cinco_atrasada.lineas = cinco.lineas;
@@ -636,8 +655,10 @@ int main()
         Informa_desnuda(uno, QStringLiteral("no month ever closed"));
         Informa_desnuda(cinco, QStringLiteral("no month ever closed"));
         Informa_desnuda(cinco_atrasada, QStringLiteral("after a back-dated entry"));
-        Informa_kardex(kardex_uno, uno.lineas);
-        Informa_kardex(kardex_cinco, cinco.lineas);
+        Informa_kardex(kardex_uno, uno.lineas, QStringLiteral("no month ever closed"));
+        Informa_kardex(kardex_cinco, cinco.lineas, QStringLiteral("no month ever closed"));
+        Informa_kardex(kardex_uno_atrasada, uno.lineas, QStringLiteral("after a back-dated entry"));
+        Informa_kardex(kardex_cinco_atrasada, cinco.lineas, QStringLiteral("after a back-dated entry"));
         Informa_otra(atrasada_uno, uno.lineas);
         Informa_otra(atrasada_cinco, cinco.lineas);
         Informa_libro(uno, atrasada_uno);

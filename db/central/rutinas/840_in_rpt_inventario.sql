@@ -242,11 +242,13 @@ $funcion$;
 --
 -- Per product with lines before the day: the company's stock and moving average after its last
 -- line dated before it in date order. Those of its latest month start at or before the day (kept
--- on each warehouse's row) when it has no line between the two (found by index alone: a month's
--- kardex reads no line of another warehouse), else those kept with that line in IN_KARDEX_LINEA
--- (that day's lines of the product by index, the last in date order). For a first-in or last-in
--- first-out product, the average its line authorised last before the day stored: the month
--- start's, or one of the product's lines after it. Products of the list (every one when Null).
+-- on each warehouse's row) when it has no line between the two (a month start at the day itself
+-- has none, and no line is looked for: a month's kardex reads no line of another warehouse, not
+-- even the heap page an index-only probe visits while its page is not all-visible; before a
+-- later day found by index alone), else those kept with that line in IN_KARDEX_LINEA (that day's
+-- lines of the product by index, the last in date order). For a first-in or last-in first-out
+-- product, the average its line authorised last before the day stored: the month start's, or one
+-- of the product's lines after it. Products of the list (every one when Null).
 CREATE OR REPLACE FUNCTION in_rpt_inicio_empresa(empresa char, productos char(30)[], dia date)
     RETURNS TABLE (codigo_producto char(30), existencia_empresa numeric, promedio_empresa numeric, promedio_linea numeric)
     LANGUAGE sql STABLE
@@ -275,13 +277,18 @@ AS $funcion$
            END
       FROM IN_PRODUCTO p
      CROSS JOIN LATERAL (SELECT x.corte, x.ultima, x.ultima >= coalesce(x.corte, '-infinity'::date) AS despues
-                           FROM (SELECT (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
-                                          WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
-                                            AND s.FECHA_PERIODO <= dia) AS corte,
-                                        (SELECT max(y.FECHA_MOVIMIENTO) FROM IN_KARDEX_LINEA y
-                                          WHERE y.CODIGO_EMPRESA = empresa AND y.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
-                                            AND y.FECHA_MOVIMIENTO < dia) AS ultima
-                                 -- (Each probe once, not at each use.)
+                           FROM (SELECT y.corte,
+                                        -- A month start kept at the day itself says the product had
+                                        -- lines before the day, none between: none is looked for.
+                                        CASE WHEN y.corte = dia THEN '-infinity'::timestamp
+                                             ELSE (SELECT max(z.FECHA_MOVIMIENTO) FROM IN_KARDEX_LINEA z
+                                                    WHERE z.CODIGO_EMPRESA = empresa AND z.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                                      AND z.FECHA_MOVIMIENTO < dia) END AS ultima
+                                   FROM (SELECT (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                                                  WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                                    AND s.FECHA_PERIODO <= dia) AS corte
+                                         -- (Each probe once, not at each use.)
+                                         OFFSET 0) y
                                  OFFSET 0) x) c
       LEFT JOIN LATERAL (SELECT s.EXISTENCIA_EMPRESA, s.PROMEDIO_EMPRESA, s.PROMEDIO_LINEA, s.AUTORIZO_LINEA, s.SECUENCIA_LINEA
                            FROM IN_SALDO_PERIODO s

@@ -486,3 +486,132 @@ BEGIN
     END LOOP;
 END
 $$;
+
+-- The kardex of one warehouse for a month whose products moved in the other warehouse before it
+-- and in it (on the same day too), against a replay of the ledger: every authorised line of the
+-- products in the ledger's order, the company's stock and moving average after each and the
+-- warehouse's own, the cards of the warehouse's lines of the month printed from them. KA and KB at
+-- the company's average (KB first came into B1 within the month), KC at the warehouse's, KD moved in
+-- B1 before the month and only in B2 within it (no card).
+INSERT INTO IN_PRODUCTO
+SELECT (jsonb_populate_record(p, jsonb_build_object('codigo_producto', v.codigo, 'descripcion_producto', 'Producto ' || v.codigo,
+                                                    'tipo_costo', v.tipo, 'costo_promedio', 0))).*
+  FROM IN_PRODUCTO p CROSS JOIN (VALUES ('KA', 'P'), ('KB', 'P'), ('KC', 'B'), ('KD', 'P')) v(codigo, tipo)
+ WHERE p.CODIGO_EMPRESA = 'REP' AND p.CODIGO_PRODUCTO = 'PA';
+INSERT INTO IN_PRODUCTO_UM
+SELECT (jsonb_populate_record(u, jsonb_build_object('codigo_producto', v.codigo))).*
+  FROM IN_PRODUCTO_UM u CROSS JOIN unnest(ARRAY['KA', 'KB', 'KC', 'KD']) v(codigo)
+ WHERE u.CODIGO_EMPRESA = 'REP' AND u.CODIGO_PRODUCTO = 'PA';
+SELECT pg_temp.mov(b, t, f::timestamp, p, q, c)
+  FROM (VALUES (1, 'B2', 'ENT', '2025-09-03 08:00', 'KA', 10, 5), (2, 'B1', 'ENT', '2025-09-10 08:00', 'KA', 5, 8),
+               (3, 'B2', 'SAL', '2025-10-02 08:00', 'KA', 4, NULL), (4, 'B1', 'ENT', '2025-10-05 09:00', 'KA', 6, 11),
+               (5, 'B2', 'ENT', '2025-10-05 08:00', 'KA', 3, 9), (6, 'B1', 'SAL', '2025-10-20 08:00', 'KA', 7, NULL),
+               (7, 'B2', 'ENT', '2025-11-02 08:00', 'KA', 2, 20),
+               (8, 'B2', 'ENT', '2025-09-15 08:00', 'KB', 8, 4), (9, 'B1', 'ENT', '2025-10-10 08:00', 'KB', 2, 6),
+               (10, 'B2', 'SAL', '2025-10-12 08:00', 'KB', 3, NULL),
+               (11, 'B1', 'ENT', '2025-09-05 08:00', 'KC', 4, 10), (12, 'B2', 'ENT', '2025-09-06 08:00', 'KC', 10, 2),
+               (13, 'B1', 'SAL', '2025-10-08 08:00', 'KC', 1, NULL), (14, 'B2', 'ENT', '2025-10-09 08:00', 'KC', 5, 3),
+               (15, 'B1', 'ENT', '2025-10-15 08:00', 'KC', 2, 7),
+               (16, 'B1', 'ENT', '2025-09-20 08:00', 'KD', 3, 6), (17, 'B2', 'ENT', '2025-10-03 08:00', 'KD', 4, 9)
+       ) v(n, b, t, f, p, q, c)
+ ORDER BY n;
+-- The replay: the rows the kardex prints for a warehouse, the products of a list and a month, in
+-- the report's columns and types.
+CREATE FUNCTION pg_temp.kardex_libro(bodega char, productos text[], desde date, hasta date)
+    RETURNS TABLE (codigo_empresa char(5), codigo_bodega char(5), codigo_producto char(30), orden integer,
+                   fecha timestamp(0), codigo_tipo_movimiento char(5), numero_movimiento integer, entrada_st numeric(18,5),
+                   salida_st numeric(18,5), saldo_st numeric(18,5), costo_unitario numeric(20,10), costo_total numeric(30,10),
+                   saldo_valor numeric(30,10))
+    LANGUAGE plpgsql AS $$
+DECLARE
+    l record;
+    -- Per product the company's stock and average; per product in the warehouse its stock, its
+    -- average and the count of its lines of the month printed.
+    e_st jsonb := '{}';
+    e_pr jsonb := '{}';
+    b_st jsonb := '{}';
+    b_pr jsonb := '{}';
+    n jsonb := '{}';
+    k text;
+    promedio numeric;
+BEGIN
+    FOR l IN SELECT d.*, e.FECHA_MOVIMIENTO AS fecha_enc, p.TIPO_COSTO, p.COSTO_ACTIVO
+               FROM IN_MOVIMIENTO_ENC e
+               JOIN IN_MOVIMIENTO_DET d USING (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
+               JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+              WHERE e.CODIGO_EMPRESA = 'REP' AND e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < hasta + 1
+                AND rtrim(d.CODIGO_PRODUCTO) = ANY (productos)
+              ORDER BY e.FECHA_MOVIMIENTO::date, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO, e.FECHA_MOVIMIENTO,
+                       d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_UM LOOP
+        k := rtrim(l.CODIGO_PRODUCTO);
+        -- The warehouse's opening row before its first line of the month.
+        IF l.fecha_enc >= desde AND l.CODIGO_BODEGA = bodega AND NOT n ? k THEN
+            n := n || jsonb_build_object(k, 0);
+            promedio := in_costo_tipo(l.TIPO_COSTO, (e_pr ->> k)::numeric, (b_pr ->> k)::numeric, l.COSTO_ACTIVO);
+            codigo_empresa := 'REP'; codigo_bodega := bodega; codigo_producto := l.CODIGO_PRODUCTO; orden := 0;
+            fecha := desde; codigo_tipo_movimiento := NULL; numero_movimiento := NULL; entrada_st := 0; salida_st := 0;
+            saldo_st := coalesce((b_st ->> k)::numeric, 0); costo_unitario := promedio; costo_total := NULL;
+            saldo_valor := round(coalesce((b_st ->> k)::numeric, 0) * coalesce(promedio, 0), 10);
+            RETURN NEXT;
+        END IF;
+        IF l.ENTRADA_ST <> 0 THEN
+            e_pr := e_pr || jsonb_build_object(k, in_costo_promedio(coalesce((e_st ->> k)::numeric, 0), (e_pr ->> k)::numeric,
+                                                                   l.ENTRADA_ST, coalesce(l.COSTO_UNITARIO_ST, (e_pr ->> k)::numeric)));
+        END IF;
+        e_st := e_st || jsonb_build_object(k, coalesce((e_st ->> k)::numeric, 0) + l.ENTRADA_ST - l.SALIDA_ST);
+        CONTINUE WHEN l.CODIGO_BODEGA <> bodega;
+        IF l.ENTRADA_ST <> 0 THEN
+            b_pr := b_pr || jsonb_build_object(k, in_costo_promedio(coalesce((b_st ->> k)::numeric, 0), (b_pr ->> k)::numeric,
+                                                                   l.ENTRADA_ST, coalesce(l.COSTO_UNITARIO_ST, (b_pr ->> k)::numeric)));
+        END IF;
+        b_st := b_st || jsonb_build_object(k, coalesce((b_st ->> k)::numeric, 0) + l.ENTRADA_ST - l.SALIDA_ST);
+        IF l.fecha_enc >= desde THEN
+            n := n || jsonb_build_object(k, (n ->> k)::integer + 1);
+            promedio := in_costo_tipo(l.TIPO_COSTO, (e_pr ->> k)::numeric, (b_pr ->> k)::numeric, l.COSTO_ACTIVO);
+            codigo_empresa := 'REP'; codigo_bodega := bodega; codigo_producto := l.CODIGO_PRODUCTO;
+            orden := (n ->> k)::integer; fecha := l.fecha_enc; codigo_tipo_movimiento := l.CODIGO_TIPO_MOVIMIENTO;
+            numero_movimiento := l.NUMERO_MOVIMIENTO; entrada_st := l.ENTRADA_ST; salida_st := l.SALIDA_ST;
+            saldo_st := (b_st ->> k)::numeric; costo_unitario := l.COSTO_UNITARIO_ST; costo_total := l.COSTO_TOTAL_MOV;
+            saldo_valor := round((b_st ->> k)::numeric * coalesce(promedio, 0), 10);
+            RETURN NEXT;
+        END IF;
+    END LOOP;
+END
+$$;
+-- Each product has its October month start (KB none in B1, where it had no line before it): the
+-- kardex reads from it, and with the months gone from every line.
+SELECT pg_temp.comprueba(string_agg(DISTINCT rtrim(CODIGO_PRODUCTO), ' ') = 'KA KB KC KD'
+                         AND NOT bool_or(CODIGO_PRODUCTO = 'KB' AND CODIGO_BODEGA = 'B1'),
+                         'October month starts of KA..KD: ' || string_agg(rtrim(CODIGO_PRODUCTO) || ' ' || rtrim(CODIGO_BODEGA), ', '))
+  FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO IN ('KA', 'KB', 'KC', 'KD') AND FECHA_PERIODO = '2025-10-01';
+DO $$
+DECLARE
+    -- (In the report's types: a row PL/pgSQL returns keeps none of its columns' lengths and scales.)
+    libro text := pg_temp.filas($c$SELECT l.codigo_empresa::char(5), l.codigo_bodega::char(5), l.codigo_producto::char(30), l.orden,
+                                          l.fecha, l.codigo_tipo_movimiento::char(5), l.numero_movimiento,
+                                          l.entrada_st::numeric(18,5), l.salida_st::numeric(18,5), l.saldo_st::numeric(18,5),
+                                          l.costo_unitario::numeric(20,10), l.costo_total::numeric(30,10),
+                                          l.saldo_valor::numeric(30,10)
+                                     FROM pg_temp.kardex_libro('B1', ARRAY['KA', 'KB', 'KC', 'KD'], '2025-10-01', '2025-10-31') l$c$);
+    tarjetas text;
+    kardex text;
+    sin text;
+BEGIN
+    -- The replay's cards: KA's 2 lines, KB's 1, KC's 2 (each after its opening row), none of KD.
+    SELECT string_agg(rtrim(r.codigo_producto) || ':' || r.n, ' ' ORDER BY r.codigo_producto) INTO tarjetas
+      FROM (SELECT codigo_producto, count(*) AS n
+              FROM pg_temp.kardex_libro('B1', ARRAY['KA', 'KB', 'KC', 'KD'], '2025-10-01', '2025-10-31') GROUP BY 1) r;
+    PERFORM pg_temp.comprueba(tarjetas = 'KA:3 KB:2 KC:3', 'the replay''s cards of B1 in October: ' || coalesce(tarjetas, 'none'));
+    kardex := pg_temp.filas($c$SELECT * FROM in_rpt_kardex('REP', 'B1', 'B1', 'KA', 'KD', '2025-10-01', '2025-10-31', 0, 0)$c$);
+    PERFORM pg_temp.comprueba(kardex = libro, format(E'the kardex of B1 for October from the months kept:\n%s\nthe ledger''s:\n%s',
+                                                     kardex, libro));
+    BEGIN
+        DELETE FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP';
+        sin := pg_temp.filas($c$SELECT * FROM in_rpt_kardex('REP', 'B1', 'B1', 'KA', 'KD', '2025-10-01', '2025-10-31', 0, 0)$c$);
+        RAISE EXCEPTION USING ERRCODE = 'QEV99';
+    EXCEPTION WHEN SQLSTATE 'QEV99' THEN
+        NULL;
+    END;
+    PERFORM pg_temp.comprueba(sin = libro, format(E'the kardex of B1 for October from every line:\n%s\nthe ledger''s:\n%s', sin, libro));
+END
+$$;
