@@ -830,7 +830,6 @@ DECLARE
     bodegas   char(5)[];
     dias      date[];
     lineas    in_kardex_linea[];
-    m         in_llave_movimiento;
     c         record;
 BEGIN
     movimientos := ARRAY(SELECT DISTINCT x FROM unnest(movimientos) x);
@@ -850,82 +849,100 @@ BEGIN
                    ORDER BY l.e, l.p) l
      CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
                            FOR NO KEY UPDATE) p;
-    -- Movement by movement, by its key (a join of the list with the lines or the headers is
-    -- planned for any length of list, and may read a whole warehouse's lines or every authorised
-    -- header): its lines out, then back in if it is authorised.
-    FOREACH m IN ARRAY movimientos LOOP
-        WITH quitadas AS (
-            DELETE FROM IN_KARDEX_LINEA k
-             WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
-               AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND k.NUMERO_MOVIMIENTO = m.numero_movimiento
-            RETURNING k.*)
-        SELECT empresas || array_agg(q.CODIGO_EMPRESA), productos || array_agg(q.CODIGO_PRODUCTO),
-               bodegas || array_agg(q.CODIGO_BODEGA), dias || array_agg(q.FECHA_MOVIMIENTO::date),
-               lineas || array_agg(q::in_kardex_linea)
-          INTO empresas, productos, bodegas, dias, lineas FROM quitadas q;
-        WITH nuevas AS MATERIALIZED (
-            SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
-                   d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO,
-                   d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST
-              FROM IN_MOVIMIENTO_ENC e
-              JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
-                                      AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
-                                      AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
-             WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
-               AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND e.NUMERO_MOVIMIENTO = m.numero_movimiento
-               AND e.ESTADO_MOVIMIENTO = 'A'),
-        -- The products whose lines here sort after every line of theirs in the ledger (a line of
-        -- another movement: this one's are out), with the figures after that last line (none:
-        -- nothing). One probe of IX_IN_KARDEX_LINEA_ORDEN each.
-        semillas AS MATERIALIZED (
-            SELECT u.p, coalesce(z.estado, '{0,0}') AS semilla
-              FROM (SELECT DISTINCT n.CODIGO_PRODUCTO AS p, n.FECHA_MOVIMIENTO AS f, n.FECHA_AUTORIZO AS a,
-                                    n.SECUENCIA_AUTORIZO AS s
-                      FROM nuevas n) u
-              LEFT JOIN LATERAL (
-                  SELECT ARRAY[z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA] AS estado,
-                         (z.FECHA_MOVIMIENTO::date, coalesce(z.FECHA_AUTORIZO, 'infinity'),
-                          coalesce(z.SECUENCIA_AUTORIZO, 9223372036854775807), z.FECHA_MOVIMIENTO, z.CODIGO_TIPO_MOVIMIENTO,
-                          z.NUMERO_MOVIMIENTO, z.CODIGO_BODEGA)
-                       < (u.f::date, coalesce(u.a, 'infinity'), coalesce(u.s, 9223372036854775807), u.f,
-                          m.codigo_tipo_movimiento, m.numero_movimiento, m.codigo_bodega) AS antes
-                    FROM IN_KARDEX_LINEA z
-                   WHERE z.CODIGO_EMPRESA = m.codigo_empresa AND z.CODIGO_PRODUCTO = u.p
-                   ORDER BY z.FECHA_MOVIMIENTO::date DESC, coalesce(z.FECHA_AUTORIZO, 'infinity') DESC,
-                            coalesce(z.SECUENCIA_AUTORIZO, 9223372036854775807) DESC, z.FECHA_MOVIMIENTO DESC,
-                            z.CODIGO_TIPO_MOVIMIENTO DESC, z.NUMERO_MOVIMIENTO DESC, z.CODIGO_BODEGA DESC,
-                            z.CODIGO_UBICA DESC, z.CODIGO_UM DESC
-                   LIMIT 1) z ON true
-             WHERE z.antes IS NULL OR (z.antes AND z.estado[1] IS NOT NULL AND z.estado[2] IS NOT NULL)),
-        puestas AS (
-            INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
-                                         CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO,
-                                         EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA)
-            SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA,
-                   l.CODIGO_PRODUCTO, l.CODIGO_UM, l.FECHA_MOVIMIENTO, l.FECHA_AUTORIZO, l.SECUENCIA_AUTORIZO,
-                   CASE WHEN l.sigue THEN l.estado[1] END, CASE WHEN l.sigue THEN l.estado[2] END
-              -- The lines of a product in the ledger's order (here: location, unit), after its seed.
-              FROM (SELECT v.*, bool_or(v.semilla IS NOT NULL) OVER (PARTITION BY v.CODIGO_PRODUCTO) AS sigue,
-                           in_rpt_promedio_estado(v.ENTRADA_ST, v.SALIDA_ST, v.COSTO_UNITARIO_ST, v.semilla, NULL)
-                               OVER (PARTITION BY v.CODIGO_PRODUCTO ORDER BY v.orden, v.CODIGO_UBICA, v.CODIGO_UM
-                                     ROWS UNBOUNDED PRECEDING) AS estado
-                      FROM (SELECT 0 AS orden, NULL::char(5) AS CODIGO_EMPRESA, NULL::char(5) AS CODIGO_BODEGA,
-                                   NULL::char(5) AS CODIGO_TIPO_MOVIMIENTO, NULL::integer AS NUMERO_MOVIMIENTO,
-                                   NULL::char(10) AS CODIGO_UBICA, s.p AS CODIGO_PRODUCTO, NULL::char(5) AS CODIGO_UM,
-                                   NULL::timestamp AS FECHA_MOVIMIENTO, NULL::timestamp AS FECHA_AUTORIZO,
-                                   NULL::bigint AS SECUENCIA_AUTORIZO, 0::numeric AS ENTRADA_ST, 0::numeric AS SALIDA_ST,
-                                   NULL::numeric AS COSTO_UNITARIO_ST, s.semilla
-                              FROM semillas s
-                            UNION ALL
-                            SELECT 1, n.*, NULL FROM nuevas n) v) l
-             WHERE l.orden = 1
-            RETURNING *)
-        SELECT empresas || array_agg(p.CODIGO_EMPRESA), productos || array_agg(p.CODIGO_PRODUCTO),
-               bodegas || array_agg(p.CODIGO_BODEGA), dias || array_agg(p.FECHA_MOVIMIENTO::date),
-               -- Only the lines written without their figures are worked out from their place on.
-               lineas || array_agg(p::in_kardex_linea) FILTER (WHERE p.EXISTENCIA_EMPRESA IS NULL)
-          INTO empresas, productos, bodegas, dias, lineas FROM puestas p;
-    END LOOP;
+    -- All the movements in two statements, each movement's rows reached by its key (every subquery
+    -- below takes the key of one movement or product and stays a keyed probe, OFFSET 0 keeping it
+    -- from being turned into a join planned for the list's length, which may read a whole
+    -- warehouse's lines or every authorised header): their ledger lines out, then the lines of
+    -- those authorised back in.
+    WITH quitadas AS (
+        DELETE FROM IN_KARDEX_LINEA k
+         WHERE k.ctid = ANY (ARRAY(SELECT x.id FROM unnest(movimientos) m
+                                    CROSS JOIN LATERAL (SELECT z.ctid AS id FROM IN_KARDEX_LINEA z
+                                                         WHERE z.CODIGO_EMPRESA = m.codigo_empresa
+                                                           AND z.CODIGO_BODEGA = m.codigo_bodega
+                                                           AND z.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                                                           AND z.NUMERO_MOVIMIENTO = m.numero_movimiento
+                                                        OFFSET 0) x))
+        RETURNING k.*)
+    SELECT array_agg(q.CODIGO_EMPRESA), array_agg(q.CODIGO_PRODUCTO), array_agg(q.CODIGO_BODEGA),
+           array_agg(q.FECHA_MOVIMIENTO::date), array_agg(q::in_kardex_linea)
+      INTO empresas, productos, bodegas, dias, lineas FROM quitadas q;
+    WITH nuevas AS MATERIALIZED (
+        SELECT x.*
+          FROM unnest(movimientos) m
+         CROSS JOIN LATERAL (
+             SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
+                    d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO,
+                    d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST
+               FROM IN_MOVIMIENTO_ENC e
+               JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
+                                       AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
+                                       AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
+              WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
+                AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND e.NUMERO_MOVIMIENTO = m.numero_movimiento
+                AND e.ESTADO_MOVIMIENTO = 'A'
+             OFFSET 0) x),
+    -- Each product's first line here in the ledger's order.
+    primeras AS MATERIALIZED (
+        SELECT DISTINCT ON (n.CODIGO_EMPRESA, n.CODIGO_PRODUCTO) n.CODIGO_EMPRESA AS e, n.CODIGO_PRODUCTO AS p,
+               (n.FECHA_MOVIMIENTO::date, coalesce(n.FECHA_AUTORIZO, 'infinity'), coalesce(n.SECUENCIA_AUTORIZO, 9223372036854775807),
+                n.FECHA_MOVIMIENTO, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO, n.CODIGO_BODEGA, n.CODIGO_UBICA,
+                n.CODIGO_UM) AS lugar
+          FROM nuevas n
+         ORDER BY n.CODIGO_EMPRESA, n.CODIGO_PRODUCTO, n.FECHA_MOVIMIENTO::date, n.FECHA_AUTORIZO, n.SECUENCIA_AUTORIZO,
+                  n.FECHA_MOVIMIENTO, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO, n.CODIGO_BODEGA, n.CODIGO_UBICA,
+                  n.CODIGO_UM),
+    -- The products whose lines here all sort after every line of theirs in the ledger (lines of
+    -- other movements: these are out), with the figures after that last line (none: nothing).
+    -- One probe of IX_IN_KARDEX_LINEA_ORDEN each.
+    semillas AS MATERIALIZED (
+        SELECT u.e, u.p, coalesce(z.estado, '{0,0}') AS semilla
+          FROM primeras u
+          LEFT JOIN LATERAL (
+              SELECT ARRAY[z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA] AS estado,
+                     (z.FECHA_MOVIMIENTO::date, coalesce(z.FECHA_AUTORIZO, 'infinity'),
+                      coalesce(z.SECUENCIA_AUTORIZO, 9223372036854775807), z.FECHA_MOVIMIENTO, z.CODIGO_TIPO_MOVIMIENTO,
+                      z.NUMERO_MOVIMIENTO, z.CODIGO_BODEGA, z.CODIGO_UBICA, z.CODIGO_UM) < u.lugar AS antes
+                FROM IN_KARDEX_LINEA z
+               WHERE z.CODIGO_EMPRESA = u.e AND z.CODIGO_PRODUCTO = u.p
+               ORDER BY z.FECHA_MOVIMIENTO::date DESC, coalesce(z.FECHA_AUTORIZO, 'infinity') DESC,
+                        coalesce(z.SECUENCIA_AUTORIZO, 9223372036854775807) DESC, z.FECHA_MOVIMIENTO DESC,
+                        z.CODIGO_TIPO_MOVIMIENTO DESC, z.NUMERO_MOVIMIENTO DESC, z.CODIGO_BODEGA DESC,
+                        z.CODIGO_UBICA DESC, z.CODIGO_UM DESC
+               LIMIT 1) z ON true
+         WHERE z.antes IS NULL OR (z.antes AND z.estado[1] IS NOT NULL AND z.estado[2] IS NOT NULL)),
+    puestas AS (
+        INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                     CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO,
+                                     EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA)
+        SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA,
+               l.CODIGO_PRODUCTO, l.CODIGO_UM, l.FECHA_MOVIMIENTO, l.FECHA_AUTORIZO, l.SECUENCIA_AUTORIZO,
+               CASE WHEN l.sigue THEN l.estado[1] END, CASE WHEN l.sigue THEN l.estado[2] END
+          -- The lines of a product in the ledger's order, after its seed.
+          FROM (SELECT v.*, bool_or(v.semilla IS NOT NULL) OVER (PARTITION BY v.empresa, v.producto) AS sigue,
+                       in_rpt_promedio_estado(v.ENTRADA_ST, v.SALIDA_ST, v.COSTO_UNITARIO_ST, v.semilla, NULL)
+                           OVER (PARTITION BY v.empresa, v.producto
+                                 ORDER BY v.orden, v.FECHA_MOVIMIENTO::date, v.FECHA_AUTORIZO, v.SECUENCIA_AUTORIZO,
+                                          v.FECHA_MOVIMIENTO, v.CODIGO_TIPO_MOVIMIENTO, v.NUMERO_MOVIMIENTO, v.CODIGO_BODEGA,
+                                          v.CODIGO_UBICA, v.CODIGO_UM
+                                 ROWS UNBOUNDED PRECEDING) AS estado
+                  FROM (SELECT 0 AS orden, s.e AS empresa, s.p AS producto, NULL::char(5) AS CODIGO_EMPRESA,
+                               NULL::char(5) AS CODIGO_BODEGA, NULL::char(5) AS CODIGO_TIPO_MOVIMIENTO,
+                               NULL::integer AS NUMERO_MOVIMIENTO, NULL::char(10) AS CODIGO_UBICA,
+                               NULL::char(30) AS CODIGO_PRODUCTO, NULL::char(5) AS CODIGO_UM,
+                               NULL::timestamp AS FECHA_MOVIMIENTO, NULL::timestamp AS FECHA_AUTORIZO,
+                               NULL::bigint AS SECUENCIA_AUTORIZO, 0::numeric AS ENTRADA_ST, 0::numeric AS SALIDA_ST,
+                               NULL::numeric AS COSTO_UNITARIO_ST, s.semilla
+                          FROM semillas s
+                        UNION ALL
+                        SELECT 1, n.CODIGO_EMPRESA, n.CODIGO_PRODUCTO, n.*, NULL FROM nuevas n) v) l
+         WHERE l.orden = 1
+        RETURNING *)
+    SELECT empresas || array_agg(p.CODIGO_EMPRESA), productos || array_agg(p.CODIGO_PRODUCTO),
+           bodegas || array_agg(p.CODIGO_BODEGA), dias || array_agg(p.FECHA_MOVIMIENTO::date),
+           -- Only the lines written without their figures are worked out from their place on.
+           lineas || array_agg(p::in_kardex_linea) FILTER (WHERE p.EXISTENCIA_EMPRESA IS NULL)
+      INTO empresas, productos, bodegas, dias, lineas FROM puestas p;
     -- Per company: its products with the earliest day touched, and each warehouse touched of them;
     -- per product, its earliest line removed or written without figures in the ledger's order
     -- (where its figures change from).
