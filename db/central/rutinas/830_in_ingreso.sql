@@ -58,8 +58,15 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_ingreso_det_st() IS 'Before an income line is written: its quantity in the stock unit';
 
+-- A new line: unless it comes with its stock quantity, which only an owner's routine writes (users
+-- hold no right to write the lines): the return's authorisation computes it for all its lines in
+-- its one statement, as this does, and the engine refuses a service or a missing unit again when
+-- the income is authorised. A change of the quantities recomputes it.
 CREATE OR REPLACE TRIGGER TR_IN_INGRESO_DET_ST
-    BEFORE INSERT OR UPDATE OF CODIGO_PRODUCTO, CODIGO_UM, CANTIDAD_PRODUCTO_UM, CANTIDAD_BONIFICADA_UM, CANTIDAD_ST
+    BEFORE INSERT ON IN_INGRESO_DET
+    FOR EACH ROW WHEN (NEW.CANTIDAD_ST = 0) EXECUTE FUNCTION in_ingreso_det_st();
+CREATE OR REPLACE TRIGGER TR_IN_INGRESO_DET_ST_U
+    BEFORE UPDATE OF CODIGO_PRODUCTO, CODIGO_UM, CANTIDAD_PRODUCTO_UM, CANTIDAD_BONIFICADA_UM, CANTIDAD_ST
     ON IN_INGRESO_DET
     FOR EACH ROW EXECUTE FUNCTION in_ingreso_det_st();
 

@@ -580,19 +580,59 @@ AS $funcion$
 DECLARE
     filas integer;
 BEGIN
+    -- A range sums FA_RESUMENDIA_DEVOLUCION. One return (its authorisation) gets the view's figures
+    -- from its lines read by the return's key, with the costs of FA_DEVOLUCION_COSTO worked out
+    -- once per statement rather than looked up per line: the invoice's cost per stock unit of each
+    -- product, else the cost the line's goods entered at (its location, product and unit on the
+    -- return's movement of its warehouse), else 0.
+    WITH e AS MATERIALIZED (
+        SELECT x.* FROM FA_DEVOLUCION_ENC x
+         WHERE x.CODIGO_EMPRESA = fa_resumen_dia_devoluciones.codigo_empresa
+           AND x.CODIGO_SUCURSAL = fa_resumen_dia_devoluciones.codigo_sucursal
+           AND x.NUMERO_DEVOLUCION = fa_resumen_dia_devoluciones.numero_devolucion
+           AND x.FECHA_DEVOLUCION BETWEEN fa_resumen_dia_devoluciones.desde AND fa_resumen_dia_devoluciones.hasta
+    ), fc AS MATERIALIZED (
+        SELECT f.CODIGO_PRODUCTO AS p, sum(f.COSTO_TOTAL) / nullif(sum(f.CANTIDAD_ST), 0) AS costo
+          FROM e JOIN FA_FACTURA_DET f ON f.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
+                                      AND f.CODIGO_SERIE = e.FACTURA_SERIE AND f.NUMERO_FACTURA = e.FACTURA_NUMERO
+         GROUP BY f.CODIGO_PRODUCTO
+    ), mc AS MATERIALIZED (
+        SELECT v.MOVIMIENTO_BODEGA AS b, m.CODIGO_UBICA AS u, m.CODIGO_PRODUCTO AS p, m.CODIGO_UM AS um,
+               max(m.COSTO_UNITARIO_ST) AS costo
+          FROM e
+          JOIN FA_DEVOLUCION_INV_REF v ON v.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND v.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                                      AND v.NUMERO_DEVOLUCION = e.NUMERO_DEVOLUCION
+          JOIN IN_MOVIMIENTO_DET m ON m.CODIGO_EMPRESA = v.CODIGO_EMPRESA AND m.CODIGO_BODEGA = v.MOVIMIENTO_BODEGA
+                                  AND m.CODIGO_TIPO_MOVIMIENTO = v.MOVIMIENTO_TIPO AND m.NUMERO_MOVIMIENTO = v.MOVIMIENTO_NUMERO
+         GROUP BY 1, 2, 3, 4
+    ), s AS (
+        SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.FECHA_DEVOLUCION AS FECHA_RESUMEN, CAST('FA' AS char(2)) AS ORIGEN,
+               d.CODIGO_PRODUCTO, e.CODIGO_VENDEDOR, d.CANTIDAD_ST AS CANTIDAD_DEVUELTA_ST,
+               round(d.NETO_APLICADO * e.TASA_MONEDA_BASE, 4) AS VALOR_DEVUELTO,
+               round(d.NETO_APLICADO * e.TASA_DOLAR, 4) AS VALOR_DEVUELTO_DOLAR,
+               round(d.CANTIDAD_ST * coalesce(fc.costo, mc.costo, 0), 10) AS COSTO_DEVUELTO
+          FROM e
+          JOIN FA_DEVOLUCION_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                                  AND d.NUMERO_DEVOLUCION = e.NUMERO_DEVOLUCION
+          LEFT JOIN fc ON fc.p = d.CODIGO_PRODUCTO
+          LEFT JOIN mc ON (mc.b, mc.u, mc.p, mc.um) = (d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM)
+        UNION ALL
+        SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
+               f.CANTIDAD_DEVUELTA_ST, f.VALOR_DEVUELTO, f.VALOR_DEVUELTO_DOLAR, f.COSTO_DEVUELTO
+          FROM FA_RESUMENDIA_DEVOLUCION f
+         WHERE fa_resumen_dia_devoluciones.numero_devolucion IS NULL
+           AND f.CODIGO_EMPRESA = fa_resumen_dia_devoluciones.codigo_empresa
+           AND f.FECHA_RESUMEN BETWEEN fa_resumen_dia_devoluciones.desde AND fa_resumen_dia_devoluciones.hasta
+           AND f.ESTADO_DEVOLUCION = 'A'
+    )
     INSERT INTO FA_RESUMENDIA_PR AS r (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO,
                                        CODIGO_VENDEDOR, CANTIDAD_DEVUELTA_ST, VALOR_DEVUELTO, VALOR_DEVUELTO_DOLAR,
                                        COSTO_DEVUELTO)
-    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
-           sum(f.CANTIDAD_DEVUELTA_ST), sum(f.VALOR_DEVUELTO), sum(f.VALOR_DEVUELTO_DOLAR), sum(f.COSTO_DEVUELTO)
-      FROM FA_RESUMENDIA_DEVOLUCION f
-     WHERE f.CODIGO_EMPRESA = fa_resumen_dia_devoluciones.codigo_empresa
-       AND f.FECHA_RESUMEN BETWEEN fa_resumen_dia_devoluciones.desde AND fa_resumen_dia_devoluciones.hasta
-       AND (fa_resumen_dia_devoluciones.numero_devolucion IS NULL AND f.ESTADO_DEVOLUCION = 'A'
-            OR (f.CODIGO_SUCURSAL, f.NUMERO_DEVOLUCION) = (fa_resumen_dia_devoluciones.codigo_sucursal,
-                                                          fa_resumen_dia_devoluciones.numero_devolucion))
-     GROUP BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
-     ORDER BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
+    SELECT s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, s.FECHA_RESUMEN, s.ORIGEN, s.CODIGO_PRODUCTO, s.CODIGO_VENDEDOR,
+           sum(s.CANTIDAD_DEVUELTA_ST), sum(s.VALOR_DEVUELTO), sum(s.VALOR_DEVUELTO_DOLAR), sum(s.COSTO_DEVUELTO)
+      FROM s
+     GROUP BY s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, s.FECHA_RESUMEN, s.ORIGEN, s.CODIGO_PRODUCTO, s.CODIGO_VENDEDOR
+     ORDER BY s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, s.FECHA_RESUMEN, s.ORIGEN, s.CODIGO_PRODUCTO, s.CODIGO_VENDEDOR
     ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR)
     DO UPDATE SET CANTIDAD_DEVUELTA_ST = r.CANTIDAD_DEVUELTA_ST + excluded.CANTIDAD_DEVUELTA_ST,
                   VALOR_DEVUELTO = r.VALOR_DEVUELTO + excluded.VALOR_DEVUELTO,
@@ -851,17 +891,19 @@ BEGIN
                                     FECHA_INGRESO, FECHA_CONTABILIDAD, OBSERVACION)
         VALUES (empresa, sucursal, tipo_ing, num_ing, proveedor, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,
                 format('Devolución %s', numero));
-        -- Its lines carry no transit: the income is authorised at once, which then undoes none.
+        -- Its lines carry no transit: the income is authorised at once, which then undoes none. Each
+        -- comes with its stock quantity, worked out here as the lines' trigger would, once per statement.
         PERFORM set_config('qev.ingreso_directo', '1', true);
         INSERT INTO IN_INGRESO_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_BODEGA,
                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, CANTIDAD_PRODUCTO_UM, CANTIDAD_BONIFICADA_UM,
-                                    COSTO_UNITARIO_COMPRA)
+                                    CANTIDAD_ST, COSTO_UNITARIO_COMPRA)
         SELECT empresa, sucursal, tipo_ing, num_ing, l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM,
-               l.CANTIDAD_UM, 0,
-               round(coalesce(c.costo, 0) * coalesce(nullif(u.FACTOR_CONVERSION, 0), in_factor(empresa, l.CODIGO_PRODUCTO, l.CODIGO_UM)), 10)
+               l.CANTIDAD_UM, 0, round(l.CANTIDAD_UM * f.factor, 5), round(coalesce(c.costo, 0) * f.factor, 10)
           FROM FA_DEVOLUCION_DET l
           LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
                                     AND u.CODIGO_UM = l.CODIGO_UM
+         CROSS JOIN LATERAL (SELECT coalesce(nullif(u.FACTOR_CONVERSION, 0), in_factor(empresa, l.CODIGO_PRODUCTO, l.CODIGO_UM))
+                                    ::numeric(15,5) AS factor) f
           LEFT JOIN (SELECT d.CODIGO_PRODUCTO AS p, sum(d.COSTO_TOTAL) / nullif(sum(d.CANTIDAD_ST), 0) AS costo
                        FROM FA_FACTURA_DET d
                       WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL

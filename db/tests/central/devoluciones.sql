@@ -461,3 +461,28 @@ SELECT pg_temp.comprueba_fila((SELECT sum(TOTAL_APLICADO) FROM FA_DEVOLUCION_ENC
                               = f.MONTO_TOTAL AND f.MONTO_DEVOLUCION = f.MONTO_TOTAL,
                               'the invoice returned whole credits its total: ' || f.MONTO_TOTAL || ' ' || f.MONTO_DEVOLUCION)
   FROM FA_FACTURA_ENC f WHERE f.CODIGO_EMPRESA = 'DVT' AND f.CODIGO_SERIE = 'FC' AND f.NUMERO_FACTURA = 50;
+
+-- At the original cost in a unit of 25: the income's lines carry their stock quantity (written by
+-- the authorisation with its lines, as the lines' trigger computes it) and its movement enters the
+-- same (the steps check the day summary against its rebuild).
+SELECT pg_temp.factura(60, ARRAY['PF UNI 4', 'PF FAR 2']);
+INSERT INTO paso (n, sentencia) VALUES
+    (1, $$SELECT pg_temp.devolucion(60, 60, 'O'); SELECT pg_temp.linea(60, 'PF FAR 2 B1 U1'); SELECT pg_temp.linea(60, 'PF UNI 4 B1 U1');
+          CALL fa_autoriza_devolucion('DVT', 'S1', 60)$$);
+SELECT pg_temp.pasos('a unit of 25 at the original cost', 'DVT', resumen => true);
+-- The income's lines and the lines of its movement, each 'unit quantity stock-quantity'.
+SELECT pg_temp.comprueba(
+           (SELECT array_agg(format('%s %s %s', rtrim(d.CODIGO_UM), trim_scale(d.CANTIDAD_PRODUCTO_UM), trim_scale(d.CANTIDAD_ST))
+                             ORDER BY d.CODIGO_UM)
+              FROM IN_INGRESO_DET d
+             WHERE (d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.CODIGO_TIPO_INGRESO, d.NUMERO_INGRESO) IN
+                   (SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.INGRESO_TIPO, r.INGRESO_NUMERO FROM FA_DEVOLUCION_INV_REF r
+                     WHERE r.CODIGO_EMPRESA = 'DVT' AND r.NUMERO_DEVOLUCION = 60))
+           || (SELECT array_agg(format('%s %s %s', rtrim(m.CODIGO_UM), trim_scale(m.ENTRADA_UM), trim_scale(m.ENTRADA_ST))
+                                ORDER BY m.CODIGO_UM)
+                 FROM IN_MOVIMIENTO_DET m
+                WHERE (m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.CODIGO_TIPO_MOVIMIENTO, m.NUMERO_MOVIMIENTO) IN
+                      (SELECT r.CODIGO_EMPRESA, r.MOVIMIENTO_BODEGA, r.MOVIMIENTO_TIPO, r.MOVIMIENTO_NUMERO FROM FA_DEVOLUCION_INV_REF r
+                        WHERE r.CODIGO_EMPRESA = 'DVT' AND r.NUMERO_DEVOLUCION = 60))
+           = ARRAY['FAR 2 50', 'UNI 4 4', 'FAR 2 50', 'UNI 4 4'],
+       'the income of return 60 and its movement carry the stock quantities');
