@@ -679,8 +679,23 @@ BEGIN
     IF x_p IS NULL THEN
         RETURN 0;
     END IF;
+    -- (Worked out again here, inside the statement, from the same keyed reads: planned over the
+    -- lists above, a back-dated entry of a thousand products ran for minutes instead of seconds.)
     WITH x AS MATERIALIZED (
-        SELECT * FROM unnest(x_p, x_capas, x_base, x_antes, x_primero, x_ultimo) x(p, capas, base, antes, primero, ultimo)),
+        SELECT * FROM (
+        SELECT u.p, u.d, p.TIPO_COSTO IN ('E', 'U') AS capas,
+               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p AND s.FECHA_PERIODO <= u.d) AS base,
+               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p) AS antes,
+               (SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date FROM IN_KARDEX_LINEA k
+                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS primero,
+               (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO))::date FROM IN_KARDEX_LINEA k
+                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS ultimo
+          FROM (SELECT t.p, min(t.d) AS d FROM unnest(productos, desdes) t(p, d) GROUP BY t.p) u
+          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = u.p) v
+         WHERE greatest(v.primero::timestamp, v.base + interval '1 month') <= v.ultimo
+            OR v.antes > coalesce(v.base, '-infinity'::date)),
     tocadas AS MATERIALIZED (
         SELECT DISTINCT t.p, t.b FROM unnest(productos, bodegas) t(p, b) WHERE NOT todas),
     -- Per warehouse and product: the month start it starts from (the base where worked out again,
