@@ -325,8 +325,10 @@ DECLARE
     k        record;
     falla    text;
 BEGIN
+    -- Read by the day's key in its order: the lines' narrower indexes match the company alone.
     IF NOT EXISTS (SELECT FROM TMP_HOJA_CTRL_DET d
-                    WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha) THEN
+                    WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+                    ORDER BY d.SECUENCIA LIMIT 1 OFFSET 0) THEN
         RETURN;
     END IF;
     SELECT g.MONEDA_BASE AS base, p.CANT_BASE_DE_PRECIO AS base_q, c.CODIGO_NIVEL_PRECIO AS nivel,

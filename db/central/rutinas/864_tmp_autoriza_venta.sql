@@ -71,26 +71,25 @@ DECLARE
     u_disp  numeric[];
     primera char(10);
 BEGIN
+    -- The day's goods per product and unit. The lines are read by the day's key in its order: the
+    -- lines' narrower indexes match the company alone, and a plan the connection kept from its
+    -- first days would read every line of the company for each day. Each product by its key
+    -- (LIMIT: looked up line by line, not the company's whole catalogue hashed).
     SELECT array_agg(x.CODIGO_PRODUCTO ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM),
            array_agg(x.CODIGO_UM ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM),
-           array_agg(x.q_um ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM), array_agg(x.q_st ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM),
-           array_agg(x.factor ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM)
-      INTO l_pro, l_um, l_q_um, l_q_st, l_f
-      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, sum(d.CANTIDAD_VENTA_UM) AS q_um, sum(d.CANTIDAD_ST) AS q_st,
-                   min(u.FACTOR_CONVERSION) AS factor
-              FROM TMP_HOJA_CTRL_DET d
-              -- Goods only; each line's product and unit by their keys (LIMIT: looked up line by
-              -- line, not the company's whole catalogue hashed).
-              CROSS JOIN LATERAL (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO p
+           array_agg(x.q_um ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM), array_agg(x.q_st ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM)
+      INTO l_pro, l_um, l_q_um, l_q_st
+      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, sum(d.CANTIDAD_VENTA_UM) AS q_um, sum(d.CANTIDAD_ST) AS q_st
+              FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_VENTA_UM, d.CANTIDAD_ST FROM TMP_HOJA_CTRL_DET d
+                     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = tmp_salidas_dia.codigo_sucursal
+                       AND d.FECHA_VENTA = tmp_salidas_dia.fecha_venta
+                     ORDER BY d.SECUENCIA OFFSET 0) d
+              CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p
                                     JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
                                                            AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                    JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                         AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO AND u.CODIGO_UM = d.CODIGO_UM
-                                   WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                   WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
                                      AND t.TIPO_PRODUCTO <> 'S'
-                                   LIMIT 1) u
-             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = tmp_salidas_dia.codigo_sucursal
-               AND d.FECHA_VENTA = tmp_salidas_dia.fecha_venta
+                                   LIMIT 1) g
              GROUP BY d.CODIGO_PRODUCTO, d.CODIGO_UM) x
      WHERE x.q_st > 0;
     IF l_pro IS NULL THEN
@@ -111,6 +110,33 @@ BEGIN
                                              AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega) x
                      ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO
                        FOR UPDATE OF x) x) y;
+
+    -- Most days every product's demand fits its first location (the largest available, ties by
+    -- code): each line then leaves it whole and nothing goes below zero, which is what the
+    -- intervals below give too, made here without them.
+    WITH f AS (
+        SELECT DISTINCT ON (k.p) k.p, k.u, coalesce(k.disp, 0) AS disp
+          FROM unnest(u_ubi, u_pro, u_disp) k(u, p, disp)
+         ORDER BY k.p, coalesce(k.disp, 0) DESC, k.u
+    ), l AS (
+        SELECT k.p, k.um, k.q_um, f.u, f.disp, sum(k.q_st) OVER (PARTITION BY k.p) AS demanda
+          FROM unnest(l_pro, l_um, l_q_um, l_q_st) k(p, um, q_um, q_st)
+          LEFT JOIN f ON f.p = k.p
+    )
+    SELECT CASE WHEN bool_and(coalesce(l.disp >= l.demanda, false)) THEN array_agg(ROW(l.u, l.p, l.um, l.q_um)::in_linea_movimiento
+                                                                 ORDER BY l.u, l.p, l.um) END
+      INTO lineas
+      FROM l;
+    IF lineas IS NOT NULL THEN
+        RETURN;
+    END IF;
+
+    -- Each line's unit factor, to split it in its unit.
+    SELECT array_agg(u.FACTOR_CONVERSION ORDER BY k.n) INTO l_f
+      FROM unnest(l_pro, l_um) WITH ORDINALITY k(p, um, n)
+      LEFT JOIN LATERAL (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO_UM u
+                          WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p AND u.CODIGO_UM = k.um
+                          LIMIT 1) u ON true;
     SELECT u.CODIGO_UBICA INTO primera FROM IN_UBICACION u
      WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega
      ORDER BY u.ESTADO_UBICA = 'A' DESC, u.CODIGO_UBICA LIMIT 1;
@@ -189,21 +215,24 @@ BEGIN
         RAISE EXCEPTION 'Las ventas del día % ya están autorizadas, IMPOSIBLE AUTORIZARLAS', to_char(fecha, 'DD/MM/YYYY')
               USING ERRCODE = 'P0001';
     END IF;
+    -- The day's lines are read by its key in the key's order (tmp_salidas_dia says why).
     IF NOT EXISTS (SELECT FROM TMP_HOJA_CTRL_DET d
-                    WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha) THEN
+                    WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+                    ORDER BY d.SECUENCIA LIMIT 1 OFFSET 0) THEN
         RAISE EXCEPTION 'El registro del día % no tiene productos, IMPOSIBLE AUTORIZARLO', to_char(fecha, 'DD/MM/YYYY')
               USING ERRCODE = 'P0001';
     END IF;
     PERFORM tmp_precia_dia(empresa, sucursal, fecha);
 
-    IF EXISTS (SELECT FROM TMP_HOJA_CTRL_DET d
+    IF EXISTS (SELECT FROM (SELECT d.CODIGO_PRODUCTO FROM TMP_HOJA_CTRL_DET d
+                             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+                             ORDER BY d.SECUENCIA OFFSET 0) d
                 CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO x
                                       JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = x.CODIGO_EMPRESA
                                                              AND t.CODIGO_TIPO_PROD = x.CODIGO_TIPO_PROD
-                                     WHERE x.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                     WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
                                        AND t.TIPO_PRODUCTO <> 'S'
-                                     LIMIT 1) x
-                WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha) THEN
+                                     LIMIT 1) x) THEN
         tipo := in_tipo_movimiento_parametro(empresa, 'SAL_VTA');
         PERFORM fa_bloquea_correlativos(empresa, ARRAY[e.CODIGO_BODEGA]::char(5)[], tipo);
         SELECT * INTO s FROM tmp_salidas_dia(empresa, sucursal, fecha, e.CODIGO_BODEGA);
@@ -219,7 +248,9 @@ BEGIN
         END LOOP;
     END IF;
 
-    -- Cost per stock unit: goods at what the movement valued them, services by their cost type.
+    -- Cost per stock unit: goods at what the movement valued them, services by their cost type. A
+    -- line the movement carries is goods (it moves no service); only the others have their product
+    -- looked up, by its key.
     WITH m AS (
         SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, sum(md.COSTO_TOTAL_MOV) AS total, sum(md.SALIDA_ST) AS cantidad
           FROM IN_MOVIMIENTO_DET md
@@ -228,16 +259,19 @@ BEGIN
          GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM
     ), x AS (
         SELECT l.ctid AS fila, l.COSTO_ST,
-               CASE WHEN pr.TIPO_PRODUCTO = 'S' THEN coalesce(in_costo_tipo(pr.TIPO_COSTO, pr.COSTO_PROMEDIO, NULL, pr.COSTO_ACTIVO), 0)
-                    WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st_nuevo
-          FROM TMP_HOJA_CTRL_DET l
-          CROSS JOIN LATERAL (SELECT t.TIPO_PRODUCTO, pr.TIPO_COSTO, pr.COSTO_PROMEDIO, pr.COSTO_ACTIVO FROM IN_PRODUCTO pr
-                                JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA
-                                                       AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
-                               WHERE pr.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-                               LIMIT 1) pr
+               CASE WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10)
+                    WHEN m.cantidad IS NOT NULL THEN 0
+                    ELSE coalesce((SELECT CASE WHEN t.TIPO_PRODUCTO = 'S'
+                                               THEN in_costo_tipo(pr.TIPO_COSTO, pr.COSTO_PROMEDIO, NULL, pr.COSTO_ACTIVO) END
+                                     FROM IN_PRODUCTO pr
+                                     JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA
+                                                            AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
+                                    WHERE pr.CODIGO_EMPRESA = empresa AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+                                    LIMIT 1), 0) END AS costo_st_nuevo
+          FROM (SELECT l.ctid, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.COSTO_ST FROM TMP_HOJA_CTRL_DET l
+                 WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.FECHA_VENTA = fecha
+                 ORDER BY l.SECUENCIA OFFSET 0) l
           LEFT JOIN m ON m.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND m.CODIGO_UM = l.CODIGO_UM
-         WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.FECHA_VENTA = fecha
     )
     -- Each line is found again by its row address, read by this statement under the day's lock,
     -- so the day's lines are read once (not joined with themselves).

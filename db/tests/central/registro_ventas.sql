@@ -370,6 +370,47 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
          'P0001 La fecha ' || to_char(current_date - 2, 'YYYY-MM-DD') || ' está fuera del periodo de trabajo de inventario (2000-01-01 a 2000-01-31)', 'true');
 SELECT pg_temp.pasos('after authorising', inmediatas => true, detalle => 'pg_temp.dias_es()');
 
+-- Where a day's goods leave from, case after case on the stock the earlier ones left (B1 starts at
+-- U1 PA 0, U2 PA -2, U1 PB -2): each case enters its stock 'location product quantity' first. Every
+-- product within its largest location (a tie to the lower code; a product's units summed): each
+-- line leaves whole from there. One unit over the largest location: the rest from the next one,
+-- each line in its unit.
+CREATE TEMP TABLE salida (n int, entradas text[], lineas text[], esperado text, existencia text);
+INSERT INTO salida VALUES
+    (1, '{U3 PA 30, U2 PA 2, U1 PB 7, U3 PB 5}', '{PA UNI 4 V1, PB UNI 5 V1, PA CAJ 1 V2}',
+        'U1 PB UNI 5, U3 PA CAJ 1, U3 PA UNI 4', 'U1 PA 0, U1 PB 0, U2 PA 0, U3 PA 14, U3 PB 5'),
+    (2, '{U2 PA 10}', '{PA CAJ 1 V1, PA UNI 3 V1}',
+        'U2 PA UNI 1, U3 PA CAJ 1, U3 PA UNI 2', 'U1 PA 0, U1 PB 0, U2 PA 9, U3 PA 0, U3 PB 5');
+DO $$
+DECLARE
+    c      record;
+    numero integer;
+    hecho  text;
+    queda  text;
+BEGIN
+    FOR c IN SELECT * FROM salida ORDER BY n LOOP
+        PERFORM in_movimiento_nuevo('RVT', 'B1', 'ENT', (current_date - 25)::timestamp, NULL, 'Entrada',
+                                    ARRAY(SELECT ROW(split_part(e, ' ', 1), split_part(e, ' ', 2), 'UNI',
+                                                     split_part(e, ' ', 3)::numeric)::in_linea_movimiento
+                                            FROM unnest(c.entradas) e), 0, true,
+                                    ARRAY(SELECT 4 FROM unnest(c.entradas) e), NULL);
+        PERFORM pg_temp.dia(current_date - 20 - c.n, c.lineas);
+        SELECT a.numero_movimiento INTO numero FROM tmp_autoriza_venta('RVT', 'S1', current_date - 20 - c.n) a;
+        SELECT string_agg(format('%s %s %s %s', rtrim(d.CODIGO_UBICA), rtrim(d.CODIGO_PRODUCTO), rtrim(d.CODIGO_UM),
+                                 trim_scale(d.SALIDA_UM)), ', ' ORDER BY d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM)
+          INTO hecho FROM IN_MOVIMIENTO_DET d
+         WHERE d.CODIGO_EMPRESA = 'RVT' AND d.CODIGO_BODEGA = 'B1' AND d.CODIGO_TIPO_MOVIMIENTO = 'SVT'
+           AND d.NUMERO_MOVIMIENTO = numero;
+        SELECT string_agg(format('%s %s %s', rtrim(u.CODIGO_UBICA), rtrim(u.CODIGO_PRODUCTO), trim_scale(u.DISPONIBLE_UP)), ', '
+                          ORDER BY u.CODIGO_UBICA, u.CODIGO_PRODUCTO)
+          INTO queda FROM IN_UBICACION_PRODUCTO u WHERE u.CODIGO_EMPRESA = 'RVT' AND u.CODIGO_BODEGA = 'B1';
+        PERFORM pg_temp.comprueba(hecho IS NOT DISTINCT FROM c.esperado AND queda IS NOT DISTINCT FROM c.existencia,
+                                  format('goods leaving %s: %s; stock %s', c.n, hecho, queda));
+    END LOOP;
+END
+$$;
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('RVT')), 'ledger after the days'' goods left');
+
 -- Rights, as the users themselves: OPE saves days, lines and sheets but does not authorise; AUT
 -- authorises; without ADM no counter; nobody writes the tables directly.
 CREATE ROLE qev_rvt_ope LOGIN IN ROLE qev_usuarios;
