@@ -20,15 +20,20 @@
 
 -- What each line of an authorised day adds to the day summary, in the base currency; the net also
 -- in the comparison currency at the day's rate. Authorising adds and the rebuild sums the same
--- figures, so the summary equals its rebuild.
+-- figures, so the summary equals its rebuild. Each day's lines are read by its key in the key's
+-- order (tmp_salidas_dia says why).
 CREATE OR REPLACE VIEW TMP_RESUMENDIA_FUENTE AS
 SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.FECHA_VENTA AS FECHA_RESUMEN, e.ESTADO_VENTA, CAST('RV' AS char(2)) AS ORIGEN,
        d.CODIGO_PRODUCTO, d.CODIGO_VENDEDOR, d.CANTIDAD_ST, d.VALOR_BRUTO, d.VALOR_DESCUENTO, d.VALOR_NETO, d.VALOR_IVA,
        d.TOTAL_LINEA AS VALOR_TOTAL, round(d.VALOR_NETO / e.TASA_DOLAR, 4) AS VALOR_NETO_DOLAR,
        round(d.COSTO_ST * d.CANTIDAD_ST, 10) AS COSTO_VENTA
   FROM TMP_HOJA_CTRL_ENC e
-  JOIN TMP_HOJA_CTRL_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-   AND d.FECHA_VENTA = e.FECHA_VENTA;
+  CROSS JOIN LATERAL (SELECT d.CODIGO_PRODUCTO, d.CODIGO_VENDEDOR, d.CANTIDAD_ST, d.VALOR_BRUTO, d.VALOR_DESCUENTO, d.VALOR_NETO,
+                             d.VALOR_IVA, d.TOTAL_LINEA, d.COSTO_ST
+                        FROM TMP_HOJA_CTRL_DET d
+                       WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                         AND d.FECHA_VENTA = e.FECHA_VENTA
+                       ORDER BY d.SECUENCIA OFFSET 0) d;
 COMMENT ON VIEW TMP_RESUMENDIA_FUENTE IS
     'Lo que cada línea del registro de ventas aporta al resumen diario de ventas (moneda base, neto en moneda de comparación, costo).';
 REVOKE ALL ON TMP_RESUMENDIA_FUENTE FROM PUBLIC, qev_usuarios, qev_administradores;
