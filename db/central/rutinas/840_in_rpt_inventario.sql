@@ -610,13 +610,14 @@ COMMENT ON FUNCTION in_kardex_figuras(char, in_kardex_linea[]) IS
 -- base to work out, or kept after it, with their figures for in_periodo_mantiene: its latest month
 -- start at or before the day (base), its latest one (antes), the month after its first line
 -- (primero) and the month of its last (ultimo). A few keyed reads per product, each product looked
--- up after the list (never the list read again for each product); planned once per connection
--- (the caller plans its own statements for the products at hand), so a save with none, a line in
--- the latest month of each of its products and none kept after it, costs a few reads.
+-- up after the list (never the list read again for each product); planned once per connection,
+-- at its first call (the caller plans its own statements for the products at hand), so a save with
+-- none, a line in the latest month of each of its products and none kept after it, costs a few
+-- reads.
 CREATE OR REPLACE FUNCTION in_periodo_pendientes(empresa char, productos char(30)[], desdes date[],
                                                  OUT lista char(30)[], OUT capas boolean[], OUT bases date[],
                                                  OUT antes date[], OUT primeros date[], OUT ultimos date[])
-    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET plan_cache_mode = auto
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET plan_cache_mode = force_generic_plan
 AS $funcion$
 #variable_conflict use_column
 BEGIN
