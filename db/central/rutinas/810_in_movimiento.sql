@@ -178,10 +178,14 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_D AFTER DELETE ON IN_M
 -- or Null): the cost per stock unit each entry line carries (Null: the engine values it; summed
 -- lines take their weighted cost). cambios: further ledger changes of the caller's own, written in
 -- the same pass as the authorisation's (with autoriza; otherwise on their own after the lines).
+-- aplaza (with autoriza): the header is left for the caller's in_movimiento_autoriza, which
+-- authorises all of its movements in one statement (see in_movimiento_aplica).
+DROP FUNCTION IF EXISTS in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean,
+                                            numeric[], in_cambio_existencia[]);
 CREATE OR REPLACE FUNCTION in_movimiento_nuevo(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                                fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
                                                lineas in_linea_movimiento[], permite_negativo integer, autoriza boolean,
-                                               costos numeric[], cambios in_cambio_existencia[])
+                                               costos numeric[], cambios in_cambio_existencia[], aplaza boolean DEFAULT false)
     RETURNS integer
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
@@ -281,7 +285,7 @@ BEGIN
 
     IF in_movimiento_nuevo.autoriza THEN
         PERFORM in_movimiento_aplica(empresa, bodega, tipo, numero, coalesce(directas, '{}'), in_movimiento_nuevo.permite_negativo,
-                                     in_movimiento_nuevo.cambios);
+                                     in_movimiento_nuevo.cambios, in_movimiento_nuevo.aplaza);
         RETURN numero;
     END IF;
     PERFORM set_config('qev.permite_negativo', CASE WHEN coalesce(in_movimiento_nuevo.permite_negativo, 0) = 1 THEN '1' ELSE '0' END, true);
@@ -304,10 +308,10 @@ BEGIN
 END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean,
-                                        numeric[], in_cambio_existencia[]) IS
+                                        numeric[], in_cambio_existencia[], boolean) IS
     'Makes a stock movement with its lines (and their costs), pending or authorised at once with the caller''s own ledger changes; its number';
 REVOKE ALL ON FUNCTION in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean,
-                                           numeric[], in_cambio_existencia[])
+                                           numeric[], in_cambio_existencia[], boolean)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The same without costs nor changes of the caller's.
@@ -384,6 +388,56 @@ $funcion$;
 COMMENT ON FUNCTION in_movimiento_lineas(char, char, char, integer) IS 'A movement''s lines and their row addresses, in key order';
 REVOKE ALL ON FUNCTION in_movimiento_lineas(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- The last step of authorising movements already applied (in_movimiento_aplica): their headers
+-- go to state A in one statement, so that the ledger's statement trigger (in_kardex_linea_cambia)
+-- moves all of their lines at once, each product locked and its month starts kept once for all of
+-- them; then an entry that cancels an exit of the document it references gives the exit's layers
+-- back. capas, beside movimientos: whether the movement has layer-costed products (Null: looked
+-- up, for a movement with a reference only). Each header is reached by its key; one that is not
+-- pending (or not there) is refused.
+CREATE OR REPLACE FUNCTION in_movimiento_autoriza(movimientos in_llave_movimiento[], capas boolean[] DEFAULT NULL)
+    RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    escritos integer;
+    m        record;
+BEGIN
+    UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
+     WHERE e.ctid = ANY (ARRAY(SELECT (SELECT x.ctid FROM IN_MOVIMIENTO_ENC x
+                                        WHERE x.CODIGO_EMPRESA = k.codigo_empresa AND x.CODIGO_BODEGA = k.codigo_bodega
+                                          AND x.CODIGO_TIPO_MOVIMIENTO = k.codigo_tipo_movimiento
+                                          AND x.NUMERO_MOVIMIENTO = k.numero_movimiento
+                                        ORDER BY x.CODIGO_EMPRESA, x.CODIGO_BODEGA, x.CODIGO_TIPO_MOVIMIENTO, x.NUMERO_MOVIMIENTO
+                                        LIMIT 1)
+                                 FROM unnest(movimientos) k))
+       AND e.ESTADO_MOVIMIENTO = 'P';
+    GET DIAGNOSTICS escritos = ROW_COUNT;
+    IF escritos <> (SELECT count(DISTINCT k) FROM unnest(movimientos) k) THEN
+        RAISE EXCEPTION 'Se detectó que un movimiento ya no está pendiente, IMPOSIBLE AUTORIZARLO' USING ERRCODE = 'P0001';
+    END IF;
+
+    FOR m IN SELECT k.*, c.capas FROM unnest(movimientos) WITH ORDINALITY k LEFT JOIN unnest(capas) WITH ORDINALITY c(capas, n)
+                                                                                   ON c.n = k.ordinality
+              WHERE c.capas IS DISTINCT FROM false
+                AND EXISTS (SELECT FROM IN_MOVIMIENTO_REFERENCIA r
+                             WHERE r.CODIGO_EMPRESA = k.codigo_empresa AND r.CODIGO_BODEGA = k.codigo_bodega
+                               AND r.CODIGO_TIPO_MOVIMIENTO = k.codigo_tipo_movimiento AND r.NUMERO_MOVIMIENTO = k.numero_movimiento)
+              ORDER BY k.ordinality LOOP
+        IF m.capas OR EXISTS (SELECT FROM IN_MOVIMIENTO_DET d
+                                JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                               WHERE d.CODIGO_EMPRESA = m.codigo_empresa AND d.CODIGO_BODEGA = m.codigo_bodega
+                                 AND d.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                                 AND d.NUMERO_MOVIMIENTO = m.numero_movimiento AND p.TIPO_COSTO IN ('E', 'U')) THEN
+            PERFORM in_costo_capa_devuelve(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento, m.numero_movimiento);
+        END IF;
+    END LOOP;
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_autoriza(in_llave_movimiento[], boolean[]) IS
+    'Authorises applied stock movements together: their headers in one statement, then the layers an entry gives back';
+REVOKE ALL ON FUNCTION in_movimiento_autoriza(in_llave_movimiento[], boolean[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- Authorises a pending movement: its stock becomes available (entries) or leaves (exits), its
 -- lines are valued and the company and warehouse averages follow the entries. The header is
 -- locked first, then the ledger rows (in key order) and then the products. The lines are read once
@@ -393,11 +447,16 @@ REVOKE ALL ON FUNCTION in_movimiento_lineas(char, char, char, integer) FROM PUBL
 -- them (made and authorised at once, autoriza): they are written here already valued, and their pending and
 -- authorised stock goes into the ledger in one pass (negative available stock refused unless
 -- permite_negativo), instead of lines written, then each ledger row and line written again. otros:
--- further ledger changes of the caller's own, written in the same pass as the movement's.
+-- further ledger changes of the caller's own, written in the same pass as the movement's. The
+-- header is authorised last (in_movimiento_autoriza); aplaza: left pending for the caller, which
+-- authorises its movements together once each is applied (a document's exits from several
+-- warehouses), so that the ledger's statement trigger and its upkeep run once for all of them.
 DROP FUNCTION IF EXISTS in_movimiento_aplica(char, char, char, integer);
+DROP FUNCTION IF EXISTS in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[]);
 CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                                 numero_movimiento integer, directas IN_MOVIMIENTO_DET[],
-                                                permite_negativo integer, otros in_cambio_existencia[]) RETURNS void
+                                                permite_negativo integer, otros in_cambio_existencia[],
+                                                aplaza boolean DEFAULT false) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -576,22 +635,16 @@ BEGIN
          WHERE p.ctid = k.id AND p.COSTO_PROMEDIO IS DISTINCT FROM k.promedio;
     END IF;
 
-    UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
-     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
-       AND e.NUMERO_MOVIMIENTO = numero;
-
-    -- An entry that cancels an exit of the document it references gives the exit's layers back.
-    IF capas IS NOT NULL AND EXISTS (SELECT FROM IN_MOVIMIENTO_REFERENCIA r
-                                      WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_BODEGA = bodega
-                                        AND r.CODIGO_TIPO_MOVIMIENTO = tipo AND r.NUMERO_MOVIMIENTO = numero) THEN
-        PERFORM in_costo_capa_devuelve(empresa, bodega, tipo, numero);
+    IF NOT aplaza THEN
+        PERFORM in_movimiento_autoriza(ARRAY[ROW(empresa, bodega, tipo, numero)::in_llave_movimiento], ARRAY[capas IS NOT NULL]);
     END IF;
 END
 $funcion$;
-COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[]) IS
+COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[], boolean) IS
     'Authorises a pending stock movement: stock (with the caller''s own changes), line costs and averages';
 
-REVOKE ALL ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+REVOKE ALL ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[], boolean)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The same without changes of the caller's.
 CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,

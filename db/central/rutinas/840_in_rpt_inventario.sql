@@ -606,25 +606,20 @@ $funcion$;
 COMMENT ON FUNCTION in_kardex_figuras(char, in_kardex_linea[]) IS
     'The company''s stock and average after each line of products, from the first line that changed on';
 
--- The products of a save (productos, each with its day in desdes) with a month start after their
--- base to work out, or kept after it, with their figures for in_periodo_mantiene: its latest month
--- start at or before the day (base), its latest one (antes), the month after its first line
--- (primero) and the month of its last (ultimo). A few keyed reads per product, each product looked
--- up after the list (never the list read again for each product); planned once per connection
--- (the caller plans its own statements for the products at hand), so a save with none, a line in
--- the latest month of each of its products and none kept after it, costs a few reads.
-CREATE OR REPLACE FUNCTION in_periodo_pendientes(empresa char, productos char(30)[], desdes date[],
-                                                 OUT lista char(30)[], OUT capas boolean[], OUT bases date[],
-                                                 OUT antes date[], OUT primeros date[], OUT ultimos date[])
-    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET plan_cache_mode = auto
+-- The products of a save (productos, each with its day in desdes; the earliest day of each, d)
+-- with a month start after their base to work out, or kept after it, with their figures: whether
+-- costed by layers (capas), its latest month start at or before the day (base), its latest one
+-- (antes), the month after its first line (primero) and the month of its last (ultimo). A few
+-- keyed reads per product, each product looked up after the list (never the list read again for
+-- each product). One SQL statement, inlined where it is called: in_periodo_pendientes plans it
+-- once per connection, in_periodo_mantiene inside its own statement, for the products at hand.
+CREATE OR REPLACE FUNCTION in_periodo_productos(empresa char, productos char(30)[], desdes date[])
+    RETURNS TABLE (p char(30), d date, capas boolean, base date, antes date, primero date, ultimo date)
+    LANGUAGE sql STABLE
 AS $funcion$
-#variable_conflict use_column
-BEGIN
-    SELECT array_agg(v.p), array_agg(v.capas), array_agg(v.base), array_agg(v.antes), array_agg(v.primero),
-           array_agg(v.ultimo)
-      INTO lista, capas, bases, antes, primeros, ultimos
+    SELECT v.p, v.d, v.capas, v.base, v.antes, v.primero, v.ultimo
       FROM (
-        SELECT u.p, p.TIPO_COSTO IN ('E', 'U') AS capas,
+        SELECT u.p, u.d, p.TIPO_COSTO IN ('E', 'U') AS capas,
                (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
                  WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p AND s.FECHA_PERIODO <= u.d) AS base,
                (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
@@ -638,7 +633,26 @@ BEGIN
           CROSS JOIN LATERAL (SELECT p.TIPO_COSTO FROM IN_PRODUCTO p
                                WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = u.p LIMIT 1) p) v
      WHERE greatest(v.primero::timestamp, v.base + interval '1 month') <= v.ultimo
-        OR v.antes > coalesce(v.base, '-infinity'::date);
+        OR v.antes > coalesce(v.base, '-infinity'::date)
+$funcion$;
+COMMENT ON FUNCTION in_periodo_productos(char, char[], date[]) IS
+    'The products of a save whose month starts have to be worked out again, with the figures that say from where';
+
+-- The products of a save whose month starts need work (in_periodo_productos), side by side, for
+-- in_periodo_mantiene: planned once per connection, at its first call (the caller plans its own
+-- statements for the products at hand), so a save with none, a line in the latest month of each of
+-- its products and none kept after it, costs a few reads.
+CREATE OR REPLACE FUNCTION in_periodo_pendientes(empresa char, productos char(30)[], desdes date[],
+                                                 OUT lista char(30)[], OUT capas boolean[], OUT bases date[],
+                                                 OUT antes date[], OUT primeros date[], OUT ultimos date[])
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET plan_cache_mode = force_generic_plan
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    SELECT array_agg(v.p), array_agg(v.capas), array_agg(v.base), array_agg(v.antes), array_agg(v.primero),
+           array_agg(v.ultimo)
+      INTO lista, capas, bases, antes, primeros, ultimos
+      FROM in_periodo_productos(empresa, productos, desdes) v;
 END
 $funcion$;
 COMMENT ON FUNCTION in_periodo_pendientes(char, char[], date[]) IS
@@ -681,21 +695,7 @@ BEGIN
     END IF;
     -- (Worked out again here, inside the statement, from the same keyed reads: planned over the
     -- lists above, a back-dated entry of a thousand products ran for minutes instead of seconds.)
-    WITH x AS MATERIALIZED (
-        SELECT * FROM (
-        SELECT u.p, u.d, p.TIPO_COSTO IN ('E', 'U') AS capas,
-               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
-                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p AND s.FECHA_PERIODO <= u.d) AS base,
-               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
-                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p) AS antes,
-               (SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date FROM IN_KARDEX_LINEA k
-                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS primero,
-               (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO))::date FROM IN_KARDEX_LINEA k
-                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS ultimo
-          FROM (SELECT t.p, min(t.d) AS d FROM unnest(productos, desdes) t(p, d) GROUP BY t.p) u
-          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = u.p) v
-         WHERE greatest(v.primero::timestamp, v.base + interval '1 month') <= v.ultimo
-            OR v.antes > coalesce(v.base, '-infinity'::date)),
+    WITH x AS MATERIALIZED (SELECT * FROM in_periodo_productos(empresa, productos, desdes)),
     tocadas AS MATERIALIZED (
         SELECT DISTINCT t.p, t.b FROM unnest(productos, bodegas) t(p, b) WHERE NOT todas),
     -- Per warehouse and product: the month start it starts from (the base where worked out again,
@@ -1048,7 +1048,8 @@ COMMENT ON FUNCTION in_kardex_linea_cambia() IS
     'After movements or their lines change: the authorised lines in date order and their products'' figures kept';
 REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_antes(in_kardex_linea, in_kardex_linea),
                        in_kardex_previa(char, in_kardex_linea), in_kardex_figuras(char, in_kardex_linea[]),
-                       in_periodo_pendientes(char, char[], date[]), in_periodo_mantiene(char, char[], date[], char[]),
+                       in_periodo_productos(char, char[], date[]), in_periodo_pendientes(char, char[], date[]),
+                       in_periodo_mantiene(char, char[], date[], char[]),
                        in_kardex_mueve(in_llave_movimiento[]), in_kardex_linea_cambia()
     FROM PUBLIC, qev_usuarios, qev_administradores;
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_I AFTER INSERT ON IN_MOVIMIENTO_DET

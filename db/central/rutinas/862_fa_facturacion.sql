@@ -721,7 +721,9 @@ BEGIN
             END IF;
         END IF;
 
-        -- The dispatch rows read once, as each warehouse's movement lines by place.
+        -- The dispatch rows read once, as each warehouse's movement lines by place. Each exit is
+        -- applied as it is made, and all are authorised together after the last: the ledger's
+        -- upkeep (lines, products' locks, month starts) runs once for the invoice.
         FOR bodega, d_lineas IN
             SELECT r.CODIGO_BODEGA,
                    array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
@@ -735,10 +737,12 @@ BEGIN
             mov := in_movimiento_nuevo(empresa, bodega, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
                                        format('Factura %s-%s', rtrim(serie), numero), d_lineas,
                                        CASE WHEN desde_pv THEN 1 ELSE 0 END, true, NULL,
-                                       ARRAY(SELECT c FROM unnest(libera) c WHERE c.codigo_bodega = bodega));
+                                       ARRAY(SELECT c FROM unnest(libera) c WHERE c.codigo_bodega = bodega), true);
             movs_b := movs_b || bodega;
             movs := movs || mov;
         END LOOP;
+        PERFORM in_movimiento_autoriza(ARRAY(SELECT ROW(empresa, k.b, tipo, k.n)::in_llave_movimiento
+                                               FROM unnest(movs_b, movs) WITH ORDINALITY k(b, n, o) ORDER BY k.o));
         -- Their origin, the invoice (the references kept trimmed).
         INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                               TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2, REFERENCIA3)

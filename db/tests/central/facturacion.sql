@@ -382,3 +382,88 @@ SELECT pg_temp.comprueba(string_agg(format('%s %s %s', rtrim(d.CODIGO_PRODUCTO),
   JOIN IN_MOVIMIENTO_DET d ON (d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO)
                               = (e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO)
  WHERE e.CODIGO_EMPRESA = 'FCT' AND e.TIPO_REFERENCIA = 'FA' AND e.REFERENCIA3 = '900' AND d.SALIDA_ST <> 0;
+
+-- A posting out of two warehouses authorises its exits together, in one statement: the ledger
+-- moves the lines of both in one pass. CP and CE (first-in) get an entry in B2 dated last month,
+-- then invoice 901 takes 18 of each, 15 from B1/U1 and 3 from B2/U1: both exits authorised, each
+-- with its place in the order of authorisations; each of their lines in the ledger with its
+-- figures, the last of each product at the company's stock; the month starts this month needs
+-- kept; and the ledger and the month starts equal to those made again from the lines.
+SELECT pg_temp.entrada('FCT', 'B2', 'U1', p, 2, 6.5, date_trunc('month', localtimestamp(0))::timestamp - interval '10 days')
+  FROM unnest(ARRAY['CP', 'CE']) p;
+SELECT pg_temp.factura(901, ARRAY['CP UNI 18', 'CE UNI 18']);
+CALL fa_facturacion('FCT', 'S1', 'FC', 901);
+SELECT pg_temp.comprueba_filas(2, m.ESTADO_MOVIMIENTO = 'A' AND m.SECUENCIA_AUTORIZO IS NOT NULL
+                                  AND NOT EXISTS (SELECT FROM IN_MOVIMIENTO_ENC o
+                                                   WHERE o.SECUENCIA_AUTORIZO = m.SECUENCIA_AUTORIZO
+                                                     AND (o.CODIGO_EMPRESA, o.CODIGO_BODEGA, o.CODIGO_TIPO_MOVIMIENTO, o.NUMERO_MOVIMIENTO)
+                                                         <> (m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.CODIGO_TIPO_MOVIMIENTO,
+                                                             m.NUMERO_MOVIMIENTO)),
+                               format('exit of invoice 901 from %s: %s %s', m.CODIGO_BODEGA, m.ESTADO_MOVIMIENTO, m.SECUENCIA_AUTORIZO))
+  FROM IN_MOVIMIENTO_REFERENCIA e
+  JOIN IN_MOVIMIENTO_ENC m ON (m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.CODIGO_TIPO_MOVIMIENTO, m.NUMERO_MOVIMIENTO)
+                              = (e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO)
+ WHERE e.CODIGO_EMPRESA = 'FCT' AND e.TIPO_REFERENCIA = 'FA' AND e.REFERENCIA3 = '901';
+SELECT pg_temp.comprueba(string_agg(format('%s %s %s', rtrim(d.CODIGO_PRODUCTO), rtrim(d.CODIGO_BODEGA), trim_scale(d.SALIDA_ST)),
+                                    ', ' ORDER BY d.CODIGO_PRODUCTO, d.CODIGO_BODEGA) = 'CE B1 15, CE B2 3, CP B1 15, CP B2 3'
+                         AND count(k.EXISTENCIA_EMPRESA) = 4 AND count(k.PROMEDIO_EMPRESA) = 4,
+                         'the ledger lines of invoice 901''s exits: '
+                         || string_agg(format('%s %s %s', d.CODIGO_PRODUCTO, d.CODIGO_BODEGA, k.EXISTENCIA_EMPRESA), ', '))
+  FROM IN_MOVIMIENTO_REFERENCIA e
+  JOIN IN_MOVIMIENTO_DET d ON (d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO)
+                              = (e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO)
+  LEFT JOIN IN_KARDEX_LINEA k ON (k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO, k.CODIGO_UBICA,
+                                  k.CODIGO_PRODUCTO, k.CODIGO_UM)
+                                 = (d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
+                                    d.CODIGO_PRODUCTO, d.CODIGO_UM)
+ WHERE e.CODIGO_EMPRESA = 'FCT' AND e.TIPO_REFERENCIA = 'FA' AND e.REFERENCIA3 = '901';
+SELECT pg_temp.comprueba_filas(2, u.EXISTENCIA_EMPRESA = (SELECT sum(b.DISPONIBLE_BP + b.RESERVA_BP) FROM IN_BODEGA_PRODUCTO b
+                                                           WHERE b.CODIGO_EMPRESA = 'FCT' AND b.CODIGO_PRODUCTO = p.p),
+                               format('the company''s stock after the last line of %s: %s', p.p, u.EXISTENCIA_EMPRESA))
+  FROM unnest(ARRAY['CP', 'CE']) p(p)
+ CROSS JOIN LATERAL (SELECT k.EXISTENCIA_EMPRESA FROM IN_KARDEX_LINEA k WHERE k.CODIGO_EMPRESA = 'FCT' AND k.CODIGO_PRODUCTO = p.p
+                      ORDER BY k.FECHA_MOVIMIENTO::date DESC, k.FECHA_AUTORIZO DESC, k.SECUENCIA_AUTORIZO DESC, k.FECHA_MOVIMIENTO DESC,
+                               k.CODIGO_TIPO_MOVIMIENTO DESC, k.NUMERO_MOVIMIENTO DESC, k.CODIGO_BODEGA DESC, k.CODIGO_UBICA DESC,
+                               k.CODIGO_UM DESC
+                      LIMIT 1) u;
+SELECT pg_temp.comprueba_filas(2, s.n > 0, format('month starts of %s this month: %s', s.p, s.n))
+  FROM (SELECT p.p, (SELECT count(*) FROM IN_SALDO_PERIODO s
+                      WHERE s.CODIGO_EMPRESA = 'FCT' AND s.CODIGO_PRODUCTO = p.p
+                        AND s.FECHA_PERIODO = date_trunc('month', localtimestamp(0))::date) AS n
+          FROM unnest(ARRAY['CP', 'CE']) p(p)) s;
+SELECT pg_temp.comprueba(count(*) = 0, 'month starts against the ledger: ' || count(*)) FROM in_verifica_periodos('FCT');
+CREATE TEMP TABLE kardex_guardado AS
+SELECT CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO,
+       FECHA_AUTORIZO, SECUENCIA_AUTORIZO, EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA
+  FROM IN_KARDEX_LINEA WHERE CODIGO_EMPRESA = 'FCT';
+CREATE TEMP TABLE periodos_guardados AS
+SELECT CODIGO_PRODUCTO, FECHA_PERIODO, CODIGO_BODEGA, EXISTENCIA_ST, PROMEDIO_BODEGA, CON_PROMEDIO_BODEGA, EXISTENCIA_EMPRESA,
+       PROMEDIO_EMPRESA, PROMEDIO_LINEA, AUTORIZO_LINEA, SECUENCIA_LINEA
+  FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'FCT';
+SELECT in_kardex_rehace('FCT');
+SELECT pg_temp.comprueba(count(*) = 0 AND (SELECT count(*) FROM kardex_guardado WHERE NUMERO_MOVIMIENTO IS NOT NULL) > 0,
+                         'ledger lines kept that differ from those made again: ' || count(*))
+  FROM ((TABLE kardex_guardado
+         EXCEPT ALL
+         SELECT CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM,
+                FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO, EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA
+           FROM IN_KARDEX_LINEA WHERE CODIGO_EMPRESA = 'FCT')
+        UNION ALL
+        (SELECT CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM,
+                FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO, EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA
+           FROM IN_KARDEX_LINEA WHERE CODIGO_EMPRESA = 'FCT'
+         EXCEPT ALL
+         TABLE kardex_guardado)) x;
+SELECT pg_temp.comprueba(count(*) = 0 AND (SELECT count(*) FROM periodos_guardados) > 0,
+                         'month starts kept that differ from those made again: ' || count(*))
+  FROM ((TABLE periodos_guardados
+         EXCEPT ALL
+         SELECT CODIGO_PRODUCTO, FECHA_PERIODO, CODIGO_BODEGA, EXISTENCIA_ST, PROMEDIO_BODEGA, CON_PROMEDIO_BODEGA, EXISTENCIA_EMPRESA,
+                PROMEDIO_EMPRESA, PROMEDIO_LINEA, AUTORIZO_LINEA, SECUENCIA_LINEA
+           FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'FCT')
+        UNION ALL
+        (SELECT CODIGO_PRODUCTO, FECHA_PERIODO, CODIGO_BODEGA, EXISTENCIA_ST, PROMEDIO_BODEGA, CON_PROMEDIO_BODEGA, EXISTENCIA_EMPRESA,
+                PROMEDIO_EMPRESA, PROMEDIO_LINEA, AUTORIZO_LINEA, SECUENCIA_LINEA
+           FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'FCT'
+         EXCEPT ALL
+         TABLE periodos_guardados)) x;
