@@ -252,6 +252,7 @@ DECLARE
     tipo_compra char(5);
     tipo_bono   char(5);
     mov         integer;
+    movimientos bigint;
     -- The lines, a column each, in key order (warehouse, location, product, unit).
     l_bod       char(5)[];
     l_ubi       char(10)[];
@@ -277,17 +278,13 @@ BEGIN
     END IF;
     PERFORM in_periodo_inventario(empresa, enc.FECHA_INGRESO);
 
-    SELECT array_agg(l.bodega ORDER BY l.bodega, l.ubica, l.producto, l.um),
-           array_agg(l.ubica ORDER BY l.bodega, l.ubica, l.producto, l.um),
-           array_agg(l.producto ORDER BY l.bodega, l.ubica, l.producto, l.um),
-           array_agg(l.um ORDER BY l.bodega, l.ubica, l.producto, l.um),
-           array_agg(l.comprada ORDER BY l.bodega, l.ubica, l.producto, l.um),
-           array_agg(l.bono ORDER BY l.bodega, l.ubica, l.producto, l.um),
-           array_agg(l.costo_um ORDER BY l.bodega, l.ubica, l.producto, l.um),
-           array_agg(l.factor ORDER BY l.bodega, l.ubica, l.producto, l.um),
-           array_agg(l.cantidad_st ORDER BY l.bodega, l.ubica, l.producto, l.um)
+    -- Sorted by their key once (its columns compare by the collation), each column then in that order.
+    SELECT array_agg(l.bodega ORDER BY l.n), array_agg(l.ubica ORDER BY l.n), array_agg(l.producto ORDER BY l.n),
+           array_agg(l.um ORDER BY l.n), array_agg(l.comprada ORDER BY l.n), array_agg(l.bono ORDER BY l.n),
+           array_agg(l.costo_um ORDER BY l.n), array_agg(l.factor ORDER BY l.n), array_agg(l.cantidad_st ORDER BY l.n)
       INTO l_bod, l_ubi, l_pro, l_um, l_compra, l_bono, l_costo, l_factor, l_st
-      FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l;
+      FROM (SELECT l.*, row_number() OVER (ORDER BY l.bodega, l.ubica, l.producto, l.um) AS n
+              FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l) l;
 
     IF compra AND coalesce((SELECT p.PERMITE_COSTO_CERO FROM IN_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa), 'N') = 'N' THEN
         SELECT l.producto, l.bodega INTO r FROM unnest(l_bod, l_pro, l_compra, l_costo) WITH ORDINALITY l(bodega, producto, comprada, costo_um, n)
@@ -307,6 +304,12 @@ BEGIN
 
     -- Locks in the order every writer takes them: the counters of the movements to make (numbers
     -- are taken before stock rows; a missing counter is made first), the stock rows, then the products.
+    -- The stock rows and products of all the movements are taken here, before the first is made,
+    -- when there are several (each engine call takes those of its own lines); one movement's engine
+    -- call takes them itself, in the same order.
+    SELECT count(DISTINCT (l.bodega, x.bono)) INTO movimientos
+      FROM unnest(l_bod, l_compra, l_bono) l(bodega, comprada, bono) CROSS JOIN (VALUES (false), (true)) x(bono)
+     WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0;
     INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
     SELECT DISTINCT empresa, l.bodega, CASE WHEN x.bono THEN tipo_bono ELSE tipo_compra END
       FROM unnest(l_bod, l_compra, l_bono) l(bodega, comprada, bono) CROSS JOIN (VALUES (false), (true)) x(bono)
@@ -320,17 +323,19 @@ BEGIN
               FROM unnest(l_bod, l_compra, l_bono) l(bodega, comprada, bono) CROSS JOIN (VALUES (false), (true)) x(bono)
              WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0)
      ORDER BY c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO FOR UPDATE;
-    PERFORM FROM IN_UBICACION_PRODUCTO u
-     WHERE u.CODIGO_EMPRESA = empresa
-       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN (SELECT * FROM unnest(l_bod, l_ubi, l_pro))
-     ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FOR UPDATE;
-    PERFORM FROM IN_BODEGA_PRODUCTO b
-     WHERE b.CODIGO_EMPRESA = empresa
-       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT * FROM unnest(l_bod, l_pro))
-     ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO FOR UPDATE;
-    PERFORM FROM IN_PRODUCTO p
-     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = ANY (l_pro)
-     ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+    IF movimientos > 1 THEN
+        PERFORM FROM IN_UBICACION_PRODUCTO u
+         WHERE u.CODIGO_EMPRESA = empresa
+           AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN (SELECT * FROM unnest(l_bod, l_ubi, l_pro))
+         ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FOR UPDATE;
+        PERFORM FROM IN_BODEGA_PRODUCTO b
+         WHERE b.CODIGO_EMPRESA = empresa
+           AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT * FROM unnest(l_bod, l_pro))
+         ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO FOR UPDATE;
+        PERFORM FROM IN_PRODUCTO p
+         WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = ANY (l_pro)
+         ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+    END IF;
 
     -- Per warehouse, the bought goods and then the bonus. Bought goods at their cost per stock
     -- unit, the bonus at 0; the first movement of a warehouse undoes its lines' transit.

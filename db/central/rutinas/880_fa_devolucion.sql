@@ -700,7 +700,6 @@ DECLARE
     numero    constant integer := fa_autoriza_devolucion.numero_devolucion;
     e         FA_DEVOLUCION_ENC;
     f         FA_FACTURA_ENC;
-    r         record;
     bodegas   char(5)[];
     bodega    char(5);
     tipo      char(5);
@@ -710,6 +709,12 @@ DECLARE
     num_ing   integer;
     corrs     integer[];
     tomas     numeric[];
+    -- The first product beyond what the invoice has pending (its quantity and what is pending), and
+    -- the products this return takes whole.
+    excede    char(30);
+    excede_q  numeric;
+    excede_l  numeric;
+    enteros   char(30)[];
     -- The adjustments of the products now returned whole: product, unit of the line, amounts.
     aj_pro    char(30)[];
     aj_um     char(5)[];
@@ -747,20 +752,24 @@ BEGIN
             RAISE EXCEPTION 'La factura %-% está anulada, IMPOSIBLE AUTORIZAR LA DEVOLUCIÓN', rtrim(e.FACTURA_SERIE),
                   e.FACTURA_NUMERO USING ERRCODE = 'P0001';
         END IF;
-        -- Each product within what the invoice has not had returned.
-        SELECT x.producto, x.q, coalesce(y.libre, 0) AS libre INTO r
+        -- Each product within what the invoice has not had returned. A product whose quantity here is
+        -- all the invoice has pending of it is returned whole once this return is written: only those
+        -- are looked at again for the adjustment below.
+        SELECT (array_agg(x.producto ORDER BY x.producto) FILTER (WHERE x.q > coalesce(y.libre, 0)))[1],
+               (array_agg(x.q ORDER BY x.producto) FILTER (WHERE x.q > coalesce(y.libre, 0)))[1],
+               (array_agg(coalesce(y.libre, 0) ORDER BY x.producto) FILTER (WHERE x.q > coalesce(y.libre, 0)))[1],
+               array_agg(x.producto) FILTER (WHERE x.q = y.libre)
+          INTO excede, excede_q, excede_l, enteros
           FROM (SELECT l.CODIGO_PRODUCTO AS producto, sum(l.CANTIDAD_ST) AS q FROM FA_DEVOLUCION_DET l
                  WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
                  GROUP BY l.CODIGO_PRODUCTO) x
           LEFT JOIN (SELECT d.CODIGO_PRODUCTO AS producto, sum(d.CANTIDAD_ST - d.DEVUELTO_ST) AS libre FROM FA_FACTURA_DET d
                       WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
                         AND d.CODIGO_SERIE = e.FACTURA_SERIE AND d.NUMERO_FACTURA = e.FACTURA_NUMERO
-                      GROUP BY d.CODIGO_PRODUCTO) y ON y.producto = x.producto
-         WHERE x.q > coalesce(y.libre, 0)
-         ORDER BY x.producto LIMIT 1;
-        IF FOUND THEN
+                      GROUP BY d.CODIGO_PRODUCTO) y ON y.producto = x.producto;
+        IF excede IS NOT NULL THEN
             RAISE EXCEPTION 'La cantidad a devolver del producto % (%) excede lo pendiente de devolver de la factura %-% (%)',
-                  rtrim(r.producto), trim_scale(r.q), rtrim(e.FACTURA_SERIE), e.FACTURA_NUMERO, trim_scale(greatest(r.libre, 0))
+                  rtrim(excede), trim_scale(excede_q), rtrim(e.FACTURA_SERIE), e.FACTURA_NUMERO, trim_scale(greatest(excede_l, 0))
                   USING ERRCODE = 'P0001';
         END IF;
 
@@ -790,29 +799,32 @@ BEGIN
 
         -- A product now returned whole: its last line here takes what the invoice charged less
         -- what this return's other lines and the earlier returns took.
-        SELECT array_agg(u.p), array_agg(u.um), array_agg(fa.b - a.b), array_agg(fa.dp - a.dp), array_agg(fa.dc - a.dc),
-               array_agg(fa.iva - a.iva)
-          INTO aj_pro, aj_um, aj_b, aj_dp, aj_dc, aj_iva
-          FROM (SELECT l.CODIGO_PRODUCTO AS p, max(l.CODIGO_UM) AS um FROM FA_DEVOLUCION_DET l
-                 WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
-                 GROUP BY l.CODIGO_PRODUCTO) u
-         CROSS JOIN LATERAL (SELECT sum(d.VALOR_BRUTO) AS b, sum(d.VALOR_DESCUENTO_P) AS dp, sum(d.VALOR_DESCUENTO_C) AS dc,
-                                    sum(d.VALOR_IVA) AS iva, sum(d.CANTIDAD_ST) AS q, sum(d.DEVUELTO_ST) AS devuelto
-                               FROM FA_FACTURA_DET d
-                              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
-                                AND d.CODIGO_SERIE = e.FACTURA_SERIE AND d.NUMERO_FACTURA = e.FACTURA_NUMERO
-                                AND d.CODIGO_PRODUCTO = u.p) fa
-         CROSS JOIN LATERAL (SELECT sum(l.VALOR_BRUTO) AS b, sum(l.VALOR_DESCUENTO_P) AS dp, sum(l.VALOR_DESCUENTO_C) AS dc,
-                                    sum(l.VALOR_IVA) AS iva
-                               FROM FA_DEVOLUCION_ENC x
-                               JOIN FA_DEVOLUCION_DET l ON l.CODIGO_EMPRESA = x.CODIGO_EMPRESA
-                                                       AND l.CODIGO_SUCURSAL = x.CODIGO_SUCURSAL
-                                                       AND l.NUMERO_DEVOLUCION = x.NUMERO_DEVOLUCION
-                              WHERE x.CODIGO_EMPRESA = empresa AND x.FACTURA_SUCURSAL = e.FACTURA_SUCURSAL
-                                AND x.FACTURA_SERIE = e.FACTURA_SERIE AND x.FACTURA_NUMERO = e.FACTURA_NUMERO
-                                AND (x.ESTADO_DEVOLUCION = 'A' OR (x.CODIGO_SUCURSAL, x.NUMERO_DEVOLUCION) = (sucursal, numero))
-                                AND l.CODIGO_PRODUCTO = u.p) a
-         WHERE fa.q = fa.devuelto AND (fa.b, fa.dp, fa.dc, fa.iva) <> (a.b, a.dp, a.dc, a.iva);
+        IF enteros IS NOT NULL THEN
+            SELECT array_agg(u.p), array_agg(u.um), array_agg(fa.b - a.b), array_agg(fa.dp - a.dp), array_agg(fa.dc - a.dc),
+                   array_agg(fa.iva - a.iva)
+              INTO aj_pro, aj_um, aj_b, aj_dp, aj_dc, aj_iva
+              FROM (SELECT l.CODIGO_PRODUCTO AS p, max(l.CODIGO_UM) AS um FROM FA_DEVOLUCION_DET l
+                     WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
+                       AND l.CODIGO_PRODUCTO = ANY (enteros)
+                     GROUP BY l.CODIGO_PRODUCTO) u
+             CROSS JOIN LATERAL (SELECT sum(d.VALOR_BRUTO) AS b, sum(d.VALOR_DESCUENTO_P) AS dp, sum(d.VALOR_DESCUENTO_C) AS dc,
+                                        sum(d.VALOR_IVA) AS iva, sum(d.CANTIDAD_ST) AS q, sum(d.DEVUELTO_ST) AS devuelto
+                                   FROM FA_FACTURA_DET d
+                                  WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
+                                    AND d.CODIGO_SERIE = e.FACTURA_SERIE AND d.NUMERO_FACTURA = e.FACTURA_NUMERO
+                                    AND d.CODIGO_PRODUCTO = u.p) fa
+             CROSS JOIN LATERAL (SELECT sum(l.VALOR_BRUTO) AS b, sum(l.VALOR_DESCUENTO_P) AS dp, sum(l.VALOR_DESCUENTO_C) AS dc,
+                                        sum(l.VALOR_IVA) AS iva
+                                   FROM FA_DEVOLUCION_ENC x
+                                   JOIN FA_DEVOLUCION_DET l ON l.CODIGO_EMPRESA = x.CODIGO_EMPRESA
+                                                           AND l.CODIGO_SUCURSAL = x.CODIGO_SUCURSAL
+                                                           AND l.NUMERO_DEVOLUCION = x.NUMERO_DEVOLUCION
+                                  WHERE x.CODIGO_EMPRESA = empresa AND x.FACTURA_SUCURSAL = e.FACTURA_SUCURSAL
+                                    AND x.FACTURA_SERIE = e.FACTURA_SERIE AND x.FACTURA_NUMERO = e.FACTURA_NUMERO
+                                    AND (x.ESTADO_DEVOLUCION = 'A' OR (x.CODIGO_SUCURSAL, x.NUMERO_DEVOLUCION) = (sucursal, numero))
+                                    AND l.CODIGO_PRODUCTO = u.p) a
+             WHERE fa.q = fa.devuelto AND (fa.b, fa.dp, fa.dc, fa.iva) <> (a.b, a.dp, a.dc, a.iva);
+        END IF;
         IF aj_pro IS NOT NULL THEN
             UPDATE FA_DEVOLUCION_DET d
                SET VALOR_BRUTO = x.b, VALOR_DESCUENTO_P = x.dp, VALOR_DESCUENTO_C = x.dc, VALOR_IVA = x.iva,
@@ -846,10 +858,14 @@ BEGIN
 
     IF e.COSTO_A_DEVOLVER = 'A' THEN
         -- At the current cost: the engine values an entry line without a cost at its product's. Each
-        -- movement made and authorised by one call (its lines and stock written once).
+        -- movement made and authorised by one call (its lines and stock written once). Into several
+        -- warehouses, the stock rows and products of all of them are locked before the first
+        -- movement; into one, its movement's call takes them itself, in the same order.
         tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_ENT_DEVOL');
         PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
-        PERFORM fa_devolucion_bloquea(empresa, sucursal, numero);
+        IF cardinality(bodegas) > 1 THEN
+            PERFORM fa_devolucion_bloquea(empresa, sucursal, numero);
+        END IF;
         FOREACH bodega IN ARRAY bodegas LOOP
             mov := in_movimiento_nuevo(empresa, bodega, tipo, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,
                                        format('Devolución %s', numero),
@@ -904,11 +920,12 @@ BEGIN
                                     AND u.CODIGO_UM = l.CODIGO_UM
          CROSS JOIN LATERAL (SELECT coalesce(nullif(u.FACTOR_CONVERSION, 0), in_factor(empresa, l.CODIGO_PRODUCTO, l.CODIGO_UM))
                                     ::numeric(15,5) AS factor) f
-          LEFT JOIN (SELECT d.CODIGO_PRODUCTO AS p, sum(d.COSTO_TOTAL) / nullif(sum(d.CANTIDAD_ST), 0) AS costo
-                       FROM FA_FACTURA_DET d
-                      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
-                        AND d.CODIGO_SERIE = e.FACTURA_SERIE AND d.NUMERO_FACTURA = e.FACTURA_NUMERO
-                      GROUP BY d.CODIGO_PRODUCTO) c ON c.p = l.CODIGO_PRODUCTO
+         -- The invoice's lines of the line's product alone, by key.
+         CROSS JOIN LATERAL (SELECT sum(d.COSTO_TOTAL) / nullif(sum(d.CANTIDAD_ST), 0) AS costo
+                               FROM FA_FACTURA_DET d
+                              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
+                                AND d.CODIGO_SERIE = e.FACTURA_SERIE AND d.NUMERO_FACTURA = e.FACTURA_NUMERO
+                                AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) c
          WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
          ORDER BY l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM;
         PERFORM set_config('qev.ingreso_directo', '0', true);

@@ -486,3 +486,41 @@ SELECT pg_temp.comprueba(
                         WHERE r.CODIGO_EMPRESA = 'DVT' AND r.NUMERO_DEVOLUCION = 60))
            = ARRAY['FAR 2 50', 'UNI 4 4', 'FAR 2 50', 'UNI 4 4'],
        'the income of return 60 and its movement carry the stock quantities');
+
+-- Without an invoice, at the current cost, into two warehouses: each line's goods enter at the
+-- cost the engine gives them, and the day summary (of the return's salesperson, V2, whose rows no
+-- other return touches) takes that cost per product, over its units (the steps check the summary
+-- against its rebuild).
+INSERT INTO paso (n, sentencia) VALUES
+    (1, $$UPDATE FA_PARAMETRO SET FACTURA_EN_DEVOLUCION = 'O', COSTO_A_DEVOLVER = 'S' WHERE CODIGO_EMPRESA = 'DVT';
+          SELECT pg_temp.devolucion(70, NULL, 'A'); SELECT pg_temp.linea(70, 'PF UNI 3 B1 U1');
+          SELECT pg_temp.linea(70, 'PF FAR 1 B1 U1'); SELECT pg_temp.linea(70, 'PP UNI 2 B2 U1');
+          CALL fa_autoriza_devolucion('DVT', 'S1', 70)$$);
+SELECT pg_temp.pasos('without an invoice', 'DVT', resumen => true);
+SELECT pg_temp.comprueba_filas(2, r.COSTO_DEVUELTO = m.valor AND m.valor > 0 AND r.CANTIDAD_DEVUELTA_ST = m.q,
+                               format('summary cost of %s without an invoice: %s, its entries %s', rtrim(r.CODIGO_PRODUCTO),
+                                      r.COSTO_DEVUELTO, m.valor))
+  FROM FA_RESUMENDIA_PR r
+  JOIN (SELECT m.CODIGO_PRODUCTO, sum(m.ENTRADA_ST) AS q, sum(round(m.ENTRADA_ST * m.COSTO_UNITARIO_ST, 10)) AS valor
+          FROM FA_DEVOLUCION_INV_REF v
+          JOIN IN_MOVIMIENTO_DET m ON m.CODIGO_EMPRESA = v.CODIGO_EMPRESA AND m.CODIGO_BODEGA = v.MOVIMIENTO_BODEGA
+                                  AND m.CODIGO_TIPO_MOVIMIENTO = v.MOVIMIENTO_TIPO AND m.NUMERO_MOVIMIENTO = v.MOVIMIENTO_NUMERO
+         WHERE v.CODIGO_EMPRESA = 'DVT' AND v.CODIGO_SUCURSAL = 'S1' AND v.NUMERO_DEVOLUCION = 70
+         GROUP BY m.CODIGO_PRODUCTO) m ON m.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
+ WHERE r.CODIGO_EMPRESA = 'DVT' AND r.CODIGO_SUCURSAL = 'S1' AND r.FECHA_RESUMEN = current_date AND r.ORIGEN = 'FA'
+   AND r.CODIGO_VENDEDOR = 'V2';
+
+-- Authorising checks again what the invoice has pending: return 71 holds 2 of the 3 units of PF
+-- invoice 71 sold, and meanwhile 2 were taken back elsewhere (written here straight on the
+-- invoice's line); once they are not, it goes through.
+SELECT pg_temp.factura(71, ARRAY['PF UNI 3']);
+INSERT INTO paso (n, sentencia, esperado) VALUES
+    (1, $$SELECT pg_temp.devolucion(71, 71); SELECT pg_temp.linea(71, 'PF UNI 2 B1 U1');
+          UPDATE FA_FACTURA_DET SET DEVUELTO_ST = 2 WHERE CODIGO_EMPRESA = 'DVT' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 71;
+          CALL fa_autoriza_devolucion('DVT', 'S1', 71)$$,
+        'P0001 La cantidad a devolver del producto PF (2) excede lo pendiente de devolver de la factura FC-71 (1)'),
+    (2, $$SELECT pg_temp.devolucion(71, 71); SELECT pg_temp.linea(71, 'PF UNI 2 B1 U1');
+          CALL fa_autoriza_devolucion('DVT', 'S1', 71)$$, 'ok');
+SELECT pg_temp.pasos('pending again when authorising', 'DVT', resumen => true);
+SELECT pg_temp.comprueba_fila(DEVUELTO_ST = 2, 'the invoice line of return 71: ' || DEVUELTO_ST)
+  FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'DVT' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 71;
