@@ -93,14 +93,23 @@ REVOKE ALL ON FUNCTION qev_exige_dispositivo_del_cliente(text, integer, integer)
 
 -- A table's columns, in order, as a read of the row x by the caller takes them: each one it may read,
 -- Null of the column's type for the others (an invoice line's costs), so the rows keep the table's
--- shape. The documents' reads (<prefijo>_lee) build their statements with it at each call.
+-- shape. The documents' reads (<prefijo>_lee) build their statements with it at each call. A caller
+-- that may read the whole table (its grant on the table covers every column) takes the row as it
+-- is, x.*: one check of the grant instead of one per column, each written out.
 CREATE OR REPLACE FUNCTION qev_columnas_legibles(tabla regclass) RETURNS text
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+BEGIN
+    IF has_table_privilege(tabla, 'SELECT') THEN
+        RETURN 'x.*';
+    END IF;
     RETURN (SELECT string_agg(CASE WHEN has_column_privilege(tabla, a.attnum, 'SELECT') THEN format('x.%I', a.attname)
                                    ELSE format('NULL::%s', format_type(a.atttypid, a.atttypmod)) END,
                               ', ' ORDER BY a.attnum)
               FROM pg_attribute a
              WHERE a.attrelid = tabla AND a.attnum > 0 AND NOT a.attisdropped);
+END
+$funcion$;
 COMMENT ON FUNCTION qev_columnas_legibles(regclass) IS
     'A table''s columns as the caller reads its row x: the ones it may read, Null for the others';
 

@@ -109,3 +109,12 @@ SELECT pg_temp.comprueba(pg_temp.leido('qev_lee_ope', $$SELECT LEE_PRUEBA FROM f
 ALTER TABLE FA_COTIZACION_ENC DROP COLUMN LEE_PRUEBA;
 SELECT pg_temp.comprueba(pg_temp.leido('qev_lee_ope', $$SELECT NUMERO_COTIZACION FROM fa_cotizacion_lee('LEE', 'S1', 7)$$) = '7',
                          'a column dropped leaves the read');
+
+-- The columns a read takes: the whole row for a caller whose grant covers the table, each column
+-- written out (Null for the costs) for the seller's invoice lines, whose grant leaves the costs out.
+SELECT pg_temp.comprueba_filas(3, x.leido LIKE x.esperado, x.que || ': ' || left(x.leido, 120))
+  FROM (VALUES
+    ('the seller, the invoice header', pg_temp.leido('qev_lee_ope', $$SELECT qev_columnas_legibles('fa_factura_enc')$$), 'x.*'),
+    ('the superuser, the invoice lines', pg_temp.leido(NULL, $$SELECT qev_columnas_legibles('fa_factura_det')$$), 'x.*'),
+    ('the seller, the invoice lines', pg_temp.leido('qev_lee_ope', $$SELECT qev_columnas_legibles('fa_factura_det')$$),
+     'x.codigo_empresa, %NULL::numeric%')) x(que, leido, esperado);
