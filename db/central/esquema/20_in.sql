@@ -1785,13 +1785,13 @@ CREATE INDEX ix_in_costo_capa_consumo_faltante ON public.in_costo_capa_consumo U
 -- Name: ix_in_costo_capa_consumo_movimiento; Type: INDEX; Schema: public; Owner: -
 --
 
-CREATE INDEX ix_in_costo_capa_consumo_movimiento ON public.in_costo_capa_consumo USING btree (codigo_empresa, codigo_bodega, codigo_tipo_movimiento, numero_movimiento);
+CREATE INDEX ix_in_costo_capa_consumo_movimiento ON public.in_costo_capa_consumo USING btree (codigo_empresa, codigo_bodega, codigo_tipo_movimiento, numero_movimiento) WHERE (codigo_bodega IS NOT NULL);
 
 --
 -- Name: ix_in_costo_capa_movimiento; Type: INDEX; Schema: public; Owner: -
 --
 
-CREATE INDEX ix_in_costo_capa_movimiento ON public.in_costo_capa USING btree (codigo_empresa, codigo_bodega, codigo_tipo_movimiento, numero_movimiento);
+CREATE INDEX ix_in_costo_capa_movimiento ON public.in_costo_capa USING btree (codigo_empresa, codigo_bodega, codigo_tipo_movimiento, numero_movimiento) WHERE (codigo_bodega IS NOT NULL);
 
 --
 -- Name: ix_in_costo_capa_saldo; Type: INDEX; Schema: public; Owner: -

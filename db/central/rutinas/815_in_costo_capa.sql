@@ -85,13 +85,19 @@ DECLARE
     resto    numeric;
 BEGIN
     -- Entries: a layer each, its balance less what it settles of the shortage; the averages from
-    -- what the layers with balance held before.
+    -- what the layers with balance held before. A line without cost takes in_costo_capa_sigue's,
+    -- read here once per product in the same pass over its layers (the layers this statement
+    -- makes are not seen by it either).
     IF EXISTS (SELECT FROM unnest(lineas) m WHERE m.ENTRADA_ST <> 0) THEN
         WITH k AS MATERIALIZED (
-            SELECT k.p, k.i, tipos[k.i] AS tipo, s.saldo, s.valor, fa.falta
+            SELECT k.p, k.i, s.saldo, s.valor, fa.falta,
+                   CASE tipos[k.i] WHEN 'E' THEN s.primero ELSE s.ultimo END AS sigue
               FROM unnest(productos) WITH ORDINALITY k(p, i)
               CROSS JOIN LATERAL (SELECT coalesce(sum(c.SALDO_ST), 0) AS saldo,
-                                         coalesce(sum(c.SALDO_ST * c.COSTO_UNITARIO_ST), 0) AS valor
+                                         coalesce(sum(c.SALDO_ST * c.COSTO_UNITARIO_ST), 0) AS valor,
+                                         (array_agg(c.COSTO_UNITARIO_ST ORDER BY c.FECHA_CAPA, c.SECUENCIA))[1] AS primero,
+                                         (array_agg(c.COSTO_UNITARIO_ST ORDER BY c.FECHA_CAPA DESC, c.SECUENCIA DESC))[1]
+                                             AS ultimo
                                     FROM IN_COSTO_CAPA c
                                    WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = k.p AND c.SALDO_ST > 0) s
               CROSS JOIN LATERAL (SELECT coalesce(sum(c.CANTIDAD_ST), 0) AS falta FROM IN_COSTO_CAPA_CONSUMO c
@@ -100,7 +106,9 @@ BEGIN
             SELECT m.ordinality AS n, k.i, k.saldo AS saldo0, k.valor AS valor0, k.falta, m.CODIGO_PRODUCTO AS p,
                    m.CODIGO_BODEGA AS b, m.CODIGO_TIPO_MOVIMIENTO AS t, m.NUMERO_MOVIMIENTO AS num, m.CODIGO_UBICA AS u,
                    m.CODIGO_UM AS um, m.ENTRADA_ST AS q,
-                   round(coalesce(m.COSTO_UNITARIO_ST, in_costo_capa_sigue(empresa, k.p, k.tipo)), 10) AS costo,
+                   round(coalesce(m.COSTO_UNITARIO_ST, k.sigue,
+                                  (SELECT p.COSTO_ACTIVO FROM IN_PRODUCTO p
+                                    WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p)), 10) AS costo,
                    row_number() OVER w AS o, sum(m.ENTRADA_ST) OVER w AS hasta
               FROM unnest(lineas) WITH ORDINALITY m
               JOIN k ON k.p = m.CODIGO_PRODUCTO

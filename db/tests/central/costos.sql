@@ -328,6 +328,89 @@ SELECT pg_temp.comprueba_filas(2, pg_temp.capas(c.p) = c.capas, format('layers o
   FROM (VALUES ('FECE', '2@10 3@20 0@30'), ('FECU', '1@10 0@20 4@30')) c(p, capas);
 SELECT pg_temp.cuadra('exits by the entries'' dates');
 
+-- One line of a movement of B1: its unit cost, total and average after it (Null without the line).
+CREATE FUNCTION pg_temp.linea(tipo text, numero integer, ubica text, producto text) RETURNS text
+    LANGUAGE sql AS $$
+    SELECT concat_ws(' ', trim_scale(d.COSTO_UNITARIO_ST), trim_scale(d.COSTO_TOTAL_MOV), trim_scale(d.COSTO_PROMEDIO_ST))
+      FROM IN_MOVIMIENTO_DET d
+     WHERE d.CODIGO_EMPRESA = 'COS' AND d.CODIGO_BODEGA = 'B1' AND d.CODIGO_TIPO_MOVIMIENTO = tipo AND d.NUMERO_MOVIMIENTO = numero
+       AND d.CODIGO_UBICA = ubica AND d.CODIGO_PRODUCTO = producto
+$$;
+-- What an exit line of B1 took of the layers, in order: quantity@the layer's cost (and the cost the
+-- line recorded, when it differs), blank-separated.
+CREATE FUNCTION pg_temp.tomado(numero integer, ubica text, producto text) RETURNS text
+    LANGUAGE sql AS $$
+    SELECT string_agg(trim_scale(x.CANTIDAD_ST) || '@' || trim_scale(k.COSTO_UNITARIO_ST)
+                      || CASE WHEN x.COSTO_UNITARIO_ST <> k.COSTO_UNITARIO_ST
+                              THEN ' (at ' || trim_scale(x.COSTO_UNITARIO_ST) || ')' ELSE '' END, ' '
+                      ORDER BY x.SECUENCIA_CONSUMO)
+      FROM IN_COSTO_CAPA_CONSUMO x
+      JOIN IN_COSTO_CAPA k ON k.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND k.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO
+                          AND k.SECUENCIA = x.SECUENCIA
+     WHERE x.CODIGO_EMPRESA = 'COS' AND x.CODIGO_BODEGA = 'B1' AND x.CODIGO_TIPO_MOVIMIENTO = 'SAL'
+       AND x.NUMERO_MOVIMIENTO = numero AND x.CODIGO_UBICA = ubica AND x.CODIGO_PRODUCTO = producto
+$$;
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO,
+                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
+                         CODIGO_MARCA)
+SELECT 'COS', c || t, 'Producto ' || c || t, t, 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR'
+  FROM unnest(ARRAY['CRU', 'SIG', 'VAC']) c, unnest(ARRAY['E', 'U']) t;
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+SELECT 'COS', c || t, 'UNI', 'Unidad', 1, 'A' FROM unnest(ARRAY['CRU', 'SIG', 'VAC']) c, unnest(ARRAY['E', 'U']) t;
+
+-- One exit of several lines of a product, in key order (U1, then U2) on from where the line before
+-- left: the first line (3) is larger than the oldest layer and splits the next; the second (4)
+-- takes the rest of that one and part of the next. What each line took of which layer, in order,
+-- with the lines' costs and the averages after each.
+SELECT pg_temp.tres('CRUE'), pg_temp.tres('CRUU');
+CREATE TEMP TABLE cruce AS
+SELECT in_movimiento_crea('COS', 'B1', 'SAL', getdate(), NULL, NULL,
+                          ARRAY[('U2', 'CRUE', 'UNI', 4), ('U1', 'CRUE', 'UNI', 3), ('U1', 'CRUU', 'UNI', 3),
+                                ('U2', 'CRUU', 'UNI', 4)]::in_linea_movimiento[], 1) AS numero;
+SELECT in_movimiento_aplica('COS', 'B1', 'SAL', numero) FROM cruce;
+SELECT pg_temp.comprueba_filas(4, (pg_temp.tomado(m.numero, c.u, c.p), pg_temp.linea('SAL', m.numero, c.u, c.p))
+                                  = (c.tomado, c.linea),
+                               format('line %s %s of the exit: took %s, %s', c.p, c.u, pg_temp.tomado(m.numero, c.u, c.p),
+                                      pg_temp.linea('SAL', m.numero, c.u, c.p)))
+  FROM (VALUES ('CRUE', 'U1', '2@10 1@12', '10.6666666667 32 14.1428571429'),
+               ('CRUE', 'U2', '2@12 2@15', '13.5 54 15'),
+               ('CRUU', 'U1', '3@15', '15 45 12.2857142857'),
+               ('CRUU', 'U2', '2@15 2@12', '13.5 54 10.6666666667')) c(p, u, tomado, linea)
+  CROSS JOIN cruce m;
+SELECT pg_temp.comprueba_filas(2, (pg_temp.capas(c.p), pg_temp.promedio(c.p)) = (c.capas, c.promedio),
+                               format('layers of %s after the exit of two lines: %s, average %s', c.p, pg_temp.capas(c.p),
+                                      pg_temp.promedio(c.p)))
+  FROM (VALUES ('CRUE', '0@10 0@12 3@15', '15'), ('CRUU', '2@10 1@12 0@15', '10.6666666667')) c(p, capas, promedio);
+SELECT pg_temp.cuadra('an exit of two lines across the layers');
+
+-- One entry of several lines: those without cost take the product's next layer to leave as it was
+-- before the movement (oldest with balance 'E', newest 'U'; the last purchase cost for a product
+-- without layers), whatever the lines before them added; a line with its own cost keeps it.
+SELECT pg_temp.tres('SIGE'), pg_temp.tres('SIGU');
+SELECT pg_temp.mov('SAL', c.p, 3, NULL) FROM (VALUES ('SIGE'), ('SIGU')) c(p);
+CREATE TEMP TABLE siguiente AS
+SELECT in_movimiento_crea('COS', 'B1', 'ENT', getdate(), NULL, NULL,
+                          ARRAY[('U1', 'SIGE', 'UNI', 1), ('U2', 'SIGE', 'UNI', 2), ('U1', 'SIGU', 'UNI', 1),
+                                ('U2', 'SIGU', 'UNI', 2), ('U1', 'VACE', 'UNI', 1), ('U2', 'VACE', 'UNI', 2),
+                                ('U1', 'VACU', 'UNI', 1)]::in_linea_movimiento[]) AS numero;
+UPDATE IN_MOVIMIENTO_DET d SET COSTO_UNITARIO_ST = 20
+  FROM siguiente s
+ WHERE d.CODIGO_EMPRESA = 'COS' AND d.CODIGO_BODEGA = 'B1' AND d.CODIGO_TIPO_MOVIMIENTO = 'ENT'
+   AND d.NUMERO_MOVIMIENTO = s.numero AND d.CODIGO_UBICA = 'U2' AND d.CODIGO_PRODUCTO IN ('SIGE', 'VACE');
+SELECT in_movimiento_aplica('COS', 'B1', 'ENT', numero) FROM siguiente;
+SELECT pg_temp.comprueba_filas(7, pg_temp.linea('ENT', s.numero, c.u, c.p) = c.linea,
+                               format('entry line %s %s: %s', c.p, c.u, pg_temp.linea('ENT', s.numero, c.u, c.p)))
+  FROM (VALUES ('SIGE', 'U1', '12 12 13.875'), ('SIGE', 'U2', '20 40 15.1'),
+               ('SIGU', 'U1', '15 15 12.625'), ('SIGU', 'U2', '15 30 13.1'),
+               ('VACE', 'U1', '7 7 7'), ('VACE', 'U2', '20 40 15.6666666667'), ('VACU', 'U1', '7 7 7')) c(p, u, linea)
+  CROSS JOIN siguiente s;
+SELECT pg_temp.comprueba_filas(4, (pg_temp.capas(c.p), pg_temp.promedio(c.p)) = (c.capas, c.promedio),
+                               format('layers of %s after the entry of several lines: %s, average %s', c.p, pg_temp.capas(c.p),
+                                      pg_temp.promedio(c.p)))
+  FROM (VALUES ('SIGE', '0@10 2@12 5@15 1@12 2@20', '15.1'), ('SIGU', '2@10 3@12 2@15 1@15 2@15', '13.1'),
+               ('VACE', '1@7 2@20', '15.6666666667'), ('VACU', '1@7', '7')) c(p, capas, promedio);
+SELECT pg_temp.cuadra('an entry of several lines');
+
 -- The check of the ledger finds layers whose value drifted from the ledger's (here a layer's cost
 -- written by hand): one row for the product, with the ledger's value and the layers'.
 UPDATE IN_COSTO_CAPA SET COSTO_UNITARIO_ST = COSTO_UNITARIO_ST + 1
