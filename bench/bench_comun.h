@@ -149,15 +149,15 @@ inline bool Mide_a_turnos(int vueltas, const std::function<bool(int)>& una, cons
 // --- The anchor of the document benchmarks ---------------------------------------------------------
 //
 // A document benchmark times the engine against bare statements that leave the same final rows in
-// copies of the real tables (columns, defaults, generated columns and indexes as the real ones). The
-// copies are made twice, with the same names, each set in a schema
-// of its own that the search path chooses:
+// copies of the real tables (columns, defaults, generated columns, indexes and storage settings such
+// as the fill factor as the real ones). The copies are made twice, with the same names, each set in
+// a schema of its own that the search path chooses:
 // - ancla_llaves, the goal's anchor: every primary, unique, check and foreign key of the real table
 //   (a foreign key to a table copied too points to its copy, one to any other table to the real
 //   one; a deferred key stays deferred, so the COMMIT checks it as it does the real transaction's);
 // - ancla_libre, for information: the primary, unique and check keys, no foreign key.
 // Neither has a trigger. Both start with every row of the real tables (their history) and are
-// analysed. A benchmark's own tables of the bare side (its counters) are made in both schemas.
+// analysed; the real tables are vacuumed and analysed before they are copied. A benchmark's own tables of the bare side (its counters) are made in both schemas.
 
 struct Copia_tabla {
     const char* real;
@@ -171,9 +171,15 @@ inline const char* const ESQUEMA_LIBRE = "ancla_libre";
 // printing why. The names are the benchmark's own constants.
 inline bool Crea_anclas(PGconn* c, std::initializer_list<Copia_tabla> tablas, const char* propias = nullptr)
 {
-    QStringList pares;
-    for (const Copia_tabla& t : tablas)
+    QStringList pares, reales;
+    for (const Copia_tabla& t : tablas) {
         pares << QStringLiteral("('%1'::regclass, '%2')").arg(QLatin1String(t.real), QLatin1String(t.copia));
+        reales << QLatin1String(t.real);
+    }
+    // The real tables start as the copies do: without the dead row versions the benchmark's loading
+    // left (the copies are written afresh) and analysed, as autovacuum keeps a working database.
+    if (!Ejecuta(c, QStringLiteral("VACUUM (ANALYZE) %1").arg(reales.join(QStringLiteral(", ")))))
+        return false;
     for (const bool llaves : {true, false}) {
         const char* esquema = llaves ? ESQUEMA_LLAVES : ESQUEMA_LIBRE;
         const QString sql = QStringLiteral(
@@ -185,6 +191,8 @@ inline bool Crea_anclas(PGconn* c, std::initializer_list<Copia_tabla> tablas, co
             " FOR t IN SELECT * FROM ancla_pares LOOP"
             "  EXECUTE format('CREATE TABLE %1.%I (LIKE %s INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES"
             "   INCLUDING GENERATED)', t.copia, t.real);"
+            "  SELECT array_to_string(reloptions, ', ') INTO definicion FROM pg_class WHERE oid = t.real;"
+            "  IF definicion IS NOT NULL THEN EXECUTE format('ALTER TABLE %1.%I SET (%s)', t.copia, definicion); END IF;"
             "  SELECT string_agg(quote_ident(attname), ', ' ORDER BY attnum) INTO definicion FROM pg_attribute"
             "   WHERE attrelid = t.real AND attnum > 0 AND NOT attisdropped AND attgenerated = '';"
             "  EXECUTE format('INSERT INTO %1.%I (%s) SELECT %s FROM %s', t.copia, definicion, definicion, t.real);"
