@@ -9,7 +9,7 @@ set -euo pipefail
 
 REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
 # The last two releases: the commits the last two landings left on the main line.
-VERSIONES=(34b49f8d a294196a)
+VERSIONES=(a294196a d11167c4)
 
 die() {
     echo "esquema_historia: $*" >&2
