@@ -444,6 +444,46 @@ SELECT pg_temp.comprueba_fila(split_part(pg_temp.existencias(), ' | ', 2) = spli
                          'exits together: averages kept, the ledger agrees: ' || pg_temp.existencias())
   FROM antes_juntas a;
 
+-- Entries of one product into two warehouses applied together come out as one after the other:
+-- the second warehouse's line moves the company average from where the first's left it.
+CREATE FUNCTION pg_temp.entradas_juntas() RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    a record;
+    b record;
+BEGIN
+    SELECT * INTO a FROM in_movimiento_prepara('FCT', 'B1', 'ENT', current_date::timestamp, current_date::timestamp, 'Entradas juntas',
+                                               ARRAY[ROW('U1', 'PP', 'UNI', 4)::in_linea_movimiento], ARRAY[10]);
+    SELECT * INTO b FROM in_movimiento_prepara('FCT', 'B2', 'ENT', current_date::timestamp, current_date::timestamp, 'Entradas juntas',
+                                               ARRAY[ROW('U1', 'PP', 'UNI', 6)::in_linea_movimiento], ARRAY[20]);
+    PERFORM in_movimiento_aplica(ARRAY[ROW('FCT', 'B1', 'ENT', a.numero)::in_llave_movimiento,
+                                       ROW('FCT', 'B2', 'ENT', b.numero)::in_llave_movimiento],
+                                 a.directas || b.directas, 0, NULL);
+END
+$$;
+CREATE TEMP TABLE antes_entradas AS
+SELECT p.COSTO_PROMEDIO AS promedio,
+       (SELECT sum(b.DISPONIBLE_BP + b.RESERVA_BP) FROM IN_BODEGA_PRODUCTO b
+         WHERE b.CODIGO_EMPRESA = 'FCT' AND b.CODIGO_PRODUCTO = 'PP') AS existencia
+  FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = 'FCT' AND p.CODIGO_PRODUCTO = 'PP';
+SELECT pg_temp.entradas_juntas();
+SELECT pg_temp.comprueba_fila(d1.COSTO_PROMEDIO_ST = in_costo_promedio(a.existencia, a.promedio, 4, 10)
+                              AND d2.COSTO_PROMEDIO_ST = in_costo_promedio(a.existencia + 4, d1.COSTO_PROMEDIO_ST, 6, 20)
+                              AND p.COSTO_PROMEDIO = d2.COSTO_PROMEDIO_ST AND m1.ESTADO_MOVIMIENTO = 'A' AND m2.ESTADO_MOVIMIENTO = 'A'
+                              AND NOT EXISTS (SELECT FROM in_verifica_existencias('FCT')),
+                              format('entries together, one after the other: %s then %s (from %s over %s), product %s',
+                                     d1.COSTO_PROMEDIO_ST, d2.COSTO_PROMEDIO_ST, a.promedio, a.existencia, p.COSTO_PROMEDIO))
+  FROM antes_entradas a
+  JOIN IN_MOVIMIENTO_ENC m1 ON m1.CODIGO_EMPRESA = 'FCT' AND m1.CODIGO_BODEGA = 'B1' AND m1.CODIGO_TIPO_MOVIMIENTO = 'ENT'
+                           AND m1.OBSERVACION = 'Entradas juntas'
+  JOIN IN_MOVIMIENTO_DET d1 ON (d1.CODIGO_EMPRESA, d1.CODIGO_BODEGA, d1.CODIGO_TIPO_MOVIMIENTO, d1.NUMERO_MOVIMIENTO)
+                               = (m1.CODIGO_EMPRESA, m1.CODIGO_BODEGA, m1.CODIGO_TIPO_MOVIMIENTO, m1.NUMERO_MOVIMIENTO)
+  JOIN IN_MOVIMIENTO_ENC m2 ON m2.CODIGO_EMPRESA = 'FCT' AND m2.CODIGO_BODEGA = 'B2' AND m2.CODIGO_TIPO_MOVIMIENTO = 'ENT'
+                           AND m2.OBSERVACION = 'Entradas juntas'
+  JOIN IN_MOVIMIENTO_DET d2 ON (d2.CODIGO_EMPRESA, d2.CODIGO_BODEGA, d2.CODIGO_TIPO_MOVIMIENTO, d2.NUMERO_MOVIMIENTO)
+                               = (m2.CODIGO_EMPRESA, m2.CODIGO_BODEGA, m2.CODIGO_TIPO_MOVIMIENTO, m2.NUMERO_MOVIMIENTO)
+  JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = 'FCT' AND p.CODIGO_PRODUCTO = 'PP';
+
 -- A posting out of two warehouses authorises its exits together, in one statement: the ledger
 -- moves the lines of both in one pass. CP and CE (first-in) get an entry in B2 dated last month,
 -- then invoice 901 takes 18 of each, 15 from B1/U1 and 3 from B2/U1: both exits authorised, each
