@@ -170,43 +170,28 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_U AFTER UPDATE ON IN_M
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_D AFTER DELETE ON IN_MOVIMIENTO_DET
     REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();
 
--- Makes a pending movement and returns its number. Lines of equal location, product and unit
--- are summed and zero lines dropped; the quantity goes to ENTRADA_UM or SALIDA_UM by the type.
--- autoriza: made and authorised at once (the documents that post their stock at once), its lines
--- handed to in_movimiento_aplica, which writes them valued and puts their pending and authorised
--- stock in the ledger in one pass: each line and ledger row written once. costos (beside lineas,
--- or Null): the cost per stock unit each entry line carries (Null: the engine values it; summed
--- lines take their weighted cost). cambios: further ledger changes of the caller's own, written in
--- the same pass as the authorisation's (with autoriza; otherwise on their own after the lines).
--- aplaza (with autoriza): the header is left for the caller's in_movimiento_autoriza, which
--- authorises all of its movements in one statement (see in_movimiento_aplica).
-DROP FUNCTION IF EXISTS in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean,
-                                            numeric[], in_cambio_existencia[]);
-CREATE OR REPLACE FUNCTION in_movimiento_nuevo(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
-                                               fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
-                                               lineas in_linea_movimiento[], permite_negativo integer, autoriza boolean,
-                                               costos numeric[], cambios in_cambio_existencia[], aplaza boolean DEFAULT false)
-    RETURNS integer
+-- Makes a pending movement's header and returns its number with its lines as rows of the table
+-- (its columns in their order), not yet written. Lines of equal location, product and unit are
+-- summed and zero lines dropped; the quantity goes to ENTRADA_UM or SALIDA_UM by the type. costos
+-- (beside lineas, or Null): the cost per stock unit each entry line carries (Null: the engine
+-- values it; summed lines take their weighted cost). A caller that moves stock out of several
+-- warehouses makes each movement with it and hands all their lines to in_movimiento_aplica at once.
+CREATE OR REPLACE FUNCTION in_movimiento_prepara(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                                 fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
+                                                 lineas in_linea_movimiento[], costos numeric[],
+                                                 OUT numero integer, OUT directas IN_MOVIMIENTO_DET[])
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa  constant char(5) := in_movimiento_nuevo.codigo_empresa;
-    bodega   constant char(5) := in_movimiento_nuevo.codigo_bodega;
-    tipo     constant char(5) := in_movimiento_nuevo.codigo_tipo_movimiento;
+    empresa  constant char(5) := in_movimiento_prepara.codigo_empresa;
+    bodega   constant char(5) := in_movimiento_prepara.codigo_bodega;
+    tipo     constant char(5) := in_movimiento_prepara.codigo_tipo_movimiento;
     sentido  char(1);
-    numero   integer;
     ubica    text;
     mala_ubica boolean;
-    l_ubi    char(10)[];
-    l_pro    char(30)[];
-    l_um     char(5)[];
-    l_cant   numeric[];
-    l_factor numeric[];
-    l_costo  numeric[];
     mala     bigint;
-    directas IN_MOVIMIENTO_DET[];
 BEGIN
     -- The type, and the first line whose location the warehouse lacks, in one statement. Each
     -- line's location is looked up by its key (an anti-join could read all the warehouse's).
@@ -235,29 +220,23 @@ BEGIN
     END IF;
     INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                    FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION)
-    VALUES (empresa, bodega, tipo, numero, in_movimiento_nuevo.fecha, in_movimiento_nuevo.fecha_contabilidad,
-            in_movimiento_nuevo.observacion);
+    VALUES (empresa, bodega, tipo, numero, in_movimiento_prepara.fecha, in_movimiento_prepara.fecha_contabilidad,
+            in_movimiento_prepara.observacion);
 
     -- The lines summed, with their units' factors, in one statement; the first line (in key order)
     -- of a service or of a missing unit is refused as the lines' trigger would. Each product and
     -- unit is looked up by its key (LIMIT 1 keeps the plan a lookup per line whatever the planner
     -- believes of the tables: a join could read the company's whole catalogue once per movement).
-    -- Made and authorised at once, the lines come as rows of the table (its columns in their order),
-    -- not yet written: in_movimiento_aplica writes them valued.
-    SELECT array_agg(x.codigo_ubica ORDER BY x.n), array_agg(x.codigo_producto ORDER BY x.n),
-           array_agg(x.codigo_um ORDER BY x.n), array_agg(x.cantidad ORDER BY x.n), array_agg(x.factor ORDER BY x.n),
-           array_agg(x.costo ORDER BY x.n),
-           min(x.n) FILTER (WHERE x.tipo = 'S' OR x.factor IS NULL OR x.factor = 0),
-           array_agg(ROW(empresa, bodega, in_movimiento_nuevo.codigo_tipo_movimiento, numero, x.codigo_ubica,
+    SELECT min(x.n) FILTER (WHERE x.tipo = 'S' OR x.factor IS NULL OR x.factor = 0),
+           array_agg(ROW(empresa, bodega, in_movimiento_prepara.codigo_tipo_movimiento, numero, x.codigo_ubica,
                          x.codigo_producto, x.codigo_um,
                          CASE sentido WHEN 'E' THEN x.cantidad ELSE 0 END,
                          CASE sentido WHEN 'S' THEN x.cantidad ELSE 0 END,
                          CASE sentido WHEN 'E' THEN round(x.cantidad * x.factor, 5) ELSE 0 END,
                          CASE sentido WHEN 'S' THEN round(x.cantidad * x.factor, 5) ELSE 0 END,
-                         CASE sentido WHEN 'E' THEN x.costo END, NULL, NULL, NULL, in_movimiento_nuevo.fecha)::IN_MOVIMIENTO_DET
-                         ORDER BY x.n)
-               FILTER (WHERE in_movimiento_nuevo.autoriza)
-      INTO l_ubi, l_pro, l_um, l_cant, l_factor, l_costo, mala, directas
+                         CASE sentido WHEN 'E' THEN x.costo END, NULL, NULL, NULL, in_movimiento_prepara.fecha)::IN_MOVIMIENTO_DET
+                     ORDER BY x.n)
+      INTO mala, directas
       FROM (SELECT s.*, row_number() OVER (ORDER BY s.codigo_ubica, s.codigo_producto, s.codigo_um) AS n,
                    p.tipo, u.factor
               FROM (SELECT l.codigo_ubica, l.codigo_producto, l.codigo_um, sum(l.cantidad_um) AS cantidad,
@@ -276,33 +255,70 @@ BEGIN
     IF mala IS NOT NULL THEN
         IF EXISTS (SELECT FROM IN_PRODUCTO p JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
                                                                     AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                    WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l_pro[mala] AND t.TIPO_PRODUCTO = 'S') THEN
-            RAISE EXCEPTION 'El producto % es un servicio y no mueve inventario', rtrim(l_pro[mala]) USING ERRCODE = 'P0001';
+                    WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = directas[mala].CODIGO_PRODUCTO
+                      AND t.TIPO_PRODUCTO = 'S') THEN
+            RAISE EXCEPTION 'El producto % es un servicio y no mueve inventario', rtrim(directas[mala].CODIGO_PRODUCTO)
+                  USING ERRCODE = 'P0001';
         END IF;
         -- Refuses with the unit's own message.
-        PERFORM in_factor(empresa, l_pro[mala], l_um[mala]);
+        PERFORM in_factor(empresa, directas[mala].CODIGO_PRODUCTO, directas[mala].CODIGO_UM);
     END IF;
+    directas := coalesce(directas, '{}');
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_prepara(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], numeric[]) IS
+    'Makes a pending stock movement''s header; its number and its lines (summed, in stock units, with their costs) not yet written';
+REVOKE ALL ON FUNCTION in_movimiento_prepara(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], numeric[])
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Makes a pending movement (in_movimiento_prepara) and returns its number.
+-- autoriza: made and authorised at once (the documents that post their stock at once), its lines
+-- handed to in_movimiento_aplica, which writes them valued and puts their pending and authorised
+-- stock in the ledger in one pass: each line and ledger row written once. costos: as
+-- in_movimiento_prepara's. cambios: further ledger changes of the caller's own, written in the
+-- same pass as the authorisation's (with autoriza; otherwise on their own after the lines).
+-- aplaza (with autoriza): the header is left for the caller's in_movimiento_autoriza, which
+-- authorises all of its movements in one statement (see in_movimiento_aplica).
+DROP FUNCTION IF EXISTS in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean,
+                                            numeric[], in_cambio_existencia[]);
+CREATE OR REPLACE FUNCTION in_movimiento_nuevo(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                               fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
+                                               lineas in_linea_movimiento[], permite_negativo integer, autoriza boolean,
+                                               costos numeric[], cambios in_cambio_existencia[], aplaza boolean DEFAULT false)
+    RETURNS integer
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    numero   integer;
+    directas IN_MOVIMIENTO_DET[];
+BEGIN
+    SELECT p.numero, p.directas INTO numero, directas
+      FROM in_movimiento_prepara(in_movimiento_nuevo.codigo_empresa, in_movimiento_nuevo.codigo_bodega,
+                                 in_movimiento_nuevo.codigo_tipo_movimiento, in_movimiento_nuevo.fecha,
+                                 in_movimiento_nuevo.fecha_contabilidad, in_movimiento_nuevo.observacion,
+                                 in_movimiento_nuevo.lineas, in_movimiento_nuevo.costos) p;
 
     IF in_movimiento_nuevo.autoriza THEN
-        PERFORM in_movimiento_aplica(empresa, bodega, tipo, numero, coalesce(directas, '{}'), in_movimiento_nuevo.permite_negativo,
-                                     in_movimiento_nuevo.cambios, in_movimiento_nuevo.aplaza);
+        PERFORM in_movimiento_aplica(ARRAY[ROW(in_movimiento_nuevo.codigo_empresa, in_movimiento_nuevo.codigo_bodega,
+                                               in_movimiento_nuevo.codigo_tipo_movimiento, numero)::in_llave_movimiento],
+                                     directas, in_movimiento_nuevo.permite_negativo, in_movimiento_nuevo.cambios,
+                                     in_movimiento_nuevo.aplaza);
         RETURN numero;
     END IF;
     PERFORM set_config('qev.permite_negativo', CASE WHEN coalesce(in_movimiento_nuevo.permite_negativo, 0) = 1 THEN '1' ELSE '0' END, true);
     INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                    CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
                                    COSTO_UNITARIO_ST, FECHA_MOVIMIENTO)
-    SELECT empresa, bodega, tipo, numero, k.ubica, k.producto, k.um,
-           CASE sentido WHEN 'E' THEN k.cantidad ELSE 0 END,
-           CASE sentido WHEN 'S' THEN k.cantidad ELSE 0 END,
-           CASE sentido WHEN 'E' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
-           CASE sentido WHEN 'S' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
-           CASE sentido WHEN 'E' THEN k.costo END, in_movimiento_nuevo.fecha
-      FROM unnest(l_ubi, l_pro, l_um, l_cant, l_factor, l_costo) WITH ORDINALITY k(ubica, producto, um, cantidad, factor, costo, n)
-     ORDER BY k.n;
+    SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA,
+           l.CODIGO_PRODUCTO, l.CODIGO_UM, l.ENTRADA_UM, l.SALIDA_UM, l.ENTRADA_ST, l.SALIDA_ST, l.COSTO_UNITARIO_ST,
+           l.FECHA_MOVIMIENTO
+      FROM unnest(directas) WITH ORDINALITY l
+     ORDER BY l.ordinality;
     PERFORM set_config('qev.permite_negativo', '0', true);
     IF in_movimiento_nuevo.cambios IS NOT NULL THEN
-        PERFORM in_existencia_lote(empresa, in_movimiento_nuevo.cambios, 0);
+        PERFORM in_existencia_lote(in_movimiento_nuevo.codigo_empresa, in_movimiento_nuevo.cambios, 0);
     END IF;
     RETURN numero;
 END
@@ -438,23 +454,27 @@ COMMENT ON FUNCTION in_movimiento_autoriza(in_llave_movimiento[], boolean[]) IS
     'Authorises applied stock movements together: their headers in one statement, then the layers an entry gives back';
 REVOKE ALL ON FUNCTION in_movimiento_autoriza(in_llave_movimiento[], boolean[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- Authorises a pending movement: its stock becomes available (entries) or leaves (exits), its
--- lines are valued and the company and warehouse averages follow the entries. The header is
--- locked first, then the ledger rows (in key order) and then the products. The lines are read once
--- into an array; every row is then looked up by its key from the arrays, or written by its row
--- address (ctid) taken while it is locked, so the work grows with the lines whatever the planner
--- believes of the tables. directas: the lines of a movement in_movimiento_nuevo just made without
--- them (made and authorised at once, autoriza): they are written here already valued, and their pending and
--- authorised stock goes into the ledger in one pass (negative available stock refused unless
--- permite_negativo), instead of lines written, then each ledger row and line written again. otros:
--- further ledger changes of the caller's own, written in the same pass as the movement's. The
--- header is authorised last (in_movimiento_autoriza); aplaza: left pending for the caller, which
--- authorises its movements together once each is applied (a document's exits from several
--- warehouses), so that the ledger's statement trigger and its upkeep run once for all of them.
+-- Authorises pending movements of one company together: their stock becomes available (entries)
+-- or leaves (exits), their lines are valued and the company and warehouse averages follow the
+-- entries. The headers are locked first (in key order), then the ledger rows of all their lines
+-- (in key order, one pass) and then the products (in key order). The lines are read once into an
+-- array; every row is then looked up by its key from the arrays, or written by its row address
+-- (ctid) taken while it is locked, so the work grows with the lines whatever the planner believes
+-- of the tables. directas: the lines of movements in_movimiento_prepara just made without them
+-- (made and authorised at once): they are written here already valued, in one statement, and their
+-- pending and authorised stock goes into the ledger in one pass (negative available stock refused
+-- unless permite_negativo), instead of lines written, then each ledger row and line written again.
+-- otros: further ledger changes of the caller's own, written in the same pass as the movements'.
+-- A document that moves stock out of several warehouses pays the stock pass, the lines' insert
+-- with its checks and triggers and the valuation once, not once per warehouse. Applied together,
+-- each exit line is valued as if its movement were applied alone (an exit leaves the averages as
+-- they were); when that cannot hold (a product with an entry in one movement and a line in another,
+-- a layer-costed product, movements of different dates), they are applied one after another in
+-- the order given, each as alone. The headers are authorised last, in one statement
+-- (in_movimiento_autoriza); aplaza: left pending for the caller, which authorises them itself.
 DROP FUNCTION IF EXISTS in_movimiento_aplica(char, char, char, integer);
 DROP FUNCTION IF EXISTS in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[]);
-CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
-                                                numero_movimiento integer, directas IN_MOVIMIENTO_DET[],
+CREATE OR REPLACE FUNCTION in_movimiento_aplica(movimientos in_llave_movimiento[], directas IN_MOVIMIENTO_DET[],
                                                 permite_negativo integer, otros in_cambio_existencia[],
                                                 aplaza boolean DEFAULT false) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
@@ -462,16 +482,19 @@ CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bode
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa      constant char(5) := in_movimiento_aplica.codigo_empresa;
-    bodega       constant char(5) := in_movimiento_aplica.codigo_bodega;
-    tipo         constant char(5) := in_movimiento_aplica.codigo_tipo_movimiento;
-    numero       constant integer := in_movimiento_aplica.numero_movimiento;
-    estado       char(1);
+    empresa      constant char(5) := movimientos[1].codigo_empresa;
+    varios       constant boolean := cardinality(movimientos) > 1;
+    no_pendiente integer;
+    fechas       timestamp[];
     fecha        timestamp;
     lineas       IN_MOVIMIENTO_DET[];
-    -- Row addresses of the lines (the header's lock keeps them), of the products and of the
+    -- Row addresses of the lines (the headers' locks keep them), of the products and of the
     -- warehouse rows (locked).
     id_lineas    tid[];
+    x_lineas     IN_MOVIMIENTO_DET[];
+    x_ids        tid[];
+    m            in_llave_movimiento;
+    i            integer;
     cambios      in_cambio_existencia[];
     productos    char(30)[];
     id_productos tid[];
@@ -492,20 +515,74 @@ DECLARE
     promedios_bl numeric[];
     orden        bigint[];
 BEGIN
-    SELECT e.ESTADO_MOVIMIENTO, e.FECHA_MOVIMIENTO INTO estado, fecha FROM IN_MOVIMIENTO_ENC e
-     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
-       AND e.NUMERO_MOVIMIENTO = numero
-       FOR UPDATE;
-    IF estado IS DISTINCT FROM 'P' THEN
-        RAISE EXCEPTION 'Se detectó que el movimiento % ya no está pendiente, IMPOSIBLE AUTORIZARLO', numero
+    IF empresa IS NULL OR EXISTS (SELECT FROM unnest(movimientos) k WHERE k.codigo_empresa IS DISTINCT FROM empresa) THEN
+        RAISE EXCEPTION 'Los movimientos a autorizar juntos deben ser de una sola empresa' USING ERRCODE = 'P0001';
+    END IF;
+    -- Each header by its key, in key order; the first (in that order) not pending is refused.
+    SELECT (array_agg(k.numero_movimiento ORDER BY k.codigo_bodega, k.codigo_tipo_movimiento, k.numero_movimiento)
+                FILTER (WHERE e.estado IS DISTINCT FROM 'P'))[1],
+           array_agg(DISTINCT e.fecha)
+      INTO no_pendiente, fechas
+      FROM (SELECT DISTINCT k.codigo_bodega, k.codigo_tipo_movimiento, k.numero_movimiento FROM unnest(movimientos) k
+             ORDER BY 1, 2, 3) k
+      LEFT JOIN LATERAL (SELECT e.ESTADO_MOVIMIENTO AS estado, e.FECHA_MOVIMIENTO AS fecha FROM IN_MOVIMIENTO_ENC e
+                          WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = k.codigo_bodega
+                            AND e.CODIGO_TIPO_MOVIMIENTO = k.codigo_tipo_movimiento
+                            AND e.NUMERO_MOVIMIENTO = k.numero_movimiento
+                            FOR UPDATE) e ON true;
+    IF no_pendiente IS NOT NULL THEN
+        RAISE EXCEPTION 'Se detectó que el movimiento % ya no está pendiente, IMPOSIBLE AUTORIZARLO', no_pendiente
               USING ERRCODE = 'P0001';
     END IF;
+    fecha := fechas[1];
 
-    IF directas IS NULL THEN
-        SELECT x.lineas, x.ids INTO lineas, id_lineas FROM in_movimiento_lineas(empresa, bodega, tipo, numero) x;
-    ELSE
+    IF directas IS NOT NULL THEN
         lineas := directas;
+    ELSIF NOT varios THEN
+        SELECT x.lineas, x.ids INTO lineas, id_lineas
+          FROM in_movimiento_lineas(empresa, movimientos[1].codigo_bodega, movimientos[1].codigo_tipo_movimiento,
+                                    movimientos[1].numero_movimiento) x;
+    ELSE
+        FOREACH m IN ARRAY movimientos LOOP
+            SELECT x.lineas, x.ids INTO x_lineas, x_ids
+              FROM in_movimiento_lineas(empresa, m.codigo_bodega, m.codigo_tipo_movimiento, m.numero_movimiento) x;
+            lineas := lineas || x_lineas;
+            id_lineas := id_lineas || x_ids;
+        END LOOP;
     END IF;
+
+    -- Together only while each line comes out as its movement alone would value it; else one after
+    -- another (the headers stay locked; each is authorised with the others below).
+    IF varios AND (cardinality(fechas) > 1
+                   OR EXISTS (SELECT FROM unnest(lineas) l GROUP BY l.CODIGO_PRODUCTO
+                               HAVING bool_or(l.ENTRADA_ST <> 0)
+                                  AND count(DISTINCT (l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO)) > 1)
+                   OR EXISTS (SELECT FROM (SELECT DISTINCT l.CODIGO_PRODUCTO FROM unnest(lineas) l) l
+                                CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p
+                                                     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+                                                       AND p.TIPO_COSTO IN ('E', 'U') LIMIT 1) p)) THEN
+        FOR i IN 1 .. cardinality(movimientos) LOOP
+            m := movimientos[i];
+            PERFORM in_movimiento_aplica(
+                ARRAY[m],
+                CASE WHEN directas IS NOT NULL
+                     THEN ARRAY(SELECT l FROM unnest(directas) l
+                                 WHERE l.CODIGO_BODEGA = m.codigo_bodega AND l.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                                   AND l.NUMERO_MOVIMIENTO = m.numero_movimiento) END,
+                in_movimiento_aplica.permite_negativo,
+                -- The caller's changes go with the first movement of their warehouse (those of no
+                -- movement's warehouse with the first).
+                ARRAY(SELECT c FROM unnest(otros) c
+                       WHERE coalesce((SELECT min(k.ordinality) FROM unnest(movimientos) WITH ORDINALITY k
+                                        WHERE k.codigo_bodega = c.codigo_bodega), 1) = i),
+                true);
+        END LOOP;
+        IF NOT aplaza THEN
+            PERFORM in_movimiento_autoriza(movimientos);
+        END IF;
+        RETURN;
+    END IF;
+
     SELECT array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
                          CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END, 1,
                          CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
@@ -537,20 +614,26 @@ BEGIN
 
     -- First-in / last-in first-out products: their lines' costs and averages come from their layers.
     IF capas IS NOT NULL THEN
+        IF varios THEN
+            -- Read as none above, made layer-costed since: valued together they would not match.
+            RAISE EXCEPTION 'El tipo de costo del producto % cambió mientras se autorizaban sus movimientos; intente de nuevo',
+                  rtrim(capas[1]) USING ERRCODE = '40001';
+        END IF;
         SELECT c.costos, c.totales, c.promedios, c.finales INTO capa_costo, capa_total, capa_prom, capa_final
           FROM in_costo_capa_aplica(empresa, lineas, capas, capas_tipo, fecha) c;
     END IF;
 
     -- Valued per line, with the figures of its product as they are after the locks (the ledger
-    -- already holds this movement: the stock before an entry is that less q, the product's entries
+    -- already holds these movements: the stock before an entry is that less q, the product's entries
     -- in this movement). An entry line that carries a cost (COSTO_UNITARIO_ST written while pending,
     -- by the routine that made it) enters at that cost, the others at their product's cost by its
-    -- type; a product's entries move its averages at their value over their quantity. An entry
-    -- line that also carries, while pending, the averages it gives back (COSTO_PROMEDIO_ST for the
-    -- company's, COSTO_PROMEDIO_BP for the warehouse's: an invoice's cancellation, its goods back at
-    -- the averages they left at) moves each average at that figure instead. The first
-    -- line of each product carries the new averages. Layer-costed lines take their figures from the
-    -- layers (capa_*), and their product's average follows exits too.
+    -- type (the warehouse's average: its line's warehouse's); a product's entries move its averages
+    -- at their value over their quantity. An entry line that also carries, while pending, the
+    -- averages it gives back (COSTO_PROMEDIO_ST for the company's, COSTO_PROMEDIO_BP for the
+    -- warehouse's: an invoice's cancellation, its goods back at the averages they left at) moves
+    -- each average at that figure instead. The first line of each product carries the new averages.
+    -- Layer-costed lines take their figures from the layers (capa_*), and their product's average
+    -- follows exits too. (Applied together, a product with entries is in one movement only.)
     SELECT array_agg(c.n), array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio), array_agg(capa_total[c.n]),
            array_agg(c.promedio_bod),
            array_agg(c.id_bodega) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
@@ -581,7 +664,7 @@ BEGIN
                                                WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.producto) END
                                        AS existencia_emp
                               FROM (SELECT id_lineas[m.ordinality] AS id_linea, m.ordinality AS n, m.CODIGO_PRODUCTO AS producto,
-                                           m.ENTRADA_ST AS cantidad,
+                                           m.CODIGO_BODEGA AS bodega, m.ENTRADA_ST AS cantidad,
                                            CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_UNITARIO_ST END AS dado,
                                            CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_PROMEDIO_ST END AS dado_emp,
                                            CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_PROMEDIO_BP END AS dado_bod,
@@ -593,7 +676,7 @@ BEGIN
                                                    WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.producto LIMIT 1) p
                               LEFT JOIN LATERAL (SELECT b.ctid AS id_bodega, b.COSTO_BP, b.DISPONIBLE_BP + b.RESERVA_BP AS existencia
                                                    FROM IN_BODEGA_PRODUCTO b
-                                                  WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega
+                                                  WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = l.bodega
                                                     AND b.CODIGO_PRODUCTO = l.producto LIMIT 1) bb ON true
                             -- OFFSET 0: each figure computed once per line, not once per use.
                             OFFSET 0) g
@@ -609,6 +692,7 @@ BEGIN
          WHERE d.ctid = k.id;
     ELSE
         -- Their stock is in the ledger already (above): the lines' own trigger leaves it ('D').
+        -- Each line takes the date of its header as read under its lock (all alike here).
         PERFORM set_config('qev.permite_negativo', 'D', true);
         INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
                                        CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
@@ -636,17 +720,36 @@ BEGIN
     END IF;
 
     IF NOT aplaza THEN
-        PERFORM in_movimiento_autoriza(ARRAY[ROW(empresa, bodega, tipo, numero)::in_llave_movimiento], ARRAY[capas IS NOT NULL]);
+        PERFORM in_movimiento_autoriza(movimientos, ARRAY(SELECT capas IS NOT NULL FROM unnest(movimientos)));
     END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_aplica(in_llave_movimiento[], IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[], boolean) IS
+    'Authorises pending stock movements of one company together: stock (with the caller''s own changes), line costs and averages';
+REVOKE ALL ON FUNCTION in_movimiento_aplica(in_llave_movimiento[], IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[], boolean)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- One movement, with the caller's changes.
+CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                                numero_movimiento integer, directas IN_MOVIMIENTO_DET[],
+                                                permite_negativo integer, otros in_cambio_existencia[],
+                                                aplaza boolean DEFAULT false) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    PERFORM in_movimiento_aplica(ARRAY[ROW(in_movimiento_aplica.codigo_empresa, in_movimiento_aplica.codigo_bodega,
+                                           in_movimiento_aplica.codigo_tipo_movimiento,
+                                           in_movimiento_aplica.numero_movimiento)::in_llave_movimiento],
+                                 in_movimiento_aplica.directas, in_movimiento_aplica.permite_negativo, in_movimiento_aplica.otros,
+                                 in_movimiento_aplica.aplaza);
 END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[], boolean) IS
     'Authorises a pending stock movement: stock (with the caller''s own changes), line costs and averages';
-
 REVOKE ALL ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[], boolean)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- The same without changes of the caller's.
+-- One movement, without changes of the caller's.
 CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                                 numero_movimiento integer, directas IN_MOVIMIENTO_DET[] DEFAULT NULL,
                                                 permite_negativo integer DEFAULT 0) RETURNS void
@@ -661,7 +764,6 @@ $funcion$;
 COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer) IS
     'Authorises a pending stock movement: stock, line costs and averages';
 REVOKE ALL ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer) FROM PUBLIC, qev_usuarios, qev_administradores;
-
 
 -- The company average is the engine's: written only by the routines (which run as their owner),
 -- never by a user's statement on the product.

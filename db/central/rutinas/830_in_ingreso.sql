@@ -252,6 +252,11 @@ DECLARE
     tipo_compra char(5);
     tipo_bono   char(5);
     mov         integer;
+    -- The movements' keys, their lines made and not yet written, and the transit they undo.
+    movs        in_llave_movimiento[] := '{}';
+    m_lineas    IN_MOVIMIENTO_DET[];
+    todas       IN_MOVIMIENTO_DET[] := '{}';
+    transito    in_cambio_existencia[] := '{}';
     movimientos bigint;
     -- The lines, a column each, in key order (warehouse, location, product, unit).
     l_bod       char(5)[];
@@ -337,8 +342,10 @@ BEGIN
          ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
     END IF;
 
-    -- Per warehouse, the bought goods and then the bonus. Bought goods at their cost per stock
-    -- unit, the bonus at 0; the first movement of a warehouse undoes its lines' transit.
+    -- Per warehouse, the bought goods and then the bonus, made one by one and applied and
+    -- authorised by one call (a product both bought and given is applied movement after movement
+    -- by the engine). Bought goods at their cost per stock unit, the bonus at 0; the lines' transit
+    -- is undone in the same pass (with the first movement of their warehouse, applied one by one).
     FOR r IN
         SELECT x.bodega, x.bono, x.tipo,
                row_number() OVER (PARTITION BY x.bodega ORDER BY x.bono) = 1 AS primero
@@ -347,7 +354,8 @@ BEGIN
                  WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0) x
          ORDER BY x.bodega, x.bono
     LOOP
-        mov := in_movimiento_nuevo(empresa, r.bodega, r.tipo, enc.FECHA_INGRESO, enc.FECHA_CONTABILIDAD,
+        SELECT p.numero, p.directas INTO mov, m_lineas
+          FROM in_movimiento_prepara(empresa, r.bodega, r.tipo, enc.FECHA_INGRESO, enc.FECHA_CONTABILIDAD,
                                    format('Ingreso %s-%s', rtrim(tipo_ing), numero),
                                    ARRAY(SELECT ROW(l.ubica, l.producto, l.um,
                                                     CASE WHEN r.bono THEN l.bono ELSE l.comprada END)::in_linea_movimiento
@@ -355,16 +363,26 @@ BEGIN
                                                 l(bodega, ubica, producto, um, comprada, bono, n)
                                           WHERE l.bodega = r.bodega AND CASE WHEN r.bono THEN l.bono ELSE l.comprada END > 0
                                           ORDER BY l.n),
-                                   0, true,
                                    ARRAY(SELECT CASE WHEN r.bono THEN 0 ELSE round(l.costo_um / l.factor, 10) END
                                            FROM unnest(l_bod, l_compra, l_bono, l_costo, l_factor) WITH ORDINALITY
                                                 l(bodega, comprada, bono, costo_um, factor, n)
                                           WHERE l.bodega = r.bodega AND CASE WHEN r.bono THEN l.bono ELSE l.comprada END > 0
-                                          ORDER BY l.n),
-                                   CASE WHEN r.primero AND NOT in_ingreso_autoriza.sin_transito THEN
-                                       ARRAY(SELECT ROW(l.bodega, l.ubica, l.producto, -l.cantidad_st, 0, 1)::in_cambio_existencia
-                                               FROM unnest(l_bod, l_ubi, l_pro, l_st) l(bodega, ubica, producto, cantidad_st)
-                                              WHERE l.bodega = r.bodega AND l.cantidad_st <> 0) END);
+                                          ORDER BY l.n)) p;
+        todas := todas || m_lineas;
+        movs := movs || ROW(empresa, r.bodega, r.tipo, mov)::in_llave_movimiento;
+        IF r.primero AND NOT in_ingreso_autoriza.sin_transito THEN
+            transito := transito || ARRAY(SELECT ROW(l.bodega, l.ubica, l.producto, -l.cantidad_st, 0, 1)::in_cambio_existencia
+                                            FROM unnest(l_bod, l_ubi, l_pro, l_st) l(bodega, ubica, producto, cantidad_st)
+                                           WHERE l.bodega = r.bodega AND l.cantidad_st <> 0);
+        END IF;
+    END LOOP;
+    IF movs <> '{}' THEN
+        PERFORM in_movimiento_aplica(movs, todas, 0, transito);
+    END IF;
+    -- Their origin, the income.
+    FOR r IN SELECT k.codigo_bodega AS bodega, k.codigo_tipo_movimiento AS tipo, k.numero_movimiento AS mov
+               FROM unnest(movs) WITH ORDINALITY k ORDER BY k.ordinality LOOP
+        mov := r.mov;
         INSERT INTO IN_INGRESO_REFERENCIA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO,
                                            CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
         VALUES (empresa, sucursal, tipo_ing, numero, r.bodega, r.tipo, mov);

@@ -561,10 +561,12 @@ DECLARE
     g_q_um   numeric[];
     g_q_st   numeric[];
     g_f      numeric[];
-    -- A warehouse's dispatch rows as movement lines.
+    -- A warehouse's dispatch rows as movement lines; all the exits' lines, made and not yet written.
     d_lineas in_linea_movimiento[];
-    -- An order's reservations released: those its dispatch takes (released by the movement of their
-    -- warehouse, in its pass over the ledger) and any other.
+    m_lineas IN_MOVIMIENTO_DET[];
+    todas    IN_MOVIMIENTO_DET[] := '{}';
+    -- An order's reservations released: those its dispatch takes (released in the exits' pass over
+    -- the ledger) and any other.
     libera   in_cambio_existencia[];
     libera_o in_cambio_existencia[];
     -- Dispatch rows made beforehand (an order's reservations); a rest of goods beyond them.
@@ -721,9 +723,10 @@ BEGIN
             END IF;
         END IF;
 
-        -- The dispatch rows read once, as each warehouse's movement lines by place. Each exit is
-        -- applied as it is made, and all are authorised together after the last: the ledger's
-        -- upkeep (lines, products' locks, month starts) runs once for the invoice.
+        -- The dispatch rows read once, as each warehouse's movement lines by place. The exits are
+        -- made one per warehouse and applied and authorised together after the last: the stock
+        -- pass, the lines' insert, their valuation and the ledger's upkeep (lines, products' locks,
+        -- month starts) run once for the invoice.
         FOR bodega, d_lineas IN
             SELECT r.CODIGO_BODEGA,
                    array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
@@ -734,15 +737,18 @@ BEGIN
              GROUP BY r.CODIGO_BODEGA
              ORDER BY r.CODIGO_BODEGA
         LOOP
-            mov := in_movimiento_nuevo(empresa, bodega, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
-                                       format('Factura %s-%s', rtrim(serie), numero), d_lineas,
-                                       CASE WHEN desde_pv THEN 1 ELSE 0 END, true, NULL,
-                                       ARRAY(SELECT c FROM unnest(libera) c WHERE c.codigo_bodega = bodega), true);
+            SELECT p.numero, p.directas INTO mov, m_lineas
+              FROM in_movimiento_prepara(empresa, bodega, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
+                                         format('Factura %s-%s', rtrim(serie), numero), d_lineas, NULL) p;
+            todas := todas || m_lineas;
             movs_b := movs_b || bodega;
             movs := movs || mov;
         END LOOP;
-        PERFORM in_movimiento_autoriza(ARRAY(SELECT ROW(empresa, k.b, tipo, k.n)::in_llave_movimiento
-                                               FROM unnest(movs_b, movs) WITH ORDINALITY k(b, n, o) ORDER BY k.o));
+        IF movs <> '{}' THEN
+            PERFORM in_movimiento_aplica(ARRAY(SELECT ROW(empresa, k.b, tipo, k.n)::in_llave_movimiento
+                                                 FROM unnest(movs_b, movs) WITH ORDINALITY k(b, n, o) ORDER BY k.o),
+                                         todas, CASE WHEN desde_pv THEN 1 ELSE 0 END, libera);
+        END IF;
         -- Their origin, the invoice (the references kept trimmed).
         INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                               TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2, REFERENCIA3)

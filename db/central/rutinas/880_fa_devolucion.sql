@@ -704,6 +704,10 @@ DECLARE
     bodega    char(5);
     tipo      char(5);
     mov       integer;
+    -- The entries' keys and their lines, made and not yet written.
+    movs      in_llave_movimiento[] := '{}';
+    m_lineas  IN_MOVIMIENTO_DET[];
+    todas     IN_MOVIMIENTO_DET[] := '{}';
     tipo_ing  char(5);
     proveedor integer;
     num_ing   integer;
@@ -857,24 +861,34 @@ BEGIN
     END IF;
 
     IF e.COSTO_A_DEVOLVER = 'A' THEN
-        -- At the current cost: the engine values an entry line without a cost at its product's. Each
-        -- movement made and authorised by one call (its lines and stock written once). Into several
-        -- warehouses, the stock rows and products of all of them are locked before the first
-        -- movement; into one, its movement's call takes them itself, in the same order.
+        -- At the current cost: the engine values an entry line without a cost at its product's. One
+        -- movement made per warehouse, all applied and authorised by one call (their lines and
+        -- stock written once, in one pass). Into several warehouses, the stock rows and products of
+        -- all of them are locked first (the engine may apply the movements one after another: a
+        -- product entering two warehouses); into one, the engine takes them itself, in the same order.
         tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_ENT_DEVOL');
         PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
         IF cardinality(bodegas) > 1 THEN
             PERFORM fa_devolucion_bloquea(empresa, sucursal, numero);
         END IF;
         FOREACH bodega IN ARRAY bodegas LOOP
-            mov := in_movimiento_nuevo(empresa, bodega, tipo, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,
-                                       format('Devolución %s', numero),
-                                       ARRAY(SELECT ROW(l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM)::in_linea_movimiento
-                                               FROM FA_DEVOLUCION_DET l
-                                              WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal
-                                                AND l.NUMERO_DEVOLUCION = numero AND l.CODIGO_BODEGA = bodega
-                                              ORDER BY l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM),
-                                       0, true);
+            SELECT p.numero, p.directas INTO mov, m_lineas
+              FROM in_movimiento_prepara(empresa, bodega, tipo, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,
+                                         format('Devolución %s', numero),
+                                         ARRAY(SELECT ROW(l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM)::in_linea_movimiento
+                                                 FROM FA_DEVOLUCION_DET l
+                                                WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal
+                                                  AND l.NUMERO_DEVOLUCION = numero AND l.CODIGO_BODEGA = bodega
+                                                ORDER BY l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM),
+                                         NULL) p;
+            todas := todas || m_lineas;
+            movs := movs || ROW(empresa, bodega, tipo, mov)::in_llave_movimiento;
+        END LOOP;
+        IF movs <> '{}' THEN
+            PERFORM in_movimiento_aplica(movs, todas, 0, NULL);
+        END IF;
+        -- Their origin, the return.
+        FOR bodega, mov IN SELECT k.codigo_bodega, k.numero_movimiento FROM unnest(movs) WITH ORDINALITY k ORDER BY k.ordinality LOOP
             PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'DE', sucursal, numero::text);
             INSERT INTO FA_DEVOLUCION_INV_REF (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, MOVIMIENTO_BODEGA,
                                                MOVIMIENTO_TIPO, MOVIMIENTO_NUMERO)

@@ -383,6 +383,107 @@ SELECT pg_temp.comprueba(string_agg(format('%s %s %s', rtrim(d.CODIGO_PRODUCTO),
                               = (e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO)
  WHERE e.CODIGO_EMPRESA = 'FCT' AND e.TIPO_REFERENCIA = 'FA' AND e.REFERENCIA3 = '900' AND d.SALIDA_ST <> 0;
 
+-- Exits of two warehouses made apart and applied in one call, as a posting applies them: one
+-- pass over the ledger, one insert of all the lines, one valuation. B2's beyond its stock of PB
+-- refuses them whole: no header, line or ledger change is left. Within it, both authorised, each
+-- line valued at its product's cost by type with its own warehouse's average (PB), the averages
+-- as they were, and the ledger agreeing with the documents (and, below, with its rebuild).
+SELECT pg_temp.entrada('FCT', b, 'U1', p, 5, c)
+  FROM (VALUES ('B1', 'PB', 3), ('B2', 'PB', 9), ('B1', 'PP', 6), ('B2', 'PP', 6)) v(b, p, c);
+CREATE FUNCTION pg_temp.salidas_juntas(q_pb_b2 numeric) RETURNS integer[]
+    LANGUAGE plpgsql AS $$
+DECLARE
+    a record;
+    b record;
+BEGIN
+    SELECT * INTO a FROM in_movimiento_prepara('FCT', 'B1', 'SFA', current_date::timestamp, current_date::timestamp, 'Juntas',
+                                               ARRAY[ROW('U1', 'PB', 'UNI', 2)::in_linea_movimiento,
+                                                     ROW('U1', 'PP', 'UNI', 1)::in_linea_movimiento], NULL);
+    SELECT * INTO b FROM in_movimiento_prepara('FCT', 'B2', 'SFA', current_date::timestamp, current_date::timestamp, 'Juntas',
+                                               ARRAY[ROW('U1', 'PB', 'UNI', q_pb_b2)::in_linea_movimiento,
+                                                     ROW('U1', 'PP', 'UNI', 3)::in_linea_movimiento], NULL);
+    PERFORM in_movimiento_aplica(ARRAY[ROW('FCT', 'B1', 'SFA', a.numero)::in_llave_movimiento,
+                                       ROW('FCT', 'B2', 'SFA', b.numero)::in_llave_movimiento],
+                                 a.directas || b.directas, 0, NULL);
+    RETURN ARRAY[a.numero, b.numero];
+END
+$$;
+CREATE TEMP TABLE antes_juntas AS
+SELECT pg_temp.existencias() AS e, (SELECT count(*) FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'FCT') AS movimientos,
+       (SELECT count(*) FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'FCT') AS lineas,
+       (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO
+         WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA = 'B2' AND CODIGO_UBICA = 'U1' AND CODIGO_PRODUCTO = 'PB') AS pb_b2;
+SELECT pg_temp.comprueba_fila(pg_temp.error_de(format('SELECT pg_temp.salidas_juntas(%s)', a.pb_b2 + 1))
+                         = format('P0001 No hay existencia disponible del producto PB en la ubicación U1 de la bodega B2 (disponible %s)',
+                                  trim_scale(a.pb_b2)),
+                         'two exits together, one short of stock: ' || pg_temp.error_de(format('SELECT pg_temp.salidas_juntas(%s)', a.pb_b2 + 1)))
+  FROM antes_juntas a;
+SELECT pg_temp.comprueba_fila(pg_temp.existencias() = a.e
+                         AND (SELECT count(*) FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'FCT') = a.movimientos
+                         AND (SELECT count(*) FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'FCT') = a.lineas,
+                         'refused together, nothing written: ' || pg_temp.existencias())
+  FROM antes_juntas a;
+CREATE TEMP TABLE juntas AS SELECT pg_temp.salidas_juntas(2) AS n;
+SELECT pg_temp.comprueba_filas(4, m.ESTADO_MOVIMIENTO = 'A'
+                                  AND d.COSTO_UNITARIO_ST = in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, b.COSTO_BP, p.COSTO_ACTIVO)
+                                  AND d.COSTO_TOTAL_MOV = round(d.COSTO_UNITARIO_ST * d.SALIDA_ST, 10)
+                                  AND d.FECHA_MOVIMIENTO = m.FECHA_MOVIMIENTO,
+                               format('exit together %s %s %s: %s %s, %s', m.CODIGO_BODEGA, d.CODIGO_PRODUCTO, m.ESTADO_MOVIMIENTO,
+                                      d.SALIDA_ST, d.COSTO_UNITARIO_ST, b.COSTO_BP))
+  FROM juntas j
+  CROSS JOIN unnest(ARRAY['B1', 'B2'], j.n) k(b, n)
+  JOIN IN_MOVIMIENTO_ENC m ON (m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.CODIGO_TIPO_MOVIMIENTO, m.NUMERO_MOVIMIENTO) = ('FCT', k.b, 'SFA', k.n)
+  JOIN IN_MOVIMIENTO_DET d ON (d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO)
+                              = (m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.CODIGO_TIPO_MOVIMIENTO, m.NUMERO_MOVIMIENTO)
+  JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+  JOIN IN_BODEGA_PRODUCTO b ON b.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND b.CODIGO_BODEGA = d.CODIGO_BODEGA
+                           AND b.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO;
+SELECT pg_temp.comprueba_fila(split_part(pg_temp.existencias(), ' | ', 2) = split_part(a.e, ' | ', 2)
+                         AND split_part(pg_temp.existencias(), ' | ', 3) = split_part(a.e, ' | ', 3)
+                         AND NOT EXISTS (SELECT FROM in_verifica_existencias('FCT')),
+                         'exits together: averages kept, the ledger agrees: ' || pg_temp.existencias())
+  FROM antes_juntas a;
+
+-- Entries of one product into two warehouses applied together come out as one after the other:
+-- the second warehouse's line moves the company average from where the first's left it.
+CREATE FUNCTION pg_temp.entradas_juntas() RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    a record;
+    b record;
+BEGIN
+    SELECT * INTO a FROM in_movimiento_prepara('FCT', 'B1', 'ENT', current_date::timestamp, current_date::timestamp, 'Entradas juntas',
+                                               ARRAY[ROW('U1', 'PP', 'UNI', 4)::in_linea_movimiento], ARRAY[10]);
+    SELECT * INTO b FROM in_movimiento_prepara('FCT', 'B2', 'ENT', current_date::timestamp, current_date::timestamp, 'Entradas juntas',
+                                               ARRAY[ROW('U1', 'PP', 'UNI', 6)::in_linea_movimiento], ARRAY[20]);
+    PERFORM in_movimiento_aplica(ARRAY[ROW('FCT', 'B1', 'ENT', a.numero)::in_llave_movimiento,
+                                       ROW('FCT', 'B2', 'ENT', b.numero)::in_llave_movimiento],
+                                 a.directas || b.directas, 0, NULL);
+END
+$$;
+CREATE TEMP TABLE antes_entradas AS
+SELECT p.COSTO_PROMEDIO AS promedio,
+       (SELECT sum(b.DISPONIBLE_BP + b.RESERVA_BP) FROM IN_BODEGA_PRODUCTO b
+         WHERE b.CODIGO_EMPRESA = 'FCT' AND b.CODIGO_PRODUCTO = 'PP') AS existencia
+  FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = 'FCT' AND p.CODIGO_PRODUCTO = 'PP';
+SELECT pg_temp.entradas_juntas();
+SELECT pg_temp.comprueba_fila(d1.COSTO_PROMEDIO_ST = in_costo_promedio(a.existencia, a.promedio, 4, 10)
+                              AND d2.COSTO_PROMEDIO_ST = in_costo_promedio(a.existencia + 4, d1.COSTO_PROMEDIO_ST, 6, 20)
+                              AND p.COSTO_PROMEDIO = d2.COSTO_PROMEDIO_ST AND m1.ESTADO_MOVIMIENTO = 'A' AND m2.ESTADO_MOVIMIENTO = 'A'
+                              AND NOT EXISTS (SELECT FROM in_verifica_existencias('FCT')),
+                              format('entries together, one after the other: %s then %s (from %s over %s), product %s',
+                                     d1.COSTO_PROMEDIO_ST, d2.COSTO_PROMEDIO_ST, a.promedio, a.existencia, p.COSTO_PROMEDIO))
+  FROM antes_entradas a
+  JOIN IN_MOVIMIENTO_ENC m1 ON m1.CODIGO_EMPRESA = 'FCT' AND m1.CODIGO_BODEGA = 'B1' AND m1.CODIGO_TIPO_MOVIMIENTO = 'ENT'
+                           AND m1.OBSERVACION = 'Entradas juntas'
+  JOIN IN_MOVIMIENTO_DET d1 ON (d1.CODIGO_EMPRESA, d1.CODIGO_BODEGA, d1.CODIGO_TIPO_MOVIMIENTO, d1.NUMERO_MOVIMIENTO)
+                               = (m1.CODIGO_EMPRESA, m1.CODIGO_BODEGA, m1.CODIGO_TIPO_MOVIMIENTO, m1.NUMERO_MOVIMIENTO)
+  JOIN IN_MOVIMIENTO_ENC m2 ON m2.CODIGO_EMPRESA = 'FCT' AND m2.CODIGO_BODEGA = 'B2' AND m2.CODIGO_TIPO_MOVIMIENTO = 'ENT'
+                           AND m2.OBSERVACION = 'Entradas juntas'
+  JOIN IN_MOVIMIENTO_DET d2 ON (d2.CODIGO_EMPRESA, d2.CODIGO_BODEGA, d2.CODIGO_TIPO_MOVIMIENTO, d2.NUMERO_MOVIMIENTO)
+                               = (m2.CODIGO_EMPRESA, m2.CODIGO_BODEGA, m2.CODIGO_TIPO_MOVIMIENTO, m2.NUMERO_MOVIMIENTO)
+  JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = 'FCT' AND p.CODIGO_PRODUCTO = 'PP';
+
 -- A posting out of two warehouses authorises its exits together, in one statement: the ledger
 -- moves the lines of both in one pass. CP and CE (first-in) get an entry in B2 dated last month,
 -- then invoice 901 takes 18 of each, 15 from B1/U1 and 3 from B2/U1: both exits authorised, each
