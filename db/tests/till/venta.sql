@@ -55,6 +55,33 @@ SELECT pg_temp.comprueba_filas(13, pg_temp.precio(c) = c.esperado, format('price
 SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT pv_precio_int('E01', 'P1', 'UNI', 'GTQ', 'XXX', 1)$$)
                          = 'P0001 No existe precio del producto P1 en la unidad UNI (nivel XXX, moneda GTQ) en la lista vigente',
                          'the missing price names product, unit, level and currency');
+-- A line priced from a header (its own read of the list's row, pv_precio_int otherwise) takes the
+-- same unit price in every case, and is refused where pricing is.
+CREATE FUNCTION pg_temp.precio_linea(c precios) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    e PV_FACTURA_ENC;
+BEGIN
+    UPDATE PV_PARAMETRO SET CANT_BASE_DE_PRECIO = c.base, DEDUCE_PRECIO_UM = c.deduce;
+    e.CODIGO_EMPRESA := 'E01';
+    e.NIT_CLIENTE := '123';
+    e.CODIGO_CLIENTE := 0;
+    e.PORCENTAJE_IVA := 12;
+    e.DESCUENTO_TRANSACCION := 0;
+    e.CODIGO_MONEDA := c.moneda;
+    e.CODIGO_NIVEL_PRECIO := c.nivel;
+    RETURN (SELECT CASE WHEN l.cantidad_st = c.cantidad THEN l.precio_um::text ELSE 'cantidad ' || l.cantidad_st END
+              FROM PV_PRODUCTO_UM u
+             CROSS JOIN LATERAL pv_factura_linea(e, c.producto, c.um, c.cantidad / u.FACTOR_CONVERSION, NULL) l
+             WHERE u.CODIGO_EMPRESA = 'E01' AND u.CODIGO_PRODUCTO = c.producto AND u.CODIGO_UM = c.um);
+EXCEPTION WHEN OTHERS THEN
+    RETURN SQLSTATE;
+END
+$$;
+SELECT pg_temp.comprueba_filas(13, pg_temp.precio_linea(c)
+                                   = CASE WHEN c.esperado LIKE '%/%' THEN split_part(c.esperado, '/', 1) ELSE c.esperado END,
+                               format('line %s priced %s', c, pg_temp.precio_linea(c)))
+  FROM precios c;
 UPDATE PV_PARAMETRO SET CANT_BASE_DE_PRECIO = 'N', DEDUCE_PRECIO_UM = 'S';
 
 -- The header: IVA and rates are the database's whatever is sent; the discounts' bounds and sum.

@@ -174,7 +174,10 @@ COMMENT ON FUNCTION pv_precio_int(bpchar, bpchar, bpchar, bpchar, bpchar, numeri
 
 -- A line of a sale priced from its header: the stock-unit quantity, the price and the line's
 -- arithmetic at the header's IVA, or 0 for an exempt product or customer. A discount given
--- replaces the product's.
+-- replaces the product's. The product, its unit, the customer's exemption, the till's parameters
+-- and the list's row of this unit in the header's currency and level are read in one statement:
+-- that row is the price whenever pv_precio_int would take it (the header names its level and the
+-- level does not go by quantity); otherwise pv_precio_int prices it, the currency's rate read there.
 CREATE OR REPLACE FUNCTION pv_factura_linea(encabezado PV_FACTURA_ENC, codigo_producto bpchar, codigo_um bpchar,
                                             cantidad_um numeric, descuento numeric,
                                             OUT cantidad_st numeric, OUT precio_um numeric, OUT descuento_producto numeric,
@@ -193,14 +196,25 @@ DECLARE
     dec       integer;
     factor    numeric;
     tasa      numeric;
-    p         record;
+    base_q    char(1);
+    directo   boolean;
+    precio    numeric;
+    iva_en_p  char(1);
 BEGIN
     PERFORM qev_exige_cantidad(pv_factura_linea.cantidad_um);
-    SELECT pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, least(greatest(pr.DECIMALES_PRECIO, 0), 4), u.FACTOR_CONVERSION
-      INTO exento, desc_prod, dec, factor
+    SELECT pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, least(greatest(pr.DECIMALES_PRECIO, 0), 4), u.FACTOR_CONVERSION,
+           c.EXENTO_IVA, a.CANT_BASE_DE_PRECIO, l.CODIGO_PRODUCTO IS NOT NULL, l.PRECIO_VENTA,
+           a.IVA_EN_PRECIO
+      INTO exento, desc_prod, dec, factor, exento_c, base_q, directo, precio, iva_en_p
       FROM PV_PRODUCTO pr
       LEFT JOIN PV_PRODUCTO_UM u ON u.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = pr.CODIGO_PRODUCTO
                                 AND u.CODIGO_UM = pv_factura_linea.codigo_um
+      LEFT JOIN PV_CLIENTE c ON c.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND c.NIT_CLIENTE = e.NIT_CLIENTE
+                            AND c.CODIGO_CLIENTE = e.CODIGO_CLIENTE
+      LEFT JOIN PV_PARAMETRO a ON a.CODIGO_EMPRESA = pr.CODIGO_EMPRESA
+      LEFT JOIN PV_LISTA_PRECIO l ON l.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND l.CODIGO_PRODUCTO = pr.CODIGO_PRODUCTO
+                                 AND l.CODIGO_UM = pv_factura_linea.codigo_um AND l.CODIGO_MONEDA = e.CODIGO_MONEDA
+                                 AND l.CODIGO_NIVEL_PRECIO = e.CODIGO_NIVEL_PRECIO
      WHERE pr.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = pv_factura_linea.codigo_producto;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'No existe el producto: %', coalesce(rtrim(pv_factura_linea.codigo_producto), '')
@@ -210,17 +224,17 @@ BEGIN
         RAISE EXCEPTION 'La unidad de medida que ha definido no existe' USING ERRCODE = 'P0001';
     END IF;
     cantidad_st := round(pv_factura_linea.cantidad_um * factor, 5);
-    SELECT c.EXENTO_IVA INTO exento_c FROM PV_CLIENTE c
-     WHERE c.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND c.NIT_CLIENTE = e.NIT_CLIENTE AND c.CODIGO_CLIENTE = e.CODIGO_CLIENTE;
     tasa := CASE WHEN exento = 'S' OR exento_c = 'S' THEN 0 ELSE e.PORCENTAJE_IVA END;
-    SELECT f.precio, f.iva_en_precio INTO p
-      FROM pv_precio_int(e.CODIGO_EMPRESA, pv_factura_linea.codigo_producto, pv_factura_linea.codigo_um, e.CODIGO_MONEDA,
-                         e.CODIGO_NIVEL_PRECIO, cantidad_st) f;
+    IF NOT directo OR base_q = 'S' OR e.CODIGO_NIVEL_PRECIO IS NULL THEN
+        SELECT f.precio, f.iva_en_precio INTO precio, iva_en_p
+          FROM pv_precio_int(e.CODIGO_EMPRESA, pv_factura_linea.codigo_producto, pv_factura_linea.codigo_um, e.CODIGO_MONEDA,
+                             e.CODIGO_NIVEL_PRECIO, cantidad_st) f;
+    END IF;
     SELECT c.precio_um, c.descuento_producto, c.precio_um_neto, c.precio_um_iva, c.valor_bruto, c.valor_descuento_p,
            c.valor_descuento_c, c.valor_neto, c.valor_iva, c.valor_total
       INTO precio_um, descuento_producto, precio_um_neto, precio_um_iva, valor_bruto, valor_descuento_p,
            valor_descuento_c, valor_neto, valor_iva, valor_total
-      FROM qev_linea_calcula(pv_factura_linea.cantidad_um, p.precio, p.iva_en_precio, e.PORCENTAJE_IVA, tasa,
+      FROM qev_linea_calcula(pv_factura_linea.cantidad_um, precio, iva_en_p, e.PORCENTAJE_IVA, tasa,
                              coalesce(pv_factura_linea.descuento, desc_prod, 0), e.DESCUENTO_TRANSACCION, dec,
                              exento = 'S') c;
 END
@@ -407,10 +421,11 @@ COMMENT ON PROCEDURE abc_pv_factura_det IS
 -- (1,0) pending entry: transit +q; (1,1) authorised entry: available +q, transit -q;
 -- (2,0) pending exit: available -q, reserved +q; (2,1) authorised exit: reserved -q. A negative q
 -- undoes. Rows are made on first use; figures may go below zero (the counter sells what it has).
+-- By key (enable_seqscan off): its plans are kept for the connection.
 CREATE OR REPLACE FUNCTION pv_existencia(codigo_empresa bpchar, codigo_bodega bpchar, codigo_ubica bpchar,
                                          codigo_producto bpchar, cantidad_stock numeric, pen_aut integer,
                                          entsal integer) RETURNS void
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -430,18 +445,32 @@ BEGIN
     IF q = 0 THEN
         RETURN;
     END IF;
+    -- The rows are there but for a product's first move: each is updated, and inserted only when
+    -- missing (an upsert of an existing row locks it before it updates it, a write more).
     IF pv_existencia.codigo_ubica IS NOT NULL THEN
-        INSERT INTO PV_UBICACION_PRODUCTO AS u (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, DISPONIBLE_UP,
-                                                RESERVA_UP, TRANSITO_UP)
-        VALUES (pv_existencia.codigo_empresa, pv_existencia.codigo_bodega, pv_existencia.codigo_ubica,
-                pv_existencia.codigo_producto, d, r, t)
-        ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
-        DO UPDATE SET DISPONIBLE_UP = u.DISPONIBLE_UP + d, RESERVA_UP = u.RESERVA_UP + r, TRANSITO_UP = u.TRANSITO_UP + t;
+        UPDATE PV_UBICACION_PRODUCTO u
+           SET DISPONIBLE_UP = u.DISPONIBLE_UP + d, RESERVA_UP = u.RESERVA_UP + r, TRANSITO_UP = u.TRANSITO_UP + t
+         WHERE u.CODIGO_EMPRESA = pv_existencia.codigo_empresa AND u.CODIGO_BODEGA = pv_existencia.codigo_bodega
+           AND u.CODIGO_UBICA = pv_existencia.codigo_ubica AND u.CODIGO_PRODUCTO = pv_existencia.codigo_producto;
+        IF NOT FOUND THEN
+            INSERT INTO PV_UBICACION_PRODUCTO AS u (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, DISPONIBLE_UP,
+                                                    RESERVA_UP, TRANSITO_UP)
+            VALUES (pv_existencia.codigo_empresa, pv_existencia.codigo_bodega, pv_existencia.codigo_ubica,
+                    pv_existencia.codigo_producto, d, r, t)
+            ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
+            DO UPDATE SET DISPONIBLE_UP = u.DISPONIBLE_UP + d, RESERVA_UP = u.RESERVA_UP + r, TRANSITO_UP = u.TRANSITO_UP + t;
+        END IF;
     END IF;
-    INSERT INTO PV_BODEGA_PRODUCTO AS b (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, RESERVA_BP, TRANSITO_BP)
-    VALUES (pv_existencia.codigo_empresa, pv_existencia.codigo_bodega, pv_existencia.codigo_producto, d, r, t)
-    ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
-    DO UPDATE SET DISPONIBLE_BP = b.DISPONIBLE_BP + d, RESERVA_BP = b.RESERVA_BP + r, TRANSITO_BP = b.TRANSITO_BP + t;
+    UPDATE PV_BODEGA_PRODUCTO b
+       SET DISPONIBLE_BP = b.DISPONIBLE_BP + d, RESERVA_BP = b.RESERVA_BP + r, TRANSITO_BP = b.TRANSITO_BP + t
+     WHERE b.CODIGO_EMPRESA = pv_existencia.codigo_empresa AND b.CODIGO_BODEGA = pv_existencia.codigo_bodega
+       AND b.CODIGO_PRODUCTO = pv_existencia.codigo_producto;
+    IF NOT FOUND THEN
+        INSERT INTO PV_BODEGA_PRODUCTO AS b (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, RESERVA_BP, TRANSITO_BP)
+        VALUES (pv_existencia.codigo_empresa, pv_existencia.codigo_bodega, pv_existencia.codigo_producto, d, r, t)
+        ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
+        DO UPDATE SET DISPONIBLE_BP = b.DISPONIBLE_BP + d, RESERVA_BP = b.RESERVA_BP + r, TRANSITO_BP = b.TRANSITO_BP + t;
+    END IF;
 END
 $funcion$;
 COMMENT ON FUNCTION pv_existencia(bpchar, bpchar, bpchar, bpchar, numeric, integer, integer) IS
