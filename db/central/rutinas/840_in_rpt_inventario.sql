@@ -1069,19 +1069,19 @@ BEGIN
         END IF;
         -- A pending movement's lines are none of the ledger's.
         -- Each movement probed by its key (scalar subqueries: an EXISTS here may be run hashed,
-        -- reading every authorised header or a whole warehouse's ledger lines to build its table).
+        -- reading every authorised header or a whole warehouse's ledger lines to build its table;
+        -- the ledger's through its reader by movement key: a probe here, planned on a young
+        -- ledger's statistics, read and sorted the warehouse's every ledger line for each line
+        -- added to a pending movement).
         movimientos := ARRAY(SELECT DISTINCT m FROM unnest(movimientos) m
                               WHERE coalesce((SELECT true FROM IN_MOVIMIENTO_ENC e
                                                WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
                                                  AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
                                                  AND e.NUMERO_MOVIMIENTO = m.numero_movimiento AND e.ESTADO_MOVIMIENTO = 'A'),
-                                             (SELECT true FROM IN_KARDEX_LINEA k
-                                               WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
-                                                 AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
-                                                 AND k.NUMERO_MOVIMIENTO = m.numero_movimiento
-                                               ORDER BY k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO,
-                                                        k.NUMERO_MOVIMIENTO, k.CODIGO_UBICA, k.CODIGO_PRODUCTO, k.CODIGO_UM
-                                               LIMIT 1),
+                                             (SELECT k.ids IS NOT NULL
+                                                FROM in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega,
+                                                                                 m.codigo_tipo_movimiento,
+                                                                                 m.numero_movimiento) k),
                                              false));
     ELSIF TG_OP = 'UPDATE' THEN
         movimientos := ARRAY(SELECT ROW(n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO)::in_llave_movimiento
