@@ -618,14 +618,18 @@ COMMENT ON FUNCTION in_kardex_figuras(char, in_kardex_linea[]) IS
 -- month start kept after a line, before the day, that the save left where it was: the first line
 -- is before it, and greatest() below takes the base's month after). Every probe is one descent of
 -- the key it asks for, whatever the statistics say: a month start's of PK_IN_SALDO_PERIODO (its
--- order, to the warehouse, is no other index's), a line's of IX_IN_KARDEX_LINEA_ORDEN (the
--- ledger's order: the first and last lines in it are on the first and last days); the product's
--- cost type by its key, for those listed only.
+-- order, to the warehouse, is no other index's), a line's of IX_IN_KARDEX_LINEA_PRODUCTO (read
+-- from the index alone); the product's cost type by its key, for those listed only.
 CREATE OR REPLACE FUNCTION in_periodo_productos(empresa char, productos char(30)[], desdes date[])
     RETURNS TABLE (p char(30), d date, capas boolean, base date, antes date, primero date, ultimo date)
     LANGUAGE sql STABLE
 AS $funcion$
-    SELECT v.p, v.d, p.capas, v.base, v.antes, v.primero, v.ultimo
+    SELECT v.p, v.d,
+           -- Each product listed by its key, after the list (never the list read again for each
+           -- product); not read where the column is not asked for.
+           (SELECT p.TIPO_COSTO IN ('E', 'U') FROM IN_PRODUCTO p
+             WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = v.p LIMIT 1) AS capas,
+           v.base, v.antes, v.primero, v.ultimo
       FROM (
         SELECT u.p, u.d, b.base, a.antes, f.primero, l.ultimo
           FROM (SELECT t.p, min(t.d) AS d FROM unnest(productos, desdes) t(p, d) GROUP BY t.p) u
@@ -641,46 +645,37 @@ AS $funcion$
                                                           s.CODIGO_BODEGA DESC
                                                  LIMIT 1) END AS base
                               OFFSET 0) b
+          -- The product's first and last lines' months: the first key from the product's own on
+          -- (the last up to it) of IX_IN_KARDEX_LINEA_PRODUCTO in its order, which no other index
+          -- gives (with the product's equality, the company's index by date matched as well).
           CROSS JOIN LATERAL (SELECT CASE WHEN b.base IS NULL
-                                          THEN (SELECT (date_trunc('month', k.FECHA_MOVIMIENTO) + interval '1 month')::date
+                                          THEN (SELECT CASE WHEN k.CODIGO_PRODUCTO = u.p
+                                                            THEN (date_trunc('month', k.FECHA_MOVIMIENTO) + interval '1 month')::date
+                                                            END
                                                   FROM IN_KARDEX_LINEA k
-                                                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p
-                                                 ORDER BY k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO::date,
-                                                          coalesce(k.FECHA_AUTORIZO, 'infinity'),
-                                                          coalesce(k.SECUENCIA_AUTORIZO, 9223372036854775807), k.FECHA_MOVIMIENTO,
-                                                          k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO, k.CODIGO_BODEGA,
-                                                          k.CODIGO_UBICA, k.CODIGO_UM
-                                                 LIMIT 1) END AS primero
+                                                 WHERE (k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO) >= (empresa, u.p)
+                                                 ORDER BY k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO LIMIT 1)
+                                          END AS primero
                               OFFSET 0) f
-          LEFT JOIN LATERAL (SELECT date_trunc('month', k.FECHA_MOVIMIENTO)::date AS ultimo FROM IN_KARDEX_LINEA k
-                              WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p
-                              ORDER BY k.CODIGO_EMPRESA DESC, k.CODIGO_PRODUCTO DESC, k.FECHA_MOVIMIENTO::date DESC,
-                                       coalesce(k.FECHA_AUTORIZO, 'infinity') DESC,
-                                       coalesce(k.SECUENCIA_AUTORIZO, 9223372036854775807) DESC, k.FECHA_MOVIMIENTO DESC,
-                                       k.CODIGO_TIPO_MOVIMIENTO DESC, k.NUMERO_MOVIMIENTO DESC, k.CODIGO_BODEGA DESC,
-                                       k.CODIGO_UBICA DESC, k.CODIGO_UM DESC
-                              LIMIT 1) l ON true
+          CROSS JOIN LATERAL (SELECT (SELECT CASE WHEN k.CODIGO_PRODUCTO = u.p
+                                                  THEN date_trunc('month', k.FECHA_MOVIMIENTO)::date END
+                                        FROM IN_KARDEX_LINEA k
+                                       WHERE (k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO) <= (empresa, u.p)
+                                       ORDER BY k.CODIGO_EMPRESA DESC, k.CODIGO_PRODUCTO DESC, k.FECHA_MOVIMIENTO DESC
+                                       LIMIT 1) AS ultimo
+                              OFFSET 0) l
          WHERE a.antes > coalesce(b.base, '-infinity'::date)
-            OR greatest(f.primero::timestamp, b.base + interval '1 month') <= l.ultimo
-        OFFSET 0) v
-      -- Each product listed by its key, after the list (never the list read again for each product):
-      -- the first key from its own on, in the key's order (which only the primary key gives; with
-      -- the key's equality any index of the company matched, the company's every product read).
-      CROSS JOIN LATERAL (SELECT p.CODIGO_PRODUCTO, p.TIPO_COSTO IN ('E', 'U') AS capas FROM IN_PRODUCTO p
-                           WHERE (p.CODIGO_EMPRESA, p.CODIGO_PRODUCTO) >= (empresa, v.p)
-                           ORDER BY p.CODIGO_EMPRESA, p.CODIGO_PRODUCTO LIMIT 1) p
-     WHERE p.CODIGO_PRODUCTO = v.p
+            OR greatest(f.primero::timestamp, b.base + interval '1 month') <= l.ultimo) v
 $funcion$;
 COMMENT ON FUNCTION in_periodo_productos(char, char[], date[]) IS
     'The products of a save whose month starts have to be worked out again, with the figures that say from where';
 
--- The products of a save whose month starts need work (in_periodo_productos), side by side, for
+-- The products of a save whose month starts need work (in_periodo_productos), for
 -- in_periodo_mantiene: planned once per connection, at its first call (the caller plans its own
 -- statements for the products at hand), so a save with none, a line in the latest month of each of
 -- its products and none kept after it, costs a few reads.
-CREATE OR REPLACE FUNCTION in_periodo_pendientes(empresa char, productos char(30)[], desdes date[],
-                                                 OUT lista char(30)[], OUT capas boolean[], OUT bases date[],
-                                                 OUT antes date[], OUT primeros date[], OUT ultimos date[])
+DROP FUNCTION IF EXISTS in_periodo_pendientes(char, char[], date[]);
+CREATE OR REPLACE FUNCTION in_periodo_pendientes(empresa char, productos char(30)[], desdes date[], OUT lista char(30)[])
     LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET plan_cache_mode = force_generic_plan
     -- Its probes need no sort and no pass over a table: a plan made while the tables were young
     -- (kept for the connection) took the company's lines by date and sorted them, for each product.
@@ -688,10 +683,7 @@ CREATE OR REPLACE FUNCTION in_periodo_pendientes(empresa char, productos char(30
 AS $funcion$
 #variable_conflict use_column
 BEGIN
-    SELECT array_agg(v.p), array_agg(v.capas), array_agg(v.base), array_agg(v.antes), array_agg(v.primero),
-           array_agg(v.ultimo)
-      INTO lista, capas, bases, antes, primeros, ultimos
-      FROM in_periodo_productos(empresa, productos, desdes) v;
+    SELECT array_agg(v.p) INTO lista FROM in_periodo_productos(empresa, productos, desdes) v;
 END
 $funcion$;
 COMMENT ON FUNCTION in_periodo_pendientes(char, char[], date[]) IS
@@ -720,15 +712,10 @@ DECLARE
     todas constant boolean := bodegas IS NULL;
     filas bigint;
     x_p       char(30)[];
-    x_capas   boolean[];
-    x_base    date[];
-    x_antes   date[];
-    x_primero date[];
-    x_ultimo  date[];
 BEGIN
     -- The products with a month start after their base to work out, or kept after it (a line in
     -- the latest month, the usual save, leaves the others as they were); none: nothing planned.
-    SELECT * INTO x_p, x_capas, x_base, x_antes, x_primero, x_ultimo FROM in_periodo_pendientes(empresa, productos, desdes);
+    x_p := in_periodo_pendientes(empresa, productos, desdes);
     IF x_p IS NULL THEN
         RETURN 0;
     END IF;
