@@ -645,25 +645,17 @@ AS $funcion$
                                                           s.CODIGO_BODEGA DESC
                                                  LIMIT 1) END AS base
                               OFFSET 0) b
-          -- The product's first and last lines' months: the first key from the product's own on
-          -- (the last up to it) of IX_IN_KARDEX_LINEA_PRODUCTO in its order, which no other index
-          -- gives (with the product's equality, the company's index by date matched as well).
+          -- The product's first and last lines' months, each one descent of
+          -- IX_IN_KARDEX_LINEA_PRODUCTO read from the index alone (the company's index by date
+          -- would have to pass over the lines of other products to find one).
           CROSS JOIN LATERAL (SELECT CASE WHEN b.base IS NULL
-                                          THEN (SELECT CASE WHEN k.CODIGO_PRODUCTO = u.p
-                                                            THEN (date_trunc('month', k.FECHA_MOVIMIENTO) + interval '1 month')::date
-                                                            END
+                                          THEN (SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date
                                                   FROM IN_KARDEX_LINEA k
-                                                 WHERE (k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO) >= (empresa, u.p)
-                                                 ORDER BY k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO, k.FECHA_MOVIMIENTO LIMIT 1)
+                                                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p)
                                           END AS primero
                               OFFSET 0) f
-          CROSS JOIN LATERAL (SELECT (SELECT CASE WHEN k.CODIGO_PRODUCTO = u.p
-                                                  THEN date_trunc('month', k.FECHA_MOVIMIENTO)::date END
-                                        FROM IN_KARDEX_LINEA k
-                                       WHERE (k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO) <= (empresa, u.p)
-                                       ORDER BY k.CODIGO_EMPRESA DESC, k.CODIGO_PRODUCTO DESC, k.FECHA_MOVIMIENTO DESC
-                                       LIMIT 1) AS ultimo
-                              OFFSET 0) l
+          CROSS JOIN LATERAL (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO))::date AS ultimo FROM IN_KARDEX_LINEA k
+                               WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) l
          WHERE a.antes > coalesce(b.base, '-infinity'::date)
             OR greatest(f.primero::timestamp, b.base + interval '1 month') <= l.ultimo) v
 $funcion$;
