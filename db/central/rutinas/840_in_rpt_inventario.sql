@@ -609,50 +609,73 @@ COMMENT ON FUNCTION in_kardex_figuras(char, in_kardex_linea[]) IS
 -- The products of a save (productos, each with its day in desdes; the earliest day of each, d)
 -- with a month start after their base to work out, or kept after it, with their figures: whether
 -- costed by layers (capas), its latest month start at or before the day (base), its latest one
--- (antes), the month after its first line (primero) and the month of its last (ultimo). A few
--- keyed reads per product, each product looked up after the list (never the list read again for
--- each product). One SQL statement, inlined where it is called: in_periodo_pendientes plans it
--- once per connection, in_periodo_mantiene inside its own statement, for the products at hand.
+-- (antes), the month after its first line (primero) and the month of its last (ultimo). One SQL
+-- statement, inlined where it is called: in_periodo_pendientes plans it once per connection,
+-- in_periodo_mantiene inside its own statement, for the products at hand.
+-- Each figure is read once per product (a lateral subquery each, never a subquery the planner
+-- copies into both the condition and the row), and only where it tells: antes first, which is the
+-- base too when at or before the day (the usual save); primero only without a base (a base is a
+-- month start kept after a line, before the day, that the save left where it was: the first line
+-- is before it, and greatest() below takes the base's month after). Every probe is one descent of
+-- the key it asks for, whatever the statistics say: a month start's of PK_IN_SALDO_PERIODO (its
+-- order, to the warehouse, is no other index's), a line's of IX_IN_KARDEX_LINEA_PRODUCTO (read
+-- from the index alone); the product's cost type by its key, for those listed only.
 CREATE OR REPLACE FUNCTION in_periodo_productos(empresa char, productos char(30)[], desdes date[])
     RETURNS TABLE (p char(30), d date, capas boolean, base date, antes date, primero date, ultimo date)
     LANGUAGE sql STABLE
 AS $funcion$
-    SELECT v.p, v.d, v.capas, v.base, v.antes, v.primero, v.ultimo
+    SELECT v.p, v.d,
+           -- Each product listed by its key, after the list (never the list read again for each
+           -- product); not read where the column is not asked for.
+           (SELECT p.TIPO_COSTO IN ('E', 'U') FROM IN_PRODUCTO p
+             WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = v.p LIMIT 1) AS capas,
+           v.base, v.antes, v.primero, v.ultimo
       FROM (
-        SELECT u.p, u.d, p.TIPO_COSTO IN ('E', 'U') AS capas,
-               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
-                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p AND s.FECHA_PERIODO <= u.d) AS base,
-               (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
-                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p) AS antes,
-               (SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date FROM IN_KARDEX_LINEA k
-                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS primero,
-               (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO))::date FROM IN_KARDEX_LINEA k
-                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) AS ultimo
+        SELECT u.p, u.d, b.base, a.antes, f.primero, l.ultimo
           FROM (SELECT t.p, min(t.d) AS d FROM unnest(productos, desdes) t(p, d) GROUP BY t.p) u
-          -- Each product by its key, after the list (never the list read again for each product).
-          CROSS JOIN LATERAL (SELECT p.TIPO_COSTO FROM IN_PRODUCTO p
-                               WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = u.p LIMIT 1) p) v
-     WHERE greatest(v.primero::timestamp, v.base + interval '1 month') <= v.ultimo
-        OR v.antes > coalesce(v.base, '-infinity'::date)
+          LEFT JOIN LATERAL (SELECT s.FECHA_PERIODO AS antes FROM IN_SALDO_PERIODO s
+                              WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p
+                              ORDER BY s.CODIGO_EMPRESA DESC, s.CODIGO_PRODUCTO DESC, s.FECHA_PERIODO DESC, s.CODIGO_BODEGA DESC
+                              LIMIT 1) a ON true
+          CROSS JOIN LATERAL (SELECT CASE WHEN a.antes IS NULL OR a.antes <= u.d THEN a.antes
+                                          ELSE (SELECT s.FECHA_PERIODO FROM IN_SALDO_PERIODO s
+                                                 WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = u.p
+                                                   AND s.FECHA_PERIODO <= u.d
+                                                 ORDER BY s.CODIGO_EMPRESA DESC, s.CODIGO_PRODUCTO DESC, s.FECHA_PERIODO DESC,
+                                                          s.CODIGO_BODEGA DESC
+                                                 LIMIT 1) END AS base
+                              OFFSET 0) b
+          -- The product's first and last lines' months, each one descent of
+          -- IX_IN_KARDEX_LINEA_PRODUCTO read from the index alone (the company's index by date
+          -- would have to pass over the lines of other products to find one).
+          CROSS JOIN LATERAL (SELECT CASE WHEN b.base IS NULL
+                                          THEN (SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date
+                                                  FROM IN_KARDEX_LINEA k
+                                                 WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p)
+                                          END AS primero
+                              OFFSET 0) f
+          CROSS JOIN LATERAL (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO))::date AS ultimo FROM IN_KARDEX_LINEA k
+                               WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_PRODUCTO = u.p) l
+         WHERE a.antes > coalesce(b.base, '-infinity'::date)
+            OR greatest(f.primero::timestamp, b.base + interval '1 month') <= l.ultimo) v
 $funcion$;
 COMMENT ON FUNCTION in_periodo_productos(char, char[], date[]) IS
     'The products of a save whose month starts have to be worked out again, with the figures that say from where';
 
--- The products of a save whose month starts need work (in_periodo_productos), side by side, for
+-- The products of a save whose month starts need work (in_periodo_productos), for
 -- in_periodo_mantiene: planned once per connection, at its first call (the caller plans its own
 -- statements for the products at hand), so a save with none, a line in the latest month of each of
 -- its products and none kept after it, costs a few reads.
-CREATE OR REPLACE FUNCTION in_periodo_pendientes(empresa char, productos char(30)[], desdes date[],
-                                                 OUT lista char(30)[], OUT capas boolean[], OUT bases date[],
-                                                 OUT antes date[], OUT primeros date[], OUT ultimos date[])
+DROP FUNCTION IF EXISTS in_periodo_pendientes(char, char[], date[]);
+CREATE OR REPLACE FUNCTION in_periodo_pendientes(empresa char, productos char(30)[], desdes date[], OUT lista char(30)[])
     LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET plan_cache_mode = force_generic_plan
+    -- Its probes need no sort and no pass over a table: a plan made while the tables were young
+    -- (kept for the connection) took the company's lines by date and sorted them, for each product.
+    SET enable_seqscan = off SET enable_bitmapscan = off SET enable_sort = off
 AS $funcion$
 #variable_conflict use_column
 BEGIN
-    SELECT array_agg(v.p), array_agg(v.capas), array_agg(v.base), array_agg(v.antes), array_agg(v.primero),
-           array_agg(v.ultimo)
-      INTO lista, capas, bases, antes, primeros, ultimos
-      FROM in_periodo_productos(empresa, productos, desdes) v;
+    SELECT array_agg(v.p) INTO lista FROM in_periodo_productos(empresa, productos, desdes) v;
 END
 $funcion$;
 COMMENT ON FUNCTION in_periodo_pendientes(char, char[], date[]) IS
@@ -681,15 +704,10 @@ DECLARE
     todas constant boolean := bodegas IS NULL;
     filas bigint;
     x_p       char(30)[];
-    x_capas   boolean[];
-    x_base    date[];
-    x_antes   date[];
-    x_primero date[];
-    x_ultimo  date[];
 BEGIN
     -- The products with a month start after their base to work out, or kept after it (a line in
     -- the latest month, the usual save, leaves the others as they were); none: nothing planned.
-    SELECT * INTO x_p, x_capas, x_base, x_antes, x_primero, x_ultimo FROM in_periodo_pendientes(empresa, productos, desdes);
+    x_p := in_periodo_pendientes(empresa, productos, desdes);
     IF x_p IS NULL THEN
         RETURN 0;
     END IF;
@@ -827,6 +845,26 @@ $funcion$;
 COMMENT ON FUNCTION in_periodo_mantiene(char, char[], date[], char[]) IS
     'Works out again the month starts of products after a day, up to the month of each one''s last line';
 
+-- A movement's ledger lines (their row addresses and products), read by its key in the key's
+-- order. No sort: with one, or with the key read in any order, the ledger's narrower index by
+-- company and warehouse matches the warehouse alone, and a plan kept from a young database's
+-- statistics read every line of the warehouse for each movement.
+CREATE OR REPLACE FUNCTION in_kardex_movimiento_lineas(empresa char, bodega char, tipo char, numero integer,
+                                                       OUT ids tid[], OUT productos char(30)[])
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off SET enable_bitmapscan = off SET enable_sort = off
+AS $funcion$
+BEGIN
+    SELECT array_agg(x.id), array_agg(x.p) INTO ids, productos
+      FROM (SELECT k.ctid AS id, k.CODIGO_PRODUCTO AS p FROM IN_KARDEX_LINEA k
+             WHERE k.CODIGO_EMPRESA = empresa AND k.CODIGO_BODEGA = bodega AND k.CODIGO_TIPO_MOVIMIENTO = tipo
+               AND k.NUMERO_MOVIMIENTO = numero
+             ORDER BY k.CODIGO_UBICA, k.CODIGO_PRODUCTO, k.CODIGO_UM OFFSET 0) x;
+END
+$funcion$;
+COMMENT ON FUNCTION in_kardex_movimiento_lineas(char, char, char, integer) IS
+    'A movement''s ledger lines: their row addresses and products, in key order';
+
 -- The movements given, as they are now: their lines out of IN_KARDEX_LINEA, those of the ones
 -- authorised back in, then their products' figures worked out again: the company's after each line
 -- from the product's earliest line removed or written (by its old or new place), the month starts
@@ -848,55 +886,54 @@ DECLARE
     c         record;
 BEGIN
     movimientos := ARRAY(SELECT DISTINCT x FROM unnest(movimientos) x);
-    -- Every product the movements touch, by their keys (lines and ledger lines), locked in key order
-    -- before any figure is read.
+    -- Every product the movements touch, by their keys (lines and ledger lines, each movement's
+    -- read by its key in the key's order: in_movimiento_lineas, in_kardex_movimiento_lineas),
+    -- locked in key order before any figure is read.
     PERFORM FROM (SELECT DISTINCT l.e, l.p
                     FROM unnest(movimientos) m
-                   CROSS JOIN LATERAL (SELECT d.CODIGO_EMPRESA AS e, d.CODIGO_PRODUCTO AS p FROM IN_MOVIMIENTO_DET d
-                                        WHERE d.CODIGO_EMPRESA = m.codigo_empresa AND d.CODIGO_BODEGA = m.codigo_bodega
-                                          AND d.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
-                                          AND d.NUMERO_MOVIMIENTO = m.numero_movimiento
-                                       UNION
-                                       SELECT k.CODIGO_EMPRESA, k.CODIGO_PRODUCTO FROM IN_KARDEX_LINEA k
-                                        WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
-                                          AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
-                                          AND k.NUMERO_MOVIMIENTO = m.numero_movimiento) l
+                   CROSS JOIN LATERAL in_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
+                                                           m.numero_movimiento) d
+                   CROSS JOIN LATERAL in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
+                                                                  m.numero_movimiento) k
+                   CROSS JOIN LATERAL (SELECT x.CODIGO_EMPRESA AS e, x.CODIGO_PRODUCTO AS p FROM unnest(d.lineas) x
+                                       UNION ALL
+                                       SELECT m.codigo_empresa, x.p FROM unnest(k.productos) x(p)) l
                    ORDER BY l.e, l.p) l
      CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
                            FOR NO KEY UPDATE) p;
     -- All the movements in two statements, each movement's rows reached by its key (every subquery
     -- below takes the key of one movement or product and stays a keyed probe, OFFSET 0 keeping it
     -- from being turned into a join planned for the list's length, which may read a whole
-    -- warehouse's lines or every authorised header): their ledger lines out, then the lines of
-    -- those authorised back in.
+    -- warehouse's lines or every authorised header; a movement's lines and ledger lines through
+    -- the readers above, whose plans hold to the key whatever the statistics): their ledger lines
+    -- out, then the lines of those authorised back in.
     WITH quitadas AS (
         DELETE FROM IN_KARDEX_LINEA k
          WHERE k.ctid = ANY (ARRAY(SELECT x.id FROM unnest(movimientos) m
-                                    CROSS JOIN LATERAL (SELECT z.ctid AS id FROM IN_KARDEX_LINEA z
-                                                         WHERE z.CODIGO_EMPRESA = m.codigo_empresa
-                                                           AND z.CODIGO_BODEGA = m.codigo_bodega
-                                                           AND z.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
-                                                           AND z.NUMERO_MOVIMIENTO = m.numero_movimiento
-                                                        OFFSET 0) x))
+                                    CROSS JOIN LATERAL in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega,
+                                                                                   m.codigo_tipo_movimiento,
+                                                                                   m.numero_movimiento) z
+                                    CROSS JOIN LATERAL unnest(z.ids) x(id)))
         RETURNING k.*)
     SELECT array_agg(q.CODIGO_EMPRESA), array_agg(q.CODIGO_PRODUCTO), array_agg(q.CODIGO_BODEGA),
            array_agg(q.FECHA_MOVIMIENTO::date), array_agg(q::in_kardex_linea)
       INTO empresas, productos, bodegas, dias, lineas FROM quitadas q;
     WITH nuevas AS MATERIALIZED (
-        SELECT x.*
+        SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
+               d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO,
+               d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST
           FROM unnest(movimientos) m
-         CROSS JOIN LATERAL (
-             SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
-                    d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO,
-                    d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST
-               FROM IN_MOVIMIENTO_ENC e
-               JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
-                                       AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
-                                       AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
-              WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
-                AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento AND e.NUMERO_MOVIMIENTO = m.numero_movimiento
-                AND e.ESTADO_MOVIMIENTO = 'A'
-             OFFSET 0) x),
+         CROSS JOIN LATERAL (SELECT e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO,
+                                    e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO
+                               FROM IN_MOVIMIENTO_ENC e
+                              WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
+                                AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                                AND e.NUMERO_MOVIMIENTO = m.numero_movimiento AND e.ESTADO_MOVIMIENTO = 'A'
+                             OFFSET 0) e
+         -- Only an authorised movement's lines are read.
+         CROSS JOIN LATERAL in_movimiento_lineas(e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO,
+                                                 e.NUMERO_MOVIMIENTO) x
+         CROSS JOIN LATERAL unnest(x.lineas) d),
     -- Each product's first line here in the ledger's order.
     primeras AS MATERIALIZED (
         SELECT DISTINCT ON (n.CODIGO_EMPRESA, n.CODIGO_PRODUCTO) n.CODIGO_EMPRESA AS e, n.CODIGO_PRODUCTO AS p,
@@ -1011,19 +1048,19 @@ BEGIN
         END IF;
         -- A pending movement's lines are none of the ledger's.
         -- Each movement probed by its key (scalar subqueries: an EXISTS here may be run hashed,
-        -- reading every authorised header or a whole warehouse's ledger lines to build its table).
+        -- reading every authorised header or a whole warehouse's ledger lines to build its table;
+        -- the ledger's through its reader by movement key: a probe here, planned on a young
+        -- ledger's statistics, read and sorted the warehouse's every ledger line for each line
+        -- added to a pending movement).
         movimientos := ARRAY(SELECT DISTINCT m FROM unnest(movimientos) m
                               WHERE coalesce((SELECT true FROM IN_MOVIMIENTO_ENC e
                                                WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
                                                  AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
                                                  AND e.NUMERO_MOVIMIENTO = m.numero_movimiento AND e.ESTADO_MOVIMIENTO = 'A'),
-                                             (SELECT true FROM IN_KARDEX_LINEA k
-                                               WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
-                                                 AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
-                                                 AND k.NUMERO_MOVIMIENTO = m.numero_movimiento
-                                               ORDER BY k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO,
-                                                        k.NUMERO_MOVIMIENTO, k.CODIGO_UBICA, k.CODIGO_PRODUCTO, k.CODIGO_UM
-                                               LIMIT 1),
+                                             (SELECT k.ids IS NOT NULL
+                                                FROM in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega,
+                                                                                 m.codigo_tipo_movimiento,
+                                                                                 m.numero_movimiento) k),
                                              false));
     ELSIF TG_OP = 'UPDATE' THEN
         movimientos := ARRAY(SELECT ROW(n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO)::in_llave_movimiento
@@ -1050,6 +1087,7 @@ REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_ante
                        in_kardex_previa(char, in_kardex_linea), in_kardex_figuras(char, in_kardex_linea[]),
                        in_periodo_productos(char, char[], date[]), in_periodo_pendientes(char, char[], date[]),
                        in_periodo_mantiene(char, char[], date[], char[]),
+                       in_kardex_movimiento_lineas(char, char, char, integer),
                        in_kardex_mueve(in_llave_movimiento[]), in_kardex_linea_cambia()
     FROM PUBLIC, qev_usuarios, qev_administradores;
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_I AFTER INSERT ON IN_MOVIMIENTO_DET

@@ -350,14 +350,16 @@ $$;
 -- against the ledger after each kind of change of a product with lines on several days, three of
 -- them on one day.
 -- Products like PA (company average), with no lines yet: POS here, DOS for movements of several
--- lines of it below.
+-- lines of it below, NV1 and NV2 for the last saves of this file.
 INSERT INTO IN_PRODUCTO
 SELECT (jsonb_populate_record(p, jsonb_build_object('codigo_producto', c, 'descripcion_producto', 'Producto ' || c,
                                                     'costo_promedio', 0))).*
-  FROM IN_PRODUCTO p CROSS JOIN unnest(ARRAY['POS', 'DOS']) c WHERE p.CODIGO_EMPRESA = 'REP' AND p.CODIGO_PRODUCTO = 'PA';
+  FROM IN_PRODUCTO p CROSS JOIN unnest(ARRAY['POS', 'DOS', 'NV1', 'NV2']) c
+ WHERE p.CODIGO_EMPRESA = 'REP' AND p.CODIGO_PRODUCTO = 'PA';
 INSERT INTO IN_PRODUCTO_UM
 SELECT (jsonb_populate_record(u, jsonb_build_object('codigo_producto', c))).*
-  FROM IN_PRODUCTO_UM u CROSS JOIN unnest(ARRAY['POS', 'DOS']) c WHERE u.CODIGO_EMPRESA = 'REP' AND u.CODIGO_PRODUCTO = 'PA';
+  FROM IN_PRODUCTO_UM u CROSS JOIN unnest(ARRAY['POS', 'DOS', 'NV1', 'NV2']) c
+ WHERE u.CODIGO_EMPRESA = 'REP' AND u.CODIGO_PRODUCTO = 'PA';
 CREATE FUNCTION pg_temp.ante_el_libro(que text) RETURNS void
     LANGUAGE plpgsql AS $$
 BEGIN
@@ -613,5 +615,70 @@ BEGIN
         NULL;
     END;
     PERFORM pg_temp.comprueba(sin = libro, format(E'the kardex of B1 for October from every line:\n%s\nthe ledger''s:\n%s', sin, libro));
+END
+$$;
+
+-- The products a save leaves month starts to work out for, and the figures that say from where,
+-- against the same figures read whole from the ledger and the month starts, for each kind of day:
+-- in the latest month (KA, POS: none), between two month starts kept (KA), before every month start
+-- kept (POS), before the product's first line (POS), two days of one product (the earliest counts),
+-- a product that never moved (NV1: none).
+CREATE TEMP TABLE dias_producto (caso integer, p char(30), d date);
+INSERT INTO dias_producto
+VALUES (1, 'KA', '2025-11-20'), (2, 'KA', '2025-10-05'), (3, 'POS', '2025-09-02'), (4, 'POS', '2025-08-15'),
+       (5, 'POS', '2025-07-01'), (6, 'KA', '2025-11-20'), (6, 'KA', '2025-09-04'), (7, 'NV1', '2025-08-05');
+SELECT pg_temp.comprueba_filas(7, r.listado = (v.p IS NOT NULL) AND (NOT r.listado OR (
+                                      v.d = r.d AND v.base IS NOT DISTINCT FROM r.base AND v.antes IS NOT DISTINCT FROM r.antes
+                                      AND v.ultimo IS NOT DISTINCT FROM r.ultimo
+                                      AND greatest(v.primero::timestamp, v.base + interval '1 month')
+                                          IS NOT DISTINCT FROM greatest(r.primero::timestamp, r.base + interval '1 month'))),
+                               format('case %s: %s, from the ledger %s', r.caso, v, r))
+  FROM (SELECT c.caso, f.*,
+               coalesce(greatest(f.primero::timestamp, f.base + interval '1 month') <= f.ultimo
+                        OR f.antes > coalesce(f.base, '-infinity'::date), false) AS listado
+          FROM (SELECT caso, p, min(d) AS d FROM dias_producto GROUP BY caso, p) c
+         CROSS JOIN LATERAL (
+             SELECT c.d,
+                    (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                      WHERE s.CODIGO_EMPRESA = 'REP' AND s.CODIGO_PRODUCTO = c.p AND s.FECHA_PERIODO <= c.d) AS base,
+                    (SELECT max(s.FECHA_PERIODO) FROM IN_SALDO_PERIODO s
+                      WHERE s.CODIGO_EMPRESA = 'REP' AND s.CODIGO_PRODUCTO = c.p) AS antes,
+                    (SELECT (date_trunc('month', min(k.FECHA_MOVIMIENTO)) + interval '1 month')::date FROM IN_KARDEX_LINEA k
+                      WHERE k.CODIGO_EMPRESA = 'REP' AND k.CODIGO_PRODUCTO = c.p) AS primero,
+                    (SELECT date_trunc('month', max(k.FECHA_MOVIMIENTO))::date FROM IN_KARDEX_LINEA k
+                      WHERE k.CODIGO_EMPRESA = 'REP' AND k.CODIGO_PRODUCTO = c.p) AS ultimo) f) r
+  LEFT JOIN LATERAL (SELECT v.* FROM in_periodo_productos('REP', ARRAY(SELECT x.p FROM dias_producto x WHERE x.caso = r.caso),
+                                                          ARRAY(SELECT x.d FROM dias_producto x WHERE x.caso = r.caso)) v) v
+    ON true;
+-- (Each case lists what it should: the ledger's reading of them is not all alike.)
+SELECT pg_temp.comprueba(string_agg(c.caso::text, ' ' ORDER BY c.caso) = '2 4 5 6',
+                         'cases with month starts to work out: ' || coalesce(string_agg(c.caso::text, ' ' ORDER BY c.caso), 'none'))
+  FROM (SELECT DISTINCT caso FROM dias_producto) c
+ WHERE EXISTS (SELECT FROM in_periodo_productos('REP', ARRAY(SELECT x.p FROM dias_producto x WHERE x.caso = c.caso),
+                                                ARRAY(SELECT x.d FROM dias_producto x WHERE x.caso = c.caso)));
+
+-- One save dated before the month starts kept of a product, with several lines of it, and lines
+-- of products that never moved before (NV1 in a later month too, so it has a month start), against
+-- the ledger: every line's figures and every month start.
+DO $$
+DECLARE
+    n integer;
+BEGIN
+    n := in_movimiento_crea('REP', 'B1', 'ENT', '2025-10-03 10:00', NULL, NULL,
+                            ARRAY[('U1', 'NV1', 'UNI', 5), ('U1', 'NV2', 'UNI', 2)]::in_linea_movimiento[]);
+    UPDATE IN_MOVIMIENTO_DET d SET COSTO_UNITARIO_ST = 4
+     WHERE d.CODIGO_EMPRESA = 'REP' AND d.CODIGO_BODEGA = 'B1' AND d.CODIGO_TIPO_MOVIMIENTO = 'ENT' AND d.NUMERO_MOVIMIENTO = n;
+    PERFORM in_movimiento_aplica('REP', 'B1', 'ENT', n);
+    PERFORM pg_temp.ante_el_libro('products that never moved before');
+    n := in_movimiento_crea('REP', 'B1', 'ENT', '2025-08-05 09:00', NULL, NULL,
+                            ARRAY[('U1', 'KA', 'UNI', 3), ('U2', 'KA', 'UNI', 4), ('U1', 'NV1', 'UNI', 1),
+                                  ('U2', 'NV1', 'UNI', 2)]::in_linea_movimiento[]);
+    UPDATE IN_MOVIMIENTO_DET d SET COSTO_UNITARIO_ST = CASE WHEN d.CODIGO_UBICA = 'U1' THEN 2 ELSE 30 END
+     WHERE d.CODIGO_EMPRESA = 'REP' AND d.CODIGO_BODEGA = 'B1' AND d.CODIGO_TIPO_MOVIMIENTO = 'ENT' AND d.NUMERO_MOVIMIENTO = n;
+    PERFORM in_movimiento_aplica('REP', 'B1', 'ENT', n);
+    PERFORM pg_temp.ante_el_libro('a save dated before the month starts kept, several lines of a product');
+    PERFORM pg_temp.comprueba(string_agg(DISTINCT FECHA_PERIODO::text, ' ') = '2025-09-01 2025-10-01',
+                              'month starts of NV1: ' || coalesce(string_agg(DISTINCT FECHA_PERIODO::text, ' '), 'none'))
+       FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'NV1';
 END
 $$;
