@@ -496,10 +496,7 @@ DECLARE
     une_d_k    text;
     variables_k text;
     asigna_k   text;
-    cambios    text;
     orden_resto text;
-    leidas_nt  text;
-    leidas_vt  text;
     -- The events' condition over the setting %1$L: no event waiting at this depth, and one noted.
     una_por_profundidad text := '(coalesce(nullif(current_setting(%1$L, true), ''''), ''0'')::bigint'
                                 ' & (1::bigint << least(pg_trigger_depth(), 62))) = 0'
@@ -548,17 +545,13 @@ BEGIN
     -- triggers, which may compute a summed column from others.
     SELECT string_agg(format('%I', a.attname), ', ' ORDER BY a.attnum),
            string_agg(format('OLD.%I', a.attname), ', ' ORDER BY a.attnum),
-           string_agg(format('NEW.%I', a.attname), ', ' ORDER BY a.attnum),
-           string_agg(format('n.%I', a.attname), ', ' ORDER BY a.attnum),
-           string_agg(format('v.%I', a.attname), ', ' ORDER BY a.attnum)
-      INTO leidas, leidas_o, leidas_n, leidas_nt, leidas_vt
+           string_agg(format('NEW.%I', a.attname), ', ' ORDER BY a.attnum)
+      INTO leidas, leidas_o, leidas_n
       FROM pg_attribute a
      WHERE a.attrelid = format('public.%I', nombre_det)::regclass AND a.attnum > 0 AND NOT a.attisdropped
        AND (a.attname::text = ANY (claves)
             OR a.attname::text IN (SELECT lower(m[1])
                                      FROM regexp_matches(qev_registra_totales.sumas, '([A-Za-z_][A-Za-z0-9_$]*)', 'g') m));
-
-    cambios := qev_cambios_por_llave(format('public.%I', nombre_det)::regclass, claves, leidas_nt, leidas_vt);
 
     -- The lines' primary key past the header's key, when it begins with that key: the one-key sum
     -- reads the lines in that order, which only that index gives without a sort (the key's columns
@@ -652,7 +645,10 @@ BEGIN
     ELSIF TG_OP = 'DELETE' THEN
         SELECT string_agg(json_build_array(%s)::text, ',') INTO nuevas_l FROM (SELECT DISTINCT %s FROM viejas) o;
     ELSE
-        %s
+        -- The headers of the rows (key and summed columns) the update left more or fewer times.
+        SELECT string_agg(DISTINCT json_build_array(%s)::text COLLATE "C", ',') INTO nuevas_l
+          FROM (SELECT %s FROM (SELECT %s, 1 AS lado FROM nuevas UNION ALL SELECT %s, -1 FROM viejas) x
+                 GROUP BY %s HAVING sum(lado) <> 0) n;
     END IF;
     IF nuevas_l IS NULL THEN
         RETURN NULL;
@@ -673,15 +669,7 @@ BEGIN
     RETURN NULL;
 END
 $c$$f$, funcion || '_anota', llave_n, orden_e, llave_o, orden_e,
-        CASE WHEN cambios IS NOT NULL THEN
-            -- The headers of the rows whose key or summed columns the update changed.
-            format('SELECT string_agg(DISTINCT json_build_array(%s)::text COLLATE "C", '','') INTO nuevas_l FROM (%s) n;',
-                   llave_n, cambios)
-        ELSE
-            -- The headers of the rows (key and summed columns) the update left more or fewer times.
-            format('SELECT string_agg(DISTINCT json_build_array(%s)::text COLLATE "C", '','') INTO nuevas_l
-          FROM (SELECT %s FROM (SELECT %s, 1 AS lado FROM nuevas UNION ALL SELECT %s, -1 FROM viejas) x
-                 GROUP BY %s HAVING sum(lado) <> 0) n;', llave_n, orden_e, leidas, leidas, leidas) END,
+        llave_n, orden_e, leidas, leidas, leidas,
         marca, disparados, marca, funcion || '_hace', marca);
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql
     SECURITY DEFINER SET search_path = public, pg_temp AS $c$
