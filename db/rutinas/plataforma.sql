@@ -557,7 +557,8 @@ BEGIN
     -- reads the lines in that order, which only that index gives without a sort (the key's columns
     -- are fixed), so the plan kept for the session reads them by the whole key whatever the
     -- statistics were when it was made (an index that matches only the company filters the
-    -- company's whole history).
+    -- company's whole history; a sequential scan, which a young table's statistics favour, is
+    -- left out while it is planned).
     SELECT CASE WHEN (SELECT array_agg(x ORDER BY x) FROM unnest(p.columnas[1:cardinality(claves)]) x)
                      = (SELECT array_agg(x ORDER BY x) FROM unnest(claves) x)
                      AND cardinality(p.columnas) > cardinality(claves)
@@ -588,11 +589,16 @@ BEGIN
         -- The one key read once (a jsonb array is indexed without parsing it again).
         clave := $1::jsonb;
         %s
+        -- Planned without sequential scans too: a plan made while the tables were small would
+        -- read every line of every document later.
+        planes := ARRAY[current_setting('enable_seqscan')];
+        nada := set_config('enable_seqscan', 'off', true);
         PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
         -- A new statement: its snapshot sees every line committed before the lock was granted.
         -- Only a header whose sums changed is written.
         UPDATE public.%I e SET (%s) = ROW(%s) FROM (SELECT %s FROM (SELECT * FROM public.%I d WHERE %s%s) d) s
          WHERE %s AND (%s) IS DISTINCT FROM (%s);
+        nada := set_config('enable_seqscan', planes[1], true);
         RETURN;
     END IF;
     planes := ARRAY[current_setting('enable_hashjoin'), current_setting('enable_mergejoin'), current_setting('enable_seqscan')];
