@@ -264,6 +264,44 @@ AS $funcion$
            ' OR NOT qev_documento_entero()'
 $funcion$;
 
+-- The headers whose lines an update changed, from its transition tables nuevas (n) and viejas (v):
+-- each new row is paired with the old one of the same primary key, and the keys (the header's
+-- columns llave) of both rows of a pair whose compared columns differ (comparadas_n over n,
+-- comparadas_v over v, in the same order), and of a row left without a partner (its primary key
+-- changed), are listed, a header once. One hash join on the primary key whatever the number of
+-- headers, comparing each row once, where comparing the rows as multisets hashes every compared
+-- column of both tables. The query's text, its columns named as llave's; Null for a table without
+-- a primary key.
+CREATE OR REPLACE FUNCTION qev_cambios_por_llave(tabla regclass, llave text[], comparadas_n text, comparadas_v text)
+    RETURNS text
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+DECLARE
+    primaria text[];
+BEGIN
+    SELECT array_agg(a.attname::text ORDER BY k.n) INTO primaria
+      FROM pg_index i CROSS JOIN unnest(i.indkey) WITH ORDINALITY AS k(attnum, n)
+      JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum
+     WHERE i.indrelid = qev_cambios_por_llave.tabla AND i.indisprimary;
+    IF primaria IS NULL THEN
+        RETURN NULL;
+    END IF;
+    RETURN format('SELECT DISTINCT %s FROM nuevas n FULL JOIN viejas v ON %s'
+                  ' CROSS JOIN LATERAL (VALUES (%s), (%s)) c(%s)'
+                  ' WHERE (n.%I IS NULL OR v.%I IS NULL OR ROW(%s) IS DISTINCT FROM ROW(%s)) AND c.%I IS NOT NULL',
+                  (SELECT string_agg(format('c.%I', c), ', ' ORDER BY n) FROM unnest(llave) WITH ORDINALITY AS x(c, n)),
+                  (SELECT string_agg(format('n.%I = v.%I', c, c), ' AND ' ORDER BY n)
+                     FROM unnest(primaria) WITH ORDINALITY AS x(c, n)),
+                  (SELECT string_agg(format('n.%I', c), ', ' ORDER BY n) FROM unnest(llave) WITH ORDINALITY AS x(c, n)),
+                  (SELECT string_agg(format('v.%I', c), ', ' ORDER BY n) FROM unnest(llave) WITH ORDINALITY AS x(c, n)),
+                  (SELECT string_agg(format('%I', c), ', ' ORDER BY n) FROM unnest(llave) WITH ORDINALITY AS x(c, n)),
+                  primaria[1], primaria[1], comparadas_n, comparadas_v, llave[1]);
+END
+$funcion$;
+COMMENT ON FUNCTION qev_cambios_por_llave(regclass, text[], text, text) IS
+    'The query of the headers whose lines an update changed, its rows paired by their primary key';
+REVOKE ALL ON FUNCTION qev_cambios_por_llave(regclass, text[], text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+
 -- Guard of a document that may change only while pending. Makes statement triggers on the lines
 -- (tabla) that lock the headers the statement touched, in key order, and refuse when a state is
 -- not among estados, and a row trigger on the header that refuses changes and deletes of a header
@@ -299,6 +337,7 @@ DECLARE
     guardadas_v  text;
     enc_viejas   text;
     enc_nuevas   text;
+    cambios      text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_tabla)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_tabla, nombre_enc;
@@ -323,6 +362,7 @@ BEGIN
       FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid
      WHERE a.attrelid = format('public.%I', nombre_enc)::regclass AND a.attnum > 0 AND NOT a.attisdropped
        AND NOT (a.attname::text = ANY (lista_libres));
+    cambios := qev_cambios_por_llave(format('public.%I', nombre_tabla)::regclass, claves, guardadas_n, guardadas_v);
     SELECT string_agg(format('%I', c), ', '), string_agg(format('e.%I = k.%I', c, c), ' AND '),
            string_agg(format('rtrim(e.%I::text)', c), ' || ''-'' || '),
            string_agg(format('rtrim(OLD.%I::text)', c), ' || ''-'' || ')
@@ -357,8 +397,12 @@ END
 $c$$f$, fn_lineas || '_' || lower(evento), lista_cols, fuentes, lista_cols, estado, doc_e, nombre_enc, cond_k,
                lista_estado,
                -- A document no longer pending: with free columns, an update of its lines passes when
-               -- nothing but those columns changed.
-               CASE WHEN evento = 'UPDATE' AND cardinality(libres_l) > 0 THEN
+               -- nothing but those columns changed. The rows changed are found once for the
+               -- statement (a hashed subquery, run only when a header is no longer pending), by
+               -- the primary key; without one, each header's rows are compared as multisets.
+               CASE WHEN evento = 'UPDATE' AND cardinality(libres_l) > 0 AND cambios IS NOT NULL THEN
+                   format('(%s) IN (%s)', (SELECT string_agg(format('k.%I', c), ', ') FROM unnest(claves) c), cambios)
+                    WHEN evento = 'UPDATE' AND cardinality(libres_l) > 0 THEN
                    format('EXISTS (SELECT %1$s FROM nuevas n WHERE %3$s EXCEPT SELECT %2$s FROM viejas v WHERE %4$s)'
                           ' OR EXISTS (SELECT %2$s FROM viejas v WHERE %4$s EXCEPT SELECT %1$s FROM nuevas n WHERE %3$s)',
                           guardadas_n, guardadas_v,
@@ -431,6 +475,8 @@ DECLARE
     funcion    text := left('qev_totales_' || nombre_det, 63);
     marca      text := 'qev.' || left('totales_' || nombre_det, 60);
     disparados text := 'qev.' || left('totales_disparados_' || nombre_det, 60);
+    cola       text := 'qev.' || left('totales_cola_' || nombre_det, 60);
+    cola_c     text := 'qev.' || left('totales_cola_cambio_' || nombre_det, 60);
     evento     text;
     columnas   text;
     sumas_sql  text;
@@ -450,6 +496,12 @@ DECLARE
     une_d_k    text;
     variables_k text;
     asigna_k   text;
+    orden_resto text;
+    -- The events' condition over the setting %1$L: no event waiting at this depth, and one noted.
+    una_por_profundidad text := '(coalesce(nullif(current_setting(%1$L, true), ''''), ''0'')::bigint'
+                                ' & (1::bigint << least(pg_trigger_depth(), 62))) = 0'
+                                ' AND set_config(%1$L, (coalesce(nullif(current_setting(%1$L, true), ''''), ''0'')::bigint'
+                                ' | (1::bigint << least(pg_trigger_depth(), 62)))::text, true) <> ''''';
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
@@ -501,6 +553,25 @@ BEGIN
             OR a.attname::text IN (SELECT lower(m[1])
                                      FROM regexp_matches(qev_registra_totales.sumas, '([A-Za-z_][A-Za-z0-9_$]*)', 'g') m));
 
+    -- The lines' primary key past the header's key, when it begins with that key: the one-key sum
+    -- reads the lines in that order, which only that index gives without a sort (the key's columns
+    -- are fixed), so the plan kept for the session reads them by the whole key whatever the
+    -- statistics were when it was made (an index that matches only the company filters the
+    -- company's whole history; a sequential scan, which a young table's statistics favour, is
+    -- left out while it is planned).
+    SELECT CASE WHEN (SELECT array_agg(x ORDER BY x) FROM unnest(p.columnas[1:cardinality(claves)]) x)
+                     = (SELECT array_agg(x ORDER BY x) FROM unnest(claves) x)
+                     AND cardinality(p.columnas) > cardinality(claves)
+                THEN (SELECT ' ORDER BY ' || string_agg(format('d.%I', c), ', ' ORDER BY n)
+                        FROM unnest(p.columnas) WITH ORDINALITY AS r(c, n) WHERE n > cardinality(claves))
+                ELSE '' END
+      INTO orden_resto
+      FROM (SELECT array_agg(a.attname::text ORDER BY k.n) AS columnas
+              FROM pg_index i CROSS JOIN unnest(i.indkey) WITH ORDINALITY AS k(attnum, n)
+              JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum
+             WHERE i.indrelid = format('public.%I', nombre_det)::regclass AND i.indisprimary) p;
+    orden_resto := coalesce(orden_resto, '');
+
     -- Made as the owner, from a list of keys (a JSON array per header, comma separated). A list of
     -- one header (a form's save) takes it by its key. Otherwise each header and its lines are
     -- looked up by the key too, whatever the statistics say of the list (unknown) or of tables that
@@ -518,11 +589,16 @@ BEGIN
         -- The one key read once (a jsonb array is indexed without parsing it again).
         clave := $1::jsonb;
         %s
+        -- Planned without sequential scans too: a plan made while the tables were small would
+        -- read every line of every document later.
+        planes := ARRAY[current_setting('enable_seqscan')];
+        nada := set_config('enable_seqscan', 'off', true);
         PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
         -- A new statement: its snapshot sees every line committed before the lock was granted.
         -- Only a header whose sums changed is written.
-        UPDATE public.%I e SET (%s) = ROW(%s) FROM (SELECT %s FROM public.%I d WHERE %s) s
+        UPDATE public.%I e SET (%s) = ROW(%s) FROM (SELECT %s FROM (SELECT * FROM public.%I d WHERE %s%s) d) s
          WHERE %s AND (%s) IS DISTINCT FROM (%s);
+        nada := set_config('enable_seqscan', planes[1], true);
         RETURN;
     END IF;
     planes := ARRAY[current_setting('enable_hashjoin'), current_setting('enable_mergejoin'), current_setting('enable_seqscan')];
@@ -541,7 +617,7 @@ BEGIN
 END
 $c$$f$, funcion || '_hace', variables_k, asigna_k,
         nombre_enc, une_e_k,
-        nombre_enc, columnas, valores_s, sumas_sql, nombre_det, une_d_k, une_e_k, columnas_e, valores_s,
+        nombre_enc, columnas, valores_s, sumas_sql, nombre_det, une_d_k, orden_resto, une_e_k, columnas_e, valores_s,
         lista_f, orden_e, nombre_enc, une_e,
         lista_f, nombre_enc, columnas, valores_s, sumas_sql, nombre_det, une_d, une_e, columnas_e, valores_s);
     -- Only the triggers below call it: a user who could call it would lock and rewrite any header
@@ -568,11 +644,12 @@ DECLARE
     lista    text;
     nada     text;
 BEGIN
-    -- Keys told apart bytewise (the list's order is not used: the headers are taken in key order).
+    -- Each header once, its key told apart as typed before it is written as JSON (the list's order
+    -- is not used: the headers are taken in key order).
     IF TG_OP = 'INSERT' THEN
-        SELECT string_agg(DISTINCT json_build_array(%s)::text COLLATE "C", ',') INTO nuevas_l FROM nuevas n;
+        SELECT string_agg(json_build_array(%s)::text, ',') INTO nuevas_l FROM (SELECT DISTINCT %s FROM nuevas) n;
     ELSIF TG_OP = 'DELETE' THEN
-        SELECT string_agg(DISTINCT json_build_array(%s)::text COLLATE "C", ',') INTO nuevas_l FROM viejas o;
+        SELECT string_agg(json_build_array(%s)::text, ',') INTO nuevas_l FROM (SELECT DISTINCT %s FROM viejas) o;
     ELSE
         -- The headers of the rows (key and summed columns) the update left more or fewer times.
         SELECT string_agg(DISTINCT json_build_array(%s)::text COLLATE "C", ',') INTO nuevas_l
@@ -597,7 +674,8 @@ BEGIN
     END IF;
     RETURN NULL;
 END
-$c$$f$, funcion || '_anota', llave_n, llave_o, llave_n, orden_e, leidas, leidas, leidas,
+$c$$f$, funcion || '_anota', llave_n, orden_e, llave_o, orden_e,
+        llave_n, orden_e, leidas, leidas, leidas,
         marca, disparados, marca, funcion || '_hace', marca);
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql
     SECURITY DEFINER SET search_path = public, pg_temp AS $c$
@@ -607,6 +685,12 @@ DECLARE
     lista   text;
     nada    text;
 BEGIN
+    -- This trigger's next rows queue events again.
+    IF TG_OP = 'UPDATE' THEN
+        nada := set_config(%L, '', true);
+    ELSE
+        nada := set_config(%L, '', true);
+    END IF;
     IF hechos & esta = 0 THEN
         lista := set_config(%L, (hechos | esta)::text, true);
     END IF;
@@ -618,7 +702,7 @@ BEGIN
     END IF;
     RETURN NULL;
 END
-$c$$f$, funcion, disparados, disparados, marca, marca, funcion || '_hace');
+$c$$f$, funcion, disparados, cola_c, cola, disparados, marca, marca, funcion || '_hace');
     -- Called only once an event fired: until then (at commit, in a transaction that saves its
     -- lines and commits), a statement on the lines pays no call before it.
     EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I'
@@ -638,22 +722,28 @@ $c$$f$, funcion, disparados, disparados, marca, marca, funcion || '_hace');
     EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER DELETE ON public.%I REFERENCING OLD TABLE AS viejas'
                    ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
                    left('tr_totales_anota_' || nombre_det || '_d', 63), nombre_det, funcion || '_anota');
-    -- The events: one per inserted or deleted line, and one per updated line whose key or a column
-    -- the sums read changed (an update of a stamp or a reservation queues none). The condition is
+    -- The events: of an inserted or deleted line, and of an updated line whose key or a column the
+    -- sums read changed (an update of a stamp or a reservation queues none). The condition is
     -- evaluated on the row as written, after the lines' BEFORE triggers, so a summed column they
     -- recompute when another column is set still queues its event; the statement trigger above
-    -- notes the headers of the same rows. A routine that makes the totals at once names both
-    -- triggers in SET CONSTRAINTS.
+    -- notes the headers of the same rows. One event is enough for all the rows a trigger sees
+    -- until an event of it fires (the first takes the whole list): each trigger keeps, in a
+    -- transaction-local setting, a bit per trigger depth at which it has an event waiting, which
+    -- its condition sets (calls of the server's own functions, no event queued) and its events
+    -- clear when they fire. Per depth, so a statement left immediate still makes its totals at its
+    -- end when it runs inside another statement on the lines. A subtransaction rolled back takes
+    -- back its events and its settings together. A routine that makes the totals at once names
+    -- both triggers in SET CONSTRAINTS.
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det, 63), nombre_det);
     EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR DELETE ON public.%I'
-                   ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_' || nombre_det, 63), nombre_det, funcion);
+                   ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (%s) EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_' || nombre_det, 63), nombre_det, format(una_por_profundidad, cola), funcion);
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det || '_cambio', 63), nombre_det);
     EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER UPDATE ON public.%I'
-                   ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (ROW(%s) IS DISTINCT FROM ROW(%s))'
+                   ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (ROW(%s) IS DISTINCT FROM ROW(%s) AND %s)'
                    ' EXECUTE FUNCTION public.%I()',
                    left('tr_totales_' || nombre_det || '_cambio', 63), nombre_det,
-                   leidas_o, leidas_n,
+                   leidas_o, leidas_n, format(una_por_profundidad, cola_c),
                    funcion);
 END
 $generador$;

@@ -11,6 +11,7 @@ CREATE TABLE prueba_enc (CODIGO_EMPRESA char(5), NUMERO integer, ESTADO char(1) 
                          USUARIO_CREACION varchar(15) NOT NULL DEFAULT qev_usuario(),
                          PRIMARY KEY (CODIGO_EMPRESA, NUMERO));
 CREATE TABLE prueba_det (CODIGO_EMPRESA char(5), NUMERO integer, LINEA integer, VALOR_TOTAL numeric NOT NULL,
+                         DEVUELTO numeric NOT NULL DEFAULT 0,
                          PRIMARY KEY (CODIGO_EMPRESA, NUMERO, LINEA),
                          FOREIGN KEY (CODIGO_EMPRESA, NUMERO) REFERENCES prueba_enc ON DELETE CASCADE);
 CREATE TABLE prueba_obs (CODIGO_EMPRESA char(5), NUMERO integer, TEXTO text,
@@ -23,7 +24,7 @@ CREATE TABLE prueba_tc (CODIGO_EMPRESA char(5), NUMERO integer, SECUENCIA_TC int
 CALL qev_registra_documento(
     encabezado => 'prueba_enc', llave => 'CODIGO_EMPRESA, NUMERO', prefijo => 'prueba', nombre => 'a test document',
     columna_estado => 'ESTADO', pendientes => 'P', transiciones => 'P>F, P>X', libres => 'OBSERVACION',
-    lineas => 'prueba_det', sumas_lineas => 'MONTO_TOTAL = VALOR_TOTAL', hijas => 'prueba_obs',
+    lineas => 'prueba_det', sumas_lineas => 'MONTO_TOTAL = VALOR_TOTAL', libres_lineas => 'DEVUELTO', hijas => 'prueba_obs',
     pagos => '{"prueba_tc": "MONTO_TC = MONTO_TC"}', tarjeta => 'prueba_tc',
     derecho => $$IF creador <> qev_usuario() THEN
                 RAISE EXCEPTION 'De otro: %', f.NUMERO USING ERRCODE = 'P0001';
@@ -73,6 +74,53 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
          'P0001 Se detectó que el documento E1-1 no puede pasar del estado F al estado P', NULL),
     (16, $$UPDATE prueba_enc SET ESTADO = 'X' WHERE NUMERO = 3$$, 'ok', NULL),
     (17, $$UPDATE prueba_enc SET ESTADO = 'F' WHERE NUMERO = 3$$,
-         'P0001 Se detectó que el documento E1-3 no puede pasar del estado X al estado F', NULL);
-SELECT pg_temp.comprueba(count(*) = 17, 'the steps') FROM paso;
+         'P0001 Se detectó que el documento E1-3 no puede pasar del estado X al estado F', NULL),
+    -- A posted document's lines change in their free columns only, whatever else the statement
+    -- changes in the lines of a pending one; a line's key is not free.
+    (18, $$UPDATE prueba_det SET DEVUELTO = 1 WHERE NUMERO = 1$$, 'ok',
+         $$(SELECT sum(DEVUELTO) FROM prueba_det WHERE NUMERO = 1) = 2$$),
+    (19, $$UPDATE prueba_det SET DEVUELTO = 2, VALOR_TOTAL = 11 WHERE NUMERO = 1 AND LINEA = 1$$,
+         'P0001 Se detectó que el documento E1-1 ya no está pendiente, IMPOSIBLE MODIFICARLO', NULL),
+    (20, $$UPDATE prueba_det SET LINEA = LINEA + 10 WHERE NUMERO = 1$$,
+         'P0001 Se detectó que el documento E1-1 ya no está pendiente, IMPOSIBLE MODIFICARLO', NULL),
+    (21, $$UPDATE prueba_det SET NUMERO = 2, LINEA = 9 WHERE NUMERO = 1 AND LINEA = 1$$,
+         'P0001 Se detectó que el documento E1-1 ya no está pendiente, IMPOSIBLE MODIFICARLO', NULL),
+    -- Several statements before the totals are made: every one counts.
+    (22, $s$DO $d$ BEGIN
+             INSERT INTO prueba_det VALUES ('E1', 2, 1, 4), ('E1', 2, 2, 6);
+             UPDATE prueba_det SET VALOR_TOTAL = 5 WHERE NUMERO = 2 AND LINEA = 1;
+             DELETE FROM prueba_det WHERE NUMERO = 2 AND LINEA = 2;
+             INSERT INTO prueba_det VALUES ('E1', 2, 3, 1);
+         END $d$$s$, 'ok', $$(SELECT MONTO_TOTAL FROM prueba_enc WHERE NUMERO = 2) = 6$$),
+    (23, $$UPDATE prueba_det SET DEVUELTO = DEVUELTO + 1, VALOR_TOTAL = CASE NUMERO WHEN 2 THEN VALOR_TOTAL * 2 ELSE VALOR_TOTAL END
+           WHERE NUMERO IN (1, 2)$$, 'ok',
+         $$(SELECT string_agg(NUMERO || ':' || MONTO_TOTAL, ' ' ORDER BY NUMERO) FROM prueba_enc WHERE NUMERO IN (1, 2)) = '1:30 2:12'
+           AND (SELECT sum(DEVUELTO) FROM prueba_det WHERE NUMERO = 1) = 4
+           AND (SELECT string_agg(LINEA || ':' || VALOR_TOTAL, ' ' ORDER BY LINEA) FROM prueba_det WHERE NUMERO = 1) = '1:10 2:20'$$),
+    -- Made at once, the totals follow each statement; a statement rolled back leaves the next one
+    -- its totals.
+    (24, $s$DO $d$ BEGIN
+             SET CONSTRAINTS tr_totales_prueba_det, tr_totales_prueba_det_cambio IMMEDIATE;
+             INSERT INTO prueba_det VALUES ('E1', 2, 4, 3);
+             IF (SELECT MONTO_TOTAL FROM prueba_enc WHERE NUMERO = 2) <> 15 THEN
+                 RAISE EXCEPTION 'insert: %', (SELECT MONTO_TOTAL FROM prueba_enc WHERE NUMERO = 2);
+             END IF;
+             UPDATE prueba_det SET VALOR_TOTAL = 1 WHERE NUMERO = 2 AND LINEA = 4;
+             IF (SELECT MONTO_TOTAL FROM prueba_enc WHERE NUMERO = 2) <> 13 THEN
+                 RAISE EXCEPTION 'update: %', (SELECT MONTO_TOTAL FROM prueba_enc WHERE NUMERO = 2);
+             END IF;
+             SET CONSTRAINTS tr_totales_prueba_det, tr_totales_prueba_det_cambio DEFERRED;
+         END $d$$s$, 'ok', NULL),
+    (25, $s$DO $d$ BEGIN
+             BEGIN
+                 INSERT INTO prueba_det VALUES ('E1', 2, 5, 100);
+                 UPDATE prueba_det SET VALOR_TOTAL = 50 WHERE NUMERO = 2 AND LINEA = 5;
+                 RAISE EXCEPTION 'back';
+             EXCEPTION WHEN raise_exception THEN
+                 NULL;
+             END;
+             INSERT INTO prueba_det VALUES ('E1', 2, 6, 2);
+             UPDATE prueba_det SET VALOR_TOTAL = 3 WHERE NUMERO = 2 AND LINEA = 6;
+         END $d$$s$, 'ok', $$(SELECT MONTO_TOTAL FROM prueba_enc WHERE NUMERO = 2) = 16$$);
+SELECT pg_temp.comprueba(count(*) = 25, 'the steps') FROM paso;
 SELECT pg_temp.pasos('registered kind', inmediatas => true);
