@@ -909,6 +909,13 @@ BEGIN
                          ORDER BY 1 LOOP
         CALL qev_registra_totales(lower(btrim(qev_registra_documento.encabezado)), tabla, qev_registra_documento.llave, sumas);
     END LOOP;
+    -- A header leaving its pending states takes its totals from its lines and payments as they are.
+    CALL qev_registra_totales_cierre(lower(btrim(qev_registra_documento.encabezado)), qev_registra_documento.llave,
+                                     qev_registra_documento.columna_estado, qev_registra_documento.pendientes,
+                                     CASE WHEN qev_registra_documento.lineas IS NULL THEN '{}'::jsonb
+                                          ELSE jsonb_build_object(qev_registra_documento.lineas,
+                                                                  qev_registra_documento.sumas_lineas) END
+                                     || coalesce(qev_registra_documento.pagos, '{}'));
     FOREACH tabla IN ARRAY lista_hijas || qev_lista_nombres(qev_registra_documento.otras) || lista_pagos LOOP
         CALL qev_registra_guarda(tabla, lower(btrim(qev_registra_documento.encabezado)), qev_registra_documento.llave,
                                  qev_registra_documento.columna_estado, qev_registra_documento.pendientes,

@@ -751,6 +751,78 @@ $generador$;
 COMMENT ON PROCEDURE qev_registra_totales(text, text, text, text) IS
     'Makes the triggers that keep a header''s total columns as sums over its lines';
 
+-- Totals of a header made again when it leaves its pending states. The lists the totals' triggers
+-- keep are transaction-local settings, which any login may set: a session that wrote lines and then
+-- emptied its list (or marked its events as queued) would commit a header whose totals are not its
+-- lines'. A row trigger on the header therefore sets, on an update that moves the state column from
+-- one of estados to another value, each total column from its sum over the header's lines and
+-- payments, read by the header's key, as the owner. Other updates pay only the condition. Named to
+-- run after the kinds' own checks of a user's write (tr_estados_, tr_fa_...) and before the guard of
+-- the header (tr_guarda_enc_), whatever a later one compares. sumas is a JSON object table ->
+-- 'COLUMNA = expresión; ...', as qev_registra_totales takes each table's.
+CREATE OR REPLACE PROCEDURE qev_registra_totales_cierre(encabezado text, llave text, columna_estado text, estados text,
+                                                        sumas jsonb)
+    LANGUAGE plpgsql
+AS $generador$
+DECLARE
+    nombre_enc   text := lower(btrim(qev_registra_totales_cierre.encabezado));
+    claves       text[] := regexp_split_to_array(lower(btrim(qev_registra_totales_cierre.llave)), '\s*,\s*');
+    lista_estado text[] := regexp_split_to_array(btrim(qev_registra_totales_cierre.estados), '\s*,\s*');
+    estado       text := lower(btrim(qev_registra_totales_cierre.columna_estado));
+    funcion      text := left('qev_totales_cierre_' || nombre_enc, 63);
+    cuerpo       text := '';
+    tabla        text;
+    lista        text;
+    columnas     text;
+    expresiones  text;
+    une          text;
+BEGIN
+    IF to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
+        RAISE EXCEPTION 'No existe la tabla %', nombre_enc;
+    END IF;
+    -- One statement per table: its sums into NEW's columns, its rows by the header's key.
+    FOR tabla, lista IN SELECT lower(btrim(t.k)), t.v FROM jsonb_each_text(coalesce(qev_registra_totales_cierre.sumas, '{}')) t(k, v)
+                         ORDER BY 1 LOOP
+        IF to_regclass(format('public.%I', tabla)) IS NULL THEN
+            RAISE EXCEPTION 'No existe la tabla %', tabla;
+        END IF;
+        SELECT string_agg(format('NEW.%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n),
+               string_agg(format('coalesce(sum(%s), 0)', substr(s, strpos(s, '=') + 1)), ', ' ORDER BY n)
+          INTO columnas, expresiones
+          FROM unnest(regexp_split_to_array(lista, '\s*;\s*')) WITH ORDINALITY AS x(s, n)
+         WHERE btrim(s) <> '';
+        SELECT string_agg(format('d.%I = NEW.%I', c, c), ' AND ') INTO une FROM unnest(claves) c;
+        IF columnas IS NOT NULL THEN
+            cuerpo := cuerpo || format(E'    SELECT %s INTO %s FROM public.%I d WHERE %s;\n', expresiones, columnas, tabla, une);
+        END IF;
+    END LOOP;
+    EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_guarda_cierre_' || nombre_enc, 63), nombre_enc);
+    IF cuerpo = '' THEN
+        EXECUTE format('DROP FUNCTION IF EXISTS public.%I()', funcion);
+        RETURN;
+    END IF;
+    -- Planned without sequential scans, as the totals' own maker: a plan made while the tables were
+    -- small would read every line of every document later.
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off AS $c$
+#variable_conflict use_column
+BEGIN
+%s    RETURN NEW;
+END
+$c$$f$, funcion, cuerpo);
+    -- Only its trigger calls it.
+    EXECUTE format('REVOKE ALL ON FUNCTION public.%I() FROM PUBLIC, %I, qev_administradores', funcion, qev_grupo_usuarios());
+    EXECUTE format('CREATE TRIGGER %I BEFORE UPDATE ON public.%I FOR EACH ROW'
+                   ' WHEN (OLD.%I::text = ANY (%L::text[]) AND NOT coalesce(NEW.%I::text = ANY (%L::text[]), false))'
+                   ' EXECUTE FUNCTION public.%I()',
+                   left('tr_guarda_cierre_' || nombre_enc, 63), nombre_enc, estado, lista_estado, estado, lista_estado,
+                   funcion);
+END
+$generador$;
+
+COMMENT ON PROCEDURE qev_registra_totales_cierre(text, text, text, text, jsonb) IS
+    'Makes the trigger that sets a header''s total columns from its lines and payments when it leaves its pending states';
+
 -- The states a document may pass through. Makes a row trigger on the table that refuses a change of
 -- the state column to a pair not listed; transiciones is a comma list of 'A>B' pairs ('P>F, P>X,
 -- F>X'). A row whose state stays as it was passes.
@@ -792,6 +864,7 @@ COMMENT ON PROCEDURE qev_registra_estados(text, text, text, text) IS
 
 REVOKE ALL ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text),
                         qev_registra_totales(text, text, text, text),
+                        qev_registra_totales_cierre(text, text, text, text, jsonb),
                         qev_registra_estados(text, text, text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 
 -- Control rows: whatever the client sends, a row belongs to this connection.

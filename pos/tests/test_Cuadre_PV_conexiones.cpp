@@ -25,6 +25,12 @@ INSERT INTO PV_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, 
                             MONTO_TOTAL, MONTO_EFECTIVO)
 VALUES ('E1', 'S1', 1, 'C1', current_date, 'F', 'A', 1, 'CF', 'V1', 'GTQ', 10, 10),
        ('E1', 'S1', 2, 'C1', current_date, 'P', NULL, NULL, 'CF', 'V1', 'GTQ', 7, 7);
+-- Order 2's line, written past the triggers, carries the total it is invoiced with.
+SET session_replication_role = replica;
+INSERT INTO PV_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM, CORR_INGRESO,
+                            CANTIDAD_UM, VALOR_TOTAL)
+VALUES ('E1', 'S1', 2, 'P1', 'UNI', 1, 1, 7);
+RESET session_replication_role;
 )SQL"),
                                     bd.punto_venta()));
     }

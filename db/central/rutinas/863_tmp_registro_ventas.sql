@@ -512,8 +512,10 @@ COMMENT ON PROCEDURE tmp_elimina_hoja(bpchar, bpchar, date, integer) IS
 
 -- The day's total of its lines, made at commit (or by the day's pricing); a day changes only while pending, except its
 -- print count (the generated columns follow the compared ones, and a row trigger sees them Null);
--- P becomes A only.
+-- P becomes A only, with its total made again from its lines as it does.
 CALL qev_registra_totales('TMP_HOJA_CTRL_ENC', 'TMP_HOJA_CTRL_DET', :'llave_registro', 'TOTAL_DET = TOTAL_LINEA');
 CALL qev_registra_guarda('TMP_HOJA_CTRL_DET', 'TMP_HOJA_CTRL_ENC', :'llave_registro', 'ESTADO_VENTA', 'P',
                          'CORR_IMPRESION, TOTAL_MNT, SOBRA_FALTA');
+CALL qev_registra_totales_cierre('TMP_HOJA_CTRL_ENC', :'llave_registro', 'ESTADO_VENTA', 'P',
+                                 '{"TMP_HOJA_CTRL_DET": "TOTAL_DET = TOTAL_LINEA"}');
 CALL qev_registra_estados('TMP_HOJA_CTRL_ENC', :'llave_registro', 'ESTADO_VENTA', 'P>A');

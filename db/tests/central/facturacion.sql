@@ -315,6 +315,37 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s', NUMERO_FACTURA, ESTADO_
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND NUMERO_FACTURA IN (40, 41);
 SELECT pg_temp.comprueba(pg_temp.resumen_cuadra('FCT'), 'the summary at the end');
 
+-- The totals' list and queue marks are settings any login may set. A user who saves an invoice's
+-- lines and then empties the list (42), or marks the events as queued before saving them so none is
+-- (43), and posts it: the posted invoice carries its lines' sums, and so does the summary.
+CREATE FUNCTION pg_temp.factura_alterada(numero integer, antes text, despues text) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    SET LOCAL SESSION AUTHORIZATION qev_fct_ope;
+    IF antes IS NOT NULL THEN
+        PERFORM set_config(antes, (~0::bigint # (1::bigint << 63))::text, true);
+    END IF;
+    PERFORM pg_temp.factura(numero, ARRAY['PS UNI 1', 'PP UNI 2']);
+    PERFORM set_config(coalesce(despues, antes), '', true);
+    CALL fa_facturacion('FCT', 'S1', 'FC', numero);
+    RESET SESSION AUTHORIZATION;
+END
+$$;
+SELECT pg_temp.factura_alterada(42, NULL, 'qev.totales_fa_factura_det'),
+       pg_temp.factura_alterada(43, 'qev.totales_cola_fa_factura_det', NULL);
+SELECT pg_temp.comprueba(count(*) = 2, 'the altered invoices posted with their lines'' sums: ' || count(*))
+  FROM FA_FACTURA_ENC e
+ CROSS JOIN LATERAL (SELECT sum(d.VALOR_BRUTO) AS b, sum(d.VALOR_DESCUENTO_P) AS p, sum(d.VALOR_DESCUENTO_C) AS c,
+                            sum(d.VALOR_NETO) AS n, sum(d.VALOR_IVA) AS i, sum(d.VALOR_TOTAL) AS t
+                       FROM FA_FACTURA_DET d
+                      WHERE (d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.CODIGO_SERIE, d.NUMERO_FACTURA)
+                            = (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_SERIE, e.NUMERO_FACTURA)) s
+ WHERE e.CODIGO_EMPRESA = 'FCT' AND e.CODIGO_SERIE = 'FC' AND e.NUMERO_FACTURA IN (42, 43) AND e.ESTADO_FACTURA = 'F'
+   AND s.t > 0
+   AND (e.MONTO_BRUTO, e.MONTO_DESCUENTO_P, e.MONTO_DESCUENTO_C, e.MONTO_NETO, e.MONTO_IVA, e.MONTO_TOTAL)
+       = (s.b, s.p, s.c, s.n, s.i, s.t);
+SELECT pg_temp.comprueba(pg_temp.resumen_cuadra('FCT'), 'the summary after the altered invoices');
+
 -- Posting then cancelling leaves every average where it was, the company's and each warehouse's,
 -- and every cost layer, whatever the cost type: one product of each type (company average P,
 -- warehouse average B, active cost S, first-in E, last-in U), each in two warehouses at different

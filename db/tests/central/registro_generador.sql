@@ -121,6 +121,37 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
              END;
              INSERT INTO prueba_det VALUES ('E1', 2, 6, 2);
              UPDATE prueba_det SET VALOR_TOTAL = 3 WHERE NUMERO = 2 AND LINEA = 6;
-         END $d$$s$, 'ok', $$(SELECT MONTO_TOTAL FROM prueba_enc WHERE NUMERO = 2) = 16$$);
-SELECT pg_temp.comprueba(count(*) = 25, 'the steps') FROM paso;
+         END $d$$s$, 'ok', $$(SELECT MONTO_TOTAL FROM prueba_enc WHERE NUMERO = 2) = 16$$),
+    -- The totals' lists and queue marks are settings any login may set: a user who writes lines,
+    -- then empties the list (or marks the events as queued so none is) leaves the header's totals
+    -- behind its lines; moving it out of its pending state (posted, or cancelled) makes them again.
+    (26, $s$DO $d$ BEGIN
+             INSERT INTO prueba_enc (CODIGO_EMPRESA, NUMERO, USUARIO_CREACION) VALUES ('E1', 4, 'qev_gen_usr'), ('E1', 5, 'qev_gen_usr');
+             INSERT INTO prueba_det VALUES ('E1', 4, 1, 2), ('E1', 5, 1, 3);
+         END $d$$s$, 'ok',
+         $$(SELECT string_agg(NUMERO || ':' || MONTO_TOTAL, ' ' ORDER BY NUMERO) FROM prueba_enc WHERE NUMERO IN (4, 5)) = '4:2 5:3'$$),
+    (27, $s$DO $d$ BEGIN
+             SET LOCAL SESSION AUTHORIZATION qev_gen_usr;
+             INSERT INTO prueba_det VALUES ('E1', 4, 2, 40), ('E1', 4, 3, 400);
+             UPDATE prueba_det SET VALOR_TOTAL = 20 WHERE NUMERO = 4 AND LINEA = 1;
+             PERFORM set_config('qev.totales_prueba_det', '', true);
+             RESET SESSION AUTHORIZATION;
+         END $d$$s$, 'ok', NULL),
+    (28, $s$DO $d$ BEGIN
+             SET LOCAL SESSION AUTHORIZATION qev_gen_usr;
+             PERFORM set_config('qev.totales_cola_prueba_det', (~0::bigint # (1::bigint << 63))::text, true),
+                     set_config('qev.totales_cola_prueba_tc', (~0::bigint # (1::bigint << 63))::text, true);
+             INSERT INTO prueba_det VALUES ('E1', 5, 2, 50);
+             INSERT INTO prueba_tc (CODIGO_EMPRESA, NUMERO, NUMERO_TC, MONTO_TC) VALUES ('E1', 5, '4111111111111111', 9);
+             PERFORM set_config('qev.totales_cola_prueba_det', '', true), set_config('qev.totales_cola_prueba_tc', '', true);
+             RESET SESSION AUTHORIZATION;
+         END $d$$s$, 'ok', NULL),
+    (29, $$UPDATE prueba_enc SET ESTADO = CASE NUMERO WHEN 4 THEN 'F' ELSE 'X' END WHERE NUMERO IN (4, 5)$$, 'ok',
+         $$(SELECT string_agg(e.NUMERO || ':' || e.ESTADO || ':' || e.MONTO_TOTAL || ':' || e.MONTO_TC, ' ' ORDER BY e.NUMERO)
+              FROM prueba_enc e WHERE e.NUMERO IN (4, 5)) = '4:F:460:0 5:X:53:9'
+           AND NOT EXISTS (SELECT FROM prueba_enc e
+                            WHERE e.NUMERO IN (4, 5)
+                              AND (e.MONTO_TOTAL <> (SELECT sum(d.VALOR_TOTAL) FROM prueba_det d WHERE d.NUMERO = e.NUMERO)
+                                   OR e.MONTO_TC <> (SELECT coalesce(sum(t.MONTO_TC), 0) FROM prueba_tc t WHERE t.NUMERO = e.NUMERO)))$$);
+SELECT pg_temp.comprueba(count(*) = 29, 'the steps') FROM paso;
 SELECT pg_temp.pasos('registered kind', inmediatas => true);

@@ -287,6 +287,12 @@ REVOKE UPDATE ON PV_FACTURA_ENC FROM qpv_cuadre;
 -- The other types: a row per type of the company with what the invoices taken in report of it
 -- (receipts aside) and what was counted.
 SELECT pg_temp.documento('C3', 50, 'GTQ', 'P', 100, 75);
+-- Its line, written past the triggers, carries the total it is invoiced with.
+SET LOCAL session_replication_role = replica;
+INSERT INTO PV_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM, CORR_INGRESO,
+                            CANTIDAD_UM, VALOR_TOTAL)
+VALUES ('E01', 'S01', 50, 'P1', 'UNI', 1, 1, 100);
+SET LOCAL session_replication_role = origin;
 INSERT INTO PV_FACTURA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_TIPO_PAGO, SECUENCIA_OTRO, MONTO_OTRO)
 VALUES ('E01', 'S01', 50, 'T1', 1, 25);
 SET CONSTRAINTS ALL IMMEDIATE;

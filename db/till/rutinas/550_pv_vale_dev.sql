@@ -136,6 +136,8 @@ COMMENT ON PROCEDURE abc_pv_vale_dev_det(bpchar, bpchar, integer, bpchar, bpchar
 CALL qev_registra_totales('PV_VALE_DEV_ENC', 'PV_VALE_DEV_DET', :'llave_pv_vale', 'VALOR_VALE = TOTAL_APLICADO');
 CALL qev_registra_guarda('PV_VALE_DEV_DET', 'PV_VALE_DEV_ENC', :'llave_pv_vale', 'ESTADO_VALE', 'P',
                          'SALDO_VALE, ACTUALIZADO_A_CENTRAL');
+CALL qev_registra_totales_cierre('PV_VALE_DEV_ENC', :'llave_pv_vale', 'ESTADO_VALE', 'P',
+                                 '{"PV_VALE_DEV_DET": "VALOR_VALE = TOTAL_APLICADO"}');
 CALL qev_registra_estados('PV_VALE_DEV_ENC', :'llave_pv_vale', 'ESTADO_VALE', 'P>A');
 
 -- The counter is raised past the company's highest voucher, so a number set back in the
