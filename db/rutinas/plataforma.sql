@@ -62,6 +62,18 @@ $funcion$;
 
 COMMENT ON FUNCTION is_srvrolemember(text) IS '1 when the session''s login belongs to the role (''sysadmin'': a superuser or an administrator), else 0';
 
+-- A table's primary key columns, in the key's order; empty when it has none.
+CREATE OR REPLACE FUNCTION qev_clave_primaria(tabla regclass) RETURNS text[]
+    LANGUAGE sql STABLE
+    RETURN ARRAY(SELECT a.attname::text
+                   FROM pg_catalog.pg_index i
+                  CROSS JOIN LATERAL unnest(i.indkey) WITH ORDINALITY AS k(numero, orden)
+                   JOIN pg_catalog.pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.numero
+                  WHERE i.indrelid = tabla AND i.indisprimary
+                  ORDER BY k.orden);
+COMMENT ON FUNCTION qev_clave_primaria(regclass) IS 'A table''s primary key columns, in order';
+REVOKE ALL ON FUNCTION qev_clave_primaria(regclass) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+
 -- The generator of plain saves.
 --
 -- CALL qev_registra_abc('GN_EMPRESA', 'CODIGO_EMPRESA, NOMBRE_EMPRESA, ...') makes the procedure
@@ -104,13 +116,7 @@ BEGIN
         RAISE EXCEPTION 'La lista de columnas de % repite una columna', nombre_tabla;
     END IF;
 
-    claves := ARRAY(
-        SELECT a.attname::text
-          FROM pg_catalog.pg_index i
-          CROSS JOIN LATERAL unnest(i.indkey) WITH ORDINALITY AS k(numero, orden)
-          JOIN pg_catalog.pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.numero
-         WHERE i.indrelid = relacion AND i.indisprimary
-         ORDER BY k.orden);
+    claves := qev_clave_primaria(relacion);
     IF cardinality(claves) = 0 THEN
         RAISE EXCEPTION 'La tabla % no tiene clave primaria', nombre_tabla;
     END IF;
@@ -279,11 +285,8 @@ AS $funcion$
 DECLARE
     primaria text[];
 BEGIN
-    SELECT array_agg(a.attname::text ORDER BY k.n) INTO primaria
-      FROM pg_index i CROSS JOIN unnest(i.indkey) WITH ORDINALITY AS k(attnum, n)
-      JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum
-     WHERE i.indrelid = qev_cambios_por_llave.tabla AND i.indisprimary;
-    IF primaria IS NULL THEN
+    primaria := qev_clave_primaria(qev_cambios_por_llave.tabla);
+    IF cardinality(primaria) = 0 THEN
         RETURN NULL;
     END IF;
     RETURN format('SELECT DISTINCT %s FROM nuevas n FULL JOIN viejas v ON %s'
@@ -566,10 +569,7 @@ BEGIN
                         FROM unnest(p.columnas) WITH ORDINALITY AS r(c, n) WHERE n > cardinality(claves))
                 ELSE '' END
       INTO orden_resto
-      FROM (SELECT array_agg(a.attname::text ORDER BY k.n) AS columnas
-              FROM pg_index i CROSS JOIN unnest(i.indkey) WITH ORDINALITY AS k(attnum, n)
-              JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum
-             WHERE i.indrelid = format('public.%I', nombre_det)::regclass AND i.indisprimary) p;
+      FROM (SELECT qev_clave_primaria(format('public.%I', nombre_det)::regclass) AS columnas) p;
     orden_resto := coalesce(orden_resto, '');
 
     -- Made as the owner, from a list of keys (a JSON array per header, comma separated). A list of
