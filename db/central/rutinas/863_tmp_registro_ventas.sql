@@ -169,8 +169,9 @@ COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_enc(integer, bpchar, bpchar, date, bpchar
 -- is the line of sequence secuencias[k], written as that many single saves in the arrays' order
 -- would (a sequence up to the day's last replaced, the next one added; a sequence given twice, the
 -- later one stays). The first refusal in that order is raised with its place in the arrays (DETAIL
--- "línea <n>", from 1). The day is taken once, and the lines are looked up, replaced and added by a
--- statement each for all of them: the lines' guard and totals run once per save, not once per line.
+-- "línea <n>", from 1). The day is taken once, and the lines are looked up, checked, replaced and
+-- added by a statement each for all of them (no step runs once per line): the lines' guard and totals
+-- run once per save.
 CREATE OR REPLACE PROCEDURE tmp_hoja_ctrl_lineas(
         codigo_empresa  bpchar,
         codigo_sucursal bpchar,
@@ -189,18 +190,13 @@ DECLARE
     sucursal constant char(5) := tmp_hoja_ctrl_lineas.codigo_sucursal;
     fecha    constant date := tmp_hoja_ctrl_lineas.fecha_venta;
     antes    integer;
-    lineas   integer;
-    factor   numeric;
-    donde    integer;
+    ultima   integer;
     texto    text;
     l        record;
-    -- The lines to write, one per sequence (element k of every array is one line).
-    l_sec    integer[] := '{}';
-    l_pro    char(30)[] := '{}';
-    l_um     char(5)[] := '{}';
-    l_vend   char(5)[] := '{}';
-    l_cant   numeric[] := '{}';
-    l_st     numeric[] := '{}';
+    -- Element k of the arrays, looked up: its unit factor and its salesperson as the catalogue
+    -- spells it (Null: none).
+    a_factor numeric[];
+    a_vend   char(5)[];
 BEGIN
     PERFORM tmp_registro_toma(empresa, sucursal, fecha);
     IF (SELECT count(DISTINCT coalesce(a, 0)) > 1
@@ -216,70 +212,77 @@ BEGIN
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
      ORDER BY d.SECUENCIA DESC LIMIT 1;
     antes := coalesce(antes, 0);
-    lineas := antes;
-    -- Each line's unit factor and salesperson (as the catalogue spells it) by their keys; the
-    -- refusals follow in a single save's order.
+    -- Each element's unit factor and salesperson by their keys, in one statement.
+    SELECT array_agg(u.factor ORDER BY x.i), array_agg(v.vendedor ORDER BY x.i)
+      INTO a_factor, a_vend
+      FROM unnest(tmp_hoja_ctrl_lineas.productos, tmp_hoja_ctrl_lineas.unidades, tmp_hoja_ctrl_lineas.vendedores)
+           WITH ORDINALITY x(producto, um, dado, i)
+      LEFT JOIN LATERAL (SELECT u.FACTOR_CONVERSION AS factor FROM IN_PRODUCTO_UM u
+                          WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = x.producto AND u.CODIGO_UM = x.um
+                          LIMIT 1) u ON true
+      LEFT JOIN LATERAL (SELECT v.CODIGO_VENDEDOR AS vendedor FROM GN_VENDEDOR v
+                          WHERE v.CODIGO_EMPRESA = empresa AND upper(rtrim(v.CODIGO_VENDEDOR)) = upper(btrim(x.dado))
+                          ORDER BY v.CODIGO_VENDEDOR LIMIT 1) v ON true;
+    -- The refusals in a single save's order: of the elements that break a rule, the first is
+    -- refused (the loop raises for the one row it gets). A sequence may go one past the day's last
+    -- as the earlier elements leave it.
     FOR l IN
-        SELECT x.i, x.sec, x.producto, x.um, x.cantidad, u.factor, v.vendedor
-          FROM unnest(tmp_hoja_ctrl_lineas.secuencias, tmp_hoja_ctrl_lineas.productos, tmp_hoja_ctrl_lineas.unidades,
-                      tmp_hoja_ctrl_lineas.cantidades, tmp_hoja_ctrl_lineas.vendedores)
-               WITH ORDINALITY x(sec, producto, um, cantidad, dado, i)
-          LEFT JOIN LATERAL (SELECT u.FACTOR_CONVERSION AS factor FROM IN_PRODUCTO_UM u
-                              WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = x.producto AND u.CODIGO_UM = x.um
-                              LIMIT 1) u ON true
-          LEFT JOIN LATERAL (SELECT v.CODIGO_VENDEDOR AS vendedor FROM GN_VENDEDOR v
-                              WHERE v.CODIGO_EMPRESA = empresa AND upper(rtrim(v.CODIGO_VENDEDOR)) = upper(btrim(x.dado))
-                              ORDER BY v.CODIGO_VENDEDOR LIMIT 1) v ON true
+        SELECT x.*
+          FROM (SELECT x.i, x.sec, x.producto, x.um, x.cantidad, x.factor, x.vendedor,
+                       greatest(antes, max(x.sec) OVER (ORDER BY x.i ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING))
+                       AS lineas
+                  FROM unnest(tmp_hoja_ctrl_lineas.secuencias, tmp_hoja_ctrl_lineas.productos,
+                              tmp_hoja_ctrl_lineas.unidades, tmp_hoja_ctrl_lineas.cantidades, a_factor, a_vend)
+                       WITH ORDINALITY x(sec, producto, um, cantidad, factor, vendedor, i)) x
+         WHERE x.sec IS NULL OR x.sec < 1 OR x.sec > x.lineas + 1 OR x.cantidad IS NULL OR x.cantidad <= 0
+            OR x.factor IS NULL OR x.factor = 0 OR x.vendedor IS NULL
          ORDER BY x.i
+         LIMIT 1
     LOOP
-        IF l.sec IS NULL OR l.sec < 1 OR l.sec > lineas + 1 THEN
+        IF l.sec IS NULL OR l.sec < 1 OR l.sec > l.lineas + 1 THEN
             RAISE EXCEPTION 'La secuencia % no es válida para el día %', coalesce(l.sec::text, ''), to_char(fecha, 'DD/MM/YYYY')
                   USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
         END IF;
         IF l.cantidad IS NULL OR l.cantidad <= 0 THEN
             RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
         END IF;
-        factor := l.factor;
-        IF factor IS NULL OR factor = 0 THEN
+        IF l.factor IS NULL OR l.factor = 0 THEN
             -- Refused with the unit's own message, and the line's place.
             BEGIN
-                factor := in_factor(empresa, l.producto, l.um);
+                PERFORM in_factor(empresa, l.producto, l.um);
             EXCEPTION WHEN raise_exception THEN
                 GET STACKED DIAGNOSTICS texto = MESSAGE_TEXT;
                 RAISE EXCEPTION '%', texto USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
             END;
         END IF;
-        IF l.vendedor IS NULL THEN
-            RAISE EXCEPTION 'El vendedor que ha especificado no existe' USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
-        END IF;
-        lineas := greatest(lineas, l.sec);
-        donde := array_position(l_sec, l.sec);
-        IF donde IS NULL THEN
-            l_sec := l_sec || l.sec;
-            donde := cardinality(l_sec);
-        END IF;
-        l_pro[donde] := l.producto;
-        l_um[donde] := l.um;
-        l_vend[donde] := l.vendedor;
-        l_cant[donde] := l.cantidad;
-        l_st[donde] := round(l.cantidad * factor, 5);
+        RAISE EXCEPTION 'El vendedor que ha especificado no existe' USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
     END LOOP;
+    ultima := greatest(antes, (SELECT max(s) FROM unnest(tmp_hoja_ctrl_lineas.secuencias) s));
 
-    -- The key is deferrable: no ON CONFLICT on it. The sequences up to the day's last exist.
-    IF EXISTS (SELECT FROM unnest(l_sec) s WHERE s <= antes) THEN
+    -- One line per sequence, its last element. The key is deferrable: no ON CONFLICT on it. The
+    -- sequences up to the day's last exist.
+    IF EXISTS (SELECT FROM unnest(tmp_hoja_ctrl_lineas.secuencias) s WHERE s <= antes) THEN
         UPDATE TMP_HOJA_CTRL_DET d
            SET CODIGO_PRODUCTO = k.producto, CODIGO_UM = k.um, CODIGO_VENDEDOR = k.vendedor, CANTIDAD_VENTA_UM = k.cantidad,
-               CANTIDAD_ST = k.st
-          FROM unnest(l_sec, l_pro, l_um, l_vend, l_cant, l_st) k(sec, producto, um, vendedor, cantidad, st)
-         WHERE k.sec <= antes
-           AND d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha AND d.SECUENCIA = k.sec;
+               CANTIDAD_ST = round(k.cantidad * k.factor, 5)
+          FROM (SELECT DISTINCT ON (x.sec) x.*
+                  FROM unnest(tmp_hoja_ctrl_lineas.secuencias, tmp_hoja_ctrl_lineas.productos,
+                              tmp_hoja_ctrl_lineas.unidades, tmp_hoja_ctrl_lineas.cantidades, a_factor, a_vend)
+                       WITH ORDINALITY x(sec, producto, um, cantidad, factor, vendedor, i)
+                 WHERE x.sec <= antes
+                 ORDER BY x.sec, x.i DESC) k
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha AND d.SECUENCIA = k.sec;
     END IF;
-    IF lineas > antes THEN
+    IF ultima > antes THEN
         INSERT INTO TMP_HOJA_CTRL_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA, SECUENCIA, CODIGO_PRODUCTO, CODIGO_UM,
                                        CODIGO_VENDEDOR, CANTIDAD_VENTA_UM, CANTIDAD_ST)
-        SELECT empresa, sucursal, fecha, k.sec, k.producto, k.um, k.vendedor, k.cantidad, k.st
-          FROM unnest(l_sec, l_pro, l_um, l_vend, l_cant, l_st) k(sec, producto, um, vendedor, cantidad, st)
-         WHERE k.sec > antes
+        SELECT empresa, sucursal, fecha, k.sec, k.producto, k.um, k.vendedor, k.cantidad, round(k.cantidad * k.factor, 5)
+          FROM (SELECT DISTINCT ON (x.sec) x.*
+                  FROM unnest(tmp_hoja_ctrl_lineas.secuencias, tmp_hoja_ctrl_lineas.productos,
+                              tmp_hoja_ctrl_lineas.unidades, tmp_hoja_ctrl_lineas.cantidades, a_factor, a_vend)
+                       WITH ORDINALITY x(sec, producto, um, cantidad, factor, vendedor, i)
+                 WHERE x.sec > antes
+                 ORDER BY x.sec, x.i DESC) k
          ORDER BY k.sec;
     END IF;
 END

@@ -192,7 +192,12 @@ INSERT INTO lote VALUES
         NULL),
     (6, '{5,1}', '{PB,PA}', '{UNI,UNI}', '{1,1}', '{ZZ,V1}', 'P0001 El vendedor que ha especificado no existe (línea 1)', NULL),
     (7, '{5,6}', '{PB,PA}', '{UNI}', '{1,1}', '{V1,V1}',
-        'P0001 Las listas de secuencias, productos, unidades, cantidades y vendedores deben tener el mismo largo', NULL);
+        'P0001 Las listas de secuencias, productos, unidades, cantidades y vendedores deben tener el mismo largo', NULL),
+    -- Past the day's last as the earlier elements leave it, a new sequence given twice (the later
+    -- stays), and an earlier one replaced.
+    (8, '{5,6,5,1}', '{PB,PA,PA,PB}', '{UNI,UNI,UNI,UNI}', '{1,1,3,4}', '{V1,V1,V2,V1}', 'ok',
+        'P 1 | 1 PB UNI 4 V1 5.6 22.4, 2 PA UNI 1 V1 11.2 11.2, 3 PA CAJ 1 V1 112 112, 4 PB UNI 2 V2 5.6 11.2, '
+        '5 PA UNI 3 V2 11.2 33.6, 6 PA UNI 1 V1 11.2 11.2 | 201.6 -201.6');
 DO $$
 DECLARE
     c     record;
