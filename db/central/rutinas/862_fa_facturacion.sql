@@ -647,24 +647,22 @@ BEGIN
     IF bienes THEN
         tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_SAL_FACT');
         -- Every warehouse the dispatch may use, its own rows' and the branch's invoicing ones: their
-        -- counters come before the stock rows.
-        SELECT array_agg(DISTINCT x.b ORDER BY x.b) INTO bodegas
-          FROM (SELECT b.CODIGO_BODEGA AS b
+        -- counters come before the stock rows. With whether it has dispatch rows (the header's lock
+        -- holds them).
+        SELECT array_agg(DISTINCT x.b ORDER BY x.b), coalesce(bool_or(x.reserva), false) INTO bodegas, reservada
+          FROM (SELECT b.CODIGO_BODEGA AS b, false AS reserva
                   FROM IN_BODEGA b
                   JOIN IN_BODEGA_SUCURSAL x ON x.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND x.CODIGO_BODEGA = b.CODIGO_BODEGA
                  WHERE b.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal
                    AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S'
-                UNION
-                SELECT r.CODIGO_BODEGA FROM FA_FACTURA_RESERVA r
+                UNION ALL
+                SELECT r.CODIGO_BODEGA, true FROM FA_FACTURA_RESERVA r
                  WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
                    AND r.NUMERO_FACTURA = numero) x;
         PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
         -- Dispatched in part beforehand (an order's reservations): when a rest is left to dispatch,
         -- its locations and those the rest may take, all in key order, before the dispatch of the
         -- rest locks the latter; with none, the dispatch is what the rows hold.
-        reservada := EXISTS (SELECT FROM FA_FACTURA_RESERVA r
-                              WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-                                AND r.NUMERO_FACTURA = numero);
         resto := nuevas IS NULL AND (NOT reservada OR EXISTS (SELECT FROM fa_despacho_resto(empresa, sucursal, serie, numero)));
         IF reservada AND resto THEN
             PERFORM FROM (SELECT r.CODIGO_BODEGA AS b, r.CODIGO_UBICA AS u, r.CODIGO_PRODUCTO AS p FROM FA_FACTURA_RESERVA r
