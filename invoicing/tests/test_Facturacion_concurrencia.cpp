@@ -2,8 +2,10 @@
 // once (some rolling back) leave the stock, the dispatch, the costs and the day summary a serial
 // replay gives; two postings wanting the last units post one and refuse the other; a posting
 // racing a line's save or delete takes the line as it stands before it or refuses the save after
-// it; and postings, cancellations and inventory movements on the same products never deadlock.
+// it; postings, cancellations and inventory movements on the same products never deadlock; and a
+// posting holds the stock rows its goods leave until it ends.
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -336,6 +338,42 @@ TEST_F(FacturacionConcurrencia, FacturaContraMovimientoSinInterbloqueo)
                     " FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'E1' AND NUMERO_FACTURA <= " + std::to_string(VUELTAS)),
               std::to_string(VUELTAS / 2) + " " + std::to_string(VUELTAS / 2));
     EXPECT_EQ(Cuadra("E1"), "0 t");
+}
+
+// A posting holds every stock row its goods leave until its transaction ends: the locations they
+// left from, their warehouse rows and the products. P2 leaves from two warehouses (more than the
+// largest location holds), P7 from one; another connection that asks for any of those rows at
+// once is refused while the posting is open, and gets it once the posting rolled back.
+TEST_F(FacturacionConcurrencia, PosteoRetieneSusExistencias)
+{
+    ASSERT_TRUE(Super(Factura("E1", 1, {"P2 40", "P7 1"})));
+    Conexion a, b;
+    ASSERT_TRUE(a.lista() && b.lista());
+    ASSERT_TRUE(a.ejecuta("BEGIN") && a.ejecuta(Factura_sql("E1", 1))) << a.error;
+    // Each row the dispatch touches, as a statement that takes its lock at once or fails.
+    ASSERT_TRUE(a.ejecuta(
+        "SELECT string_agg(s, ';' ORDER BY s) FROM ("
+        " SELECT format('SELECT FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = %L AND CODIGO_BODEGA = %L"
+        "  AND CODIGO_UBICA = %L AND CODIGO_PRODUCTO = %L FOR UPDATE NOWAIT', CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA,"
+        "  CODIGO_PRODUCTO) AS s FROM FA_FACTURA_RESERVA WHERE CODIGO_EMPRESA = 'E1' AND NUMERO_FACTURA = 1"
+        " UNION"
+        " SELECT format('SELECT FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = %L AND CODIGO_BODEGA = %L"
+        "  AND CODIGO_PRODUCTO = %L FOR UPDATE NOWAIT', CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)"
+        "  FROM FA_FACTURA_RESERVA WHERE CODIGO_EMPRESA = 'E1' AND NUMERO_FACTURA = 1"
+        " UNION"
+        " SELECT format('SELECT FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = %L AND CODIGO_PRODUCTO = %L FOR NO KEY UPDATE NOWAIT',"
+        "  CODIGO_EMPRESA, CODIGO_PRODUCTO) FROM FA_FACTURA_RESERVA WHERE CODIGO_EMPRESA = 'E1' AND NUMERO_FACTURA = 1) x"))
+        << a.error;
+    const QStringList filas = QString::fromStdString(a.valor).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // Three locations (P2 in B1/U1 and B2/U1, P7 in B1/U1), their three warehouse rows, two products.
+    ASSERT_EQ(filas.size(), 8) << a.valor;
+    for (const QString& fila : filas) {
+        EXPECT_FALSE(b.ejecuta(fila.toStdString())) << fila.toStdString();
+        EXPECT_EQ(b.estado, "55P03") << fila.toStdString() << ": " << b.error;
+    }
+    ASSERT_TRUE(a.ejecuta("ROLLBACK")) << a.error;
+    for (const QString& fila : filas)
+        EXPECT_TRUE(b.ejecuta(fila.toStdString())) << fila.toStdString() << ": " << b.error;
 }
 
 } // namespace

@@ -481,8 +481,8 @@ CREATE OR REPLACE FUNCTION fa_totales_ahora() RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
 AS $funcion$
 BEGIN
-    SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_det_cambio IMMEDIATE;
-    SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_det_cambio DEFERRED;
+    SET CONSTRAINTS public.tr_totales_fa_factura_det, public.tr_totales_fa_factura_det_cambio IMMEDIATE;
+    SET CONSTRAINTS public.tr_totales_fa_factura_det, public.tr_totales_fa_factura_det_cambio DEFERRED;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_totales_ahora() IS
@@ -647,24 +647,22 @@ BEGIN
     IF bienes THEN
         tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_SAL_FACT');
         -- Every warehouse the dispatch may use, its own rows' and the branch's invoicing ones: their
-        -- counters come before the stock rows.
-        SELECT array_agg(DISTINCT x.b ORDER BY x.b) INTO bodegas
-          FROM (SELECT b.CODIGO_BODEGA AS b
+        -- counters come before the stock rows. With whether it has dispatch rows (the header's lock
+        -- holds them).
+        SELECT array_agg(DISTINCT x.b ORDER BY x.b), coalesce(bool_or(x.reserva), false) INTO bodegas, reservada
+          FROM (SELECT b.CODIGO_BODEGA AS b, false AS reserva
                   FROM IN_BODEGA b
                   JOIN IN_BODEGA_SUCURSAL x ON x.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND x.CODIGO_BODEGA = b.CODIGO_BODEGA
                  WHERE b.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal
                    AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S'
-                UNION
-                SELECT r.CODIGO_BODEGA FROM FA_FACTURA_RESERVA r
+                UNION ALL
+                SELECT r.CODIGO_BODEGA, true FROM FA_FACTURA_RESERVA r
                  WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
                    AND r.NUMERO_FACTURA = numero) x;
         PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
         -- Dispatched in part beforehand (an order's reservations): when a rest is left to dispatch,
         -- its locations and those the rest may take, all in key order, before the dispatch of the
         -- rest locks the latter; with none, the dispatch is what the rows hold.
-        reservada := EXISTS (SELECT FROM FA_FACTURA_RESERVA r
-                              WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-                                AND r.NUMERO_FACTURA = numero);
         resto := nuevas IS NULL AND (NOT reservada OR EXISTS (SELECT FROM fa_despacho_resto(empresa, sucursal, serie, numero)));
         IF reservada AND resto THEN
             PERFORM FROM (SELECT r.CODIGO_BODEGA AS b, r.CODIGO_UBICA AS u, r.CODIGO_PRODUCTO AS p FROM FA_FACTURA_RESERVA r
@@ -700,8 +698,6 @@ BEGIN
                    x.reserva_um, x.reserva_st
               FROM fa_despacho_lineas(empresa, sucursal, g_pro, g_um, g_q_um, g_q_st, g_f) x;
         END IF;
-        -- The locations a rest was dispatched over are held already (all of its products').
-        PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero, NOT resto);
         IF fa_factura_postea.pedido IS NOT NULL THEN
             SELECT array_agg(x.c) FILTER (WHERE x.despacho), array_agg(x.c) FILTER (WHERE NOT x.despacho)
               INTO libera, libera_o
@@ -718,9 +714,14 @@ BEGIN
                      WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
                        AND r.NUMERO_PEDIDO = fa_factura_postea.pedido AND r.CORR_RESERVA = e.CORR_RESERVA
                        AND r.RESERVA_ST <> 0) x;
-            IF libera_o IS NOT NULL THEN
-                PERFORM in_existencia_lote(empresa, libera_o, 0);
-            END IF;
+        END IF;
+        -- The engine locks the dispatch's locations, warehouse rows and products, in that order, as
+        -- it applies the exits, and nothing here touches stock before it: they are locked first only
+        -- when an order's other reservations are released before the exits (the locations a rest
+        -- was dispatched over are held already, all of its products').
+        IF libera_o IS NOT NULL THEN
+            PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero, NOT resto);
+            PERFORM in_existencia_lote(empresa, libera_o, 0);
         END IF;
 
         -- The dispatch rows read once, as each warehouse's movement lines by place. The exits are
@@ -814,6 +815,7 @@ REVOKE ALL ON FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer, boolean) 
 CREATE OR REPLACE PROCEDURE fa_facturacion(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                            numero_factura integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE

@@ -46,6 +46,13 @@ DECLARE
     -- reservations).
     nuevas   FA_FACTURA_DET[];
     despues  boolean;
+    -- Which children and payments the order has.
+    hay_nit  boolean;
+    hay_desc boolean;
+    hay_obs  boolean;
+    hay_cheq boolean;
+    hay_tc   boolean;
+    hay_otro boolean;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     PERFORM fa_exige_derecho_conversion();
@@ -155,23 +162,33 @@ BEGIN
            coalesce(sum(l.VALOR_TOTAL), 0)
       FROM unnest(nuevas) l
     RETURNING * INTO f;
-    -- The children an order has (a statement that writes nothing would still run the tables'
-    -- statement triggers).
-    IF EXISTS (SELECT FROM FA_PEDIDO_NIT x
-                WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido) THEN
+    -- The children and payments the order has, looked up together once it is held (a statement that
+    -- writes nothing would still run the tables' statement triggers).
+    SELECT EXISTS (SELECT FROM FA_PEDIDO_NIT x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
+           EXISTS (SELECT FROM FA_PEDIDO_DESCUENTO x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
+           EXISTS (SELECT FROM FA_PEDIDO_OBS x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
+           EXISTS (SELECT FROM FA_PEDIDO_CHEQUE x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
+           EXISTS (SELECT FROM FA_PEDIDO_TC x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
+           EXISTS (SELECT FROM FA_PEDIDO_OTROS x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido)
+      INTO hay_nit, hay_desc, hay_obs, hay_cheq, hay_tc, hay_otro;
+    IF hay_nit THEN
         INSERT INTO FA_FACTURA_NIT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NIT_CLIENTE, NOMBRE_FACTURA,
                                     DIRECCION_FACTURA)
         SELECT empresa, sucursal, serie, factura, x.NIT_CLIENTE, x.NOMBRE_FACTURA, x.DIRECCION_FACTURA FROM FA_PEDIDO_NIT x
          WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
     END IF;
-    IF EXISTS (SELECT FROM FA_PEDIDO_DESCUENTO x
-                WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido) THEN
+    IF hay_desc THEN
         INSERT INTO FA_FACTURA_DESCUENTO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_DESCUENTO)
         SELECT empresa, sucursal, serie, factura, x.CODIGO_DESCUENTO FROM FA_PEDIDO_DESCUENTO x
          WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
     END IF;
-    IF EXISTS (SELECT FROM FA_PEDIDO_OBS x
-                WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido) THEN
+    IF hay_obs THEN
         INSERT INTO FA_FACTURA_OBS (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, OBSERVACION_FACTURA)
         SELECT empresa, sucursal, serie, factura, x.OBSERVACION_PEDIDO FROM FA_PEDIDO_OBS x
          WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
@@ -196,16 +213,14 @@ BEGIN
      GROUP BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.UM_SOLICITADA;
 
     -- A cash order's payments and cash move to the invoice.
-    IF EXISTS (SELECT FROM FA_PEDIDO_CHEQUE x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal
-                                                AND x.NUMERO_PEDIDO = pedido) THEN
+    IF hay_cheq THEN
         INSERT INTO FA_FACTURA_CHEQUE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BANCO, SERIE_CHEQUE,
                                        NUMERO_CHEQUE, FECHA_CHEQUE, MONTO_CHEQUE)
         SELECT empresa, sucursal, serie, factura, x.CODIGO_BANCO, x.SERIE_CHEQUE, x.NUMERO_CHEQUE, x.FECHA_CHEQUE, x.MONTO_CHEQUE
           FROM FA_PEDIDO_CHEQUE x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
         DELETE FROM FA_PEDIDO_CHEQUE x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
     END IF;
-    IF EXISTS (SELECT FROM FA_PEDIDO_TC x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal
-                                            AND x.NUMERO_PEDIDO = pedido) THEN
+    IF hay_tc THEN
         INSERT INTO FA_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, SECUENCIA_TC, NUMERO_TC,
                                    VENCIMIENTO_TC, CODIGO_EMISOR, NUMERO_AUTORIZACION, MONTO_TC)
         SELECT empresa, sucursal, serie, factura, x.SECUENCIA_TC, x.NUMERO_TC, x.VENCIMIENTO_TC, x.CODIGO_EMISOR,
@@ -213,8 +228,7 @@ BEGIN
           FROM FA_PEDIDO_TC x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
         DELETE FROM FA_PEDIDO_TC x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
     END IF;
-    IF EXISTS (SELECT FROM FA_PEDIDO_OTROS x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal
-                                               AND x.NUMERO_PEDIDO = pedido) THEN
+    IF hay_otro THEN
         INSERT INTO FA_FACTURA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_TIPO_PAGO,
                                       SECUENCIA_OTRO, LLAVE1, LLAVE2, LLAVE3, LLAVE4, MONTO_OTRO)
         SELECT empresa, sucursal, serie, factura, x.CODIGO_TIPO_PAGO, x.SECUENCIA_OTRO, x.LLAVE1, x.LLAVE2, x.LLAVE3, x.LLAVE4,

@@ -395,3 +395,26 @@ SELECT pg_temp.comprueba(count(*) = 0, 'discount device indexes led by the compa
   JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0]
  WHERE i.indrelid IN ('fa_factura_descuento'::regclass, 'fa_pedido_descuento'::regclass, 'fa_cotizacion_descuento'::regclass)
    AND NOT i.indisprimary AND a.attname = 'codigo_empresa';
+
+-- The billing data and remarks an order has go to its invoice with it; an order without them gives
+-- its invoice none.
+SELECT pg_temp.pedido(ARRAY['PP UNI 1']) AS p10 \gset
+SELECT pg_temp.pedido(ARRAY['PP UNI 1']) AS p11 \gset
+INSERT INTO FA_PEDIDO_NIT (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, NIT_CLIENTE, NOMBRE_FACTURA, DIRECCION_FACTURA)
+VALUES ('PED', 'S1', :p10, '123-4', 'Nombre', 'Dirección');
+INSERT INTO FA_PEDIDO_OBS (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, OBSERVACION_PEDIDO)
+VALUES ('PED', 'S1', :p10, 'Entregar el lunes');
+SELECT pg_temp.reserva(x.n, 'B3', 'U1', 'PP', 'UNI', 1) FROM (VALUES (:p10), (:p11)) x(n);
+SELECT n FROM fa_pedido_a_factura('PED', 'S1', :p10, 'FC', 98) x(n);
+SELECT n FROM fa_pedido_a_factura('PED', 'S1', :p11, 'FC', 99) x(n);
+SELECT pg_temp.comprueba_fila(s.f = '98 123-4/Nombre/Dirección Entregar el lunes, 99 - -',
+                              'the order''s billing data and remarks on its invoice: ' || coalesce(s.f, 'no invoice'))
+  FROM (SELECT string_agg(format('%s %s %s', e.NUMERO_FACTURA,
+                                 coalesce(n.NIT_CLIENTE || '/' || n.NOMBRE_FACTURA || '/' || n.DIRECCION_FACTURA, '-'),
+                                 coalesce(o.OBSERVACION_FACTURA, '-')), ', ' ORDER BY e.NUMERO_FACTURA) AS f
+          FROM FA_FACTURA_ENC e
+          LEFT JOIN FA_FACTURA_NIT n ON (n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA)
+                                        = (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_SERIE, e.NUMERO_FACTURA)
+          LEFT JOIN FA_FACTURA_OBS o ON (o.CODIGO_EMPRESA, o.CODIGO_SUCURSAL, o.CODIGO_SERIE, o.NUMERO_FACTURA)
+                                        = (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_SERIE, e.NUMERO_FACTURA)
+         WHERE e.CODIGO_EMPRESA = 'PED' AND e.CODIGO_SERIE = 'FC' AND e.NUMERO_FACTURA IN (98, 99) AND e.ESTADO_FACTURA = 'F') s;
