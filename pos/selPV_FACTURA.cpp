@@ -669,6 +669,8 @@ bool selPV_FACTURA::Cliente_Nuevo()
 
 void selPV_FACTURA::Limpiar()
 {
+    // The currencies set below after the template's clearing have their rates read once, at the end.
+    const Montos_venta::Diferidas diferidas(montos());
     Forma_venta::Limpiar();
     encabezadoGuardado_.clear();
     clienteGuardado_.clear();
