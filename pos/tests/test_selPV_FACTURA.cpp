@@ -783,7 +783,7 @@ TEST_F(FormaVentaPV, TasaCambiadaEnLaVentaSiguiente)
         SCOPED_TRACE(p.que);
         p.hace();
         EXPECT_EQ(f->cuadros().codigo(QStringLiteral("CODIGO_MONEDA")), QStringLiteral("GTQ"));
-        EXPECT_EQ(tasas(), p.tasas);
+        EXPECT_EQ(tasas().toStdString(), p.tasas.toStdString());
     }
     dolar("7.75");
     Sin_mensajes();
