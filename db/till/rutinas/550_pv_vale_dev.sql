@@ -169,9 +169,11 @@ $funcion$;
 COMMENT ON FUNCTION pv_siguiente_vale(bpchar) IS
     'The company''s next return voucher number, under its counter''s lock until the caller''s transaction ends';
 
+-- By key (enable_seqscan off): its plans are kept for the connection, and one made while the day's
+-- vouchers were few would read every voucher line for one voucher's value and stock.
 CREATE OR REPLACE PROCEDURE pv_autoriza_vale(codigo_empresa bpchar, codigo_sucursal bpchar, numero_vale integer)
     LANGUAGE plpgsql SECURITY DEFINER
-    SET search_path = public, pg_temp
+    SET search_path = public, pg_temp SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
