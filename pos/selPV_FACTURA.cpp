@@ -560,8 +560,11 @@ bool selPV_FACTURA::Actualiza_reservas()
     // again.
     if (lineas.size() != g->filas())
         return false;
+    // The columns found once, not at every row.
+    const int correlativo = columna(Columna::CORRELATIVO), pendiente = columna(QStringLiteral("PENDIENTE_RESERVA")),
+              reservado = columna(QStringLiteral("RESERVADO"));
     for (int fila = 1; fila <= g->filas(); ++fila)
-        if (g->texto(columna(Columna::CORRELATIVO), fila).trimmed() != lineas.at(fila - 1).correlativo.trimmed())
+        if (g->texto(correlativo, fila).trimmed() != lineas.at(fila - 1).correlativo.trimmed())
             return false;
     // Only the cells whose figures changed are written: a cell still showing what the same figure
     // gave it the last time keeps it.
@@ -576,8 +579,8 @@ bool selPV_FACTURA::Actualiza_reservas()
             leida = cifra;
             mostrada = g->texto(col, fila);
         };
-        pon(columna(QStringLiteral("PENDIENTE_RESERVA")), l.pendiente, m.pendiente, m.pendienteMostrado);
-        pon(columna(QStringLiteral("RESERVADO")), l.reservado, m.reservado, m.reservadoMostrado);
+        pon(pendiente, l.pendiente, m.pendiente, m.pendienteMostrado);
+        pon(reservado, l.reservado, m.reservado, m.reservadoMostrado);
     }
     // What is shown is what is stored: nothing to discard.
     Marca_sin_cambios(Mantenimiento);
@@ -669,6 +672,8 @@ bool selPV_FACTURA::Cliente_Nuevo()
 
 void selPV_FACTURA::Limpiar()
 {
+    // The currencies set below after the template's clearing have their rates read once, at the end.
+    const Montos_venta::Diferidas diferidas(montos());
     Forma_venta::Limpiar();
     encabezadoGuardado_.clear();
     clienteGuardado_.clear();

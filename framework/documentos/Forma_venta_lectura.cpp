@@ -52,6 +52,8 @@ void Forma_venta::LeerDatos()
     for (int i = 0; i < columnas.size(); ++i)
         e.insert(columnas.at(i), Formatea_campo(rs, i + 1, false, patron));
     const int extra = int(columnas.size());
+    // The rates read for another document are not this one's.
+    montos_.documento(encabezado()->numeroDocumento());
     Encabezado_leido(rs, extra + 5);
     const QString letra = e.value(descripcion().columnaEstado).trimmed().left(1);
     encabezado()->fecha()->setDate(QDate::fromString(e.value(descripcion().columnaFecha), Formato_fecha(patron)));
@@ -144,5 +146,8 @@ void Forma_venta::Limpiar()
     }
     cuadros_.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(vendedor);
     cliente_.Vendedor_cambio();
+    // A new document reads the rates afresh (a rate changed since the last one is seen).
+    if (modo() == MODO_AGREGAR && !Limpia_para_mostrar())
+        montos_.documento(QString());
     montos_.limpia();
 }

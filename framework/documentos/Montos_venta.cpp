@@ -167,6 +167,7 @@ void Montos_venta::llena_monedas()
         c->addItems(monedas);
         c->setCurrentIndex(-1);
     }
+    leidas_.clear();
     Busca_combo(f_.cuadros.lista(QStringLiteral("MON_DOLAR")), monedaDolar_.leftJustified(5, QLatin1Char(' ')), true);
 }
 
@@ -191,7 +192,17 @@ void Montos_venta::limpia()
                           "TOTAL_DOC", "BRUTO_MC", "DESC_MC_P", "DESC_MC_C", "NETO_MC", "IVA_MC", "TOTAL_MC", "BRUTO_MD",
                           "DESC_MD_P", "DESC_MD_C", "NETO_MD", "IVA_MD", "TOTAL_MD"})
         f_.cuadros.etiqueta(QString::fromLatin1(n))->setText(QStringLiteral("0.00"));
-    cambio();
+    if (difiere_)
+        pendiente_ = true;
+    else
+        cambio();
+}
+
+void Montos_venta::documento(const QString& numero)
+{
+    if (numero.isEmpty() || numero != documento_)
+        leidas_.clear();
+    documento_ = numero;
 }
 
 QString Montos_venta::Referencia(const QString& base, const QString& conversion)
@@ -226,16 +237,25 @@ void Montos_venta::cambio()
         dolar = guardadas->tasaDolar;
         refCliente = Referencia(base, cliente);
         refDolar = Referencia(base, dolar);
-    } else if (Sentencia_ligada({lectura_tasas(), {servicios().ID_EMPRESA(), codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"),
-                                                   codigo("MON_DOLAR")}, &rs})
+    } else {
+        // Read once per document and currencies (documento()); a currency the table lacks (or none
+        // chosen) counts at 1.
+        const QString empresa = servicios().ID_EMPRESA();
+        const QString llave = QStringList{empresa, codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"), codigo("MON_DOLAR")}
+                                  .join(QLatin1Char('\n'));
+        auto leidas = leidas_.constFind(llave);
+        if (leidas == leidas_.cend()
+            && Sentencia_ligada({lectura_tasas(), {empresa, codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"), codigo("MON_DOLAR")}, &rs})
                    .ejecuta()
-               && !rs.eof()) {
-        // A currency the table lacks (or none chosen) counts at 1.
-        base = rs.texto(1);
-        refCliente = rs.texto(2);
-        refDolar = rs.texto(3);
-        cliente = rs.texto(4);
-        dolar = rs.texto(5);
+            && !rs.eof())
+            leidas = leidas_.insert(llave, {rs.texto(1), rs.texto(2), rs.texto(3), rs.texto(4), rs.texto(5)});
+        if (leidas != leidas_.cend()) {
+            base = (*leidas)[0];
+            refCliente = (*leidas)[1];
+            refDolar = (*leidas)[2];
+            cliente = (*leidas)[3];
+            dolar = (*leidas)[4];
+        }
     }
     f_.cuadros.etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->setText(Tasa(base));
     f_.cuadros.etiqueta(QStringLiteral("TASA_MC"))->setText(Tasa(refCliente));

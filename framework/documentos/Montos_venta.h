@@ -54,6 +54,12 @@ public:
     // rate divided by the customer's and by the dollar's, to seven decimals.
     QString lectura_tasas() const;
     void olvida_tasas() { tasas_.reset(); }
+    // The rates read are kept for the document worked on, by the company and the three currencies:
+    // boxes set again to currencies already read (the form cleared, a save read back) read nothing.
+    // They are read again for another document (documento: an empty number is a new one, always
+    // read afresh), after the company's currencies are refilled and when the totals are shown.
+    void documento(const QString& numero);
+    void olvida_leidas() { leidas_.clear(); }
     // The rates of the boxes read (or the stored document's taken) and shown, the totals converted.
     void cambio();
     // The reference rate a stored conversion rate came from: base / conversion, seven decimals.
@@ -82,6 +88,9 @@ private:
 
     Forma f_;
     std::optional<Tasas> tasas_;
+    // The rates read for the document worked on: base, the two reference rates, the two conversions.
+    QString documento_;
+    QHash<QString, std::array<QString, 5>> leidas_;
     QString monedaDolar_;
     bool difiere_ = false;
     bool pendiente_ = false;

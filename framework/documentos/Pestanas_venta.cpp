@@ -206,8 +206,10 @@ void Pestanas_venta::muestra(int indice)
     }
     lee(p);
     // The totals shown read the rates again: those on screen, and saved next, are the current ones.
-    if (p == TOTALES)
+    if (p == TOTALES) {
+        f_.montos.olvida_leidas();
         f_.montos.cambio();
+    }
     if (Pagos_documento* pagos = f_.cobros.pagos())
         pagos->Muestra(p == PAGOS && tabs_->isTabEnabled(indice));
     if (f_.leyendo() || p == PAGOS)

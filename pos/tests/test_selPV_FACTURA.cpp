@@ -5,6 +5,8 @@
 // state boxes; the sale's buttons by the login's till rights.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -732,6 +734,59 @@ TEST_F(FormaVentaPV, ClienteNuevoConElNivelDeLaForma)
                               .arg(QString::fromLatin1(c.nit))),
                   QString::fromLatin1(c.guardado) + QStringLiteral("/GTQ/N"));
     }
+}
+
+// The rates a sale shows are read when it begins and kept while it is entered: a rate changed
+// meanwhile shows when the totals tab is looked at (it reads them again) and in the next sale,
+// never when the boxes come back to currencies already read for this one.
+TEST_F(FormaVentaPV, TasaCambiadaEnLaVentaSiguiente)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    const auto tasas = [f] {
+        return f->cuadros().etiqueta(QStringLiteral("TASA_MD"))->text() + QLatin1Char('/')
+               + f->cuadros().etiqueta(QStringLiteral("TASA_DOLAR"))->text();
+    };
+    const auto dolar = [](const char* tasa) {
+        DatosPV(QStringLiteral("UPDATE PV_MONEDA SET TASA_EQUIVALENTE_A_BASE = %1 WHERE CODIGO_EMPRESA = 'TLE'"
+                               " AND CODIGO_MONEDA = 'USD'").arg(QString::fromLatin1(tasa)));
+    };
+    QComboBox* monedaDolar = f->cuadros().lista(QStringLiteral("MON_DOLAR"));
+    const QString antes = QStringLiteral("7.7500000/0.1290323"), despues = QStringLiteral("8.0000000/0.1250000");
+    struct Paso {
+        const char* que;
+        std::function<void()> hace;
+        QString tasas;
+    } pasos[] = {
+        {"a new sale reads them", [f] { f->Opciones_click(QStringLiteral("Agregar")); }, antes},
+        {"the rate changes: the sale keeps those read", [&] { dolar("8"); }, antes},
+        {"the dollar's box to another currency and back",
+         [&] {
+             Elige(monedaDolar, QStringLiteral("GTQ  "));
+             Elige(monedaDolar, QStringLiteral("USD  "));
+         },
+         antes},
+        {"the totals tab read them again",
+         [f] { f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::TOTALES)); }, despues},
+        {"the next sale reads the new one",
+         [&] {
+             f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::MERCADERIA));
+             f->Opciones_click(QStringLiteral("Cancelar"));
+             dolar("7.75");
+             f->Opciones_click(QStringLiteral("Agregar"));
+         },
+         antes},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.que);
+        p.hace();
+        EXPECT_EQ(f->cuadros().codigo(QStringLiteral("CODIGO_MONEDA")), QStringLiteral("GTQ"));
+        EXPECT_EQ(tasas().toStdString(), p.tasas.toStdString());
+    }
+    dolar("7.75");
+    Sin_mensajes();
 }
 
 // The toolbar's refusals in the words the cashier knows: "Transacciones" without a series, and a

@@ -39,9 +39,10 @@
 -- Both saves need PERMITE_PED (pv_exige_permiso). Internal: pv_precio_int, pv_factura_linea,
 -- pv_factura_toma, pv_existencia.
 --
--- The line save, the reservation's save and triggers and the lines' reserved sums go by key
--- (enable_seqscan off, for them and what they call): a routine keeps its statements' plans for the
--- connection, and a plan made while the sales' tables were small reads them whole as they grow.
+-- The sequence, the line save, the reservation's save and triggers and the lines' reserved sums go
+-- by key (enable_seqscan off, for them and what they call): a routine keeps its statements' plans
+-- for the connection, and a plan made while the sales' tables were small reads them whole as they
+-- grow.
 
 \set llave_pv_factura 'CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO'
 -- What invoicing, cancelling, printing, the till count and the day-end write in an invoiced header.
@@ -244,9 +245,10 @@ COMMENT ON FUNCTION pv_factura_linea(PV_FACTURA_ENC, bpchar, bpchar, numeric, nu
 REVOKE ALL ON FUNCTION pv_factura_linea(PV_FACTURA_ENC, bpchar, bpchar, numeric, numeric) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
 -- The next sequence of a branch's sales, under the company's PV_PARAMETRO_LOCAL row lock (held to
--- the end of the caller's transaction, so two saves never take one number).
+-- the end of the caller's transaction, so two saves never take one number). The highest by key
+-- (enable_seqscan off): its plan is kept for the connection, the sales grow through the day.
 CREATE OR REPLACE FUNCTION pv_factura_secuencia(codigo_empresa bpchar, codigo_sucursal bpchar) RETURNS integer
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 BEGIN

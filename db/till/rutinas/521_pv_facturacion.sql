@@ -22,6 +22,10 @@
 --        the cash, cheques, cards and other payments (not receipts) of a pending sale moved into a
 --        new cash receipt, which then pays the sale. PERMITE_PED.
 --
+-- The issue and the cancellation read the sale's lines and reservations by key (enable_seqscan
+-- off): their plans are kept for the connection, and one made while the day's sales were few would
+-- read every reservation of the day at each invoice.
+--
 -- PV_FACTURA_DEVOLUCION rows are priced and valued by their trigger; a PV_FACTURA_OTROS row of a
 -- receipt type ('R') takes its amount from the receipt named in LLAVE1 (a voucher, 'V', likewise,
 -- of the sale's customer: 550_pv_vale_dev.sql) and gives it back when deleted; a voucher's row
@@ -326,7 +330,7 @@ REVOKE ALL ON FUNCTION pv_factura_bloquea(bpchar, bpchar, integer) FROM PUBLIC, 
 CREATE OR REPLACE FUNCTION pv_facturacion(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_punto_venta bpchar,
                                           secuencia_ingreso integer, codigo_serie bpchar, numero_factura text)
     RETURNS TABLE (numero integer)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -480,7 +484,7 @@ COMMENT ON FUNCTION pv_facturacion(bpchar, bpchar, bpchar, integer, bpchar, text
 
 CREATE OR REPLACE PROCEDURE pv_anula_factura(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
                                              valor_motivo bpchar, obs_cancelacion text, codigo_anulacion text DEFAULT NULL)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE

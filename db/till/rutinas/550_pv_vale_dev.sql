@@ -58,10 +58,11 @@ CREATE OR REPLACE TRIGGER TR_PV_VALE_DEV_ENC_ANTES_CLIENTE BEFORE UPDATE ON PV_V
     FOR EACH ROW WHEN (NEW.CODIGO_CLIENTE IS DISTINCT FROM OLD.CODIGO_CLIENTE) EXECUTE FUNCTION pv_vale_dev_enc_antes();
 
 -- A line: checked as goods taken back as a sale's payment are (pv_valida_devolucion), priced in
--- the base currency at the customer's level, valued as they are.
+-- the base currency at the customer's level, valued as they are. By key (enable_seqscan off), as
+-- the line save: its plans are kept for the connection.
 CREATE OR REPLACE FUNCTION pv_vale_dev_det_antes() RETURNS trigger
     LANGUAGE plpgsql
-    SET search_path = public, pg_temp
+    SET search_path = public, pg_temp SET enable_seqscan = off
 AS $funcion$
 DECLARE
     cliente integer;
@@ -102,10 +103,12 @@ CREATE OR REPLACE PROCEDURE abc_pv_vale_dev_det(codigo_empresa bpchar, codigo_su
                                                 codigo_ubica bpchar, cantidad_um numeric, valor_motivo bpchar,
                                                 porc_aplicable numeric)
     LANGUAGE plpgsql
-    SET search_path = public, pg_temp
+    SET search_path = public, pg_temp SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_variable
 BEGIN
+    -- Its plans are kept for the connection: by key (enable_seqscan off), or one made while the
+    -- lines' table was small would read it whole as the day's vouchers grow.
     -- The voucher locked first, as its lines' guard locks it after their statements: two saves of
     -- one voucher take turns, so the line found (or not) stays so until this save ends, and it is
     -- replaced or inserted by a plain statement (an upsert would also run the statement checks of an
@@ -166,9 +169,11 @@ $funcion$;
 COMMENT ON FUNCTION pv_siguiente_vale(bpchar) IS
     'The company''s next return voucher number, under its counter''s lock until the caller''s transaction ends';
 
+-- By key (enable_seqscan off): its plans are kept for the connection, and one made while the day's
+-- vouchers were few would read every voucher line for one voucher's value and stock.
 CREATE OR REPLACE PROCEDURE pv_autoriza_vale(codigo_empresa bpchar, codigo_sucursal bpchar, numero_vale integer)
     LANGUAGE plpgsql SECURITY DEFINER
-    SET search_path = public, pg_temp
+    SET search_path = public, pg_temp SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
