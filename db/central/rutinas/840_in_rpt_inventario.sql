@@ -939,19 +939,24 @@ BEGIN
         SELECT DISTINCT ON (n.CODIGO_EMPRESA, n.CODIGO_PRODUCTO) n.CODIGO_EMPRESA AS e, n.CODIGO_PRODUCTO AS p,
                (n.FECHA_MOVIMIENTO::date, coalesce(n.FECHA_AUTORIZO, 'infinity'), coalesce(n.SECUENCIA_AUTORIZO, 9223372036854775807),
                 n.FECHA_MOVIMIENTO, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO, n.CODIGO_BODEGA, n.CODIGO_UBICA,
-                n.CODIGO_UM) AS lugar
+                n.CODIGO_UM) AS lugar,
+               max(n.FECHA_MOVIMIENTO) OVER (PARTITION BY n.CODIGO_EMPRESA, n.CODIGO_PRODUCTO) AS hasta
           FROM nuevas n
          ORDER BY n.CODIGO_EMPRESA, n.CODIGO_PRODUCTO, n.FECHA_MOVIMIENTO::date, n.FECHA_AUTORIZO, n.SECUENCIA_AUTORIZO,
                   n.FECHA_MOVIMIENTO, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO, n.CODIGO_BODEGA, n.CODIGO_UBICA,
                   n.CODIGO_UM),
     -- The products whose lines here all sort after every line of theirs in the ledger (lines of
     -- other movements: these are out), with the figures after that last line (none: nothing).
-    -- One probe of IX_IN_KARDEX_LINEA_ORDEN each.
+    -- One probe of IX_IN_KARDEX_LINEA_ORDEN each. Quiet: that last line is in the month of all of
+    -- the product's lines here, so its month starts stay as they are (those kept run up to the
+    -- month of its last line and each holds the figures before its month's lines: these lines,
+    -- after every other in that last month, change none, and add no month).
     semillas AS MATERIALIZED (
-        SELECT u.e, u.p, coalesce(z.estado, '{0,0}') AS semilla
+        SELECT u.e, u.p, coalesce(z.estado, '{0,0}') AS semilla,
+               coalesce(z.antes AND date_trunc('month', z.fecha) = date_trunc('month', u.hasta), false) AS quieta
           FROM primeras u
           LEFT JOIN LATERAL (
-              SELECT ARRAY[z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA] AS estado,
+              SELECT ARRAY[z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA] AS estado, z.FECHA_MOVIMIENTO AS fecha,
                      (z.FECHA_MOVIMIENTO::date, coalesce(z.FECHA_AUTORIZO, 'infinity'),
                       coalesce(z.SECUENCIA_AUTORIZO, 9223372036854775807), z.FECHA_MOVIMIENTO, z.CODIGO_TIPO_MOVIMIENTO,
                       z.NUMERO_MOVIMIENTO, z.CODIGO_BODEGA, z.CODIGO_UBICA, z.CODIGO_UM) < u.lugar AS antes
@@ -963,15 +968,11 @@ BEGIN
                         z.CODIGO_UBICA DESC, z.CODIGO_UM DESC
                LIMIT 1) z ON true
          WHERE z.antes IS NULL OR (z.antes AND z.estado[1] IS NOT NULL AND z.estado[2] IS NOT NULL)),
-    puestas AS (
-        INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
-                                     CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO,
-                                     EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA)
-        SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA,
-               l.CODIGO_PRODUCTO, l.CODIGO_UM, l.FECHA_MOVIMIENTO, l.FECHA_AUTORIZO, l.SECUENCIA_AUTORIZO,
-               CASE WHEN l.sigue THEN l.estado[1] END, CASE WHEN l.sigue THEN l.estado[2] END
-          -- The lines of a product in the ledger's order, after its seed.
-          FROM (SELECT v.*, bool_or(v.semilla IS NOT NULL) OVER (PARTITION BY v.empresa, v.producto) AS sigue,
+    -- The lines of a product in the ledger's order, after its seed.
+    ordenadas AS MATERIALIZED (
+        SELECT l.* FROM (
+                SELECT v.*, bool_or(v.semilla IS NOT NULL) OVER (PARTITION BY v.empresa, v.producto) AS sigue,
+                       bool_or(v.quieta) OVER (PARTITION BY v.empresa, v.producto) AS quieta_p,
                        in_rpt_promedio_estado(v.ENTRADA_ST, v.SALIDA_ST, v.COSTO_UNITARIO_ST, v.semilla, NULL)
                            OVER (PARTITION BY v.empresa, v.producto
                                  ORDER BY v.orden, v.FECHA_MOVIMIENTO::date, v.FECHA_AUTORIZO, v.SECUENCIA_AUTORIZO,
@@ -984,14 +985,25 @@ BEGIN
                                NULL::char(30) AS CODIGO_PRODUCTO, NULL::char(5) AS CODIGO_UM,
                                NULL::timestamp AS FECHA_MOVIMIENTO, NULL::timestamp AS FECHA_AUTORIZO,
                                NULL::bigint AS SECUENCIA_AUTORIZO, 0::numeric AS ENTRADA_ST, 0::numeric AS SALIDA_ST,
-                               NULL::numeric AS COSTO_UNITARIO_ST, s.semilla
+                               NULL::numeric AS COSTO_UNITARIO_ST, s.semilla, s.quieta
                           FROM semillas s
                         UNION ALL
-                        SELECT 1, n.CODIGO_EMPRESA, n.CODIGO_PRODUCTO, n.*, NULL FROM nuevas n) v) l
-         WHERE l.orden = 1
+                        SELECT 1, n.CODIGO_EMPRESA, n.CODIGO_PRODUCTO, n.*, NULL, NULL FROM nuevas n) v) l
+         WHERE l.orden = 1),
+    puestas AS (
+        INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                     CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO,
+                                     EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA)
+        SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA,
+               l.CODIGO_PRODUCTO, l.CODIGO_UM, l.FECHA_MOVIMIENTO, l.FECHA_AUTORIZO, l.SECUENCIA_AUTORIZO,
+               CASE WHEN l.sigue THEN l.estado[1] END, CASE WHEN l.sigue THEN l.estado[2] END
+          FROM ordenadas l
         RETURNING *)
-    SELECT empresas || array_agg(p.CODIGO_EMPRESA), productos || array_agg(p.CODIGO_PRODUCTO),
-           bodegas || array_agg(p.CODIGO_BODEGA), dias || array_agg(p.FECHA_MOVIMIENTO::date),
+    -- The month starts of a quiet product's are left alone.
+    SELECT empresas || (SELECT array_agg(l.CODIGO_EMPRESA) FILTER (WHERE l.quieta_p IS NOT TRUE) FROM ordenadas l),
+           productos || (SELECT array_agg(l.CODIGO_PRODUCTO) FILTER (WHERE l.quieta_p IS NOT TRUE) FROM ordenadas l),
+           bodegas || (SELECT array_agg(l.CODIGO_BODEGA) FILTER (WHERE l.quieta_p IS NOT TRUE) FROM ordenadas l),
+           dias || (SELECT array_agg(l.FECHA_MOVIMIENTO::date) FILTER (WHERE l.quieta_p IS NOT TRUE) FROM ordenadas l),
            -- Only the lines written without their figures are worked out from their place on.
            lineas || array_agg(p::in_kardex_linea) FILTER (WHERE p.EXISTENCIA_EMPRESA IS NULL)
       INTO empresas, productos, bodegas, dias, lineas FROM puestas p;
