@@ -419,6 +419,9 @@ DECLARE
     escritos integer;
     m        record;
 BEGIN
+    -- Only in_movimiento_aplica calls this, after taking the products of the movements' lines: the
+    -- ledger's trigger takes none of them again (the setting reaches it for this statement only).
+    PERFORM set_config('qev.productos_tomados', '1', true);
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
      WHERE e.ctid = ANY (ARRAY(SELECT (SELECT x.ctid FROM IN_MOVIMIENTO_ENC x
                                         WHERE x.CODIGO_EMPRESA = k.codigo_empresa AND x.CODIGO_BODEGA = k.codigo_bodega
@@ -429,6 +432,7 @@ BEGIN
                                  FROM unnest(movimientos) k))
        AND e.ESTADO_MOVIMIENTO = 'P';
     GET DIAGNOSTICS escritos = ROW_COUNT;
+    PERFORM set_config('qev.productos_tomados', '0', true);
     IF escritos <> (SELECT count(DISTINCT k) FROM unnest(movimientos) k) THEN
         RAISE EXCEPTION 'Se detectó que un movimiento ya no está pendiente, IMPOSIBLE AUTORIZARLO' USING ERRCODE = 'P0001';
     END IF;

@@ -873,7 +873,8 @@ COMMENT ON FUNCTION in_kardex_movimiento_lineas(char, char, char, integer) IS
 -- that sort after the product's every line (the usual save: nothing of it later) are written with
 -- their figures, worked out from that last line's, and only the others (and the lines removed)
 -- leave in_kardex_figuras work to do.
-CREATE OR REPLACE FUNCTION in_kardex_mueve(movimientos in_llave_movimiento[]) RETURNS void
+DROP FUNCTION IF EXISTS in_kardex_mueve(in_llave_movimiento[]);
+CREATE OR REPLACE FUNCTION in_kardex_mueve(movimientos in_llave_movimiento[], tomados boolean DEFAULT false) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
@@ -888,19 +889,32 @@ BEGIN
     movimientos := ARRAY(SELECT DISTINCT x FROM unnest(movimientos) x);
     -- Every product the movements touch, by their keys (lines and ledger lines, each movement's
     -- read by its key in the key's order: in_movimiento_lineas, in_kardex_movimiento_lineas),
-    -- locked in key order before any figure is read.
-    PERFORM FROM (SELECT DISTINCT l.e, l.p
-                    FROM unnest(movimientos) m
-                   CROSS JOIN LATERAL in_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
-                                                           m.numero_movimiento) d
-                   CROSS JOIN LATERAL in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
-                                                                  m.numero_movimiento) k
-                   CROSS JOIN LATERAL (SELECT x.CODIGO_EMPRESA AS e, x.CODIGO_PRODUCTO AS p FROM unnest(d.lineas) x
-                                       UNION ALL
-                                       SELECT m.codigo_empresa, x.p FROM unnest(k.productos) x(p)) l
-                   ORDER BY l.e, l.p) l
-     CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
-                           FOR NO KEY UPDATE) p;
+    -- locked in key order before any figure is read. tomados: the engine that authorises the
+    -- movements holds their lines' products already; those of their ledger lines only (none, for
+    -- a movement that was pending).
+    IF tomados THEN
+        PERFORM FROM (SELECT DISTINCT m.codigo_empresa AS e, x.p
+                        FROM unnest(movimientos) m
+                       CROSS JOIN LATERAL in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
+                                                                      m.numero_movimiento) k
+                       CROSS JOIN LATERAL unnest(k.productos) x(p)
+                       ORDER BY 1, 2) l
+         CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
+                               FOR NO KEY UPDATE) p;
+    ELSE
+        PERFORM FROM (SELECT DISTINCT l.e, l.p
+                        FROM unnest(movimientos) m
+                       CROSS JOIN LATERAL in_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
+                                                               m.numero_movimiento) d
+                       CROSS JOIN LATERAL in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
+                                                                      m.numero_movimiento) k
+                       CROSS JOIN LATERAL (SELECT x.CODIGO_EMPRESA AS e, x.CODIGO_PRODUCTO AS p FROM unnest(d.lineas) x
+                                           UNION ALL
+                                           SELECT m.codigo_empresa, x.p FROM unnest(k.productos) x(p)) l
+                       ORDER BY l.e, l.p) l
+         CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
+                               FOR NO KEY UPDATE) p;
+    END IF;
     -- All the movements in two statements, each movement's rows reached by its key (every subquery
     -- below takes the key of one movement or product and stays a keyed probe, OFFSET 0 keeping it
     -- from being turned into a join planned for the list's length, which may read a whole
@@ -1030,7 +1044,7 @@ BEGIN
     END LOOP;
 END
 $funcion$;
-COMMENT ON FUNCTION in_kardex_mueve(in_llave_movimiento[]) IS
+COMMENT ON FUNCTION in_kardex_mueve(in_llave_movimiento[], boolean) IS
     'After movements change: their authorised lines in date order and their products'' figures worked out again';
 
 -- Per statement: the movements whose lines were written, changed or removed (authorised, or with
@@ -1088,7 +1102,7 @@ BEGIN
                                FROM viejas v WHERE v.ESTADO_MOVIMIENTO = 'A');
     END IF;
     IF cardinality(movimientos) > 0 THEN
-        PERFORM in_kardex_mueve(movimientos);
+        PERFORM in_kardex_mueve(movimientos, TG_NARGS > 0 AND TG_ARGV[0] = '1');
     END IF;
     RETURN NULL;
 END
@@ -1100,7 +1114,7 @@ REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_ante
                        in_periodo_productos(char, char[], date[]), in_periodo_pendientes(char, char[], date[]),
                        in_periodo_mantiene(char, char[], date[], char[]),
                        in_kardex_movimiento_lineas(char, char, char, integer),
-                       in_kardex_mueve(in_llave_movimiento[]), in_kardex_linea_cambia()
+                       in_kardex_mueve(in_llave_movimiento[], boolean), in_kardex_linea_cambia()
     FROM PUBLIC, qev_usuarios, qev_administradores;
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_I AFTER INSERT ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
@@ -1108,8 +1122,17 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_U AFTER UPDATE ON IN_MOVIM
     REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_D AFTER DELETE ON IN_MOVIMIENTO_DET
     REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
+-- The engine's authorisation of headers (in_movimiento_autoriza, as the owner) holds the products
+-- of their lines already and says so in a setting it sets itself before its statement; no other
+-- statement of the owner's changes headers, so a value a user set never reaches the ledger.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_U AFTER UPDATE ON IN_MOVIMIENTO_ENC
-    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
+    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT
+    WHEN (current_user <> 'qev_owner' OR coalesce(current_setting('qev.productos_tomados', true), '0') <> '1')
+    EXECUTE FUNCTION in_kardex_linea_cambia();
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_T AFTER UPDATE ON IN_MOVIMIENTO_ENC
+    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT
+    WHEN (current_user = 'qev_owner' AND current_setting('qev.productos_tomados', true) = '1')
+    EXECUTE FUNCTION in_kardex_linea_cambia('1');
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_D AFTER DELETE ON IN_MOVIMIENTO_ENC
     REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
 
