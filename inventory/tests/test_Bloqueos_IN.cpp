@@ -180,6 +180,18 @@ void Pierde_ciclos(Conexion& c)
     ASSERT_TRUE(c.ejecuta("SET deadlock_timeout = '20ms'")) << c.error;
 }
 
+// Two connections at once, each running m operations (made from its number and the round) and
+// stopping at its first error; their errors.
+std::vector<std::string> Dos_a_la_vez(int m, const std::function<Operacion(int conexion, int vuelta)>& hacer)
+{
+    return A_la_vez(2, m, [&](Conexion& c, int i, int j) {
+        Operacion o = hacer(i, j);
+        std::string error;
+        Ejecuta(c, o, nullptr, error);
+        return error;
+    });
+}
+
 // Two connections save documents with lines of the same two products in opposite orders, or one
 // saves while the other authorises what it saved: neither is ever the victim of a deadlock, both
 // documents come out right and the ledger agrees with them.
@@ -219,19 +231,7 @@ TEST_F(BloqueosIN, OrdenesOpuestosSinBloqueoMutuo)
         SCOPED_TRACE(caso.que);
         Prepara();
         const int antes = std::stoi(Valor(QString::fromStdString(caso.documentos)));
-        std::vector<std::string> errores(2);
-        std::vector<std::thread> hilos;
-        for (int i = 0; i < 2; ++i)
-            hilos.emplace_back([&, i] {
-                Conexion c;
-                Pierde_ciclos(c);
-                for (int j = 0; j < M && errores[i].empty(); ++j) {
-                    Operacion o = caso.hacer(i, j);
-                    Ejecuta(c, o, nullptr, errores[i]);
-                }
-            });
-        for (auto& h : hilos)
-            h.join();
+        const std::vector<std::string> errores = Dos_a_la_vez(M, caso.hacer);
         EXPECT_EQ(errores[0], "");
         EXPECT_EQ(errores[1], "");
         // Every save of the one and every save or authorisation of the other.
@@ -423,19 +423,7 @@ TEST_F(BloqueosIN, LotesUnoTrasOtroSinBloqueoMutuo)
     const std::string autorizados = "SELECT count(*) FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'E1'"
                                     " AND CODIGO_TIPO_MOVIMIENTO IN ('ENT', 'ING') AND ESTADO_MOVIMIENTO = 'A'";
     const int antes = std::stoi(Valor(QString::fromStdString(autorizados)));
-    std::vector<std::string> errores(2);
-    std::vector<std::thread> hilos;
-    for (int i = 0; i < 2; ++i)
-        hilos.emplace_back([&, i] {
-            Conexion c;
-            Pierde_ciclos(c);
-            for (int j = 0; j < M && errores[i].empty(); ++j) {
-                Operacion o{{lote(i, j)}, "-"};
-                Ejecuta(c, o, nullptr, errores[i]);
-            }
-        });
-    for (auto& h : hilos)
-        h.join();
+    const std::vector<std::string> errores = Dos_a_la_vez(M, [&](int i, int j) { return Operacion{{lote(i, j)}, "-"}; });
     EXPECT_EQ(errores[0], "");
     EXPECT_EQ(errores[1], "");
     EXPECT_EQ(std::stoi(Valor(QString::fromStdString(autorizados))) - antes, 2 * 2 * M);
