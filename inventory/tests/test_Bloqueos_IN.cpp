@@ -180,6 +180,18 @@ void Pierde_ciclos(Conexion& c)
     ASSERT_TRUE(c.ejecuta("SET deadlock_timeout = '20ms'")) << c.error;
 }
 
+// Two connections at once, each running m operations (made from its number and the round) and
+// stopping at its first error; their errors.
+std::vector<std::string> Dos_a_la_vez(int m, const std::function<Operacion(int conexion, int vuelta)>& hacer)
+{
+    return A_la_vez(2, m, [&](Conexion& c, int i, int j) {
+        Operacion o = hacer(i, j);
+        std::string error;
+        Ejecuta(c, o, nullptr, error);
+        return error;
+    });
+}
+
 // Two connections save documents with lines of the same two products in opposite orders, or one
 // saves while the other authorises what it saved: neither is ever the victim of a deadlock, both
 // documents come out right and the ledger agrees with them.
@@ -219,19 +231,7 @@ TEST_F(BloqueosIN, OrdenesOpuestosSinBloqueoMutuo)
         SCOPED_TRACE(caso.que);
         Prepara();
         const int antes = std::stoi(Valor(QString::fromStdString(caso.documentos)));
-        std::vector<std::string> errores(2);
-        std::vector<std::thread> hilos;
-        for (int i = 0; i < 2; ++i)
-            hilos.emplace_back([&, i] {
-                Conexion c;
-                Pierde_ciclos(c);
-                for (int j = 0; j < M && errores[i].empty(); ++j) {
-                    Operacion o = caso.hacer(i, j);
-                    Ejecuta(c, o, nullptr, errores[i]);
-                }
-            });
-        for (auto& h : hilos)
-            h.join();
+        const std::vector<std::string> errores = Dos_a_la_vez(M, caso.hacer);
         EXPECT_EQ(errores[0], "");
         EXPECT_EQ(errores[1], "");
         // Every save of the one and every save or authorisation of the other.
@@ -392,6 +392,41 @@ TEST_F(BloqueosIN, DistribucionesJuntoAOtrosGuardados)
         EXPECT_EQ(errores[i], "") << "connection " << i;
     EXPECT_EQ(std::stoi(Valor(QStringLiteral("SELECT count(*) FROM IN_TRASLADO_BODEGA_ENC"))) - antes,
               std::accumulate(traslados.begin(), traslados.end(), 0));
+    EXPECT_EQ(Diferencias(), "0");
+}
+
+// Two connections apply batches of an entry into each warehouse with the same products (a product
+// entering both warehouses: the engine applies such a batch one movement after another), one
+// handing over B1's movement first, the other B2's, each with its own movement types (their
+// counters apart): the engine takes every stock row and product of the batch first, in key
+// order, so neither is ever the victim of a deadlock, every batch is authorised and the ledger
+// agrees with the documents.
+TEST_F(BloqueosIN, LotesUnoTrasOtroSinBloqueoMutuo)
+{
+    constexpr int M = 20;
+    const auto lote = [](int conexion, int vuelta) {
+        const std::string tipo = conexion == 0 ? "ENT" : "ING";
+        const std::string lineas = vuelta % 2 == 0 ? "ARRAY[ROW('U1', 'P1', 'UNI', 2), ROW('U2', 'P2', 'UNI', 1)]"
+                                                   : "ARRAY[ROW('U2', 'P2', 'UNI', 3), ROW('U1', 'P1', 'UNI', 1)]";
+        // a: B1's movement, b: B2's; handed over in the connection's order.
+        const std::string ka = "ROW('E1', 'B1', '" + tipo + "', a.numero)", kb = "ROW('E1', 'B2', '" + tipo + "', b.numero)";
+        const std::string llaves = conexion == 0 ? ka + ", " + kb : kb + ", " + ka;
+        const std::string directas = conexion == 0 ? "a.directas || b.directas" : "b.directas || a.directas";
+        return "DO $$DECLARE a record; b record; BEGIN"
+               " SELECT * INTO a FROM in_movimiento_prepara('E1', 'B1', '" + tipo + "', localtimestamp(0), NULL, NULL, "
+               + lineas + "::in_linea_movimiento[], NULL);"
+               " SELECT * INTO b FROM in_movimiento_prepara('E1', 'B2', '" + tipo + "', localtimestamp(0), NULL, NULL, "
+               + lineas + "::in_linea_movimiento[], NULL);"
+               " PERFORM in_movimiento_aplica(ARRAY[" + llaves + "]::in_llave_movimiento[], " + directas + ", 0, NULL);"
+               " END$$";
+    };
+    const std::string autorizados = "SELECT count(*) FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'E1'"
+                                    " AND CODIGO_TIPO_MOVIMIENTO IN ('ENT', 'ING') AND ESTADO_MOVIMIENTO = 'A'";
+    const int antes = std::stoi(Valor(QString::fromStdString(autorizados)));
+    const std::vector<std::string> errores = Dos_a_la_vez(M, [&](int i, int j) { return Operacion{{lote(i, j)}, "-"}; });
+    EXPECT_EQ(errores[0], "");
+    EXPECT_EQ(errores[1], "");
+    EXPECT_EQ(std::stoi(Valor(QString::fromStdString(autorizados))) - antes, 2 * 2 * M);
     EXPECT_EQ(Diferencias(), "0");
 }
 

@@ -221,19 +221,12 @@ TEST_F(NumeracionFactura, DosUsuariosAgreganLineas)
 {
     ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QString::fromStdString(Encabezado(1, "FM", "1"))));
     constexpr int M = PRODUCTOS / 2;
-    std::vector<std::string> errores(2);
-    std::vector<std::thread> hilos;
-    for (int i = 0; i < 2; ++i)
-        hilos.emplace_back([&, i] {
-            Conexion c;
-            Pierde_ciclos(c);
-            for (int j = 0; j < M && errores[i].empty(); ++j)
-                if (!c.ejecuta("BEGIN") || !c.ejecuta(Encabezado(3, "FM", "1")) || !c.ejecuta(Linea("FM", "1", 1 + i * M + j))
-                    || !c.ejecuta("COMMIT"))
-                    errores[i] = c.error;
-        });
-    for (auto& h : hilos)
-        h.join();
+    const std::vector<std::string> errores = A_la_vez(2, M, [&](Conexion& c, int i, int j) {
+        return c.ejecuta("BEGIN") && c.ejecuta(Encabezado(3, "FM", "1")) && c.ejecuta(Linea("FM", "1", 1 + i * M + j))
+                       && c.ejecuta("COMMIT")
+                   ? std::string()
+                   : c.error;
+    });
     EXPECT_EQ(errores[0], "");
     EXPECT_EQ(errores[1], "");
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) || ' ' || count(DISTINCT CORR_INGRESO) || ' ' || min(CORR_INGRESO) || ' '"

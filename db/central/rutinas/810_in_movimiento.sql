@@ -419,6 +419,9 @@ DECLARE
     escritos integer;
     m        record;
 BEGIN
+    -- Only in_movimiento_aplica calls this, after taking the products of the movements' lines: the
+    -- ledger's trigger takes none of them again (the setting reaches it for this statement only).
+    PERFORM set_config('qev.productos_tomados', '1', true);
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
      WHERE e.ctid = ANY (ARRAY(SELECT (SELECT x.ctid FROM IN_MOVIMIENTO_ENC x
                                         WHERE x.CODIGO_EMPRESA = k.codigo_empresa AND x.CODIGO_BODEGA = k.codigo_bodega
@@ -429,6 +432,7 @@ BEGIN
                                  FROM unnest(movimientos) k))
        AND e.ESTADO_MOVIMIENTO = 'P';
     GET DIAGNOSTICS escritos = ROW_COUNT;
+    PERFORM set_config('qev.productos_tomados', '0', true);
     IF escritos <> (SELECT count(DISTINCT k) FROM unnest(movimientos) k) THEN
         RAISE EXCEPTION 'Se detectó que un movimiento ya no está pendiente, IMPOSIBLE AUTORIZARLO' USING ERRCODE = 'P0001';
     END IF;
@@ -493,6 +497,9 @@ DECLARE
     id_lineas    tid[];
     x_lineas     IN_MOVIMIENTO_DET[];
     x_ids        tid[];
+    -- The stock rows every line and change moves, in key order (applied one after another).
+    x_bod        char(5)[];
+    x_ubi        char(10)[];
     m            in_llave_movimiento;
     i            integer;
     cambios      in_cambio_existencia[];
@@ -561,6 +568,27 @@ BEGIN
                                 CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p
                                                      WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
                                                        AND p.TIPO_COSTO IN ('E', 'U') LIMIT 1) p)) THEN
+        -- Each movement alone would take its own stock rows and products, after the products of
+        -- the one before: the stock rows (locations, then warehouse rows) of every line and change,
+        -- then every product, are taken first, each in key order, as every writer takes them.
+        SELECT array_agg(k.b ORDER BY k.b, k.u, k.p) FILTER (WHERE k.u IS NOT NULL),
+               array_agg(k.u ORDER BY k.b, k.u, k.p) FILTER (WHERE k.u IS NOT NULL),
+               array_agg(k.p ORDER BY k.b, k.u, k.p) FILTER (WHERE k.u IS NOT NULL)
+          INTO x_bod, x_ubi, productos
+          FROM (SELECT l.CODIGO_BODEGA AS b, l.CODIGO_UBICA AS u, l.CODIGO_PRODUCTO AS p FROM unnest(lineas) l
+                 WHERE l.ENTRADA_ST <> 0 OR l.SALIDA_ST <> 0
+                UNION
+                SELECT c.codigo_bodega, c.codigo_ubica, c.codigo_producto FROM unnest(otros) c) k;
+        PERFORM in_existencia_toma_ubicaciones(empresa, x_bod, x_ubi, productos);
+        SELECT array_agg(k.b ORDER BY k.b, k.p), array_agg(k.p ORDER BY k.b, k.p) INTO x_bod, productos
+          FROM (SELECT l.CODIGO_BODEGA AS b, l.CODIGO_PRODUCTO AS p FROM unnest(lineas) l
+                 WHERE l.ENTRADA_ST <> 0 OR l.SALIDA_ST <> 0
+                UNION
+                SELECT c.codigo_bodega, c.codigo_producto FROM unnest(otros) c) k;
+        PERFORM in_existencia_toma_bodegas(empresa, x_bod, productos);
+        PERFORM FROM (SELECT DISTINCT l.CODIGO_PRODUCTO AS p FROM unnest(lineas) l ORDER BY 1) k
+         CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p
+                               FOR NO KEY UPDATE) p;
         FOR i IN 1 .. cardinality(movimientos) LOOP
             m := movimientos[i];
             PERFORM in_movimiento_aplica(
@@ -658,11 +686,7 @@ BEGIN
                                    coalesce(capa_costo[l.n], l.dado,
                                             in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO)) AS costo,
                                    coalesce(bb.existencia, 0) AS existencia_bod,
-                                   -- The company's stock moves the average of entries only.
-                                   CASE WHEN l.entrada <> 0
-                                        THEN (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
-                                               WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.producto) END
-                                       AS existencia_emp
+                                   CASE WHEN l.entrada <> 0 THEN coalesce(bb.existencia_emp, 0) END AS existencia_emp
                               FROM (SELECT id_lineas[m.ordinality] AS id_linea, m.ordinality AS n, m.CODIGO_PRODUCTO AS producto,
                                            m.CODIGO_BODEGA AS bodega, m.ENTRADA_ST AS cantidad,
                                            CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_UNITARIO_ST END AS dado,
@@ -674,10 +698,22 @@ BEGIN
                               CROSS JOIN LATERAL (SELECT p.ctid AS id_producto, p.COSTO_PROMEDIO, p.TIPO_COSTO, p.COSTO_ACTIVO
                                                     FROM IN_PRODUCTO p
                                                    WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.producto LIMIT 1) p
-                              LEFT JOIN LATERAL (SELECT b.ctid AS id_bodega, b.COSTO_BP, b.DISPONIBLE_BP + b.RESERVA_BP AS existencia
+                              -- The line's warehouse row: an exit's by its key; for a product with entries, in the
+                              -- same pass over the product's warehouse rows, the company's stock too (which moves
+                              -- the average of entries only). Each branch runs for its lines only.
+                              LEFT JOIN LATERAL ((SELECT b.ctid AS id_bodega, b.COSTO_BP, b.DISPONIBLE_BP + b.RESERVA_BP AS existencia,
+                                                         NULL::numeric AS existencia_emp
+                                                    FROM IN_BODEGA_PRODUCTO b
+                                                   WHERE l.entrada = 0 AND b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = l.bodega
+                                                     AND b.CODIGO_PRODUCTO = l.producto LIMIT 1)
+                                                 UNION ALL
+                                                 SELECT (array_agg(b.ctid) FILTER (WHERE b.CODIGO_BODEGA = l.bodega))[1],
+                                                        (array_agg(b.COSTO_BP) FILTER (WHERE b.CODIGO_BODEGA = l.bodega))[1],
+                                                        sum(b.DISPONIBLE_BP + b.RESERVA_BP) FILTER (WHERE b.CODIGO_BODEGA = l.bodega),
+                                                        sum(b.DISPONIBLE_BP + b.RESERVA_BP)
                                                    FROM IN_BODEGA_PRODUCTO b
-                                                  WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = l.bodega
-                                                    AND b.CODIGO_PRODUCTO = l.producto LIMIT 1) bb ON true
+                                                  WHERE l.entrada <> 0 AND b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.producto
+                                                  GROUP BY b.CODIGO_PRODUCTO) bb ON true
                             -- OFFSET 0: each figure computed once per line, not once per use.
                             OFFSET 0) g
                     WINDOW w AS (PARTITION BY g.producto COLLATE "C")

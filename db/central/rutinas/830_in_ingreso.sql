@@ -257,7 +257,6 @@ DECLARE
     m_lineas    IN_MOVIMIENTO_DET[];
     todas       IN_MOVIMIENTO_DET[] := '{}';
     transito    in_cambio_existencia[] := '{}';
-    movimientos bigint;
     -- The lines, a column each, in key order (warehouse, location, product, unit).
     l_bod       char(5)[];
     l_ubi       char(10)[];
@@ -309,12 +308,8 @@ BEGIN
 
     -- Locks in the order every writer takes them: the counters of the movements to make (numbers
     -- are taken before stock rows; a missing counter is made first), the stock rows, then the products.
-    -- The stock rows and products of all the movements are taken here, before the first is made,
-    -- when there are several (each engine call takes those of its own lines); one movement's engine
-    -- call takes them itself, in the same order.
-    SELECT count(DISTINCT (l.bodega, x.bono)) INTO movimientos
-      FROM unnest(l_bod, l_compra, l_bono) l(bodega, comprada, bono) CROSS JOIN (VALUES (false), (true)) x(bono)
-     WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0;
+    -- The engine call below takes the stock rows and products of all the movements in key order,
+    -- also when it applies them one after another (a product both bought and given).
     INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
     SELECT DISTINCT empresa, l.bodega, CASE WHEN x.bono THEN tipo_bono ELSE tipo_compra END
       FROM unnest(l_bod, l_compra, l_bono) l(bodega, comprada, bono) CROSS JOIN (VALUES (false), (true)) x(bono)
@@ -328,19 +323,6 @@ BEGIN
               FROM unnest(l_bod, l_compra, l_bono) l(bodega, comprada, bono) CROSS JOIN (VALUES (false), (true)) x(bono)
              WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0)
      ORDER BY c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO FOR UPDATE;
-    IF movimientos > 1 THEN
-        PERFORM FROM IN_UBICACION_PRODUCTO u
-         WHERE u.CODIGO_EMPRESA = empresa
-           AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN (SELECT * FROM unnest(l_bod, l_ubi, l_pro))
-         ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FOR UPDATE;
-        PERFORM FROM IN_BODEGA_PRODUCTO b
-         WHERE b.CODIGO_EMPRESA = empresa
-           AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT * FROM unnest(l_bod, l_pro))
-         ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO FOR UPDATE;
-        PERFORM FROM IN_PRODUCTO p
-         WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = ANY (l_pro)
-         ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
-    END IF;
 
     -- Per warehouse, the bought goods and then the bonus, made one by one and applied and
     -- authorised by one call (a product both bought and given is applied movement after movement

@@ -873,7 +873,29 @@ COMMENT ON FUNCTION in_kardex_movimiento_lineas(char, char, char, integer) IS
 -- that sort after the product's every line (the usual save: nothing of it later) are written with
 -- their figures, worked out from that last line's, and only the others (and the lines removed)
 -- leave in_kardex_figuras work to do.
-CREATE OR REPLACE FUNCTION in_kardex_mueve(movimientos in_llave_movimiento[]) RETURNS void
+-- The company's stock and average after lines in the ledger's order, from the figures given
+-- (semilla, the same on every line: those before the first).
+DROP AGGREGATE IF EXISTS in_kardex_estado(numeric, numeric, numeric, numeric[]);
+CREATE OR REPLACE FUNCTION in_kardex_estado_paso(estado numeric[], entrada numeric, salida numeric, costo numeric,
+                                                 semilla numeric[]) RETURNS numeric[]
+    LANGUAGE plpgsql IMMUTABLE
+AS $funcion$
+BEGIN
+    estado := coalesce(estado, semilla);
+    RETURN ARRAY[estado[1] + coalesce(entrada, 0) - coalesce(salida, 0),
+                 CASE WHEN coalesce(entrada, 0) <> 0
+                      THEN in_costo_promedio(estado[1], estado[2], entrada, coalesce(costo, estado[2]))
+                      ELSE estado[2] END];
+END
+$funcion$;
+COMMENT ON FUNCTION in_kardex_estado_paso(numeric[], numeric, numeric, numeric, numeric[]) IS
+    'A step of in_kardex_estado: the figures after one more line';
+CREATE AGGREGATE in_kardex_estado(numeric, numeric, numeric, numeric[]) (SFUNC = in_kardex_estado_paso, STYPE = numeric[]);
+COMMENT ON AGGREGATE in_kardex_estado(numeric, numeric, numeric, numeric[]) IS
+    'Stock and average cost after lines (entry, exit, unit cost) in the order given, from the figures before them';
+
+DROP FUNCTION IF EXISTS in_kardex_mueve(in_llave_movimiento[]);
+CREATE OR REPLACE FUNCTION in_kardex_mueve(movimientos in_llave_movimiento[], tomados boolean DEFAULT false) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
@@ -888,19 +910,32 @@ BEGIN
     movimientos := ARRAY(SELECT DISTINCT x FROM unnest(movimientos) x);
     -- Every product the movements touch, by their keys (lines and ledger lines, each movement's
     -- read by its key in the key's order: in_movimiento_lineas, in_kardex_movimiento_lineas),
-    -- locked in key order before any figure is read.
-    PERFORM FROM (SELECT DISTINCT l.e, l.p
-                    FROM unnest(movimientos) m
-                   CROSS JOIN LATERAL in_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
-                                                           m.numero_movimiento) d
-                   CROSS JOIN LATERAL in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
-                                                                  m.numero_movimiento) k
-                   CROSS JOIN LATERAL (SELECT x.CODIGO_EMPRESA AS e, x.CODIGO_PRODUCTO AS p FROM unnest(d.lineas) x
-                                       UNION ALL
-                                       SELECT m.codigo_empresa, x.p FROM unnest(k.productos) x(p)) l
-                   ORDER BY l.e, l.p) l
-     CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
-                           FOR NO KEY UPDATE) p;
+    -- locked in key order before any figure is read. tomados: the engine that authorises the
+    -- movements holds their lines' products already; those of their ledger lines only (none, for
+    -- a movement that was pending).
+    IF tomados THEN
+        PERFORM FROM (SELECT DISTINCT m.codigo_empresa AS e, x.p
+                        FROM unnest(movimientos) m
+                       CROSS JOIN LATERAL in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
+                                                                      m.numero_movimiento) k
+                       CROSS JOIN LATERAL unnest(k.productos) x(p)
+                       ORDER BY 1, 2) l
+         CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
+                               FOR NO KEY UPDATE) p;
+    ELSE
+        PERFORM FROM (SELECT DISTINCT l.e, l.p
+                        FROM unnest(movimientos) m
+                       CROSS JOIN LATERAL in_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
+                                                               m.numero_movimiento) d
+                       CROSS JOIN LATERAL in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
+                                                                      m.numero_movimiento) k
+                       CROSS JOIN LATERAL (SELECT x.CODIGO_EMPRESA AS e, x.CODIGO_PRODUCTO AS p FROM unnest(d.lineas) x
+                                           UNION ALL
+                                           SELECT m.codigo_empresa, x.p FROM unnest(k.productos) x(p)) l
+                       ORDER BY l.e, l.p) l
+         CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
+                               FOR NO KEY UPDATE) p;
+    END IF;
     -- All the movements in two statements, each movement's rows reached by its key (every subquery
     -- below takes the key of one movement or product and stays a keyed probe, OFFSET 0 keeping it
     -- from being turned into a join planned for the list's length, which may read a whole
@@ -934,64 +969,58 @@ BEGIN
          CROSS JOIN LATERAL in_movimiento_lineas(e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO,
                                                  e.NUMERO_MOVIMIENTO) x
          CROSS JOIN LATERAL unnest(x.lineas) d),
-    -- Each product's first line here in the ledger's order.
-    primeras AS MATERIALIZED (
-        SELECT DISTINCT ON (n.CODIGO_EMPRESA, n.CODIGO_PRODUCTO) n.CODIGO_EMPRESA AS e, n.CODIGO_PRODUCTO AS p,
-               (n.FECHA_MOVIMIENTO::date, coalesce(n.FECHA_AUTORIZO, 'infinity'), coalesce(n.SECUENCIA_AUTORIZO, 9223372036854775807),
-                n.FECHA_MOVIMIENTO, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO, n.CODIGO_BODEGA, n.CODIGO_UBICA,
-                n.CODIGO_UM) AS lugar
+    -- Each line with its product's last line in the ledger (lines of other movements: these are
+    -- out), one probe of IX_IN_KARDEX_LINEA_ORDEN each: its figures, its date and whether the line
+    -- can follow it (it sorts before the line with its figures, or there is none).
+    sondeadas AS (
+        SELECT n.*, z.estado, z.fecha,
+               z.antes IS NULL OR (z.antes AND z.estado[1] IS NOT NULL AND z.estado[2] IS NOT NULL) AS tras
           FROM nuevas n
-         ORDER BY n.CODIGO_EMPRESA, n.CODIGO_PRODUCTO, n.FECHA_MOVIMIENTO::date, n.FECHA_AUTORIZO, n.SECUENCIA_AUTORIZO,
-                  n.FECHA_MOVIMIENTO, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO, n.CODIGO_BODEGA, n.CODIGO_UBICA,
-                  n.CODIGO_UM),
-    -- The products whose lines here all sort after every line of theirs in the ledger (lines of
-    -- other movements: these are out), with the figures after that last line (none: nothing).
-    -- One probe of IX_IN_KARDEX_LINEA_ORDEN each.
-    semillas AS MATERIALIZED (
-        SELECT u.e, u.p, coalesce(z.estado, '{0,0}') AS semilla
-          FROM primeras u
           LEFT JOIN LATERAL (
-              SELECT ARRAY[z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA] AS estado,
+              SELECT ARRAY[z.EXISTENCIA_EMPRESA, z.PROMEDIO_EMPRESA] AS estado, z.FECHA_MOVIMIENTO AS fecha,
                      (z.FECHA_MOVIMIENTO::date, coalesce(z.FECHA_AUTORIZO, 'infinity'),
                       coalesce(z.SECUENCIA_AUTORIZO, 9223372036854775807), z.FECHA_MOVIMIENTO, z.CODIGO_TIPO_MOVIMIENTO,
-                      z.NUMERO_MOVIMIENTO, z.CODIGO_BODEGA, z.CODIGO_UBICA, z.CODIGO_UM) < u.lugar AS antes
+                      z.NUMERO_MOVIMIENTO, z.CODIGO_BODEGA, z.CODIGO_UBICA, z.CODIGO_UM)
+                     < (n.FECHA_MOVIMIENTO::date, coalesce(n.FECHA_AUTORIZO, 'infinity'),
+                        coalesce(n.SECUENCIA_AUTORIZO, 9223372036854775807), n.FECHA_MOVIMIENTO, n.CODIGO_TIPO_MOVIMIENTO,
+                        n.NUMERO_MOVIMIENTO, n.CODIGO_BODEGA, n.CODIGO_UBICA, n.CODIGO_UM) AS antes
                 FROM IN_KARDEX_LINEA z
-               WHERE z.CODIGO_EMPRESA = u.e AND z.CODIGO_PRODUCTO = u.p
+               WHERE z.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND z.CODIGO_PRODUCTO = n.CODIGO_PRODUCTO
                ORDER BY z.FECHA_MOVIMIENTO::date DESC, coalesce(z.FECHA_AUTORIZO, 'infinity') DESC,
                         coalesce(z.SECUENCIA_AUTORIZO, 9223372036854775807) DESC, z.FECHA_MOVIMIENTO DESC,
                         z.CODIGO_TIPO_MOVIMIENTO DESC, z.NUMERO_MOVIMIENTO DESC, z.CODIGO_BODEGA DESC,
                         z.CODIGO_UBICA DESC, z.CODIGO_UM DESC
-               LIMIT 1) z ON true
-         WHERE z.antes IS NULL OR (z.antes AND z.estado[1] IS NOT NULL AND z.estado[2] IS NOT NULL)),
+               LIMIT 1) z ON true),
+    -- The lines of a product in the ledger's order. When all of them can follow the product's last
+    -- line in the ledger (sigue: the usual save), their figures carry on from that line's (from
+    -- nothing without one), each worked out after the one before. Quiet: that last line is in the
+    -- month of all of the product's lines here, so its month starts stay as they are (those kept
+    -- run up to the month of its last line and each holds the figures before its month's lines:
+    -- these lines, after every other in that last month, change none, and add no month).
+    ordenadas AS MATERIALIZED (
+        SELECT s.*, bool_and(s.tras) OVER p AS sigue,
+               coalesce(bool_and(s.tras) OVER p
+                        AND date_trunc('month', s.fecha) = date_trunc('month', max(s.FECHA_MOVIMIENTO) OVER p), false) AS quieta_p,
+               in_kardex_estado(s.ENTRADA_ST, s.SALIDA_ST, s.COSTO_UNITARIO_ST, coalesce(s.estado, '{0,0}'))
+                   OVER (p ORDER BY s.FECHA_MOVIMIENTO::date, s.FECHA_AUTORIZO, s.SECUENCIA_AUTORIZO, s.FECHA_MOVIMIENTO,
+                         s.CODIGO_TIPO_MOVIMIENTO, s.NUMERO_MOVIMIENTO, s.CODIGO_BODEGA, s.CODIGO_UBICA, s.CODIGO_UM
+                         ROWS UNBOUNDED PRECEDING) AS figuras
+          FROM sondeadas s
+        WINDOW p AS (PARTITION BY s.CODIGO_EMPRESA, s.CODIGO_PRODUCTO)),
     puestas AS (
         INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
                                      CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO,
                                      EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA)
         SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA,
                l.CODIGO_PRODUCTO, l.CODIGO_UM, l.FECHA_MOVIMIENTO, l.FECHA_AUTORIZO, l.SECUENCIA_AUTORIZO,
-               CASE WHEN l.sigue THEN l.estado[1] END, CASE WHEN l.sigue THEN l.estado[2] END
-          -- The lines of a product in the ledger's order, after its seed.
-          FROM (SELECT v.*, bool_or(v.semilla IS NOT NULL) OVER (PARTITION BY v.empresa, v.producto) AS sigue,
-                       in_rpt_promedio_estado(v.ENTRADA_ST, v.SALIDA_ST, v.COSTO_UNITARIO_ST, v.semilla, NULL)
-                           OVER (PARTITION BY v.empresa, v.producto
-                                 ORDER BY v.orden, v.FECHA_MOVIMIENTO::date, v.FECHA_AUTORIZO, v.SECUENCIA_AUTORIZO,
-                                          v.FECHA_MOVIMIENTO, v.CODIGO_TIPO_MOVIMIENTO, v.NUMERO_MOVIMIENTO, v.CODIGO_BODEGA,
-                                          v.CODIGO_UBICA, v.CODIGO_UM
-                                 ROWS UNBOUNDED PRECEDING) AS estado
-                  FROM (SELECT 0 AS orden, s.e AS empresa, s.p AS producto, NULL::char(5) AS CODIGO_EMPRESA,
-                               NULL::char(5) AS CODIGO_BODEGA, NULL::char(5) AS CODIGO_TIPO_MOVIMIENTO,
-                               NULL::integer AS NUMERO_MOVIMIENTO, NULL::char(10) AS CODIGO_UBICA,
-                               NULL::char(30) AS CODIGO_PRODUCTO, NULL::char(5) AS CODIGO_UM,
-                               NULL::timestamp AS FECHA_MOVIMIENTO, NULL::timestamp AS FECHA_AUTORIZO,
-                               NULL::bigint AS SECUENCIA_AUTORIZO, 0::numeric AS ENTRADA_ST, 0::numeric AS SALIDA_ST,
-                               NULL::numeric AS COSTO_UNITARIO_ST, s.semilla
-                          FROM semillas s
-                        UNION ALL
-                        SELECT 1, n.CODIGO_EMPRESA, n.CODIGO_PRODUCTO, n.*, NULL FROM nuevas n) v) l
-         WHERE l.orden = 1
+               CASE WHEN l.sigue THEN l.figuras[1] END, CASE WHEN l.sigue THEN l.figuras[2] END
+          FROM ordenadas l
         RETURNING *)
-    SELECT empresas || array_agg(p.CODIGO_EMPRESA), productos || array_agg(p.CODIGO_PRODUCTO),
-           bodegas || array_agg(p.CODIGO_BODEGA), dias || array_agg(p.FECHA_MOVIMIENTO::date),
+    -- The month starts of a quiet product's are left alone.
+    SELECT empresas || (SELECT array_agg(l.CODIGO_EMPRESA) FILTER (WHERE l.quieta_p IS NOT TRUE) FROM ordenadas l),
+           productos || (SELECT array_agg(l.CODIGO_PRODUCTO) FILTER (WHERE l.quieta_p IS NOT TRUE) FROM ordenadas l),
+           bodegas || (SELECT array_agg(l.CODIGO_BODEGA) FILTER (WHERE l.quieta_p IS NOT TRUE) FROM ordenadas l),
+           dias || (SELECT array_agg(l.FECHA_MOVIMIENTO::date) FILTER (WHERE l.quieta_p IS NOT TRUE) FROM ordenadas l),
            -- Only the lines written without their figures are worked out from their place on.
            lineas || array_agg(p::in_kardex_linea) FILTER (WHERE p.EXISTENCIA_EMPRESA IS NULL)
       INTO empresas, productos, bodegas, dias, lineas FROM puestas p;
@@ -1018,7 +1047,7 @@ BEGIN
     END LOOP;
 END
 $funcion$;
-COMMENT ON FUNCTION in_kardex_mueve(in_llave_movimiento[]) IS
+COMMENT ON FUNCTION in_kardex_mueve(in_llave_movimiento[], boolean) IS
     'After movements change: their authorised lines in date order and their products'' figures worked out again';
 
 -- Per statement: the movements whose lines were written, changed or removed (authorised, or with
@@ -1076,7 +1105,7 @@ BEGIN
                                FROM viejas v WHERE v.ESTADO_MOVIMIENTO = 'A');
     END IF;
     IF cardinality(movimientos) > 0 THEN
-        PERFORM in_kardex_mueve(movimientos);
+        PERFORM in_kardex_mueve(movimientos, TG_NARGS > 0 AND TG_ARGV[0] = '1');
     END IF;
     RETURN NULL;
 END
@@ -1088,7 +1117,9 @@ REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_ante
                        in_periodo_productos(char, char[], date[]), in_periodo_pendientes(char, char[], date[]),
                        in_periodo_mantiene(char, char[], date[], char[]),
                        in_kardex_movimiento_lineas(char, char, char, integer),
-                       in_kardex_mueve(in_llave_movimiento[]), in_kardex_linea_cambia()
+                       in_kardex_mueve(in_llave_movimiento[], boolean), in_kardex_linea_cambia(),
+                       in_kardex_estado_paso(numeric[], numeric, numeric, numeric, numeric[]),
+                       in_kardex_estado(numeric, numeric, numeric, numeric[])
     FROM PUBLIC, qev_usuarios, qev_administradores;
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_I AFTER INSERT ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
@@ -1096,8 +1127,17 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_U AFTER UPDATE ON IN_MOVIM
     REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_D AFTER DELETE ON IN_MOVIMIENTO_DET
     REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
+-- The engine's authorisation of headers (in_movimiento_autoriza, as the owner) holds the products
+-- of their lines already and says so in a setting it sets itself before its statement; no other
+-- statement of the owner's changes headers, so a value a user set never reaches the ledger.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_U AFTER UPDATE ON IN_MOVIMIENTO_ENC
-    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
+    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT
+    WHEN (current_user <> 'qev_owner' OR coalesce(current_setting('qev.productos_tomados', true), '0') <> '1')
+    EXECUTE FUNCTION in_kardex_linea_cambia();
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_T AFTER UPDATE ON IN_MOVIMIENTO_ENC
+    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT
+    WHEN (current_user = 'qev_owner' AND current_setting('qev.productos_tomados', true) = '1')
+    EXECUTE FUNCTION in_kardex_linea_cambia('1');
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_D AFTER DELETE ON IN_MOVIMIENTO_ENC
     REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
 

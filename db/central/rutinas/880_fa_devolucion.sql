@@ -647,38 +647,8 @@ COMMENT ON FUNCTION fa_resumen_dia_devoluciones(bpchar, date, date, bpchar, inte
 REVOKE ALL ON FUNCTION fa_resumen_dia_devoluciones(bpchar, date, date, bpchar, integer)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- The stock rows a return's goods enter, locked in the order every writer takes them: locations,
--- warehouse rows, then products, each in key order (rows not there yet are made by the engine).
-CREATE OR REPLACE FUNCTION fa_devolucion_bloquea(codigo_empresa bpchar, codigo_sucursal bpchar, numero_devolucion integer)
-    RETURNS void
-    LANGUAGE plpgsql SET search_path = public, pg_temp
-AS $funcion$
-#variable_conflict use_column
-DECLARE
-    empresa constant char(5) := fa_devolucion_bloquea.codigo_empresa;
-BEGIN
-    PERFORM FROM (SELECT DISTINCT l.CODIGO_BODEGA AS b, l.CODIGO_UBICA AS u, l.CODIGO_PRODUCTO AS p FROM FA_DEVOLUCION_DET l
-                   WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = fa_devolucion_bloquea.codigo_sucursal
-                     AND l.NUMERO_DEVOLUCION = fa_devolucion_bloquea.numero_devolucion ORDER BY 1, 2, 3) k
-      CROSS JOIN LATERAL (SELECT FROM IN_UBICACION_PRODUCTO x
-                           WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
-                             AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
-    PERFORM FROM (SELECT DISTINCT l.CODIGO_BODEGA AS b, l.CODIGO_PRODUCTO AS p FROM FA_DEVOLUCION_DET l
-                   WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = fa_devolucion_bloquea.codigo_sucursal
-                     AND l.NUMERO_DEVOLUCION = fa_devolucion_bloquea.numero_devolucion ORDER BY 1, 2) k
-      CROSS JOIN LATERAL (SELECT FROM IN_BODEGA_PRODUCTO x
-                           WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_PRODUCTO = k.p
-                             FOR UPDATE) x;
-    PERFORM FROM (SELECT DISTINCT l.CODIGO_PRODUCTO AS p FROM FA_DEVOLUCION_DET l
-                   WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = fa_devolucion_bloquea.codigo_sucursal
-                     AND l.NUMERO_DEVOLUCION = fa_devolucion_bloquea.numero_devolucion ORDER BY 1) k
-      CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = k.p
-                             FOR NO KEY UPDATE) x;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_devolucion_bloquea(bpchar, bpchar, integer) IS
-    'Locks the locations, warehouse rows and products a return''s goods enter, in key order';
-REVOKE ALL ON FUNCTION fa_devolucion_bloquea(bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+-- An earlier version's lock of a return's stock rows: the engine takes them.
+DROP FUNCTION IF EXISTS fa_devolucion_bloquea(bpchar, bpchar, integer);
 
 -- The authorisation. Under the invoice's and the return's locks: AUT, pending, with lines, within
 -- the period, its invoice still posted. Against an invoice, each product again within what the
@@ -863,14 +833,11 @@ BEGIN
     IF e.COSTO_A_DEVOLVER = 'A' THEN
         -- At the current cost: the engine values an entry line without a cost at its product's. One
         -- movement made per warehouse, all applied and authorised by one call (their lines and
-        -- stock written once, in one pass). Into several warehouses, the stock rows and products of
-        -- all of them are locked first (the engine may apply the movements one after another: a
-        -- product entering two warehouses); into one, the engine takes them itself, in the same order.
+        -- stock written once, in one pass). The engine takes the stock rows and products of all of
+        -- them in key order, also when it applies the movements one after another (a product
+        -- entering two warehouses).
         tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_ENT_DEVOL');
         PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
-        IF cardinality(bodegas) > 1 THEN
-            PERFORM fa_devolucion_bloquea(empresa, sucursal, numero);
-        END IF;
         FOREACH bodega IN ARRAY bodegas LOOP
             SELECT p.numero, p.directas INTO mov, m_lineas
               FROM in_movimiento_prepara(empresa, bodega, tipo, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,

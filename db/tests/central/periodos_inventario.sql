@@ -309,12 +309,7 @@ SELECT pg_temp.comprueba_fila((v.EXISTENCIA_ST, v.COSTO_UNITARIO, v.VALOR) = (5,
 
 -- A layer-costed entry authorised after a later-dated exit: the layers the last authorisation left
 -- (5 at 10 and 10 at 20, 250), not the figure of the line dated last (the exit's 10 a unit).
-INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
-                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
-                         CODIGO_MARCA)
-VALUES ('REP', 'FI2', 'Producto FI2', 'E', 0, 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');
-INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
-VALUES ('REP', 'FI2', 'UNI', 'UNI', 1, 'A');
+SELECT pg_temp.producto('FI2', 'E');
 SELECT pg_temp.mov('B1', t, f::timestamp, 'FI2', q, c)
   FROM (VALUES (1, 'ENT', '2025-06-10 08:00', 10, 10), (2, 'SAL', '2025-06-12 08:00', 5, NULL),
                (3, 'ENT', '2025-06-05 08:00', 10, 20)) v(n, t, f, q, c)
@@ -680,5 +675,38 @@ BEGIN
     PERFORM pg_temp.comprueba(string_agg(DISTINCT FECHA_PERIODO::text, ' ') = '2025-09-01 2025-10-01',
                               'month starts of NV1: ' || coalesce(string_agg(DISTINCT FECHA_PERIODO::text, ' '), 'none'))
        FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'NV1';
+END
+$$;
+
+-- Saves after a product's last line: one in that line's month leaves its month starts as they are
+-- (they already run up to that month), one reaching a later month adds it. QT (new) moves in
+-- September, then October (its month start of October kept), then the cases; after each
+-- movement, the lines' figures and every month start against the ledger, and QT's month starts
+-- per warehouse.
+SELECT pg_temp.producto('QT', 'P');
+DO $$
+DECLARE
+    c record;
+    meses text;
+BEGIN
+    FOR c IN SELECT * FROM (VALUES
+            (1, 'its first line', 'B1', 'ENT', '2026-09-10 08:00', 10, 4::numeric, ''),
+            (2, 'a line in the next month', 'B1', 'ENT', '2026-10-12 08:00', 6, 9, 'B1:2026-10-01'),
+            (3, 'a line later in the month of the last', 'B1', 'ENT', '2026-10-20 10:00', 3, 5, 'B1:2026-10-01'),
+            (4, 'an exit of the same day, later', 'B1', 'SAL', '2026-10-20 11:00', 2, NULL, 'B1:2026-10-01'),
+            (5, 'another warehouse''s first line, in that month', 'B2', 'ENT', '2026-10-25 09:00', 4, 8, 'B1:2026-10-01'),
+            (6, 'a line in the next month', 'B2', 'ENT', '2026-11-02 09:00', 1, 6, 'B1:2026-10-01,2026-11-01 B2:2026-11-01'),
+            (7, 'again in the month of the last', 'B1', 'SAL', '2026-11-30 23:00', 5, NULL,
+             'B1:2026-10-01,2026-11-01 B2:2026-11-01')) v(caso, que, bodega, tipo, fecha, cantidad, costo, esperado)
+         ORDER BY caso LOOP
+        PERFORM pg_temp.mov(c.bodega, c.tipo, c.fecha::timestamp, 'QT', c.cantidad, c.costo);
+        PERFORM pg_temp.ante_el_libro(format('case %s, %s', c.caso, c.que));
+        SELECT string_agg(x, ' ' ORDER BY x) INTO meses
+          FROM (SELECT rtrim(CODIGO_BODEGA) || ':' || string_agg(FECHA_PERIODO::text, ',' ORDER BY FECHA_PERIODO) AS x
+                  FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'QT'
+                 GROUP BY CODIGO_BODEGA) m;
+        PERFORM pg_temp.comprueba(coalesce(meses, '') = c.esperado,
+                                  format('case %s, %s: month starts of QT %s', c.caso, c.que, coalesce(meses, 'none')));
+    END LOOP;
 END
 $$;

@@ -47,6 +47,17 @@ BEGIN
 END
 $$;
 
+-- A product of REP of that cost type, active cost 7, with its unit UNI.
+CREATE FUNCTION pg_temp.producto(codigo char, tipo char) RETURNS void
+    LANGUAGE sql AS $$
+    INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
+                             SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
+                             CODIGO_MARCA)
+    VALUES ('REP', codigo, 'Producto ' || rtrim(codigo), tipo, 0, 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');
+    INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+    VALUES ('REP', codigo, 'UNI', 'UNI', 1, 'A');
+$$;
+
 SELECT pg_temp.mov('B1', 'ENT', '2024-02-10 08:00', 'P1', 10, 5);        -- average 5
 SELECT pg_temp.mov('B2', 'ENT', '2024-02-20 08:00', 'P1', 10, 7);        -- 6
 SELECT pg_temp.mov('B1', 'ENT', '2024-03-01 00:00:00', 'P1', 5, 9);      -- 6.6, first second of the month
@@ -265,12 +276,7 @@ $$;
 -- (average 70/3, not the 15 the 7th's line stored), 500 at the end of the 5th (20 at 25); the
 -- kardex's balances agree.
 UPDATE GN_USUARIO SET PERMITE_COS = 1 WHERE USUARIO = qev_usuario();
-INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
-                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
-                         CODIGO_MARCA)
-VALUES ('REP', 'ATR', 'Producto ATR', 'P', 0, 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');
-INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
-VALUES ('REP', 'ATR', 'UNI', 'UNI', 1, 'A');
+SELECT pg_temp.producto('ATR', 'P');
 SELECT pg_temp.mov('B1', 'ENT', '2024-05-04 08:00', 'ATR', 10, 10);
 SELECT pg_temp.mov('B1', 'ENT', '2024-05-07 08:00', 'ATR', 10, 20);
 SELECT pg_temp.mov('B1', 'ENT', '2024-05-05 08:00', 'ATR', 10, 40);

@@ -10,8 +10,10 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BaseDatosPrueba.h"
 #include "Reporta_errores.h"
@@ -99,6 +101,28 @@ private:
 // stale: the block from the server's lock graph, true only while the process waits; the end from
 // the connection itself, which has its result only once the statement ran. (The server's activity
 // view reads a process as done before its result reaches the client.)
+// n connections at once, each losing any lock cycle at once (a deadlock is its error) and running
+// up to m rounds of `ronda` (its connection, its number, the round; the round's error, empty when
+// it worked), stopping at its first error; each connection's error.
+inline std::vector<std::string> A_la_vez(int n, int m, const std::function<std::string(Conexion&, int, int)>& ronda)
+{
+    std::vector<std::string> errores(n);
+    std::vector<std::thread> hilos;
+    for (int i = 0; i < n; ++i)
+        hilos.emplace_back([&, i] {
+            Conexion c;
+            if (!c.lista() || !c.ejecuta("SET deadlock_timeout = '20ms'")) {
+                errores[i] = "connection: " + c.error;
+                return;
+            }
+            for (int j = 0; j < m && errores[i].empty(); ++j)
+                errores[i] = ronda(c, i, j);
+        });
+    for (auto& h : hilos)
+        h.join();
+    return errores;
+}
+
 inline void Espera_bloqueo(Conexion& vigia, Conexion& enviada)
 {
     const std::string bloqueada = "SELECT cardinality(pg_blocking_pids(" + std::to_string(enviada.pid()) + ")) > 0";
