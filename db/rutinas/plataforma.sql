@@ -480,6 +480,7 @@ DECLARE
     disparados text := 'qev.' || left('totales_disparados_' || nombre_det, 60);
     cola       text := 'qev.' || left('totales_cola_' || nombre_det, 60);
     cola_c     text := 'qev.' || left('totales_cola_cambio_' || nombre_det, 60);
+    cambiadas  text := 'qev.' || left('totales_cambiadas_' || nombre_det, 60);
     evento     text;
     columnas   text;
     sumas_sql  text;
@@ -716,9 +717,14 @@ $c$$f$, funcion, disparados, cola_c, cola, disparados, marca, marca, funcion || 
                    ' FOR EACH STATEMENT WHEN (%s) EXECUTE FUNCTION public.%I()',
                    left('tr_totales_anota_' || nombre_det || '_i', 63), nombre_det, qev_sin_documento_entero(),
                    funcion || '_anota');
+    -- An update notes the headers of the rows whose key or summed columns changed: none when no row
+    -- did, which the updates' events' condition below marks, for the rest of the transaction, in
+    -- the setting cambiadas before any statement's trigger is queued (an update of a reservation or
+    -- a cost pays no call).
     EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER UPDATE ON public.%I REFERENCING OLD TABLE AS viejas NEW TABLE AS nuevas'
-                   ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_anota_' || nombre_det || '_u', 63), nombre_det, funcion || '_anota');
+                   ' FOR EACH STATEMENT WHEN (coalesce(current_setting(%L, true), '''') = ''1'')'
+                   ' EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_anota_' || nombre_det || '_u', 63), nombre_det, cambiadas, funcion || '_anota');
     EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER DELETE ON public.%I REFERENCING OLD TABLE AS viejas'
                    ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
                    left('tr_totales_anota_' || nombre_det || '_d', 63), nombre_det, funcion || '_anota');
@@ -740,10 +746,11 @@ $c$$f$, funcion, disparados, cola_c, cola, disparados, marca, marca, funcion || 
                    left('tr_totales_' || nombre_det, 63), nombre_det, format(una_por_profundidad, cola), funcion);
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det || '_cambio', 63), nombre_det);
     EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER UPDATE ON public.%I'
-                   ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (ROW(%s) IS DISTINCT FROM ROW(%s) AND %s)'
+                   ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (ROW(%s) IS DISTINCT FROM ROW(%s)'
+                   ' AND (coalesce(current_setting(%L, true), '''') = ''1'' OR set_config(%L, ''1'', true) <> '''') AND %s)'
                    ' EXECUTE FUNCTION public.%I()',
                    left('tr_totales_' || nombre_det || '_cambio', 63), nombre_det,
-                   leidas_o, leidas_n, format(una_por_profundidad, cola_c),
+                   leidas_o, leidas_n, cambiadas, cambiadas, format(una_por_profundidad, cola_c),
                    funcion);
 END
 $generador$;
