@@ -260,14 +260,30 @@ $funcion$;
 COMMENT ON FUNCTION qev_documento_entero() IS
     'Whether the owner''s end-of-day posting writes documents whole now (its guards and totals'' notes pass)';
 
+-- Whether an insert is one of the owner's whole-document writes (qev_documento_entero), the cheap
+-- tests first so that no other statement calls that one. Without a SET clause, so a statement
+-- pays a plain call.
+CREATE OR REPLACE FUNCTION qev_con_documento_entero() RETURNS boolean
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+BEGIN
+    IF current_user <> 'qev_owner' OR coalesce(current_setting('qev.documento_entero', true), '') <> '1' THEN
+        RETURN false;
+    END IF;
+    RETURN public.qev_documento_entero();
+END
+$funcion$;
+COMMENT ON FUNCTION qev_con_documento_entero() IS
+    'Whether an insert now is the owner''s whole-document write (the lines'' guards and totals'' notes pass it)';
+
 -- The condition the lines' guards and the totals' notes run under on inserts: not for the owner's
--- whole-document writes (qev_documento_entero), the cheap tests first so that no other statement
--- calls it.
+-- whole-document writes. One call: a trigger's condition is prepared again by every statement that
+-- fires it, at a cost that grows with its text (the tests written out in it cost a one-line insert
+-- twice what the call does).
 CREATE OR REPLACE FUNCTION qev_sin_documento_entero() RETURNS text
     LANGUAGE sql IMMUTABLE
 AS $funcion$
-    SELECT 'current_user <> ''qev_owner'' OR coalesce(current_setting(''qev.documento_entero'', true), '''') <> ''1'''
-           ' OR NOT qev_documento_entero()'
+    SELECT 'NOT public.qev_con_documento_entero()'
 $funcion$;
 
 -- The headers whose lines an update changed, from its transition tables nuevas (n) and viejas (v):
@@ -453,6 +469,32 @@ $generador$;
 COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text) IS
     'Makes the triggers that keep a document and its lines unchanged once its state leaves the given states';
 
+-- The totals' events' condition (qev_registra_totales): whether a row queues an event, no event of
+-- its trigger waiting at this trigger depth. cola keeps a bit per depth with an event waiting,
+-- which this sets for the row that queues it; ultima the last depth found with its bit set, which
+-- the condition compares first, so that the other rows of a statement call nothing. A trigger's
+-- condition is prepared again by every statement that fires it, at a cost that grows with its
+-- text: these bits written out in it cost a one-line statement as much as the statement's own
+-- insert. Its events empty both settings when they fire.
+CREATE OR REPLACE FUNCTION qev_totales_espera(cola text, ultima text) RETURNS boolean
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    bits bigint := coalesce(nullif(current_setting(qev_totales_espera.cola, true), ''), '0')::bigint;
+    esta bigint := 1::bigint << least(pg_trigger_depth(), 62);
+    nada text;
+BEGIN
+    nada := set_config(qev_totales_espera.ultima, pg_trigger_depth()::text, true);
+    IF bits & esta <> 0 THEN
+        RETURN false;
+    END IF;
+    nada := set_config(qev_totales_espera.cola, (bits | esta)::text, true);
+    RETURN true;
+END
+$funcion$;
+COMMENT ON FUNCTION qev_totales_espera(text, text) IS
+    'Whether a line''s row queues a totals event: none waiting at this trigger depth (then one is noted)';
+
 -- Totals of a header kept from its lines, made once per header and round, at commit. Each statement
 -- on the lines adds to a transaction-local list the keys of the headers it touched, from its
 -- transition tables (an update only those whose lines changed in the key or a column the sums
@@ -480,6 +522,9 @@ DECLARE
     disparados text := 'qev.' || left('totales_disparados_' || nombre_det, 60);
     cola       text := 'qev.' || left('totales_cola_' || nombre_det, 60);
     cola_c     text := 'qev.' || left('totales_cola_cambio_' || nombre_det, 60);
+    ultima     text := 'qev.' || left('totales_ultima_' || nombre_det, 60);
+    ultima_c   text := 'qev.' || left('totales_ultima_cambio_' || nombre_det, 60);
+    cambiadas  text := 'qev.' || left('totales_cambiadas_' || nombre_det, 60);
     evento     text;
     columnas   text;
     sumas_sql  text;
@@ -500,11 +545,10 @@ DECLARE
     variables_k text;
     asigna_k   text;
     orden_resto text;
-    -- The events' condition over the setting %1$L: no event waiting at this depth, and one noted.
-    una_por_profundidad text := '(coalesce(nullif(current_setting(%1$L, true), ''''), ''0'')::bigint'
-                                ' & (1::bigint << least(pg_trigger_depth(), 62))) = 0'
-                                ' AND set_config(%1$L, (coalesce(nullif(current_setting(%1$L, true), ''''), ''0'')::bigint'
-                                ' | (1::bigint << least(pg_trigger_depth(), 62)))::text, true) <> ''''';
+    -- The events' condition over the settings %1$L and %2$L: no event waiting at this depth, and
+    -- one noted (qev_totales_espera); the depth last found waiting answers without a call.
+    una_por_profundidad text := 'current_setting(%2$L, true) IS DISTINCT FROM pg_trigger_depth()::text'
+                                ' AND public.qev_totales_espera(%1$L, %2$L)';
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
@@ -688,7 +732,9 @@ BEGIN
     -- This trigger's next rows queue events again.
     IF TG_OP = 'UPDATE' THEN
         nada := set_config(%L, '', true);
+        nada := set_config(%L, '', true);
     ELSE
+        nada := set_config(%L, '', true);
         nada := set_config(%L, '', true);
     END IF;
     IF hechos & esta = 0 THEN
@@ -702,11 +748,11 @@ BEGIN
     END IF;
     RETURN NULL;
 END
-$c$$f$, funcion, disparados, cola_c, cola, disparados, marca, marca, funcion || '_hace');
+$c$$f$, funcion, disparados, cola_c, ultima_c, cola, ultima, disparados, marca, marca, funcion || '_hace');
     -- Called only once an event fired: until then (at commit, in a transaction that saves its
     -- lines and commits), a statement on the lines pays no call before it.
     EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I'
-                   ' FOR EACH STATEMENT WHEN (coalesce(current_setting(%L, true), '''') NOT IN ('''', ''0''))'
+                   ' FOR EACH STATEMENT WHEN (current_setting(%L, true) > ''0'')'
                    ' EXECUTE FUNCTION public.%I()',
                    left('tr_totales_abre_' || nombre_det, 63), nombre_det, disparados, funcion || '_abre');
     -- After the guard's statement triggers (by name), which refuse a document no longer pending.
@@ -716,9 +762,14 @@ $c$$f$, funcion, disparados, cola_c, cola, disparados, marca, marca, funcion || 
                    ' FOR EACH STATEMENT WHEN (%s) EXECUTE FUNCTION public.%I()',
                    left('tr_totales_anota_' || nombre_det || '_i', 63), nombre_det, qev_sin_documento_entero(),
                    funcion || '_anota');
+    -- An update notes the headers of the rows whose key or summed columns changed: none when no row
+    -- did, which the updates' events' condition below marks, for the rest of the transaction, in
+    -- the setting cambiadas before any statement's trigger is queued (an update of a reservation or
+    -- a cost pays no call).
     EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER UPDATE ON public.%I REFERENCING OLD TABLE AS viejas NEW TABLE AS nuevas'
-                   ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_anota_' || nombre_det || '_u', 63), nombre_det, funcion || '_anota');
+                   ' FOR EACH STATEMENT WHEN (coalesce(current_setting(%L, true), '''') = ''1'')'
+                   ' EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_anota_' || nombre_det || '_u', 63), nombre_det, cambiadas, funcion || '_anota');
     EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER DELETE ON public.%I REFERENCING OLD TABLE AS viejas'
                    ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
                    left('tr_totales_anota_' || nombre_det || '_d', 63), nombre_det, funcion || '_anota');
@@ -737,13 +788,14 @@ $c$$f$, funcion, disparados, cola_c, cola, disparados, marca, marca, funcion || 
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det, 63), nombre_det);
     EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR DELETE ON public.%I'
                    ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (%s) EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_' || nombre_det, 63), nombre_det, format(una_por_profundidad, cola), funcion);
+                   left('tr_totales_' || nombre_det, 63), nombre_det, format(una_por_profundidad, cola, ultima), funcion);
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det || '_cambio', 63), nombre_det);
     EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER UPDATE ON public.%I'
-                   ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (ROW(%s) IS DISTINCT FROM ROW(%s) AND %s)'
+                   ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (ROW(%s) IS DISTINCT FROM ROW(%s)'
+                   ' AND (coalesce(current_setting(%L, true), '''') = ''1'' OR set_config(%L, ''1'', true) <> '''') AND %s)'
                    ' EXECUTE FUNCTION public.%I()',
                    left('tr_totales_' || nombre_det || '_cambio', 63), nombre_det,
-                   leidas_o, leidas_n, format(una_por_profundidad, cola_c),
+                   leidas_o, leidas_n, cambiadas, cambiadas, format(una_por_profundidad, cola_c, ultima_c),
                    funcion);
 END
 $generador$;

@@ -210,4 +210,52 @@ SELECT pg_temp.comprueba(pg_temp.totales() = '1:7/2/10 2:11/2/ 3:2/1/', 'and at 
 SET CONSTRAINTS ALL DEFERRED;
 DROP TRIGGER tr_tot_dobla ON tot_det;
 
+-- Lines inserted one statement each: a header the list ends with is not added again, another one
+-- is; once a round took the list, the next line of a header adds it again. Each header is made
+-- with all its lines, once per round.
+CREATE FUNCTION pg_temp.tot_lista() RETURNS text
+    LANGUAGE sql AS $$SELECT coalesce(current_setting('qev.totales_tot_det', true), '')$$;
+CREATE FUNCTION pg_temp.tot_clave(num integer) RETURNS text
+    LANGUAGE sql AS $$SELECT json_build_array('E'::char(5), num)::text$$;
+SET CONSTRAINTS ALL IMMEDIATE;
+SET CONSTRAINTS ALL DEFERRED;
+INSERT INTO tot_det VALUES ('E', 1, 5, 1, 3);
+INSERT INTO tot_det VALUES ('E', 1, 6, 1, 3);
+INSERT INTO tot_det VALUES ('E', 2, 5, 1, 3);
+INSERT INTO tot_det VALUES ('E', 2, 6, 1, 3);
+INSERT INTO tot_det VALUES ('E', 1, 7, 1, 3);
+SELECT pg_temp.comprueba(pg_temp.tot_lista() = concat_ws(',', pg_temp.tot_clave(1), pg_temp.tot_clave(2), pg_temp.tot_clave(1)),
+                         'each line''s header added once unless the list ends with it: ' || pg_temp.tot_lista());
+SET CONSTRAINTS tr_totales_tot_det, tr_totales_tot_det_cambio IMMEDIATE;
+SET CONSTRAINTS tr_totales_tot_det, tr_totales_tot_det_cambio DEFERRED;
+SELECT pg_temp.comprueba(pg_temp.totales() = '1:16/5/10 2:17/4/ 3:2/1/' AND pg_temp.tot_lista() = '',
+                         'the round made both headers and took the list: ' || pg_temp.totales() || ' ' || pg_temp.tot_lista());
+INSERT INTO tot_det VALUES ('E', 1, 8, 1, 3);
+SELECT pg_temp.comprueba(pg_temp.tot_lista() = pg_temp.tot_clave(1), 'a taken header noted again: ' || pg_temp.tot_lista());
+SET CONSTRAINTS ALL IMMEDIATE;
+SELECT pg_temp.comprueba(pg_temp.totales() = '1:19/6/10 2:17/4/ 3:2/1/', 'and made again: ' || pg_temp.totales());
+SET CONSTRAINTS ALL DEFERRED;
+-- An update calls the lines' statement trigger only once a row changed the key or a summed column
+-- in the transaction (the mark is taken away here as a new transaction starts without it), and
+-- the header of the row that did is made.
+CREATE FUNCTION pg_temp.tot_anotaciones() RETURNS bigint
+    LANGUAGE sql AS $$SELECT coalesce(pg_stat_get_xact_function_calls('qev_totales_tot_det_anota'::regproc), 0)$$;
+SELECT set_config('qev.totales_cambiadas_tot_det', '', true);
+UPDATE tot_cuenta SET antes = pg_temp.tot_anotaciones();
+UPDATE tot_det SET nota = 'otra nota';
+UPDATE tot_det SET precio = precio WHERE num = 2;
+SELECT pg_temp.comprueba_fila(pg_temp.tot_anotaciones() = antes, 'no statement trigger for updates of no summed value: '
+                              || (pg_temp.tot_anotaciones() - antes)) FROM tot_cuenta;
+SELECT pg_temp.comprueba(coalesce(current_setting('qev.totales_cambiadas_tot_det', true), '') = '',
+                         'nothing marked by updates of no summed value');
+UPDATE tot_det SET cant = cant + 1 WHERE num = 2 AND lin = 6;
+SELECT pg_temp.comprueba_fila(pg_temp.tot_anotaciones() = antes + 1, 'the statement trigger for an update of a summed column: '
+                              || (pg_temp.tot_anotaciones() - antes)) FROM tot_cuenta;
+UPDATE tot_det SET nota = 'y otra' WHERE num = 3;
+SELECT pg_temp.comprueba_fila(pg_temp.tot_anotaciones() = antes + 2, 'and for every update after it in the transaction: '
+                              || (pg_temp.tot_anotaciones() - antes)) FROM tot_cuenta;
+SET CONSTRAINTS ALL IMMEDIATE;
+SELECT pg_temp.comprueba(pg_temp.totales() = '1:19/6/10 2:20/4/ 3:2/1/', 'the updated line''s header made: ' || pg_temp.totales());
+SET CONSTRAINTS ALL DEFERRED;
+
 \ir ../cuerpos_sql.psql
