@@ -275,6 +275,7 @@ const char* HISTORIA =
 // the synchroniser's loading mode posts what the tills left. The first half of the tills posts into
 // stock tables without free room on their pages, the second half into tables rewritten with the
 // room they keep (their fill factor), so the share of in-place (HOT) updates is measured both ways.
+// QEV_BENCH_CAJAS=N posts the night of N tills instead (0 leaves it out: the goal's part alone).
 constexpr int CAJAS = 100;
 constexpr int VENTAS_CAJA = 500;
 
@@ -459,6 +460,12 @@ int main()
         return 1;
     Borra_anclas(c);
 
+    const int cajas = qEnvironmentVariableIsEmpty("QEV_BENCH_CAJAS") ? CAJAS : qEnvironmentVariableIntValue("QEV_BENCH_CAJAS");
+    if (cajas <= 0) {
+        Ejecuta(c, "DROP TABLE bench_fd_enc, bench_fd_det");
+        PQfinish(c);
+        return cumple ? 0 : 1;
+    }
     // The chain's night, on the real tables (kept): the time per sale and the server's CPU per set.
     std::vector<double> tiempos, cpu;
     // The schema's fill factor of the stock tables, put back after the first half.
@@ -468,18 +475,18 @@ int main()
                                   " WHERE c.relname IN ('in_ubicacion_producto', 'in_bodega_producto')");
     const QByteArray restaura = PQresultStatus(llenado) == PGRES_TUPLES_OK ? QByteArray(PQgetvalue(llenado, 0, 0)) : QByteArray();
     PQclear(llenado);
-    if (restaura.isEmpty() || !Ejecuta(c, QString::fromLatin1(CADENA_DATOS).arg(CAJAS))
+    if (restaura.isEmpty() || !Ejecuta(c, QString::fromLatin1(CADENA_DATOS).arg(cajas))
         || !Ejecuta(c, "ALTER TABLE IN_UBICACION_PRODUCTO SET (fillfactor = 100);"
                        " ALTER TABLE IN_BODEGA_PRODUCTO SET (fillfactor = 100)")
-        || !Posteo_cadena(c, 1, CAJAS / 2 + 1, "pages full (fill factor 100)", tiempos, cpu)
+        || !Posteo_cadena(c, 1, cajas / 2 + 1, "pages full (fill factor 100)", tiempos, cpu)
         || !Ejecuta(c, restaura.constData())
-        || !Posteo_cadena(c, CAJAS / 2 + 1, CAJAS + 1, "pages with room (the tables' fill factor)", tiempos, cpu)) {
+        || !Posteo_cadena(c, cajas / 2 + 1, cajas + 1, "pages with room (the tables' fill factor)", tiempos, cpu)) {
         Ejecuta(c, "ROLLBACK");
         return 1;
     }
     std::printf("bench_Fin_dia: chain of %d tills x %d sales, posted one set after another: %.3f ms per sale"
                 " (median set %.0f ms), the posting's server CPU per set %.0f ms (median)\n",
-                CAJAS, VENTAS_CAJA, Mediana(tiempos) / VENTAS_CAJA, Mediana(tiempos), Mediana(cpu));
+                cajas, VENTAS_CAJA, Mediana(tiempos) / VENTAS_CAJA, Mediana(tiempos), Mediana(cpu));
     Ejecuta(c, "DROP TABLE bench_fd_enc, bench_fd_det");
     PQfinish(c);
     return cumple ? 0 : 1;

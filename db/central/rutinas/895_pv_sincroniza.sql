@@ -210,19 +210,33 @@ DECLARE
     de_una_vez boolean;
 BEGIN
     PERFORM pv_sincroniza_exige_pagos();
-    -- Each of the set's invoices looked up by its key (walking the central invoices in key order
-    -- for the first of them would compare every one with the whole set).
+    -- Each of the set's invoices looked up once by its key (walking the central invoices in key
+    -- order for the first of them would compare every one with the whole set): one not here is
+    -- new (pv_factura_nueva); one here from another origin stops the set.
     -- An invoice is its legal number: one a till database made again (another incarnation) sends
     -- again, as a restore does, is the same invoice; the incarnation only keeps the new invoices'
     -- till sequences, which start again, apart from the old ones (FA_FACTURA_ENC.ID_CAJA).
-    SELECT t.CODIGO_SERIE, t.NUMERO_FACTURA, t.CODIGO_SUCURSAL INTO r
-      FROM TM_FA_FACTURA_ENC t
-     CROSS JOIN LATERAL (SELECT f.CODIGO_PUNTO_VENTA, f.SECUENCIA_INGRESO FROM FA_FACTURA_ENC f
-                          WHERE f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
-                            AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
-                         OFFSET 0) f
-     WHERE (f.CODIGO_PUNTO_VENTA, f.SECUENCIA_INGRESO) IS DISTINCT FROM (t.CODIGO_PUNTO_VENTA, t.SECUENCIA_INGRESO)
-     ORDER BY t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA LIMIT 1;
+    CREATE TEMP TABLE IF NOT EXISTS pv_factura_nueva (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
+        SECUENCIA_INGRESO integer, CODIGO_SERIE char(3), NUMERO_FACTURA integer) ON COMMIT DROP;
+    TRUNCATE pv_factura_nueva;
+    WITH x AS MATERIALIZED (
+        SELECT t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.SECUENCIA_INGRESO, t.CODIGO_SERIE, t.NUMERO_FACTURA,
+               t.CODIGO_PUNTO_VENTA, f.CODIGO_EMPRESA IS NOT NULL AS aqui, f.CODIGO_PUNTO_VENTA AS pv_aqui,
+               f.SECUENCIA_INGRESO AS secuencia_aqui
+          FROM TM_FA_FACTURA_ENC t
+          LEFT JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
+                                    AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
+    ), nueva AS (
+        INSERT INTO pv_factura_nueva
+        SELECT x.CODIGO_EMPRESA, x.CODIGO_SUCURSAL, x.SECUENCIA_INGRESO, x.CODIGO_SERIE, x.NUMERO_FACTURA
+          FROM x
+         WHERE NOT x.aqui
+    )
+    SELECT x.CODIGO_SERIE, x.NUMERO_FACTURA, x.CODIGO_SUCURSAL INTO r
+      FROM x
+     WHERE x.aqui
+       AND (x.pv_aqui, x.secuencia_aqui) IS DISTINCT FROM (x.CODIGO_PUNTO_VENTA, x.SECUENCIA_INGRESO)
+     ORDER BY x.CODIGO_EMPRESA, x.CODIGO_SUCURSAL, x.CODIGO_SERIE, x.NUMERO_FACTURA LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION 'La factura %-% de la sucursal % ya existe con otro origen; no se registra el lote de %',
               rtrim(r.CODIGO_SERIE), r.NUMERO_FACTURA, rtrim(r.CODIGO_SUCURSAL), pv_sincroniza_maquina()
@@ -250,73 +264,71 @@ BEGIN
                               r.OBS_CANCELACION, true, r.USUARIO_CANCELO, r.FECHA_CANCELO);
     END LOOP;
 
-    CREATE TEMP TABLE IF NOT EXISTS pv_factura_nueva (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
-        SECUENCIA_INGRESO integer, CODIGO_SERIE char(3), NUMERO_FACTURA integer) ON COMMIT DROP;
-    TRUNCATE pv_factura_nueva;
-    INSERT INTO pv_factura_nueva
-    SELECT t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.SECUENCIA_INGRESO, t.CODIGO_SERIE, t.NUMERO_FACTURA
-      FROM TM_FA_FACTURA_ENC t
-     WHERE NOT EXISTS (SELECT FROM FA_FACTURA_ENC f
-                        WHERE f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
-                          AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA);
+    -- The new invoices (listed above, the cancellations write no header) as the planner's input.
     ANALYZE pv_factura_nueva;
 
     -- The dispatch rows (the rows the posting takes), gathered first: whether the set is posted
     -- at once depends on them, and that decides the state its headers are written in. The till's
-    -- reservations: where the goods left from.
+    -- reservations: where the goods left from; goods the till sold without reserving them (it was
+    -- short): from the branch's invoicing location with the most of the product, else its first,
+    -- even below zero (the sale happened), per product and unit, as the posting finds a line's
+    -- goods among its dispatch rows. Both grouped together once, one row per invoice, location,
+    -- product and unit, as they are written.
     CREATE TEMP TABLE IF NOT EXISTS pv_factura_despacho (LIKE FA_FACTURA_RESERVA) ON COMMIT DROP;
     TRUNCATE pv_factura_despacho;
     INSERT INTO pv_factura_despacho (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
                                      CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
-    SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, r.CODIGO_BODEGA, r.CODIGO_UBICA,
-           r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_UM), sum(r.RESERVA_ST)
-      FROM pv_factura_nueva n
-      JOIN TM_FA_FACTURA_RESERVA r ON r.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
-                                  AND r.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
-     WHERE r.RESERVA_UM > 0
+    SELECT x.CODIGO_EMPRESA, x.CODIGO_SUCURSAL, x.CODIGO_SERIE, x.NUMERO_FACTURA, x.CODIGO_BODEGA, x.CODIGO_UBICA,
+           x.CODIGO_PRODUCTO, x.CODIGO_UM, sum(x.RESERVA_UM), sum(x.RESERVA_ST)
+      FROM (SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, r.CODIGO_BODEGA, r.CODIGO_UBICA,
+                   r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM, r.RESERVA_ST
+              FROM pv_factura_nueva n
+              JOIN TM_FA_FACTURA_RESERVA r ON r.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
+                                          AND r.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
+             WHERE r.RESERVA_UM > 0
+            UNION ALL
+            SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA, u.CODIGO_BODEGA, u.CODIGO_UBICA,
+                   f.CODIGO_PRODUCTO, f.um, round(f.st / m.FACTOR_CONVERSION, 5), f.st
+              FROM (SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, q.CODIGO_PRODUCTO, q.um, q.st
+                      -- Sold less reserved per till sequence, product and unit, the lines and the
+                      -- reservations grouped together once.
+                      FROM (SELECT q.CODIGO_EMPRESA, q.CODIGO_SUCURSAL, q.SECUENCIA_INGRESO, q.CODIGO_PRODUCTO,
+                                   q.CODIGO_UM AS um,
+                                   sum(q.st) FILTER (WHERE q.linea) - coalesce(sum(q.st) FILTER (WHERE NOT q.linea), 0) AS st
+                              FROM (SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.SECUENCIA_INGRESO, d.CODIGO_PRODUCTO,
+                                           d.CODIGO_UM, d.CANTIDAD_ST AS st, true AS linea
+                                      FROM TM_FA_FACTURA_DET d
+                                    UNION ALL
+                                    SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.SECUENCIA_INGRESO, r.CODIGO_PRODUCTO,
+                                           r.CODIGO_UM, r.RESERVA_ST, false
+                                      FROM TM_FA_FACTURA_RESERVA r
+                                     WHERE r.RESERVA_UM > 0) q
+                             GROUP BY 1, 2, 3, 4, 5) q
+                      JOIN pv_factura_nueva n ON n.CODIGO_EMPRESA = q.CODIGO_EMPRESA
+                                             AND n.CODIGO_SUCURSAL = q.CODIGO_SUCURSAL
+                                             AND n.SECUENCIA_INGRESO = q.SECUENCIA_INGRESO
+                     WHERE q.st > 0) f
+              JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
+              LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+              JOIN IN_PRODUCTO_UM m ON m.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
+                                   AND m.CODIGO_UM = f.um
+              CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA
+                                    FROM IN_BODEGA_SUCURSAL s
+                                    JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
+                                    JOIN IN_UBICACION u ON u.CODIGO_EMPRESA = b.CODIGO_EMPRESA
+                                                       AND u.CODIGO_BODEGA = b.CODIGO_BODEGA
+                                    LEFT JOIN IN_UBICACION_PRODUCTO e ON e.CODIGO_EMPRESA = u.CODIGO_EMPRESA
+                                                                     AND e.CODIGO_BODEGA = u.CODIGO_BODEGA
+                                                                     AND e.CODIGO_UBICA = u.CODIGO_UBICA
+                                                                     AND e.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
+                                   WHERE s.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND s.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL
+                                     AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S'
+                                   ORDER BY coalesce(e.DISPONIBLE_UP, 0) DESC, u.CODIGO_BODEGA, u.CODIGO_UBICA
+                                   LIMIT 1) u
+             WHERE coalesce(t.TIPO_PRODUCTO, 'P') <> 'S') x
      GROUP BY 1, 2, 3, 4, 5, 6, 7, 8;
-    -- Goods the till sold without reserving them (it was short): from the branch's invoicing
-    -- location with the most of the product, else its first, even below zero (the sale happened).
-    -- Per product and unit, as the posting finds a line's goods among its dispatch rows.
-    INSERT INTO pv_factura_despacho (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
-                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
-    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA, x.CODIGO_BODEGA, x.CODIGO_UBICA,
-           f.CODIGO_PRODUCTO, f.um, round(f.st / m.FACTOR_CONVERSION, 5), f.st
-      FROM (SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, q.CODIGO_PRODUCTO, q.um, q.st
-              -- Sold less reserved per till sequence, product and unit, the lines and the
-              -- reservations grouped together once.
-              FROM (SELECT q.CODIGO_EMPRESA, q.CODIGO_SUCURSAL, q.SECUENCIA_INGRESO, q.CODIGO_PRODUCTO, q.CODIGO_UM AS um,
-                           sum(q.st) FILTER (WHERE q.linea) - coalesce(sum(q.st) FILTER (WHERE NOT q.linea), 0) AS st
-                      FROM (SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.SECUENCIA_INGRESO, d.CODIGO_PRODUCTO, d.CODIGO_UM,
-                                   d.CANTIDAD_ST AS st, true AS linea
-                              FROM TM_FA_FACTURA_DET d
-                            UNION ALL
-                            SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.SECUENCIA_INGRESO, r.CODIGO_PRODUCTO, r.CODIGO_UM,
-                                   r.RESERVA_ST, false
-                              FROM TM_FA_FACTURA_RESERVA r
-                             WHERE r.RESERVA_UM > 0) q
-                     GROUP BY 1, 2, 3, 4, 5) q
-              JOIN pv_factura_nueva n ON n.CODIGO_EMPRESA = q.CODIGO_EMPRESA AND n.CODIGO_SUCURSAL = q.CODIGO_SUCURSAL
-                                     AND n.SECUENCIA_INGRESO = q.SECUENCIA_INGRESO
-             WHERE q.st > 0) f
-      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
-      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-      JOIN IN_PRODUCTO_UM m ON m.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
-                           AND m.CODIGO_UM = f.um
-      CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA
-                            FROM IN_BODEGA_SUCURSAL s
-                            JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
-                            JOIN IN_UBICACION u ON u.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND u.CODIGO_BODEGA = b.CODIGO_BODEGA
-                            LEFT JOIN IN_UBICACION_PRODUCTO e ON e.CODIGO_EMPRESA = u.CODIGO_EMPRESA
-                                                             AND e.CODIGO_BODEGA = u.CODIGO_BODEGA
-                                                             AND e.CODIGO_UBICA = u.CODIGO_UBICA
-                                                             AND e.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
-                           WHERE s.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND s.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL
-                             AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S'
-                           ORDER BY coalesce(e.DISPONIBLE_UP, 0) DESC, u.CODIGO_BODEGA, u.CODIGO_UBICA
-                           LIMIT 1) x
-     WHERE f.st > 0 AND coalesce(t.TIPO_PRODUCTO, 'P') <> 'S';
-    ANALYZE pv_factura_despacho;
+    -- Its size for the planner: its joins are by invoice.
+    ANALYZE pv_factura_despacho (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA);
     -- The new invoices that came invoiced, their lines and dispatch rows in the posting's working
     -- tables (899_fa_factura_lote_costo.sql): a set postable at once is written posted, each row
     -- once in its final state (headers F, movements authorised, lines with their cost of sale);
@@ -334,9 +346,7 @@ BEGIN
                                 MONTO_OTROS, ID_CAJA)
     SELECT t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA, t.FECHA_FACTURA, t.FECHA_FACTURA, 'N',
            coalesce(t.PORCENTAJE_IVA, 0), coalesce(t.DESCUENTO_CLIENTE, 0), coalesce(t.DESCUENTO_DISPOSITIVO, 0),
-           coalesce(t.DESCUENTO_TRANSACCION, 0), m.CODIGO_CLIENTE,
-           (SELECT min(c.CODIGO_CONDICION) FROM GN_CONDICION_PAGO c
-             WHERE c.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND c.DIAS_PLAZO = 0 AND c.ESTADO_CONDICION = 'A'),
+           coalesce(t.DESCUENTO_TRANSACCION, 0), m.CODIGO_CLIENTE, co.CODIGO_CONDICION,
            t.CODIGO_NIVEL_PRECIO, t.CODIGO_VENDEDOR, t.CODIGO_MONEDA, coalesce(t.TASA_MONEDA_BASE, 1),
            coalesce(t.TASA_CLIENTE, 1), coalesce(t.TASA_DOLAR, 1), coalesce(t.MONTO_EFECTIVO, 0),
            CASE WHEN de_una_vez AND t.ESTADO_FACTURA = 'F' THEN 'F' ELSE 'P' END,
@@ -350,6 +360,11 @@ BEGIN
                               AND t.CODIGO_SERIE = n.CODIGO_SERIE AND t.NUMERO_FACTURA = n.NUMERO_FACTURA
       LEFT JOIN TM_FA_CLIENTE_MAPA m ON m.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND m.NIT_CLIENTE = t.NIT_CLIENTE
                                     AND m.CODIGO_PV = coalesce(t.CODIGO_CLIENTE, 0)
+      -- The company's cash condition, looked up once per company (not once per invoice).
+      LEFT JOIN (SELECT c.CODIGO_EMPRESA, min(c.CODIGO_CONDICION) AS CODIGO_CONDICION FROM GN_CONDICION_PAGO c
+                  WHERE c.DIAS_PLAZO = 0 AND c.ESTADO_CONDICION = 'A'
+                    AND c.CODIGO_EMPRESA IN (SELECT x.CODIGO_EMPRESA FROM pv_factura_nueva x)
+                  GROUP BY 1) co ON co.CODIGO_EMPRESA = t.CODIGO_EMPRESA
       -- The sums of the lines and payments below, which the totals then need not make.
       LEFT JOIN (SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.SECUENCIA_INGRESO,
                         sum(coalesce(d.VALOR_BRUTO, 0)) AS bruto, sum(coalesce(d.VALOR_DESCUENTO_P, 0)) AS descuento_p,
@@ -427,13 +442,12 @@ BEGIN
       JOIN TM_FA_FACTURA_OTROS o ON o.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND o.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                                 AND o.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO;
 
-    -- The dispatch rows, one per invoice, location, product and unit.
+    -- The dispatch rows, one per invoice, location, product and unit (grouped so above).
     INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
     SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.CODIGO_SERIE, r.NUMERO_FACTURA, r.CODIGO_BODEGA, r.CODIGO_UBICA,
-           r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_UM), sum(r.RESERVA_ST)
-      FROM pv_factura_despacho r
-     GROUP BY 1, 2, 3, 4, 5, 6, 7, 8;
+           r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM, r.RESERVA_ST
+      FROM pv_factura_despacho r;
 
     -- A set postable at once: its stock posted now (898_fa_factura_lote.sql), its lines' cost of
     -- sale valued there.

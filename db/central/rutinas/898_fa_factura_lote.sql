@@ -42,6 +42,10 @@ AS $funcion$
 DECLARE
     e FA_FACTURA_ENC;
 BEGIN
+    -- Nothing listed (a set the load posted already): its working tables are left as they are.
+    IF NOT EXISTS (SELECT FROM pv_factura_lote) THEN
+        RETURN;
+    END IF;
     -- The headers, locked in key order, numbered in that order (the working tables:
     -- 899_fa_factura_lote_costo.sql).
     PERFORM fa_lote_tablas();

@@ -186,13 +186,12 @@ BEGIN
                              AND n.CODIGO_SERIE = k.CODIGO_SERIE AND n.NUMERO_FACTURA = k.NUMERO_FACTURA
       JOIN TM_FA_FACTURA_DET d ON d.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                               AND d.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO;
+    -- (One per invoice, location, product and unit already.)
     INSERT INTO pv_lote_reserva
-    SELECT k.n, r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_UM),
-           sum(r.RESERVA_ST)
+    SELECT k.n, r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM, r.RESERVA_ST
       FROM pv_lote_factura k
       JOIN pv_factura_despacho r ON r.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
-                                AND r.CODIGO_SERIE = k.CODIGO_SERIE AND r.NUMERO_FACTURA = k.NUMERO_FACTURA
-     GROUP BY 1, 2, 3, 4, 5, 6;
+                                AND r.CODIGO_SERIE = k.CODIGO_SERIE AND r.NUMERO_FACTURA = k.NUMERO_FACTURA;
     PERFORM fa_lote_productos();
     RETURN fa_lote_de_una_vez();
 END

@@ -626,7 +626,20 @@ INSERT INTO caso_lote VALUES
      $$EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 41 AND ESTADO_FACTURA = 'X')
        AND EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 45 AND ESTADO_FACTURA = 'F')
        AND (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_BODEGA = 'B2'
-                                                             AND CODIGO_PRODUCTO = 'PQ') = 24 - 1 - 12$$);
+                                                             AND CODIGO_PRODUCTO = 'PQ') = 24 - 1 - 12$$),
+    -- Goods partly reserved: the rest, short, is taken from the location with the most of the
+    -- product, the one reserved: a single dispatch row of the whole, leaving once.
+    (3, $$SELECT pg_temp.venta(36, 46, cantidad => 1); SELECT pg_temp.linea(36, 2, 'PQ', 'UNI', 5, 1);
+          INSERT INTO TM_FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
+                                             CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+          VALUES ('FDT', 'S1', 36, 'B2', 'U2', 'PQ', 'UNI', 2, 2)$$,
+     $$(SELECT (count(*), min(CODIGO_BODEGA), min(CODIGO_UBICA), sum(RESERVA_UM), sum(RESERVA_ST)) FROM FA_FACTURA_RESERVA
+         WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 46 AND CODIGO_PRODUCTO = 'PQ') = (1::bigint, 'B2'::bpchar, 'U2'::bpchar, 5::numeric, 5::numeric)
+       AND (SELECT sum(SALIDA_ST) FROM IN_MOVIMIENTO_DET d JOIN IN_MOVIMIENTO_REFERENCIA r USING (CODIGO_EMPRESA,
+                   CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
+             WHERE d.CODIGO_EMPRESA = 'FDT' AND r.REFERENCIA3 = '46' AND d.CODIGO_PRODUCTO = 'PQ') = 5
+       AND (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_BODEGA = 'B2'
+                                                             AND CODIGO_PRODUCTO = 'PQ') = 24 - 1 - 12 - 5$$);
 
 DO $$
 DECLARE
