@@ -460,20 +460,21 @@ BEGIN
                    OR (c.codigo_ubica IS NULL AND (c.entsal, c.pen_aut) <> (1, 0))) THEN
         RAISE EXCEPTION 'Cambio de existencia no válido' USING ERRCODE = 'P0001';
     END IF;
-    -- Key order is the columns' own order, the one every writer that locks ledger rows uses.
+    -- Key order is the columns' own order, the one every writer that locks ledger rows uses. The
+    -- products are ranked once in their collation's order (a sort of one column, on abbreviated
+    -- keys); both orders then sort by that rank, not by comparing the codes again in the collation.
     WITH d AS MATERIALIZED (
-        SELECT * FROM in_existencia_delta(cambios)
+        SELECT x.*, dense_rank() OVER (ORDER BY x.codigo_producto) AS rp FROM in_existencia_delta(cambios) x
     ), u AS (
         SELECT array_agg(o.codigo_bodega) AS b, array_agg(o.codigo_ubica) AS ub, array_agg(o.codigo_producto) AS p,
                array_agg(o.disponible) AS di, array_agg(o.reserva) AS r, array_agg(o.transito) AS t
-          FROM (SELECT * FROM d WHERE d.codigo_ubica IS NOT NULL
-                 ORDER BY d.codigo_bodega, d.codigo_ubica, d.codigo_producto) o
+          FROM (SELECT * FROM d WHERE d.codigo_ubica IS NOT NULL ORDER BY d.codigo_bodega, d.codigo_ubica, d.rp) o
     ), w AS (
         SELECT array_agg(o.codigo_bodega) AS b, array_agg(o.codigo_producto) AS p,
                array_agg(o.di) AS di, array_agg(o.r) AS r, array_agg(o.t) AS t
           FROM (SELECT d.codigo_bodega, d.codigo_producto, sum(d.disponible) AS di, sum(d.reserva) AS r,
                        sum(d.transito) AS t
-                  FROM d GROUP BY 1, 2 ORDER BY d.codigo_bodega, d.codigo_producto) o
+                  FROM d GROUP BY d.codigo_bodega, d.rp, d.codigo_producto ORDER BY d.codigo_bodega, d.rp) o
     )
     SELECT u.b, u.ub, u.p, u.di, u.r, u.t, w.b, w.p, w.di, w.r, w.t
       INTO u_bod, u_ubi, u_pro, u_disp, u_res, u_tra, b_bod, b_pro, b_disp, b_res, b_tra

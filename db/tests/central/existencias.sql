@@ -107,6 +107,44 @@ SELECT pg_temp.comprueba_fila(DISPONIBLE_UP = -1, 'an allowed negative') FROM IN
  WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_UBICA = 'U1' AND CODIGO_PRODUCTO = 'P1';
 SELECT pg_temp.comprueba(pg_temp.estado_de($$SELECT in_existencia('EXI', 'B1', 'U1', 'P1', 9, 1, 2)$$) = '23514',
                          'reserved stock never goes below 0');
+-- A batch of changes: missing rows made (location and warehouse), a row's changes summed, rows
+-- that exist and rows made in one call; the figures each leaves, location and warehouse level.
+CREATE FUNCTION pg_temp.libro_lote(que text, esperado text[]) RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_temp.comprueba_filas(cardinality(esperado), x.fila IS NOT DISTINCT FROM e.fila, que || ': ' || e.fila)
+       FROM unnest(esperado) e(fila)
+       LEFT JOIN (SELECT concat_ws(' ', rtrim(u.CODIGO_BODEGA), rtrim(u.CODIGO_UBICA), rtrim(u.CODIGO_PRODUCTO),
+                                   trim_scale(u.DISPONIBLE_UP), trim_scale(u.RESERVA_UP), trim_scale(u.TRANSITO_UP)) AS fila
+                    FROM IN_UBICACION_PRODUCTO u WHERE u.CODIGO_EMPRESA = 'EXI' AND u.CODIGO_PRODUCTO IN ('P2', 'P3')
+                  UNION ALL
+                  SELECT concat_ws(' ', rtrim(b.CODIGO_BODEGA), '-', rtrim(b.CODIGO_PRODUCTO),
+                                   trim_scale(b.DISPONIBLE_BP), trim_scale(b.RESERVA_BP), trim_scale(b.TRANSITO_BP))
+                    FROM IN_BODEGA_PRODUCTO b WHERE b.CODIGO_EMPRESA = 'EXI' AND b.CODIGO_PRODUCTO IN ('P2', 'P3')) x
+         ON x.fila = e.fila;
+    PERFORM pg_temp.comprueba(
+        (SELECT count(*) FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO IN ('P2', 'P3'))
+        + (SELECT count(*) FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO IN ('P2', 'P3'))
+        = cardinality(esperado), que || ': no other ledger row');
+END
+$$;
+SELECT in_existencia('EXI', 'B1', 'U2', 'P3', 6, 0, 1), in_existencia('EXI', 'B1', 'U2', 'P3', 6, 1, 1);
+SELECT in_existencia_lote('EXI', ARRAY[('B2', 'U1', 'P2', 5, 0, 1), ('B1', 'U2', 'P3', 2, 0, 2), ('B1', 'U2', 'P2', 3, 0, 1),
+                                       ('B1', 'U2', 'P2', 3, 1, 1), ('B2', NULL, 'P3', 4, 0, 1),
+                                       ('B1', 'U1', 'P3', 1, 0, 1)]::in_cambio_existencia[]);
+SELECT pg_temp.libro_lote('a batch', ARRAY['B1 U1 P3 0 0 1', 'B1 U2 P2 3 0 0', 'B1 U2 P3 4 2 0', 'B2 U1 P2 0 0 5',
+                                           'B1 - P2 3 0 0', 'B1 - P3 4 2 1', 'B2 - P2 0 0 5', 'B2 - P3 0 0 4']);
+-- Exits beyond the stock of two locations: the first in key order is named (whatever the
+-- batch's order) and nothing is written; allowed, both go below zero.
+SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT in_existencia_lote('EXI', ARRAY[('B1', 'U2', 'P3', 5, 0, 2), ('B2', 'U1', 'P2', 1, 0, 1),
+                                                                            ('B1', 'U2', 'P2', 4, 0, 2)]::in_cambio_existencia[])$$)
+                         = 'P0001 No hay existencia disponible del producto P2 en la ubicación U2 de la bodega B1 (disponible 3)',
+                         'a batch beyond the available stock');
+SELECT pg_temp.libro_lote('a refused batch', ARRAY['B1 U1 P3 0 0 1', 'B1 U2 P2 3 0 0', 'B1 U2 P3 4 2 0', 'B2 U1 P2 0 0 5',
+                                                   'B1 - P2 3 0 0', 'B1 - P3 4 2 1', 'B2 - P2 0 0 5', 'B2 - P3 0 0 4']);
+SELECT in_existencia_lote('EXI', ARRAY[('B1', 'U2', 'P3', 5, 0, 2), ('B2', 'U1', 'P2', 1, 0, 1),
+                                       ('B1', 'U2', 'P2', 4, 0, 2)]::in_cambio_existencia[], 1);
+SELECT pg_temp.libro_lote('an allowed batch', ARRAY['B1 U1 P3 0 0 1', 'B1 U2 P2 -1 4 0', 'B1 U2 P3 -1 7 0', 'B2 U1 P2 0 0 6',
+                                                    'B1 - P2 -1 4 0', 'B1 - P3 -1 7 1', 'B2 - P2 0 0 6', 'B2 - P3 0 0 4']);
 -- Start the movements on a clean ledger.
 DELETE FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI';
 DELETE FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI';
