@@ -72,9 +72,9 @@ bool Begin_pendiente()
 // The plan a prepared statement settles on after its first runs (the generic one, when it costs
 // no more than theirs) is costed on the tables as they were then: a keyed read prepared while its
 // table was small reads it whole ever after, however much it grew. The statement is prepared again
-// under a new name at its RENUEVA-th run, and at each run count twice the last, the old name
-// dropped by the server: the server chooses again on the tables as they are, as for a new one.
-// What this costs (a few plans made anew) halves in share at each renewal.
+// under a new name at its RENUEVA-th run, and at each run count four times the last, the old
+// name dropped by the server: the server chooses again on the tables as they are, as for a new
+// one. What this costs (a few plans made anew) shrinks in share at each renewal.
 class Preparadas {
 public:
     static constexpr int LIMITE = 400;
@@ -90,7 +90,7 @@ public:
         if (const auto i = c.nombres.find(sql); i != c.nombres.end()) {
             if (!retira || ++i->usos < i->renueva)
                 return i->nombre;
-            i->renueva *= 2;
+            i->renueva *= 4;
             *retira = i->nombre;
             prepara = true;
             return QByteArrayLiteral("qev_") + QByteArray::number(++siguiente_);

@@ -96,6 +96,30 @@ bool Lectura_documento::relee(const QList<int>& filas) const
     return lectura_guardadas(filas, lectura) && lectura.ejecuta() && pon_guardadas(rs, filas);
 }
 
+// The lines' order as plain columns of their table when it is the line's key, every column of it
+// once: the order is then unique within a document, and a line's place is one more than the lines
+// before it by the key. Empty for any other order or a kind read by a routine.
+QStringList Lectura_documento::orden_por_llave() const
+{
+    if (!d_.rutinaLectura.isEmpty() || d_.tablaLineas.isEmpty())
+        return {};
+    QStringList columnas, llave;
+    for (const QString& termino : d_.ordenLineas.split(QLatin1Char(','))) {
+        const QString columna = termino.trimmed();
+        if (!columna.startsWith(QLatin1String("M."), Qt::CaseInsensitive))
+            return {};
+        columnas << columna.mid(2);
+    }
+    for (const auto& l : std::as_const(d_.llaveLinea))
+        llave << l.first;
+    if (columnas.size() != llave.size() || columnas.removeDuplicates() != 0 || !Nombres_validos(QStringList(columnas) << d_.tablaLineas))
+        return {};
+    for (const QString& c : std::as_const(llave))
+        if (!columnas.contains(c, Qt::CaseInsensitive))
+            return {};
+    return columnas;
+}
+
 bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_ligada& lectura) const
 {
     const QString numero = g_.mostrado();
@@ -112,12 +136,34 @@ bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_lig
     QStringList llaves;
     for (int k = 0; k < d_.llaveLinea.size(); ++k)
         llaves << QStringLiteral("M.") + d_.llaveLinea.at(k).first + QStringLiteral(" As LLAVE_") + QString::number(k + 1);
+    // Ordered by the key: the saved lines alone, each by its key, its place and the count from the
+    // key's index over its own document (no line read whole, none sorted). Any other order: every
+    // line of the document numbered in it, the saved ones kept.
+    const QStringList orden = orden_por_llave();
+    const Llave documento = llave_numero(numero);
+    QString lugar;
+    if (!orden.isEmpty()) {
+        QStringList mismo, antes, despues;
+        for (const auto& par : documento)
+            mismo << QStringLiteral("K.") + par.first + QStringLiteral(" = M.") + par.first;
+        for (const QString& c : orden) {
+            antes << QStringLiteral("K.") + c;
+            despues << QStringLiteral("M.") + c;
+        }
+        const QString propio = QStringLiteral(" From ") + d_.tablaLineas + QStringLiteral(" K Where ") + mismo.join(QStringLiteral(" And "));
+        lugar = QStringLiteral(", 1 + (Select count(*)") + propio + QStringLiteral(" And (") + antes.join(QStringLiteral(", "))
+                + QStringLiteral(") < (") + despues.join(QStringLiteral(", ")) + QStringLiteral(")) As LUGAR_LINEA, (Select count(*)")
+                + propio + QStringLiteral(") As TOTAL_LINEAS, ");
+    }
     // Its own values, numbered from $1: the document's key first, then the saved lines'.
     Sentencia_ligada propia;
-    if (!Lectura_lineas(d_, llave_numero(numero),
-                        QStringLiteral("Select * From (Select ") + expresiones.join(QStringLiteral(", "))
-                            + QStringLiteral(", row_number() Over (Order By ") + Orden_lineas(d_)
-                            + QStringLiteral(") As LUGAR_LINEA, count(*) Over () As TOTAL_LINEAS, ") + llaves.join(QStringLiteral(", ")),
+    if (!Lectura_lineas(d_, documento,
+                        (orden.isEmpty() ? QStringLiteral("Select * From (Select ") : QStringLiteral("Select "))
+                            + expresiones.join(QStringLiteral(", "))
+                            + (orden.isEmpty() ? QStringLiteral(", row_number() Over (Order By ") + Orden_lineas(d_)
+                                                     + QStringLiteral(") As LUGAR_LINEA, count(*) Over () As TOTAL_LINEAS, ")
+                                               : lugar)
+                            + llaves.join(QStringLiteral(", ")),
                         propia))
         return false;
     QStringList cuales;
@@ -125,12 +171,13 @@ bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_lig
         QStringList iguales;
         for (int k = 0; k < d_.llaveLinea.size(); ++k) {
             const int celda = Posicion_columna(columnas_, d_.llaveLinea.at(k).second);
-            iguales << QStringLiteral("LLAVE_") + QString::number(k + 1) + QStringLiteral(" = ")
-                    + propia.valor(Valor_celda(grid_, columnas_.value(celda - 1).tipo, celda, fila));
+            iguales << (orden.isEmpty() ? QStringLiteral("LLAVE_") + QString::number(k + 1) : QStringLiteral("M.") + d_.llaveLinea.at(k).first)
+                           + QStringLiteral(" = ") + propia.valor(Valor_celda(grid_, columnas_.value(celda - 1).tipo, celda, fila));
         }
         cuales << QLatin1Char('(') + iguales.join(QStringLiteral(" And ")) + QLatin1Char(')');
     }
-    propia.texto += QStringLiteral(") G Where ") + cuales.join(QStringLiteral(" Or "));
+    propia.texto += (orden.isEmpty() ? QStringLiteral(") G Where ") : QStringLiteral(" And (")) + cuales.join(QStringLiteral(" Or "))
+                    + (orden.isEmpty() ? QString() : QStringLiteral(")"));
     lectura.texto = propia.texto;
     lectura.valores = propia.valores;
     return true;
