@@ -136,35 +136,27 @@ bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_lig
     QStringList llaves;
     for (int k = 0; k < d_.llaveLinea.size(); ++k)
         llaves << QStringLiteral("M.") + d_.llaveLinea.at(k).first + QStringLiteral(" As LLAVE_") + QString::number(k + 1);
-    // Ordered by the key: the saved lines alone, each by its key, its place and the count from the
-    // key's index over its own document (no line read whole, none sorted). Any other order: every
-    // line of the document numbered in it, the saved ones kept.
+    // Ordered by the key: the saved lines alone, each by its key, its place and the count from one
+    // pass over the key's index of its own document (no other line's columns read, nothing
+    // sorted). Any other order: every line of the document numbered in it, the saved ones kept.
     const QStringList orden = orden_por_llave();
     const Llave documento = llave_numero(numero);
-    QString lugar;
-    if (!orden.isEmpty()) {
-        QStringList mismo, antes, despues;
-        for (const auto& par : documento)
-            mismo << QStringLiteral("K.") + par.first + QStringLiteral(" = M.") + par.first;
-        for (const QString& c : orden) {
-            antes << QStringLiteral("K.") + c;
-            despues << QStringLiteral("M.") + c;
-        }
-        const QString propio = QStringLiteral(" From ") + d_.tablaLineas + QStringLiteral(" K Where ") + mismo.join(QStringLiteral(" And "));
-        lugar = QStringLiteral(", 1 + (Select count(*)") + propio + QStringLiteral(" And (") + antes.join(QStringLiteral(", "))
-                + QStringLiteral(") < (") + despues.join(QStringLiteral(", ")) + QStringLiteral(")) As LUGAR_LINEA, (Select count(*)")
-                + propio + QStringLiteral(") As TOTAL_LINEAS, ");
+    QStringList seleccion;
+    if (orden.isEmpty()) {
+        seleccion << QStringLiteral("Select * From (Select ") + expresiones.join(QStringLiteral(", ")) + QStringLiteral(", row_number() Over (Order By ")
+                         + Orden_lineas(d_) + QStringLiteral(") As LUGAR_LINEA, count(*) Over () As TOTAL_LINEAS")
+                  << llaves;
+    } else {
+        for (int i = 0; i < expresiones.size(); ++i)
+            seleccion << expresiones.at(i) + QStringLiteral(" As X_") + QString::number(i + 1);
+        seleccion.first().prepend(QStringLiteral("Select "));
+        seleccion << llaves;
+        for (int i = 0; i < documento.size(); ++i)
+            seleccion << QStringLiteral("M.") + documento.at(i).first + QStringLiteral(" As DOC_") + QString::number(i + 1);
     }
     // Its own values, numbered from $1: the document's key first, then the saved lines'.
     Sentencia_ligada propia;
-    if (!Lectura_lineas(d_, documento,
-                        (orden.isEmpty() ? QStringLiteral("Select * From (Select ") : QStringLiteral("Select "))
-                            + expresiones.join(QStringLiteral(", "))
-                            + (orden.isEmpty() ? QStringLiteral(", row_number() Over (Order By ") + Orden_lineas(d_)
-                                                     + QStringLiteral(") As LUGAR_LINEA, count(*) Over () As TOTAL_LINEAS, ")
-                                               : lugar)
-                            + llaves.join(QStringLiteral(", ")),
-                        propia))
+    if (!Lectura_lineas(d_, documento, seleccion.join(QStringLiteral(", ")), propia))
         return false;
     QStringList cuales;
     for (int fila : filas) {
@@ -176,8 +168,30 @@ bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_lig
         }
         cuales << QLatin1Char('(') + iguales.join(QStringLiteral(" And ")) + QLatin1Char(')');
     }
-    propia.texto += (orden.isEmpty() ? QStringLiteral(") G Where ") : QStringLiteral(" And (")) + cuales.join(QStringLiteral(" Or "))
-                    + (orden.isEmpty() ? QString() : QStringLiteral(")"));
+    if (orden.isEmpty()) {
+        propia.texto += QStringLiteral(") G Where ") + cuales.join(QStringLiteral(" Or "));
+    } else {
+        QStringList salida, mismo, antes, despues;
+        for (int i = 0; i < expresiones.size(); ++i)
+            salida << QStringLiteral("G.X_") + QString::number(i + 1);
+        salida << QStringLiteral("1 + C.ANTES As LUGAR_LINEA, C.TOTAL As TOTAL_LINEAS");
+        for (int k = 0; k < d_.llaveLinea.size(); ++k)
+            salida << QStringLiteral("G.LLAVE_") + QString::number(k + 1);
+        for (int i = 0; i < documento.size(); ++i)
+            mismo << QStringLiteral("K.") + documento.at(i).first + QStringLiteral(" = G.DOC_") + QString::number(i + 1);
+        for (const QString& c : orden) {
+            int k = 0;
+            while (d_.llaveLinea.at(k).first.compare(c, Qt::CaseInsensitive) != 0)
+                ++k;
+            antes << QStringLiteral("K.") + c;
+            despues << QStringLiteral("G.LLAVE_") + QString::number(k + 1);
+        }
+        propia.texto = QStringLiteral("Select ") + salida.join(QStringLiteral(", ")) + QStringLiteral(" From (") + propia.texto
+                       + QStringLiteral(" And (") + cuales.join(QStringLiteral(" Or ")) + QStringLiteral(")) G Cross Join Lateral (Select count(*) Filter (Where (")
+                       + antes.join(QStringLiteral(", ")) + QStringLiteral(") < (") + despues.join(QStringLiteral(", "))
+                       + QStringLiteral(")) As ANTES, count(*) As TOTAL From ") + d_.tablaLineas + QStringLiteral(" K Where ")
+                       + mismo.join(QStringLiteral(" And ")) + QStringLiteral(") C");
+    }
     lectura.texto = propia.texto;
     lectura.valores = propia.valores;
     return true;
