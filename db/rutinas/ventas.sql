@@ -17,7 +17,39 @@
 -- customer pays the shelf price.
 -- Unit prices: the list price as given; net and effective (with IVA) per unit to the decimals
 -- asked (at most 4, the columns' scale).
+-- One SQL statement, inlined by the planner into the statement that calls it (a set of one row:
+-- only functions in FROM that return sets are inlined there), with no plan of its own. Each step
+-- below is a subquery kept apart (OFFSET 0) so its figures are computed once, not copied into
+-- every expression that uses them. A quantity not above zero or a discount outside 0 to 100 is
+-- refused by qev_linea_rechaza, called only then.
 DROP FUNCTION IF EXISTS qev_linea_calcula(numeric, numeric, bpchar, numeric, numeric, numeric, numeric, integer);
+DO $cambia$
+BEGIN
+    -- Up to now a PL/pgSQL function returning one record: the same name returning a set is a new function.
+    IF EXISTS (SELECT FROM pg_proc
+                WHERE oid = to_regprocedure('qev_linea_calcula(numeric, numeric, bpchar, numeric, numeric, numeric, numeric, integer, boolean)')
+                  AND NOT proretset) THEN
+        DROP FUNCTION qev_linea_calcula(numeric, numeric, bpchar, numeric, numeric, numeric, numeric, integer, boolean);
+    END IF;
+END
+$cambia$;
+
+-- Raises the refusal of a sales line's quantity (not above zero) or, when the quantity is right,
+-- of its discounts.
+CREATE OR REPLACE FUNCTION qev_linea_rechaza(cantidad numeric) RETURNS boolean
+    LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+AS $funcion$
+BEGIN
+    IF qev_linea_rechaza.cantidad IS NULL OR qev_linea_rechaza.cantidad <= 0 THEN
+        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
+    END IF;
+    RAISE EXCEPTION 'Los descuentos deben estar entre 0 y 100 %% y el de la transacción ser la suma del cliente y del dispositivo'
+          USING ERRCODE = 'P0001';
+END
+$funcion$;
+COMMENT ON FUNCTION qev_linea_rechaza(numeric) IS
+    'Refuses a sales line: its quantity when not above zero, else its discounts (called by qev_linea_calcula when either is wrong)';
+
 CREATE OR REPLACE FUNCTION qev_linea_calcula(cantidad numeric, precio numeric, iva_en_precio bpchar,
                                              tasa_estandar numeric, tasa_linea numeric, desc_producto numeric,
                                              desc_transaccion numeric, decimales integer, producto_exento boolean,
@@ -26,52 +58,42 @@ CREATE OR REPLACE FUNCTION qev_linea_calcula(cantidad numeric, precio numeric, i
                                              OUT valor_bruto numeric, OUT valor_descuento_p numeric,
                                              OUT valor_descuento_c numeric, OUT valor_neto numeric,
                                              OUT valor_iva numeric, OUT valor_total numeric)
-    LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+    RETURNS SETOF record
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE ROWS 1
 AS $funcion$
-DECLARE
-    q       constant numeric := qev_linea_calcula.cantidad;
-    p       constant numeric := coalesce(qev_linea_calcula.precio, 0);
-    dp      constant numeric := coalesce(qev_linea_calcula.desc_producto, 0);
-    dt      constant numeric := coalesce(qev_linea_calcula.desc_transaccion, 0);
-    t       constant numeric := coalesce(qev_linea_calcula.tasa_estandar, 0);
-    tl      constant numeric := coalesce(qev_linea_calcula.tasa_linea, 0);
-    dec     constant integer := least(greatest(coalesce(qev_linea_calcula.decimales, 4), 0), 4);
-    estante numeric;
-    total_t numeric;
-BEGIN
-    IF q IS NULL OR q <= 0 THEN
-        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
-    END IF;
-    IF dp NOT BETWEEN 0 AND 100 OR dt NOT BETWEEN 0 AND 100 THEN
-        RAISE EXCEPTION 'Los descuentos deben estar entre 0 y 100 %% y el de la transacción ser la suma del cliente y del dispositivo'
-              USING ERRCODE = 'P0001';
-    END IF;
-    precio_um := p;
-    descuento_producto := dp;
-    IF qev_linea_calcula.iva_en_precio = 'S' AND NOT coalesce(qev_linea_calcula.producto_exento, false) THEN
-        estante := round(q * p, 2);
-        total_t := estante - round(estante * dp / 100, 2);
-        total_t := total_t - round(total_t * dt / 100, 2);
-        valor_neto := round(total_t / (1 + t / 100), 2);
-        valor_bruto := round(q * p / (1 + t / 100), 2);
-        valor_descuento_p := round(valor_bruto * dp / 100, 2);
-        valor_descuento_c := valor_bruto - valor_descuento_p - valor_neto;
-        IF tl = t THEN
-            valor_iva := total_t - valor_neto;
-        ELSE
-            valor_iva := round(valor_neto * tl / 100, 2);
-        END IF;
-    ELSE
-        valor_bruto := round(q * p, 2);
-        valor_descuento_p := round(valor_bruto * dp / 100, 2);
-        valor_descuento_c := round((valor_bruto - valor_descuento_p) * dt / 100, 2);
-        valor_neto := valor_bruto - valor_descuento_p - valor_descuento_c;
-        valor_iva := round(valor_neto * tl / 100, 2);
-    END IF;
-    valor_total := valor_neto + valor_iva;
-    precio_um_neto := round(valor_neto / q, dec);
-    precio_um_iva := round(valor_total / q, dec);
-END
+-- The line's values, then: IVA and the transaction discount from net; the unit prices.
+SELECT n.p, n.dp, round(n.neto / n.q, n.dec), round((n.neto + n.iva) / n.q, n.dec),
+       n.bruto, n.desc_p, n.desc_c, n.neto, n.iva, n.neto + n.iva
+  FROM (SELECT m.q, m.p, m.dp, m.dec, m.bruto, m.desc_p, m.neto,
+               CASE WHEN m.con_iva THEN m.bruto - m.desc_p - m.neto ELSE m.desc_c END AS desc_c,
+               CASE WHEN m.con_iva AND m.tl = m.t THEN m.total_t - m.neto ELSE round(m.neto * m.tl / 100, 2) END AS iva
+          -- Net: from the total on a list with VAT in its prices, else gross less both discounts.
+          FROM (SELECT d.*,
+                       CASE WHEN d.con_iva THEN round(d.total_t / (1 + d.t / 100), 2)
+                            ELSE d.bruto - d.desc_p - d.desc_c END AS neto
+                  -- The discounts on gross (the transaction's on what the product's leaves) and
+                  -- the shelf total less both.
+                  FROM (SELECT b.*, round(b.bruto * b.dp / 100, 2) AS desc_p,
+                               round((b.bruto - round(b.bruto * b.dp / 100, 2)) * b.dt / 100, 2) AS desc_c,
+                               b.estante_p - round(b.estante_p * b.dt / 100, 2) AS total_t
+                          -- Gross, and the shelf total less the product discount.
+                          FROM (SELECT e.*,
+                                       CASE WHEN e.con_iva THEN round(e.q * e.p / (1 + e.t / 100), 2) ELSE e.estante END AS bruto,
+                                       e.estante - round(e.estante * e.dp / 100, 2) AS estante_p
+                                  -- The arguments as taken, and the shelf total.
+                                  FROM (SELECT a.*, round(a.q * a.p, 2) AS estante
+                                          FROM (SELECT qev_linea_calcula.cantidad AS q, coalesce(qev_linea_calcula.precio, 0) AS p,
+                                                       coalesce(qev_linea_calcula.desc_producto, 0) AS dp,
+                                                       coalesce(qev_linea_calcula.desc_transaccion, 0) AS dt,
+                                                       coalesce(qev_linea_calcula.tasa_estandar, 0) AS t,
+                                                       coalesce(qev_linea_calcula.tasa_linea, 0) AS tl,
+                                                       least(greatest(coalesce(qev_linea_calcula.decimales, 4), 0), 4) AS dec,
+                                                       qev_linea_calcula.iva_en_precio = 'S'
+                                                       AND NOT coalesce(qev_linea_calcula.producto_exento, false) AS con_iva
+                                                 WHERE (qev_linea_calcula.cantidad > 0
+                                                        AND coalesce(qev_linea_calcula.desc_producto, 0) BETWEEN 0 AND 100
+                                                        AND coalesce(qev_linea_calcula.desc_transaccion, 0) BETWEEN 0 AND 100)
+                                                       OR qev_linea_rechaza(qev_linea_calcula.cantidad)) a) e OFFSET 0) b) d OFFSET 0) m) n
 $funcion$;
 
 COMMENT ON FUNCTION qev_linea_calcula(numeric, numeric, bpchar, numeric, numeric, numeric, numeric, integer, boolean) IS

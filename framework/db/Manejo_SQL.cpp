@@ -69,17 +69,32 @@ bool Begin_pendiente()
 // Statements sent once are not prepared, and a connection keeps at most LIMITE of them; the server
 // forgets them when the connection ends. A connection is told from another that took its address
 // by its server process.
+// The plan a prepared statement settles on after its first runs (the generic one, when it costs
+// no more than theirs) is costed on the tables as they were then: a keyed read prepared while its
+// table was small reads it whole ever after, however much it grew. The statement is prepared again
+// under a new name at its RENUEVA-th run, and at each run count four times the last, the old
+// name dropped by the server: the server chooses again on the tables as they are, as for a new
+// one. What this costs (a few plans made anew) shrinks in share at each renewal.
 class Preparadas {
 public:
     static constexpr int LIMITE = 400;
+    static constexpr int RENUEVA = 16;
 
     // The name `sql` runs by on `conexion` (empty: unnamed) and whether it must be prepared first.
-    QByteArray nombre(PGconn* conexion, const QByteArray& sql, bool& prepara)
+    // With `retira`, a statement due for renewal comes back with a new name to prepare and its
+    // old name in `retira`, to deallocate once the new one ran; without it, it is never renewed.
+    QByteArray nombre(PGconn* conexion, const QByteArray& sql, bool& prepara, QByteArray* retira = nullptr)
     {
         prepara = false;
         Cache& c = cache(conexion);
-        if (const auto i = c.nombres.constFind(sql); i != c.nombres.cend())
-            return *i;
+        if (const auto i = c.nombres.find(sql); i != c.nombres.end()) {
+            if (!retira || ++i->usos < i->renueva)
+                return i->nombre;
+            i->renueva *= 4;
+            *retira = i->nombre;
+            prepara = true;
+            return QByteArrayLiteral("qev_") + QByteArray::number(++siguiente_);
+        }
         if (c.nombres.size() >= LIMITE)
             return {};
         if (c.vistas.size() > 4 * LIMITE)
@@ -91,21 +106,29 @@ public:
         prepara = true;
         return QByteArrayLiteral("qev_") + QByteArray::number(++siguiente_);
     }
-    // Records a preparation that succeeded.
+    // Records a preparation that succeeded (a renewal: its runs counted on from the old name's).
     void preparada(PGconn* conexion, const QByteArray& sql, const QByteArray& nombre)
     {
         Cache& c = cache(conexion);
         c.vistas.remove(sql);
-        c.nombres.insert(sql, nombre);
+        if (const auto i = c.nombres.find(sql); i != c.nombres.end())
+            i->nombre = nombre;
+        else
+            c.nombres.insert(sql, Preparada{nombre});
     }
     // A prepared statement the server no longer runs as prepared (its result changed shape): sent
     // unnamed from now on, and prepared again on its next use.
     void olvida(PGconn* conexion, const QByteArray& sql) { cache(conexion).nombres.remove(sql); }
 
 private:
+    struct Preparada {
+        QByteArray nombre;
+        int usos = 0;            // runs by this statement's names
+        int renueva = RENUEVA;   // the run count at which it is prepared again
+    };
     struct Cache {
         int proceso = 0;
-        QHash<QByteArray, QByteArray> nombres;
+        QHash<QByteArray, Preparada> nombres;
         QSet<QByteArray> vistas;
     };
     Cache& cache(PGconn* conexion)
@@ -182,6 +205,7 @@ struct Pieza {
     std::vector<int> largos, formatos;
     QByteArray nombre;  // the prepared statement it runs by; empty: unnamed
     bool prepara = false;
+    QByteArray retira;  // the name it ran by until this preparation, deallocated after it runs
     Envio envio;
 
     // The statement and its text values travel as C strings: one holding a NUL is refused whole
@@ -230,7 +254,7 @@ bool Envia_en_linea(PGconn* c, std::vector<Pieza>& piezas, bool abre)
 {
     bool solo = !abre && piezas.size() == 1;
     for (Pieza& p : piezas) {
-        p.nombre = preparadas().nombre(c, p.sql, p.prepara);
+        p.nombre = preparadas().nombre(c, p.sql, p.prepara, &p.retira);
         solo = solo && !p.prepara;
     }
     if (solo)
@@ -242,6 +266,11 @@ bool Envia_en_linea(PGconn* c, std::vector<Pieza>& piezas, bool abre)
         if (enviado && p.prepara)
             enviado = PQsendPrepare(c, p.nombre.constData(), p.sql.constData(), p.cuantos(), nullptr);
         enviado = enviado && p.envia(c);
+        // After the statement ran by its new name: when anything before failed, the server skips
+        // it and the old name stays there unused.
+        if (enviado && !p.retira.isEmpty())
+            enviado = PQsendQueryParams(c, QByteArray("DEALLOCATE " + p.retira).constData(), 0, nullptr, nullptr, nullptr,
+                                        nullptr, 0);
     }
     enviado = enviado && PQpipelineSync(c);
     if (!enviado) {
@@ -276,6 +305,9 @@ bool Envia_en_linea(PGconn* c, std::vector<Pieza>& piezas, bool abre)
                 p.nombre.clear();
         }
         toma(p, true, nullptr);
+        if (!p.retira.isEmpty())
+            while (PGresult* r = PQgetResult(c))
+                PQclear(r);
     }
     // The sync point; a connection that broke on the way gives none.
     if (PGresult* r = PQgetResult(c)) {

@@ -96,6 +96,30 @@ bool Lectura_documento::relee(const QList<int>& filas) const
     return lectura_guardadas(filas, lectura) && lectura.ejecuta() && pon_guardadas(rs, filas);
 }
 
+// The lines' order as plain columns of their table when it is the line's key, every column of it
+// once: the order is then unique within a document, and a line's place is one more than the lines
+// before it by the key. Empty for any other order or a kind read by a routine.
+QStringList Lectura_documento::orden_por_llave() const
+{
+    if (!d_.rutinaLectura.isEmpty() || d_.tablaLineas.isEmpty())
+        return {};
+    QStringList columnas, llave;
+    for (const QString& termino : d_.ordenLineas.split(QLatin1Char(','))) {
+        const QString columna = termino.trimmed();
+        if (!columna.startsWith(QLatin1String("M."), Qt::CaseInsensitive))
+            return {};
+        columnas << columna.mid(2);
+    }
+    for (const auto& l : std::as_const(d_.llaveLinea))
+        llave << l.first;
+    if (columnas.size() != llave.size() || columnas.removeDuplicates() != 0 || !Nombres_validos(QStringList(columnas) << d_.tablaLineas))
+        return {};
+    for (const QString& c : std::as_const(llave))
+        if (!columnas.contains(c, Qt::CaseInsensitive))
+            return {};
+    return columnas;
+}
+
 bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_ligada& lectura) const
 {
     const QString numero = g_.mostrado();
@@ -112,25 +136,62 @@ bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_lig
     QStringList llaves;
     for (int k = 0; k < d_.llaveLinea.size(); ++k)
         llaves << QStringLiteral("M.") + d_.llaveLinea.at(k).first + QStringLiteral(" As LLAVE_") + QString::number(k + 1);
+    // Ordered by the key: the saved lines alone, each by its key, its place and the count from one
+    // pass over the key's index of its own document (no other line's columns read, nothing
+    // sorted). Any other order: every line of the document numbered in it, the saved ones kept.
+    const QStringList orden = orden_por_llave();
+    const Llave documento = llave_numero(numero);
+    QStringList seleccion;
+    if (orden.isEmpty()) {
+        seleccion << QStringLiteral("Select * From (Select ") + expresiones.join(QStringLiteral(", ")) + QStringLiteral(", row_number() Over (Order By ")
+                         + Orden_lineas(d_) + QStringLiteral(") As LUGAR_LINEA, count(*) Over () As TOTAL_LINEAS")
+                  << llaves;
+    } else {
+        for (int i = 0; i < expresiones.size(); ++i)
+            seleccion << expresiones.at(i) + QStringLiteral(" As X_") + QString::number(i + 1);
+        seleccion.first().prepend(QStringLiteral("Select "));
+        seleccion << llaves;
+        for (int i = 0; i < documento.size(); ++i)
+            seleccion << QStringLiteral("M.") + documento.at(i).first + QStringLiteral(" As DOC_") + QString::number(i + 1);
+    }
     // Its own values, numbered from $1: the document's key first, then the saved lines'.
     Sentencia_ligada propia;
-    if (!Lectura_lineas(d_, llave_numero(numero),
-                        QStringLiteral("Select * From (Select ") + expresiones.join(QStringLiteral(", "))
-                            + QStringLiteral(", row_number() Over (Order By ") + Orden_lineas(d_)
-                            + QStringLiteral(") As LUGAR_LINEA, count(*) Over () As TOTAL_LINEAS, ") + llaves.join(QStringLiteral(", ")),
-                        propia))
+    if (!Lectura_lineas(d_, documento, seleccion.join(QStringLiteral(", ")), propia))
         return false;
     QStringList cuales;
     for (int fila : filas) {
         QStringList iguales;
         for (int k = 0; k < d_.llaveLinea.size(); ++k) {
             const int celda = Posicion_columna(columnas_, d_.llaveLinea.at(k).second);
-            iguales << QStringLiteral("LLAVE_") + QString::number(k + 1) + QStringLiteral(" = ")
-                    + propia.valor(Valor_celda(grid_, columnas_.value(celda - 1).tipo, celda, fila));
+            iguales << (orden.isEmpty() ? QStringLiteral("LLAVE_") + QString::number(k + 1) : QStringLiteral("M.") + d_.llaveLinea.at(k).first)
+                           + QStringLiteral(" = ") + propia.valor(Valor_celda(grid_, columnas_.value(celda - 1).tipo, celda, fila));
         }
         cuales << QLatin1Char('(') + iguales.join(QStringLiteral(" And ")) + QLatin1Char(')');
     }
-    propia.texto += QStringLiteral(") G Where ") + cuales.join(QStringLiteral(" Or "));
+    if (orden.isEmpty()) {
+        propia.texto += QStringLiteral(") G Where ") + cuales.join(QStringLiteral(" Or "));
+    } else {
+        QStringList salida, mismo, antes, despues;
+        for (int i = 0; i < expresiones.size(); ++i)
+            salida << QStringLiteral("G.X_") + QString::number(i + 1);
+        salida << QStringLiteral("1 + C.ANTES As LUGAR_LINEA, C.TOTAL As TOTAL_LINEAS");
+        for (int k = 0; k < d_.llaveLinea.size(); ++k)
+            salida << QStringLiteral("G.LLAVE_") + QString::number(k + 1);
+        for (int i = 0; i < documento.size(); ++i)
+            mismo << QStringLiteral("K.") + documento.at(i).first + QStringLiteral(" = G.DOC_") + QString::number(i + 1);
+        for (const QString& c : orden) {
+            int k = 0;
+            while (d_.llaveLinea.at(k).first.compare(c, Qt::CaseInsensitive) != 0)
+                ++k;
+            antes << QStringLiteral("K.") + c;
+            despues << QStringLiteral("G.LLAVE_") + QString::number(k + 1);
+        }
+        propia.texto = QStringLiteral("Select ") + salida.join(QStringLiteral(", ")) + QStringLiteral(" From (") + propia.texto
+                       + QStringLiteral(" And (") + cuales.join(QStringLiteral(" Or ")) + QStringLiteral(")) G Cross Join Lateral (Select count(*) Filter (Where (")
+                       + antes.join(QStringLiteral(", ")) + QStringLiteral(") < (") + despues.join(QStringLiteral(", "))
+                       + QStringLiteral(")) As ANTES, count(*) As TOTAL From ") + d_.tablaLineas + QStringLiteral(" K Where ")
+                       + mismo.join(QStringLiteral(" And ")) + QStringLiteral(") C");
+    }
     lectura.texto = propia.texto;
     lectura.valores = propia.valores;
     return true;

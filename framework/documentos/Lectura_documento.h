@@ -52,6 +52,7 @@ private:
     QStringList lecturas(QList<int>& columnas) const;
     void pon_linea(const Resultado& rs, int fila, const QList<int>& columnas) const;
     Llave llave_numero(const QString& numero) const;
+    QStringList orden_por_llave() const;
 
     const Forma_documento::Descripcion& d_;
     const QList<Forma_documento::Columna>& columnas_;

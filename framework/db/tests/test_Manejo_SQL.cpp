@@ -689,6 +689,55 @@ TEST_F(ManejoSQL, UnaSentenciaRepetidaCorrePreparada)
     bd.superusuario(QStringLiteral("DROP TABLE prueba_forma"));
 }
 
+// A keyed read prepared while its table held one row, whose plan was settled then (a whole read of
+// the table), reads by its key once the table grew, its statistics untouched: it is prepared
+// again after enough runs, and the server keeps only the name it runs by.
+TEST_F(ManejoSQL, UnaLecturaPorLlavePreparadaConLaTablaChicaLeePorLlaveCuandoCrece)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    bd.superusuario(QStringLiteral("SET ROLE qev_owner; DROP TABLE IF EXISTS prueba_crece;"
+                                   " CREATE TABLE prueba_crece (empresa char(5), numero integer, linea integer, dato text,"
+                                   "  PRIMARY KEY (empresa, numero, linea)) WITH (autovacuum_enabled = false);"
+                                   " INSERT INTO prueba_crece VALUES ('E', 1, 1, 'uno'); ANALYZE prueba_crece"));
+    const QString sentencia = QStringLiteral("SELECT dato FROM prueba_crece WHERE empresa = $1 AND numero = $2 AND linea = $3");
+    const auto lee = [&](int veces) {
+        for (int i = 0; i < veces; ++i) {
+            Resultado rs;
+            if (!Sentencia_ligada({sentencia, {QStringLiteral("E"), 1, 1}, &rs}).ejecuta() || rs.texto(1) != QLatin1String("uno"))
+                return false;
+        }
+        return true;
+    };
+    // The plan the prepared statement runs by now, and how many names the server holds for it.
+    const auto plan = [&](int& nombres) {
+        Resultado rs;
+        if (!Sentencia_ligada({QStringLiteral("SELECT name FROM pg_prepared_statements WHERE statement = $1"), {sentencia}, &rs}).ejecuta())
+            return QStringLiteral("error");
+        nombres = rs.filas();
+        Resultado explica;
+        if (nombres != 1
+            || !Sentencia_ligada({QStringLiteral("EXPLAIN EXECUTE ") + rs.texto(1) + QStringLiteral("('E', 1, 1)"), {}, &explica}).ejecuta())
+            return QStringLiteral("error");
+        QStringList lineas;
+        for (; !explica.eof(); explica.siguiente())
+            lineas << explica.texto(1);
+        return lineas.join(u'\n');
+    };
+    ASSERT_TRUE(lee(10));
+    int nombres = 0;
+    const QString chica = plan(nombres);
+    EXPECT_EQ(nombres, 1);
+    EXPECT_TRUE(chica.contains(QLatin1String("Seq Scan"))) << chica.toStdString();
+    bd.superusuario(QStringLiteral("INSERT INTO prueba_crece SELECT 'E', n / 20, n % 20 + 2, 'otro' FROM generate_series(40, 40000) n"));
+    ASSERT_TRUE(lee(60));
+    const QString grande = plan(nombres);
+    EXPECT_EQ(nombres, 1);
+    EXPECT_TRUE(grande.contains(QLatin1String("Index Scan using prueba_crece_pkey"))) << grande.toStdString();
+    EXPECT_FALSE(grande.contains(QLatin1String("Seq Scan"))) << grande.toStdString();
+    EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(u'\n').toStdString();
+    bd.superusuario(QStringLiteral("DROP TABLE prueba_crece"));
+}
+
 // The outermost BEGIN goes with the transaction's first statement, whichever executor sends it; a
 // transaction that sent nothing confirms and rolls back without the server.
 TEST_F(ManejoSQL, ElBeginViajaConLaPrimeraSentencia)
