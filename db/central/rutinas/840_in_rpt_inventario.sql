@@ -895,7 +895,9 @@ COMMENT ON AGGREGATE in_kardex_estado(numeric, numeric, numeric, numeric[]) IS
     'Stock and average cost after lines (entry, exit, unit cost) in the order given, from the figures before them';
 
 DROP FUNCTION IF EXISTS in_kardex_mueve(in_llave_movimiento[]);
-CREATE OR REPLACE FUNCTION in_kardex_mueve(movimientos in_llave_movimiento[], tomados boolean DEFAULT false) RETURNS void
+DROP FUNCTION IF EXISTS in_kardex_mueve(in_llave_movimiento[], boolean);
+CREATE OR REPLACE FUNCTION in_kardex_mueve(movimientos in_llave_movimiento[], tomados boolean DEFAULT false,
+                                           agregadas IN_MOVIMIENTO_DET[] DEFAULT NULL) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
@@ -913,7 +915,14 @@ BEGIN
     -- locked in key order before any figure is read. tomados: the engine that authorises the
     -- movements holds their lines' products already; those of their ledger lines only (none, for
     -- a movement that was pending).
-    IF tomados THEN
+    IF agregadas IS NOT NULL THEN
+        -- Lines just inserted into authorised movements (agregadas, the movements' lines that are
+        -- new; movimientos, those movements): only their products change, each locked once.
+        PERFORM FROM (SELECT DISTINCT x.CODIGO_EMPRESA AS e, x.CODIGO_PRODUCTO AS p FROM unnest(agregadas) x
+                       ORDER BY 1, 2) l
+         CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
+                               FOR NO KEY UPDATE) p;
+    ELSIF tomados THEN
         PERFORM FROM (SELECT DISTINCT m.codigo_empresa AS e, x.p
                         FROM unnest(movimientos) m
                        CROSS JOIN LATERAL in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
@@ -941,7 +950,11 @@ BEGIN
     -- from being turned into a join planned for the list's length, which may read a whole
     -- warehouse's lines or every authorised header; a movement's lines and ledger lines through
     -- the readers above, whose plans hold to the key whatever the statistics): their ledger lines
-    -- out, then the lines of those authorised back in.
+    -- out, then the lines of those authorised back in. Lines just inserted have no ledger line,
+    -- and the movement's other lines keep theirs and their place: nothing is removed, and only the
+    -- new lines go in (placed before a line of their product, in_kardex_figuras below works that
+    -- product out again from the earliest of them on).
+    IF agregadas IS NULL THEN
     WITH quitadas AS (
         DELETE FROM IN_KARDEX_LINEA k
          WHERE k.ctid = ANY (ARRAY(SELECT x.id FROM unnest(movimientos) m
@@ -953,11 +966,22 @@ BEGIN
     SELECT array_agg(q.CODIGO_EMPRESA), array_agg(q.CODIGO_PRODUCTO), array_agg(q.CODIGO_BODEGA),
            array_agg(q.FECHA_MOVIMIENTO::date), array_agg(q::in_kardex_linea)
       INTO empresas, productos, bodegas, dias, lineas FROM quitadas q;
+    END IF;
     WITH nuevas AS MATERIALIZED (
         SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
                d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO,
                d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST
-          FROM unnest(movimientos) m
+          -- Every line of each movement given (read by its key), or only the new ones given, by
+          -- movement (agregadas); no branch but the one asked for is run.
+          FROM (SELECT m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento, m.numero_movimiento,
+                       NULL::IN_MOVIMIENTO_DET[] AS lineas
+                  FROM unnest(movimientos) m
+                 WHERE agregadas IS NULL
+                UNION ALL
+                SELECT a.CODIGO_EMPRESA, a.CODIGO_BODEGA, a.CODIGO_TIPO_MOVIMIENTO, a.NUMERO_MOVIMIENTO, array_agg(a)
+                  FROM unnest(agregadas) a
+                 WHERE agregadas IS NOT NULL
+                 GROUP BY 1, 2, 3, 4) m
          CROSS JOIN LATERAL (SELECT e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO,
                                     e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO
                                FROM IN_MOVIMIENTO_ENC e
@@ -966,8 +990,11 @@ BEGIN
                                 AND e.NUMERO_MOVIMIENTO = m.numero_movimiento AND e.ESTADO_MOVIMIENTO = 'A'
                              OFFSET 0) e
          -- Only an authorised movement's lines are read.
-         CROSS JOIN LATERAL in_movimiento_lineas(e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO,
-                                                 e.NUMERO_MOVIMIENTO) x
+         CROSS JOIN LATERAL (SELECT coalesce(m.lineas,
+                                             (SELECT x.lineas
+                                                FROM in_movimiento_lineas(e.CODIGO_EMPRESA, e.CODIGO_BODEGA,
+                                                                          e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO) x))
+                                     AS lineas) x
          CROSS JOIN LATERAL unnest(x.lineas) d),
     -- Each line with its product's last line in the ledger (lines of other movements: these are
     -- out), one probe of IX_IN_KARDEX_LINEA_ORDEN each: its figures, its date and whether the line
@@ -1047,7 +1074,7 @@ BEGIN
     END LOOP;
 END
 $funcion$;
-COMMENT ON FUNCTION in_kardex_mueve(in_llave_movimiento[], boolean) IS
+COMMENT ON FUNCTION in_kardex_mueve(in_llave_movimiento[], boolean, IN_MOVIMIENTO_DET[]) IS
     'After movements change: their authorised lines in date order and their products'' figures worked out again';
 
 -- Per statement: the movements whose lines were written, changed or removed (authorised, or with
@@ -1064,7 +1091,26 @@ CREATE OR REPLACE FUNCTION in_kardex_linea_cambia() RETURNS trigger
 AS $funcion$
 DECLARE
     movimientos in_llave_movimiento[];
+    autorizados boolean;
 BEGIN
+    IF TG_TABLE_NAME = 'in_movimiento_det' AND TG_OP = 'INSERT' THEN
+        -- Lines inserted only: when every movement of the statement is authorised (each header
+        -- probed by its key), the new lines go into the ledger as they are, from the transition
+        -- table; nothing of the movements is read again or removed (their other lines keep their
+        -- ledger lines). Otherwise as any other change of lines, below.
+        SELECT array_agg(m.m), coalesce(bool_and(m.a), false) INTO movimientos, autorizados
+          FROM (SELECT m.m, coalesce((SELECT true FROM IN_MOVIMIENTO_ENC e
+                                       WHERE e.CODIGO_EMPRESA = (m.m).codigo_empresa AND e.CODIGO_BODEGA = (m.m).codigo_bodega
+                                         AND e.CODIGO_TIPO_MOVIMIENTO = (m.m).codigo_tipo_movimiento
+                                         AND e.NUMERO_MOVIMIENTO = (m.m).numero_movimiento AND e.ESTADO_MOVIMIENTO = 'A'),
+                                     false) AS a
+                  FROM (SELECT DISTINCT ROW(n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO,
+                                            n.NUMERO_MOVIMIENTO)::in_llave_movimiento AS m FROM nuevas n) m) m;
+        IF autorizados THEN
+            PERFORM in_kardex_mueve(movimientos, false, ARRAY(SELECT n::IN_MOVIMIENTO_DET FROM nuevas n));
+            RETURN NULL;
+        END IF;
+    END IF;
     IF TG_TABLE_NAME = 'in_movimiento_det' THEN
         -- Each transition table only where the statement has it.
         IF TG_OP IN ('INSERT', 'UPDATE') THEN
@@ -1117,7 +1163,7 @@ REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_ante
                        in_periodo_productos(char, char[], date[]), in_periodo_pendientes(char, char[], date[]),
                        in_periodo_mantiene(char, char[], date[], char[]),
                        in_kardex_movimiento_lineas(char, char, char, integer),
-                       in_kardex_mueve(in_llave_movimiento[], boolean), in_kardex_linea_cambia(),
+                       in_kardex_mueve(in_llave_movimiento[], boolean, IN_MOVIMIENTO_DET[]), in_kardex_linea_cambia(),
                        in_kardex_estado_paso(numeric[], numeric, numeric, numeric, numeric[]),
                        in_kardex_estado(numeric, numeric, numeric, numeric[])
     FROM PUBLIC, qev_usuarios, qev_administradores;
