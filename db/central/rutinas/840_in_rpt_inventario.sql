@@ -896,8 +896,10 @@ COMMENT ON AGGREGATE in_kardex_estado(numeric, numeric, numeric, numeric[]) IS
 
 DROP FUNCTION IF EXISTS in_kardex_mueve(in_llave_movimiento[]);
 DROP FUNCTION IF EXISTS in_kardex_mueve(in_llave_movimiento[], boolean);
+DROP FUNCTION IF EXISTS in_kardex_mueve(in_llave_movimiento[], boolean, IN_MOVIMIENTO_DET[]);
 CREATE OR REPLACE FUNCTION in_kardex_mueve(movimientos in_llave_movimiento[], tomados boolean DEFAULT false,
-                                           agregadas IN_MOVIMIENTO_DET[] DEFAULT NULL) RETURNS void
+                                           agregadas IN_MOVIMIENTO_DET[] DEFAULT NULL, nuevos boolean DEFAULT false)
+    RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
@@ -922,6 +924,9 @@ BEGIN
                        ORDER BY 1, 2) l
          CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
                                FOR NO KEY UPDATE) p;
+    ELSIF tomados AND nuevos THEN
+        -- Authorised by the engine, pending until now: nothing to take.
+        NULL;
     ELSIF tomados THEN
         PERFORM FROM (SELECT DISTINCT m.codigo_empresa AS e, x.p
                         FROM unnest(movimientos) m
@@ -936,8 +941,10 @@ BEGIN
                         FROM unnest(movimientos) m
                        CROSS JOIN LATERAL in_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
                                                                m.numero_movimiento) d
-                       CROSS JOIN LATERAL in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
-                                                                      m.numero_movimiento) k
+                        LEFT JOIN LATERAL (SELECT k.productos
+                                             FROM in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega,
+                                                                              m.codigo_tipo_movimiento, m.numero_movimiento) k
+                                            WHERE NOT nuevos) k ON true
                        CROSS JOIN LATERAL (SELECT x.CODIGO_EMPRESA AS e, x.CODIGO_PRODUCTO AS p FROM unnest(d.lineas) x
                                            UNION ALL
                                            SELECT m.codigo_empresa, x.p FROM unnest(k.productos) x(p)) l
@@ -953,8 +960,11 @@ BEGIN
     -- out, then the lines of those authorised back in. Lines just inserted have no ledger line,
     -- and the movement's other lines keep theirs and their place: nothing is removed, and only the
     -- new lines go in (placed before a line of their product, in_kardex_figuras below works that
-    -- product out again from the earliest of them on).
-    IF agregadas IS NULL THEN
+    -- product out again from the earliest of them on). nuevos: the movements were pending until
+    -- this statement (its authorisation), so none has a ledger line to remove or a product of one
+    -- to lock (a row left there by a write with the triggers off would stop the insert below, by
+    -- the ledger's key, never be counted twice).
+    IF agregadas IS NULL AND NOT nuevos THEN
     WITH quitadas AS (
         DELETE FROM IN_KARDEX_LINEA k
          WHERE k.ctid = ANY (ARRAY(SELECT x.id FROM unnest(movimientos) m
@@ -1074,7 +1084,7 @@ BEGIN
     END LOOP;
 END
 $funcion$;
-COMMENT ON FUNCTION in_kardex_mueve(in_llave_movimiento[], boolean, IN_MOVIMIENTO_DET[]) IS
+COMMENT ON FUNCTION in_kardex_mueve(in_llave_movimiento[], boolean, IN_MOVIMIENTO_DET[], boolean) IS
     'After movements change: their authorised lines in date order and their products'' figures worked out again';
 
 -- Per statement: the movements whose lines were written, changed or removed (authorised, or with
@@ -1092,6 +1102,7 @@ AS $funcion$
 DECLARE
     movimientos in_llave_movimiento[];
     autorizados boolean;
+    nuevos      boolean := false;
 BEGIN
     IF TG_TABLE_NAME = 'in_movimiento_det' AND TG_OP = 'INSERT' THEN
         -- Lines inserted only: when every movement of the statement is authorised (each header
@@ -1138,20 +1149,22 @@ BEGIN
                                                                                  m.numero_movimiento) k),
                                              false));
     ELSIF TG_OP = 'UPDATE' THEN
-        movimientos := ARRAY(SELECT ROW(n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO)::in_llave_movimiento
-                               FROM nuevas n
-                               JOIN viejas v ON v.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND v.CODIGO_BODEGA = n.CODIGO_BODEGA
-                                            AND v.CODIGO_TIPO_MOVIMIENTO = n.CODIGO_TIPO_MOVIMIENTO
-                                            AND v.NUMERO_MOVIMIENTO = n.NUMERO_MOVIMIENTO
-                              WHERE (n.ESTADO_MOVIMIENTO = 'A' OR v.ESTADO_MOVIMIENTO = 'A')
-                                AND (n.ESTADO_MOVIMIENTO, n.FECHA_MOVIMIENTO, n.FECHA_AUTORIZO, n.SECUENCIA_AUTORIZO)
-                                    IS DISTINCT FROM (v.ESTADO_MOVIMIENTO, v.FECHA_MOVIMIENTO, v.FECHA_AUTORIZO, v.SECUENCIA_AUTORIZO));
+        -- Movements that were all pending until now (their authorisation) have no ledger line.
+        SELECT array_agg(ROW(n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO)::in_llave_movimiento),
+               coalesce(bool_and(v.ESTADO_MOVIMIENTO <> 'A'), false)
+          INTO movimientos, nuevos
+          FROM nuevas n
+          JOIN viejas v ON v.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND v.CODIGO_BODEGA = n.CODIGO_BODEGA
+                       AND v.CODIGO_TIPO_MOVIMIENTO = n.CODIGO_TIPO_MOVIMIENTO AND v.NUMERO_MOVIMIENTO = n.NUMERO_MOVIMIENTO
+         WHERE (n.ESTADO_MOVIMIENTO = 'A' OR v.ESTADO_MOVIMIENTO = 'A')
+           AND (n.ESTADO_MOVIMIENTO, n.FECHA_MOVIMIENTO, n.FECHA_AUTORIZO, n.SECUENCIA_AUTORIZO)
+               IS DISTINCT FROM (v.ESTADO_MOVIMIENTO, v.FECHA_MOVIMIENTO, v.FECHA_AUTORIZO, v.SECUENCIA_AUTORIZO);
     ELSE
         movimientos := ARRAY(SELECT ROW(v.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_TIPO_MOVIMIENTO, v.NUMERO_MOVIMIENTO)::in_llave_movimiento
                                FROM viejas v WHERE v.ESTADO_MOVIMIENTO = 'A');
     END IF;
     IF cardinality(movimientos) > 0 THEN
-        PERFORM in_kardex_mueve(movimientos, TG_NARGS > 0 AND TG_ARGV[0] = '1');
+        PERFORM in_kardex_mueve(movimientos, TG_NARGS > 0 AND TG_ARGV[0] = '1', NULL, nuevos);
     END IF;
     RETURN NULL;
 END
@@ -1163,7 +1176,7 @@ REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_ante
                        in_periodo_productos(char, char[], date[]), in_periodo_pendientes(char, char[], date[]),
                        in_periodo_mantiene(char, char[], date[], char[]),
                        in_kardex_movimiento_lineas(char, char, char, integer),
-                       in_kardex_mueve(in_llave_movimiento[], boolean, IN_MOVIMIENTO_DET[]), in_kardex_linea_cambia(),
+                       in_kardex_mueve(in_llave_movimiento[], boolean, IN_MOVIMIENTO_DET[], boolean), in_kardex_linea_cambia(),
                        in_kardex_estado_paso(numeric[], numeric, numeric, numeric, numeric[]),
                        in_kardex_estado(numeric, numeric, numeric, numeric[])
     FROM PUBLIC, qev_usuarios, qev_administradores;
