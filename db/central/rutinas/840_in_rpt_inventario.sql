@@ -872,7 +872,9 @@ COMMENT ON FUNCTION in_kardex_movimiento_lineas(char, char, char, integer) IS
 -- ledger lines) are locked first, each company's in key order: a movement's lines of a product
 -- that sort after the product's every line (the usual save: nothing of it later) are written with
 -- their figures, worked out from that last line's, and only the others (and the lines removed)
--- leave in_kardex_figuras work to do.
+-- leave in_kardex_figuras work to do. agregadas: lines just inserted into the movements (all
+-- authorised), the only ones that move: only their products are locked and only they go in.
+-- nuevos: the movements were pending before this statement, so they have no ledger line.
 -- The company's stock and average after lines in the ledger's order, from the figures given
 -- (semilla, the same on every line: those before the first).
 DROP AGGREGATE IF EXISTS in_kardex_estado(numeric, numeric, numeric, numeric[]);
