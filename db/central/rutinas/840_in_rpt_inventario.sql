@@ -872,7 +872,9 @@ COMMENT ON FUNCTION in_kardex_movimiento_lineas(char, char, char, integer) IS
 -- ledger lines) are locked first, each company's in key order: a movement's lines of a product
 -- that sort after the product's every line (the usual save: nothing of it later) are written with
 -- their figures, worked out from that last line's, and only the others (and the lines removed)
--- leave in_kardex_figuras work to do.
+-- leave in_kardex_figuras work to do. agregadas: lines just inserted into the movements (all
+-- authorised), the only ones that move: only their products are locked and only they go in.
+-- nuevos: the movements were pending before this statement, so they have no ledger line.
 -- The company's stock and average after lines in the ledger's order, from the figures given
 -- (semilla, the same on every line: those before the first).
 DROP AGGREGATE IF EXISTS in_kardex_estado(numeric, numeric, numeric, numeric[]);
@@ -895,7 +897,11 @@ COMMENT ON AGGREGATE in_kardex_estado(numeric, numeric, numeric, numeric[]) IS
     'Stock and average cost after lines (entry, exit, unit cost) in the order given, from the figures before them';
 
 DROP FUNCTION IF EXISTS in_kardex_mueve(in_llave_movimiento[]);
-CREATE OR REPLACE FUNCTION in_kardex_mueve(movimientos in_llave_movimiento[], tomados boolean DEFAULT false) RETURNS void
+DROP FUNCTION IF EXISTS in_kardex_mueve(in_llave_movimiento[], boolean);
+DROP FUNCTION IF EXISTS in_kardex_mueve(in_llave_movimiento[], boolean, IN_MOVIMIENTO_DET[]);
+CREATE OR REPLACE FUNCTION in_kardex_mueve(movimientos in_llave_movimiento[], tomados boolean DEFAULT false,
+                                           agregadas IN_MOVIMIENTO_DET[] DEFAULT NULL, nuevos boolean DEFAULT false)
+    RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
@@ -913,7 +919,17 @@ BEGIN
     -- locked in key order before any figure is read. tomados: the engine that authorises the
     -- movements holds their lines' products already; those of their ledger lines only (none, for
     -- a movement that was pending).
-    IF tomados THEN
+    IF agregadas IS NOT NULL THEN
+        -- Lines just inserted into authorised movements (agregadas, the movements' lines that are
+        -- new; movimientos, those movements): only their products change, each locked once.
+        PERFORM FROM (SELECT DISTINCT x.CODIGO_EMPRESA AS e, x.CODIGO_PRODUCTO AS p FROM unnest(agregadas) x
+                       ORDER BY 1, 2) l
+         CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
+                               FOR NO KEY UPDATE) p;
+    ELSIF tomados AND nuevos THEN
+        -- Authorised by the engine, pending until now: nothing to take.
+        NULL;
+    ELSIF tomados THEN
         PERFORM FROM (SELECT DISTINCT m.codigo_empresa AS e, x.p
                         FROM unnest(movimientos) m
                        CROSS JOIN LATERAL in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
@@ -927,8 +943,10 @@ BEGIN
                         FROM unnest(movimientos) m
                        CROSS JOIN LATERAL in_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
                                                                m.numero_movimiento) d
-                       CROSS JOIN LATERAL in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
-                                                                      m.numero_movimiento) k
+                        LEFT JOIN LATERAL (SELECT k.productos
+                                             FROM in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega,
+                                                                              m.codigo_tipo_movimiento, m.numero_movimiento) k
+                                            WHERE NOT nuevos) k ON true
                        CROSS JOIN LATERAL (SELECT x.CODIGO_EMPRESA AS e, x.CODIGO_PRODUCTO AS p FROM unnest(d.lineas) x
                                            UNION ALL
                                            SELECT m.codigo_empresa, x.p FROM unnest(k.productos) x(p)) l
@@ -941,7 +959,14 @@ BEGIN
     -- from being turned into a join planned for the list's length, which may read a whole
     -- warehouse's lines or every authorised header; a movement's lines and ledger lines through
     -- the readers above, whose plans hold to the key whatever the statistics): their ledger lines
-    -- out, then the lines of those authorised back in.
+    -- out, then the lines of those authorised back in. Lines just inserted have no ledger line,
+    -- and the movement's other lines keep theirs and their place: nothing is removed, and only the
+    -- new lines go in (placed before a line of their product, in_kardex_figuras below works that
+    -- product out again from the earliest of them on). nuevos: the movements were pending until
+    -- this statement (its authorisation), so none has a ledger line to remove or a product of one
+    -- to lock (a row left there by a write with the triggers off would stop the insert below, by
+    -- the ledger's key, never be counted twice).
+    IF agregadas IS NULL AND NOT nuevos THEN
     WITH quitadas AS (
         DELETE FROM IN_KARDEX_LINEA k
          WHERE k.ctid = ANY (ARRAY(SELECT x.id FROM unnest(movimientos) m
@@ -953,11 +978,22 @@ BEGIN
     SELECT array_agg(q.CODIGO_EMPRESA), array_agg(q.CODIGO_PRODUCTO), array_agg(q.CODIGO_BODEGA),
            array_agg(q.FECHA_MOVIMIENTO::date), array_agg(q::in_kardex_linea)
       INTO empresas, productos, bodegas, dias, lineas FROM quitadas q;
+    END IF;
     WITH nuevas AS MATERIALIZED (
         SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA,
                d.CODIGO_PRODUCTO, d.CODIGO_UM, e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO,
                d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST
-          FROM unnest(movimientos) m
+          -- Every line of each movement given (read by its key), or only the new ones given, by
+          -- movement (agregadas); no branch but the one asked for is run.
+          FROM (SELECT m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento, m.numero_movimiento,
+                       NULL::IN_MOVIMIENTO_DET[] AS lineas
+                  FROM unnest(movimientos) m
+                 WHERE agregadas IS NULL
+                UNION ALL
+                SELECT a.CODIGO_EMPRESA, a.CODIGO_BODEGA, a.CODIGO_TIPO_MOVIMIENTO, a.NUMERO_MOVIMIENTO, array_agg(a)
+                  FROM unnest(agregadas) a
+                 WHERE agregadas IS NOT NULL
+                 GROUP BY 1, 2, 3, 4) m
          CROSS JOIN LATERAL (SELECT e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO,
                                     e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO
                                FROM IN_MOVIMIENTO_ENC e
@@ -966,8 +1002,11 @@ BEGIN
                                 AND e.NUMERO_MOVIMIENTO = m.numero_movimiento AND e.ESTADO_MOVIMIENTO = 'A'
                              OFFSET 0) e
          -- Only an authorised movement's lines are read.
-         CROSS JOIN LATERAL in_movimiento_lineas(e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO,
-                                                 e.NUMERO_MOVIMIENTO) x
+         CROSS JOIN LATERAL (SELECT coalesce(m.lineas,
+                                             (SELECT x.lineas
+                                                FROM in_movimiento_lineas(e.CODIGO_EMPRESA, e.CODIGO_BODEGA,
+                                                                          e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO) x))
+                                     AS lineas) x
          CROSS JOIN LATERAL unnest(x.lineas) d),
     -- Each line with its product's last line in the ledger (lines of other movements: these are
     -- out), one probe of IX_IN_KARDEX_LINEA_ORDEN each: its figures, its date and whether the line
@@ -1047,7 +1086,7 @@ BEGIN
     END LOOP;
 END
 $funcion$;
-COMMENT ON FUNCTION in_kardex_mueve(in_llave_movimiento[], boolean) IS
+COMMENT ON FUNCTION in_kardex_mueve(in_llave_movimiento[], boolean, IN_MOVIMIENTO_DET[], boolean) IS
     'After movements change: their authorised lines in date order and their products'' figures worked out again';
 
 -- Per statement: the movements whose lines were written, changed or removed (authorised, or with
@@ -1064,7 +1103,27 @@ CREATE OR REPLACE FUNCTION in_kardex_linea_cambia() RETURNS trigger
 AS $funcion$
 DECLARE
     movimientos in_llave_movimiento[];
+    autorizados boolean;
+    nuevos      boolean := false;
 BEGIN
+    IF TG_TABLE_NAME = 'in_movimiento_det' AND TG_OP = 'INSERT' THEN
+        -- Lines inserted only: when every movement of the statement is authorised (each header
+        -- probed by its key), the new lines go into the ledger as they are, from the transition
+        -- table; nothing of the movements is read again or removed (their other lines keep their
+        -- ledger lines). Otherwise as any other change of lines, below.
+        SELECT array_agg(m.m), coalesce(bool_and(m.a), false) INTO movimientos, autorizados
+          FROM (SELECT m.m, coalesce((SELECT true FROM IN_MOVIMIENTO_ENC e
+                                       WHERE e.CODIGO_EMPRESA = (m.m).codigo_empresa AND e.CODIGO_BODEGA = (m.m).codigo_bodega
+                                         AND e.CODIGO_TIPO_MOVIMIENTO = (m.m).codigo_tipo_movimiento
+                                         AND e.NUMERO_MOVIMIENTO = (m.m).numero_movimiento AND e.ESTADO_MOVIMIENTO = 'A'),
+                                     false) AS a
+                  FROM (SELECT DISTINCT ROW(n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO,
+                                            n.NUMERO_MOVIMIENTO)::in_llave_movimiento AS m FROM nuevas n) m) m;
+        IF autorizados THEN
+            PERFORM in_kardex_mueve(movimientos, false, ARRAY(SELECT n::IN_MOVIMIENTO_DET FROM nuevas n));
+            RETURN NULL;
+        END IF;
+    END IF;
     IF TG_TABLE_NAME = 'in_movimiento_det' THEN
         -- Each transition table only where the statement has it.
         IF TG_OP IN ('INSERT', 'UPDATE') THEN
@@ -1092,20 +1151,22 @@ BEGIN
                                                                                  m.numero_movimiento) k),
                                              false));
     ELSIF TG_OP = 'UPDATE' THEN
-        movimientos := ARRAY(SELECT ROW(n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO)::in_llave_movimiento
-                               FROM nuevas n
-                               JOIN viejas v ON v.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND v.CODIGO_BODEGA = n.CODIGO_BODEGA
-                                            AND v.CODIGO_TIPO_MOVIMIENTO = n.CODIGO_TIPO_MOVIMIENTO
-                                            AND v.NUMERO_MOVIMIENTO = n.NUMERO_MOVIMIENTO
-                              WHERE (n.ESTADO_MOVIMIENTO = 'A' OR v.ESTADO_MOVIMIENTO = 'A')
-                                AND (n.ESTADO_MOVIMIENTO, n.FECHA_MOVIMIENTO, n.FECHA_AUTORIZO, n.SECUENCIA_AUTORIZO)
-                                    IS DISTINCT FROM (v.ESTADO_MOVIMIENTO, v.FECHA_MOVIMIENTO, v.FECHA_AUTORIZO, v.SECUENCIA_AUTORIZO));
+        -- Movements that were all pending until now (their authorisation) have no ledger line.
+        SELECT array_agg(ROW(n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO)::in_llave_movimiento),
+               coalesce(bool_and(v.ESTADO_MOVIMIENTO <> 'A'), false)
+          INTO movimientos, nuevos
+          FROM nuevas n
+          JOIN viejas v ON v.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND v.CODIGO_BODEGA = n.CODIGO_BODEGA
+                       AND v.CODIGO_TIPO_MOVIMIENTO = n.CODIGO_TIPO_MOVIMIENTO AND v.NUMERO_MOVIMIENTO = n.NUMERO_MOVIMIENTO
+         WHERE (n.ESTADO_MOVIMIENTO = 'A' OR v.ESTADO_MOVIMIENTO = 'A')
+           AND (n.ESTADO_MOVIMIENTO, n.FECHA_MOVIMIENTO, n.FECHA_AUTORIZO, n.SECUENCIA_AUTORIZO)
+               IS DISTINCT FROM (v.ESTADO_MOVIMIENTO, v.FECHA_MOVIMIENTO, v.FECHA_AUTORIZO, v.SECUENCIA_AUTORIZO);
     ELSE
         movimientos := ARRAY(SELECT ROW(v.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_TIPO_MOVIMIENTO, v.NUMERO_MOVIMIENTO)::in_llave_movimiento
                                FROM viejas v WHERE v.ESTADO_MOVIMIENTO = 'A');
     END IF;
     IF cardinality(movimientos) > 0 THEN
-        PERFORM in_kardex_mueve(movimientos, TG_NARGS > 0 AND TG_ARGV[0] = '1');
+        PERFORM in_kardex_mueve(movimientos, TG_NARGS > 0 AND TG_ARGV[0] = '1', NULL, nuevos);
     END IF;
     RETURN NULL;
 END
@@ -1117,7 +1178,7 @@ REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_ante
                        in_periodo_productos(char, char[], date[]), in_periodo_pendientes(char, char[], date[]),
                        in_periodo_mantiene(char, char[], date[], char[]),
                        in_kardex_movimiento_lineas(char, char, char, integer),
-                       in_kardex_mueve(in_llave_movimiento[], boolean), in_kardex_linea_cambia(),
+                       in_kardex_mueve(in_llave_movimiento[], boolean, IN_MOVIMIENTO_DET[], boolean), in_kardex_linea_cambia(),
                        in_kardex_estado_paso(numeric[], numeric, numeric, numeric, numeric[]),
                        in_kardex_estado(numeric, numeric, numeric, numeric[])
     FROM PUBLIC, qev_usuarios, qev_administradores;

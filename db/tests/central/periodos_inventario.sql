@@ -710,3 +710,66 @@ BEGIN
     END LOOP;
 END
 $$;
+
+-- Lines inserted straight into authorised movements (as the end of day writes its movements: the
+-- header authorised first, then its lines in one statement), each time against the ledger (every
+-- line's figures, every month start) and removing no ledger row: lines added to a movement that
+-- has ledger rows already, one of them placed before the movement's own line of its product and
+-- before later lines of it; lines of two movements of one product in one insert, one of them
+-- back-dated before a month start kept; a line after every other of its product. The movements'
+-- lines that were there keep their ledger rows.
+SELECT pg_temp.producto(p, 'P') FROM (VALUES ('AG1'), ('AG2')) v(p);
+INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('REP', 'B1', 'U0', 'Cero');
+CREATE FUNCTION pg_temp.agrega(que text, lineas text, cambiadas boolean) RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    quitadas bigint;
+    escritas bigint;
+    guardas  text;
+BEGIN
+    -- The guards that refuse a user's line in a movement no longer pending, set aside.
+    SELECT string_agg(format('%s TRIGGER %I', '%s', t.tgname), ', ') INTO guardas
+      FROM pg_trigger t WHERE t.tgrelid = 'in_movimiento_det'::regclass AND t.tgname LIKE 'tr\_guarda%' AND NOT t.tgisinternal;
+    PERFORM pg_temp.comprueba(guardas IS NOT NULL, 'guards of the movements'' lines');
+    EXECUTE 'ALTER TABLE IN_MOVIMIENTO_DET ' || replace(guardas, '%s', 'DISABLE');
+    SELECT coalesce(sum(n_tup_del), 0), coalesce(sum(n_tup_upd), 0) INTO quitadas, escritas
+      FROM pg_stat_xact_user_tables WHERE relname = 'in_kardex_linea';
+    EXECUTE format($i$
+        INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                       CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST, COSTO_UNITARIO_ST)
+        SELECT 'REP', 'B1', e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO, l.ubica, l.producto, 'UNI',
+               CASE WHEN e.CODIGO_TIPO_MOVIMIENTO = 'ENT' THEN l.cantidad ELSE 0 END,
+               CASE WHEN e.CODIGO_TIPO_MOVIMIENTO = 'ENT' THEN 0 ELSE l.cantidad END,
+               CASE WHEN e.CODIGO_TIPO_MOVIMIENTO = 'ENT' THEN l.cantidad ELSE 0 END,
+               CASE WHEN e.CODIGO_TIPO_MOVIMIENTO = 'ENT' THEN 0 ELSE l.cantidad END, l.costo::numeric
+          FROM (VALUES %s) l(fecha, ubica, producto, cantidad, costo)
+          JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = 'REP' AND e.CODIGO_BODEGA = 'B1'
+                                  AND e.FECHA_MOVIMIENTO = l.fecha::timestamp AND e.ESTADO_MOVIMIENTO = 'A'$i$, lineas);
+    EXECUTE 'ALTER TABLE IN_MOVIMIENTO_DET ' || replace(guardas, '%s', 'ENABLE');
+    SELECT coalesce(sum(n_tup_del), 0) - quitadas, coalesce(sum(n_tup_upd), 0) - escritas INTO quitadas, escritas
+      FROM pg_stat_xact_user_tables WHERE relname = 'in_kardex_linea';
+    PERFORM pg_temp.comprueba(quitadas = 0, format('ledger rows removed for %s: %s', que, quitadas));
+    PERFORM pg_temp.comprueba((escritas > 0) = cambiadas, format('ledger rows written again for %s: %s', que, escritas));
+    PERFORM pg_temp.ante_el_libro(que);
+END
+$$;
+SELECT pg_temp.mov(b, t, f::timestamp, p, q, c)
+  FROM (VALUES (1, 'B1', 'ENT', '2027-03-10 10:00', 'AG1', 10, 4), (2, 'B1', 'SAL', '2027-03-20 10:00', 'AG1', 4, NULL),
+               (3, 'B1', 'ENT', '2027-05-04 09:00', 'AG1', 6, 9), (4, 'B1', 'SAL', '2027-06-08 09:00', 'AG1', 2, NULL),
+               (5, 'B1', 'ENT', '2027-04-02 09:00', 'AG2', 8, 3), (6, 'B1', 'SAL', '2027-05-11 09:00', 'AG2', 3, NULL),
+               (7, 'B1', 'ENT', '2027-06-20 09:00', 'AG1', 2, 5))
+       v(n, b, t, f, p, q, c)
+ ORDER BY n;
+SELECT pg_temp.ante_el_libro('the movements lines are added to');
+SELECT pg_temp.agrega(v.que, v.lineas, v.cambiadas)
+  FROM (VALUES (1, 'lines added to a movement with ledger rows, before the later lines of their products',
+                $v$('2027-03-10 10:00', 'U2', 'AG1', 5, 20), ('2027-03-10 10:00', 'U2', 'AG2', 2, 7)$v$, true),
+               (2, 'a line added before its movement''s own line of the product and the later lines',
+                $v$('2027-05-04 09:00', 'U0', 'AG1', 3, 11)$v$, true),
+               (3, 'two movements of one product in one insert, one back-dated before a month start',
+                $v$('2027-03-10 10:00', 'U0', 'AG2', 1, 5), ('2027-05-04 09:00', 'U2', 'AG2', 1, 6)$v$, true),
+               (4, 'a line after every other of its product',
+                $v$('2027-06-20 09:00', 'U2', 'AG1', 1, 8)$v$, false)) v(n, que, lineas, cambiadas)
+ ORDER BY v.n;
+SELECT pg_temp.comprueba(count(*) = 13, 'ledger rows of the movements lines were added to: ' || count(*))
+  FROM IN_KARDEX_LINEA WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO IN ('AG1', 'AG2');
