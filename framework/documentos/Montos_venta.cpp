@@ -240,13 +240,12 @@ void Montos_venta::cambio()
     } else {
         // Read once per document and currencies (documento()); a currency the table lacks (or none
         // chosen) counts at 1.
-        const QString empresa = servicios().ID_EMPRESA();
-        const QString llave = QStringList{empresa, codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"), codigo("MON_DOLAR")}
-                                  .join(QLatin1Char('\n'));
+        const QStringList claves{servicios().ID_EMPRESA(), codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"),
+                                 codigo("MON_DOLAR")};
+        const QString llave = claves.join(QLatin1Char('\n'));
         auto leidas = leidas_.constFind(llave);
         if (leidas == leidas_.cend()
-            && Sentencia_ligada({lectura_tasas(), {empresa, codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"), codigo("MON_DOLAR")}, &rs})
-                   .ejecuta()
+            && Sentencia_ligada({lectura_tasas(), {claves.cbegin(), claves.cend()}, &rs}).ejecuta()
             && !rs.eof())
             leidas = leidas_.insert(llave, {rs.texto(1), rs.texto(2), rs.texto(3), rs.texto(4), rs.texto(5)});
         if (leidas != leidas_.cend()) {

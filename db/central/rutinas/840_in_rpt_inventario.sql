@@ -883,11 +883,8 @@ CREATE OR REPLACE FUNCTION in_kardex_estado_paso(estado numeric[], entrada numer
     LANGUAGE plpgsql IMMUTABLE
 AS $funcion$
 BEGIN
-    estado := coalesce(estado, semilla);
-    RETURN ARRAY[estado[1] + coalesce(entrada, 0) - coalesce(salida, 0),
-                 CASE WHEN coalesce(entrada, 0) <> 0
-                      THEN in_costo_promedio(estado[1], estado[2], entrada, coalesce(costo, estado[2]))
-                      ELSE estado[2] END];
+    -- The moving average's own step, from the seed before the first line.
+    RETURN in_rpt_estado_paso(coalesce(estado, semilla), entrada, salida, costo, NULL, NULL);
 END
 $funcion$;
 COMMENT ON FUNCTION in_kardex_estado_paso(numeric[], numeric, numeric, numeric, numeric[]) IS
