@@ -1,9 +1,8 @@
 // A day of the sales register of 20 and of 200 lines saved as the register window sends it (one
-// transaction: the header, a sheet taken, the lines in one call, the pricing of the day by the
-// database; the total at commit), then authorised (one call of tmp_autoriza_venta: the day's lock
-// and checks, the pricing again, the exit movement over the warehouse's locations through the
-// engine with the ledger and costs, the reference, the lines' costs, the state and the day
-// summary). Against bare statements that leave the same rows (lines, totals, movement, ledger,
+// transaction: the header, a sheet taken, the lines in one call that prices the day and makes its
+// total), then authorised (one call of tmp_autoriza_venta: the day's lock and checks, the pricing
+// again, the exit movement over the warehouse's locations through the engine with the ledger and
+// costs, the reference, the lines' costs, the state and the day summary). Against bare statements that leave the same rows (lines, totals, movement, ledger,
 // reference, summary) in copies of the tables with the same keys and no trigger (bench_comun.h). The
 // goal: each takes at most 1.5 times as long.
 //
@@ -97,12 +96,10 @@ QString Registra(int dia, int lineas)
         cantidades << QString::number(2 + i % 4);
     }
     sql += QStringLiteral("CALL tmp_hoja_ctrl_lineas('BRV', 'S1', %1, ARRAY[%2], ARRAY[%3]::bpchar[], array_fill('UNI'::bpchar, ARRAY[%4]),"
-                          " ARRAY[%5]::numeric[], array_fill('V1'::bpchar, ARRAY[%4]));")
+                          " ARRAY[%5]::numeric[], array_fill('V1'::bpchar, ARRAY[%4]), true);")
                .arg(f, secuencias.join(QLatin1Char(',')), productos.join(QLatin1Char(',')), QString::number(lineas),
                     cantidades.join(QLatin1Char(',')));
-    return sql + QStringLiteral("CALL tmp_calcula_hoja('BRV', 'S1', %1); COMMIT;"
-                                "SELECT * FROM tmp_autoriza_venta('BRV', 'S1', %1);")
-                     .arg(f);
+    return sql + QStringLiteral("COMMIT; SELECT * FROM tmp_autoriza_venta('BRV', 'S1', %1);").arg(f);
 }
 
 // The prices of the day's lines (%1) from the list, each line written only when its figures change:

@@ -8,9 +8,11 @@
 // The day's lines come from the document templates' line pieces: the entry strip (product, unit,
 // salesperson, quantity, the numeric keypad typing into the quantity) puts each line into the grid
 // by the register's rules ("Acumula detalles" merges equal lines, a quantity alone replaces the last
-// line's), the marked lines go with the day's save in one call (tmp_hoja_ctrl_lineas, a refusal
-// putting the cursor on its line; then tmp_calcula_hoja), and Shift+Del deletes a stored line at once (tmp_hoja_ctrl_det_elimina). The first line of a day
-// without control sheets takes the branch's next one (tmp_toma_hoja).
+// line's), the marked lines go with the day's save in one call that prices the day too
+// (tmp_hoja_ctrl_lineas, a refusal putting the cursor on its line; a save without marked lines
+// prices it with tmp_calcula_hoja), and Shift+Del deletes a stored line at once
+// (tmp_hoja_ctrl_det_elimina). The first line of a day without control sheets takes the branch's
+// next one (tmp_toma_hoja).
 #include "Forma_catalogo.h"
 
 class Entrada_linea;

@@ -113,8 +113,9 @@ bool selREGISTRO_VENTA::Guarda_propios()
     if (modo() == MODO_ELIMINAR)
         return true;
     const QList<QVariant> dia = Dia();
-    // The marked lines in one call, in the grid's order, every value bound: CALL
-    // tmp_hoja_ctrl_lineas(day, ARRAY[sequences], ARRAY[products], ...).
+    // The marked lines in one call, in the grid's order, every value bound, which prices the day
+    // too: CALL tmp_hoja_ctrl_lineas(day, ARRAY[sequences], ARRAY[products], ..., true). Without
+    // marked lines the day is priced alone (tmp_calcula_hoja).
     const QList<int> filas = Linea_Grid(DETALLE, COLUMNAS).marcadas();
     if (!filas.isEmpty()) {
         Sentencia_ligada sql;
@@ -133,7 +134,7 @@ bool selREGISTRO_VENTA::Guarda_propios()
                     + QStringLiteral(", ") + sql.valor(dia.at(2)) + QStringLiteral("::date, ") + arreglo(secuencias, "integer[]")
                     + QStringLiteral(", ") + arreglo(productos, "bpchar[]") + QStringLiteral(", ") + arreglo(unidades, "bpchar[]")
                     + QStringLiteral(", ") + arreglo(cantidades, "numeric[]") + QStringLiteral(", ")
-                    + arreglo(vendedores, "bpchar[]") + QLatin1Char(')');
+                    + arreglo(vendedores, "bpchar[]") + QStringLiteral(", true)");
         Olvida_detalle_error();
         if (!sql.ejecuta()) {
             // A refusal names its line ("línea <n>", from 1 in the order sent): the cursor goes there.
@@ -144,6 +145,7 @@ bool selREGISTRO_VENTA::Guarda_propios()
                 Ubica_celda(DETALLE, filas.at(n - 1), CANTIDAD);
             return false;
         }
+        return true;
     }
     return Sentencia_ligada{QStringLiteral("CALL tmp_calcula_hoja($1, $2, $3::date)"), dia}.ejecuta();
 }

@@ -80,26 +80,32 @@ std::string Datos()
            "CALL abc_tmp_corr_hoja_vta(1, 'R1', 'S1', 'PUB', 120);";
 }
 
-// A day of S1 dated today with its lines ("product quantity" each), saved as the window saves it.
+// A day of S1 dated today with its lines ("product quantity" each), saved as the window saves it:
+// the header, then the lines in one call that prices the day.
 std::string Dia(const std::vector<std::string>& lineas)
 {
-    std::string sql = "CALL abc_tmp_hoja_ctrl_enc(1, 'R1', 'S1', current_date, 'B1', 'Día', 7.75, 0, 0, 0, 0, 0, 0);";
+    std::string secuencias, productos, cantidades;
     int n = 0;
     for (const std::string& l : lineas) {
         const auto blanco = l.find(' ');
-        sql += "CALL abc_tmp_hoja_ctrl_det('R1', 'S1', current_date, " + std::to_string(++n) + ", '" + l.substr(0, blanco)
-               + "', 'UNI', " + l.substr(blanco + 1) + ", 'V1');";
+        const std::string coma = n == 0 ? "" : ",";
+        secuencias += coma + std::to_string(++n);
+        productos += coma + "'" + l.substr(0, blanco) + "'";
+        cantidades += coma + l.substr(blanco + 1);
     }
-    return sql + "CALL tmp_calcula_hoja('R1', 'S1', current_date);";
+    const std::string cuantas = std::to_string(n);
+    return "CALL abc_tmp_hoja_ctrl_enc(1, 'R1', 'S1', current_date, 'B1', 'Día', 7.75, 0, 0, 0, 0, 0, 0);"
+           "CALL tmp_hoja_ctrl_lineas('R1', 'S1', current_date, ARRAY[" + secuencias + "], ARRAY[" + productos
+           + "]::bpchar[], array_fill('UNI'::bpchar, ARRAY[" + cuantas + "]), ARRAY[" + cantidades
+           + "]::numeric[], array_fill('V1'::bpchar, ARRAY[" + cuantas + "]), true);";
 }
 
-// A save of the day read at version 1: the header, one line more, the pricing.
+// A save of the day read at version 1: the header, then one line more with the day's pricing.
 std::string Guarda(int secuencia, const std::string& producto)
 {
     return "CALL abc_tmp_hoja_ctrl_enc(3, 'R1', 'S1', current_date, 'B1', 'Otra', 7.75, 100, 0, 0, 0, 0, 0, 1);"
-           "CALL abc_tmp_hoja_ctrl_det('R1', 'S1', current_date, " + std::to_string(secuencia) + ", '" + producto
-           + "', 'UNI', 1, 'V1');"
-           "CALL tmp_calcula_hoja('R1', 'S1', current_date);";
+           "CALL tmp_hoja_ctrl_lineas('R1', 'S1', current_date, ARRAY[" + std::to_string(secuencia) + "], ARRAY['" + producto
+           + "']::bpchar[], ARRAY['UNI']::bpchar[], ARRAY[1]::numeric[], ARRAY['V1']::bpchar[], true);";
 }
 
 const std::string AUTORIZA = "SELECT * FROM tmp_autoriza_venta('R1', 'S1', current_date)";

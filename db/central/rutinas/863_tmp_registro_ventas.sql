@@ -14,9 +14,10 @@
 --            codigo_vendedor)                                                           OPE
 --        writes the line of a sequence (1 to the day's lines + 1).
 --   CALL tmp_hoja_ctrl_lineas(day, secuencias[], productos[], unidades[], cantidades[],
---            vendedores[])                                                             OPE
+--            vendedores[], precia DEFAULT false)                                       OPE
 --        the same for many lines at once, as single saves in the arrays' order would; a refusal
---        names its line (DETAIL "línea <n>").
+--        names its line (DETAIL "línea <n>"). precia: the day priced and its total made too, as
+--        tmp_calcula_hoja after it would, each line written once with its figures.
 --   CALL tmp_calcula_hoja(day)                                                          OPE
 --        prices every line of the day from the list in force on the sale date.
 --   CALL tmp_hoja_ctrl_det_elimina(day, secuencia, codigo_producto, codigo_um, version_leida)   OPE
@@ -171,7 +172,11 @@ COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_enc(integer, bpchar, bpchar, date, bpchar
 -- later one stays). The first refusal in that order is raised with its place in the arrays (DETAIL
 -- "línea <n>", from 1). The day is taken once, and the lines are looked up, checked, replaced and
 -- added by a statement each for all of them (no step runs once per line): the lines' guard and totals
--- run once per save.
+-- run once per save. With precia (the window's save) the day is also priced, as tmp_calcula_hoja
+-- after the saves would, before anything is written, so a line is written once with its figures
+-- rather than written and then priced; a line without a price is refused then, and the day's
+-- total is made before the call returns. The parameter came later: the older signature goes.
+DROP PROCEDURE IF EXISTS tmp_hoja_ctrl_lineas(bpchar, bpchar, date, integer[], bpchar[], bpchar[], numeric[], bpchar[]);
 CREATE OR REPLACE PROCEDURE tmp_hoja_ctrl_lineas(
         codigo_empresa  bpchar,
         codigo_sucursal bpchar,
@@ -180,7 +185,8 @@ CREATE OR REPLACE PROCEDURE tmp_hoja_ctrl_lineas(
         productos       bpchar[],
         unidades        bpchar[],
         cantidades      numeric[],
-        vendedores      bpchar[])
+        vendedores      bpchar[],
+        precia          boolean DEFAULT false)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
@@ -197,6 +203,9 @@ DECLARE
     -- spells it (Null: none).
     a_factor numeric[];
     a_vend   char(5)[];
+    -- With precia: the day's lines as the saves leave them (dia), then those written, priced (escritas).
+    dia      record;
+    escritas record;
 BEGIN
     PERFORM tmp_registro_toma(empresa, sucursal, fecha);
     IF (SELECT count(DISTINCT coalesce(a, 0)) > 1
@@ -259,6 +268,94 @@ BEGIN
     END LOOP;
     ultima := greatest(antes, (SELECT max(s) FROM unnest(tmp_hoja_ctrl_lineas.secuencias) s));
 
+    IF tmp_hoja_ctrl_lineas.precia THEN
+        -- The day as the saves leave it (the sequences after the day's last run on without gaps),
+        -- priced before it is written, so that each line is written once: the lines saved and those
+        -- whose figures change are updated, the new ones inserted with theirs.
+        WITH k AS MATERIALIZED (
+            SELECT DISTINCT ON (x.sec) x.*
+              FROM unnest(tmp_hoja_ctrl_lineas.secuencias, tmp_hoja_ctrl_lineas.productos, tmp_hoja_ctrl_lineas.unidades,
+                          tmp_hoja_ctrl_lineas.cantidades, a_factor, a_vend)
+                   WITH ORDINALITY x(sec, producto, um, cantidad, factor, vendedor, i)
+             ORDER BY x.sec, x.i DESC
+        )
+        SELECT array_agg(y.sec ORDER BY y.sec) AS sec, array_agg(y.pro ORDER BY y.sec) AS pro,
+               array_agg(y.um ORDER BY y.sec) AS um, array_agg(y.ven ORDER BY y.sec) AS ven,
+               array_agg(y.q ORDER BY y.sec) AS q, array_agg(y.st ORDER BY y.sec) AS st,
+               array_agg(y.escrita ORDER BY y.sec) AS escrita, array_agg(y.pre ORDER BY y.sec) AS pre,
+               array_agg(y.bru ORDER BY y.sec) AS bru, array_agg(y.des ORDER BY y.sec) AS des,
+               array_agg(y.net ORDER BY y.sec) AS net, array_agg(y.iva ORDER BY y.sec) AS iva,
+               array_agg(y.tot ORDER BY y.sec) AS tot
+          INTO dia
+          FROM (SELECT d.SECUENCIA AS sec, coalesce(k.producto, d.CODIGO_PRODUCTO) AS pro, coalesce(k.um, d.CODIGO_UM) AS um,
+                       coalesce(k.vendedor, d.CODIGO_VENDEDOR) AS ven, coalesce(k.cantidad, d.CANTIDAD_VENTA_UM) AS q,
+                       CASE WHEN k.sec IS NULL THEN d.CANTIDAD_ST ELSE round(k.cantidad * k.factor, 5) END AS st,
+                       k.sec IS NOT NULL AS escrita, d.PRECIO_VENTA AS pre, d.VALOR_BRUTO AS bru, d.VALOR_DESCUENTO AS des,
+                       d.VALOR_NETO AS net, d.VALOR_IVA AS iva, d.TOTAL_LINEA AS tot
+                  FROM (SELECT d.* FROM TMP_HOJA_CTRL_DET d
+                         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+                         ORDER BY d.SECUENCIA OFFSET 0) d
+                  LEFT JOIN k ON k.sec = d.SECUENCIA
+                UNION ALL
+                SELECT k.sec, k.producto, k.um, k.vendedor, k.cantidad, round(k.cantidad * k.factor, 5), true, NULL, NULL,
+                       NULL, NULL, NULL, NULL
+                  FROM k
+                 WHERE k.sec > antes) y;
+        -- Each line with the figures it is left with: its own when not priced (a product not found).
+        -- The first line without a price, in sequence order, is refused before anything is written.
+        SELECT (array_agg(y.error ORDER BY y.sec) FILTER (WHERE y.error IS NOT NULL))[1] AS error,
+               bool_or(y.sec <= antes AND y.escribe) AS cambian, bool_or(y.sec > antes) AS nuevas,
+               array_agg(y.sec) FILTER (WHERE y.escribe) AS sec, array_agg(y.pro) FILTER (WHERE y.escribe) AS pro,
+               array_agg(y.um) FILTER (WHERE y.escribe) AS um, array_agg(y.ven) FILTER (WHERE y.escribe) AS ven,
+               array_agg(y.q) FILTER (WHERE y.escribe) AS q, array_agg(y.st) FILTER (WHERE y.escribe) AS st,
+               array_agg(y.pre) FILTER (WHERE y.escribe) AS pre, array_agg(y.bru) FILTER (WHERE y.escribe) AS bru,
+               array_agg(y.des) FILTER (WHERE y.escribe) AS des, array_agg(y.net) FILTER (WHERE y.escribe) AS net,
+               array_agg(y.iva) FILTER (WHERE y.escribe) AS iva, array_agg(y.tot) FILTER (WHERE y.escribe) AS tot
+          INTO escritas
+          FROM (SELECT y.sec, y.pro, y.um, y.ven, y.q, y.st, n.*,
+                       y.escrita OR y.sec > antes
+                       OR (y.pre, y.bru, y.des, y.net, y.iva, y.tot) IS DISTINCT FROM (n.pre, n.bru, n.des, n.net, n.iva, n.tot)
+                       AS escribe
+                  FROM unnest(dia.sec, dia.pro, dia.um, dia.ven, dia.q, dia.st, dia.escrita, dia.pre, dia.bru, dia.des, dia.net, dia.iva, dia.tot)
+                       WITH ORDINALITY y(sec, pro, um, ven, q, st, escrita, pre, bru, des, net, iva, tot, n)
+                  LEFT JOIN tmp_precios_lineas(empresa, sucursal, fecha, dia.pro, dia.um, dia.q, dia.st) p ON p.i = y.n
+                 CROSS JOIN LATERAL (SELECT CASE WHEN p.i IS NULL THEN y.pre ELSE p.precio_venta END AS pre,
+                                            CASE WHEN p.i IS NULL THEN y.bru ELSE p.valor_bruto END AS bru,
+                                            CASE WHEN p.i IS NULL THEN y.des ELSE p.valor_descuento END AS des,
+                                            CASE WHEN p.i IS NULL THEN y.net ELSE p.valor_neto END AS net,
+                                            CASE WHEN p.i IS NULL THEN y.iva ELSE p.valor_iva END AS iva,
+                                            CASE WHEN p.i IS NULL THEN y.tot ELSE p.total_linea END AS tot, p.error) n) y;
+        IF escritas.error IS NOT NULL THEN
+            RAISE EXCEPTION '%', escritas.error USING ERRCODE = 'P0001';
+        END IF;
+        IF escritas.cambian THEN
+            UPDATE TMP_HOJA_CTRL_DET d
+               SET CODIGO_PRODUCTO = x.pro, CODIGO_UM = x.um, CODIGO_VENDEDOR = x.ven, CANTIDAD_VENTA_UM = x.q,
+                   CANTIDAD_ST = x.st, PRECIO_VENTA = x.pre, VALOR_BRUTO = x.bru, VALOR_DESCUENTO = x.des,
+                   VALOR_NETO = x.net, VALOR_IVA = x.iva, TOTAL_LINEA = x.tot
+              FROM unnest(escritas.sec, escritas.pro, escritas.um, escritas.ven, escritas.q, escritas.st, escritas.pre,
+                          escritas.bru, escritas.des, escritas.net, escritas.iva, escritas.tot)
+                   x(sec, pro, um, ven, q, st, pre, bru, des, net, iva, tot)
+             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+               AND d.SECUENCIA = x.sec AND x.sec <= antes;
+        END IF;
+        IF escritas.nuevas THEN
+            INSERT INTO TMP_HOJA_CTRL_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA, SECUENCIA, CODIGO_PRODUCTO, CODIGO_UM,
+                                           CODIGO_VENDEDOR, CANTIDAD_VENTA_UM, CANTIDAD_ST, PRECIO_VENTA, VALOR_BRUTO,
+                                           VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA, TOTAL_LINEA)
+            SELECT empresa, sucursal, fecha, x.sec, x.pro, x.um, x.ven, x.q, x.st, x.pre, x.bru, x.des, x.net, x.iva, x.tot
+              FROM unnest(escritas.sec, escritas.pro, escritas.um, escritas.ven, escritas.q, escritas.st, escritas.pre,
+                          escritas.bru, escritas.des, escritas.net, escritas.iva, escritas.tot)
+                   x(sec, pro, um, ven, q, st, pre, bru, des, net, iva, tot)
+             WHERE x.sec > antes
+             ORDER BY x.sec;
+        END IF;
+        -- The day's total now, as tmp_calcula_hoja makes it.
+        SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det, tr_totales_tmp_hoja_ctrl_det_cambio IMMEDIATE;
+        SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det, tr_totales_tmp_hoja_ctrl_det_cambio DEFERRED;
+        RETURN;
+    END IF;
+
     -- One line per sequence, its last element. The key is deferrable: no ON CONFLICT on it. The
     -- sequences up to the day's last exist.
     IF EXISTS (SELECT FROM unnest(tmp_hoja_ctrl_lineas.secuencias) s WHERE s <= antes) THEN
@@ -287,8 +384,8 @@ BEGIN
     END IF;
 END
 $procedimiento$;
-COMMENT ON PROCEDURE tmp_hoja_ctrl_lineas(bpchar, bpchar, date, integer[], bpchar[], bpchar[], numeric[], bpchar[]) IS
-    'Writes the lines of given sequences of a pending day of the sales register at once, as single saves in that order';
+COMMENT ON PROCEDURE tmp_hoja_ctrl_lineas(bpchar, bpchar, date, integer[], bpchar[], bpchar[], numeric[], bpchar[], boolean) IS
+    'Writes the lines of given sequences of a pending day of the sales register at once, as single saves in that order; with precia, the day priced too';
 
 -- A line save: the line of a sequence replaced, or the next one added (the save of one line above).
 CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_det(
@@ -312,10 +409,65 @@ $procedimiento$;
 COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_det(bpchar, bpchar, date, integer, bpchar, bpchar, numeric, bpchar) IS
     'Writes the line of a sequence of a pending day of the sales register';
 
--- Prices every line of a day held by the caller, in one statement, from the branch's list in force
--- on the sale date in the base currency: the level is the branch's (by quantity when the company
--- prices by quantity), VAT at the standard rate unless the product is exempt, less the product's
--- discount. Only the lines whose figures change are written.
+-- The figures of lines of a day priced from the branch's list in force on the sale date in the base
+-- currency: the level is the branch's (by quantity when the company prices by quantity), VAT at the
+-- standard rate unless the product is exempt, less the product's discount. One row per element of
+-- the arrays (i, from 1) whose product exists; error holds the refusal of a line without a price
+-- (its figures Null). The parameters and the list are read once, each product by its key.
+CREATE OR REPLACE FUNCTION tmp_precios_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date,
+                                              productos bpchar[], unidades bpchar[], cantidades numeric[],
+                                              cantidades_st numeric[])
+    RETURNS TABLE (i integer, precio_venta numeric, valor_bruto numeric, valor_descuento numeric, valor_neto numeric,
+                   valor_iva numeric, total_linea numeric, error text)
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := tmp_precios_lineas.codigo_empresa;
+    sucursal constant char(5) := tmp_precios_lineas.codigo_sucursal;
+    k        record;
+BEGIN
+    SELECT g.MONEDA_BASE AS base, p.CANT_BASE_DE_PRECIO AS base_q, c.CODIGO_NIVEL_PRECIO AS nivel,
+           coalesce(t.PORCENTAJE_IMPUESTO, 0) AS iva
+      INTO k
+      FROM (SELECT 1) x
+      LEFT JOIN GN_PARAMETRO g ON g.CODIGO_EMPRESA = empresa
+      LEFT JOIN IN_PARAMETRO p ON p.CODIGO_EMPRESA = empresa
+      LEFT JOIN TMP_CORR_HOJA_VTA c ON c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal
+      LEFT JOIN FA_PARAMETRO f ON f.CODIGO_EMPRESA = empresa
+      LEFT JOIN GN_IMPUESTO t ON t.CODIGO_EMPRESA = empresa AND t.CODIGO_IMPUESTO = f.IMPUESTO_IVA;
+    IF k.nivel IS NULL AND coalesce(k.base_q, 'N') <> 'S' THEN
+        RAISE EXCEPTION 'La sucursal % no tiene nivel de precio para el registro de ventas', rtrim(sucursal) USING ERRCODE = 'P0001';
+    END IF;
+    RETURN QUERY
+    SELECT p.i, round(c.valor_total / x.cantidad, 4), c.valor_bruto, c.valor_descuento_p + c.valor_descuento_c, c.valor_neto,
+           c.valor_iva, c.valor_total, p.error
+      FROM fa_precios(empresa, sucursal, k.base, k.nivel, tmp_precios_lineas.productos, tmp_precios_lineas.unidades,
+                      tmp_precios_lineas.cantidades_st, NULL, tmp_precios_lineas.fecha_venta) p
+      JOIN unnest(tmp_precios_lineas.productos, tmp_precios_lineas.cantidades) WITH ORDINALITY x(producto, cantidad, n)
+        ON x.n = p.i
+     CROSS JOIN LATERAL (SELECT pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, t.DECIMAL_EN_PRECIO
+                           FROM IN_PRODUCTO pr
+                           LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA
+                                                       AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
+                          WHERE pr.CODIGO_EMPRESA = empresa AND pr.CODIGO_PRODUCTO = x.producto
+                          -- By its key, line by line (not the company's whole catalogue hashed).
+                          LIMIT 1) pr
+      LEFT JOIN LATERAL qev_linea_calcula(x.cantidad, p.precio, p.iva_en_precio, k.iva,
+                                          CASE WHEN pr.EXENTO_IVA = 'S' THEN 0 ELSE k.iva END,
+                                          coalesce(pr.DESCUENTO_PRODUCTO, 0), 0, pr.DECIMAL_EN_PRECIO, pr.EXENTO_IVA = 'S') c
+             ON p.error IS NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION tmp_precios_lineas(bpchar, bpchar, date, bpchar[], bpchar[], numeric[], numeric[]) IS
+    'The figures of lines of a day of the sales register priced from the list in force on its date, in the base currency';
+REVOKE ALL ON FUNCTION tmp_precios_lineas(bpchar, bpchar, date, bpchar[], bpchar[], numeric[], numeric[])
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Prices every line of a day held by the caller (tmp_precios_lineas). The first line without a
+-- price, in sequence order, is refused; otherwise only the lines whose figures change are written,
+-- and none when none changes (an update of no row still runs the lines' statement triggers).
 CREATE OR REPLACE FUNCTION tmp_precia_dia(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
@@ -325,74 +477,46 @@ DECLARE
     empresa  constant char(5) := tmp_precia_dia.codigo_empresa;
     sucursal constant char(5) := tmp_precia_dia.codigo_sucursal;
     fecha    constant date := tmp_precia_dia.fecha_venta;
-    k        record;
-    falla    text;
+    l        record;
+    c        record;
 BEGIN
     -- Read by the day's key in its order: the lines' narrower indexes match the company alone.
-    IF NOT EXISTS (SELECT FROM TMP_HOJA_CTRL_DET d
-                    WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-                    ORDER BY d.SECUENCIA LIMIT 1 OFFSET 0) THEN
+    SELECT array_agg(d.SECUENCIA ORDER BY d.SECUENCIA) AS sec, array_agg(d.CODIGO_PRODUCTO ORDER BY d.SECUENCIA) AS pro,
+           array_agg(d.CODIGO_UM ORDER BY d.SECUENCIA) AS um, array_agg(d.CANTIDAD_VENTA_UM ORDER BY d.SECUENCIA) AS q,
+           array_agg(d.CANTIDAD_ST ORDER BY d.SECUENCIA) AS st, array_agg(d.PRECIO_VENTA ORDER BY d.SECUENCIA) AS pre,
+           array_agg(d.VALOR_BRUTO ORDER BY d.SECUENCIA) AS bru, array_agg(d.VALOR_DESCUENTO ORDER BY d.SECUENCIA) AS des,
+           array_agg(d.VALOR_NETO ORDER BY d.SECUENCIA) AS net, array_agg(d.VALOR_IVA ORDER BY d.SECUENCIA) AS iva,
+           array_agg(d.TOTAL_LINEA ORDER BY d.SECUENCIA) AS tot
+      INTO l
+      FROM (SELECT d.* FROM TMP_HOJA_CTRL_DET d
+             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+             ORDER BY d.SECUENCIA OFFSET 0) d;
+    IF l.sec IS NULL THEN
         RETURN;
     END IF;
-    SELECT g.MONEDA_BASE AS base, p.CANT_BASE_DE_PRECIO AS base_q, c.CODIGO_NIVEL_PRECIO AS nivel,
-           coalesce(i.PORCENTAJE_IMPUESTO, 0) AS iva
-      INTO k
-      FROM (SELECT 1) x
-      LEFT JOIN GN_PARAMETRO g ON g.CODIGO_EMPRESA = empresa
-      LEFT JOIN IN_PARAMETRO p ON p.CODIGO_EMPRESA = empresa
-      LEFT JOIN TMP_CORR_HOJA_VTA c ON c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal
-      LEFT JOIN FA_PARAMETRO f ON f.CODIGO_EMPRESA = empresa
-      LEFT JOIN GN_IMPUESTO i ON i.CODIGO_EMPRESA = empresa AND i.CODIGO_IMPUESTO = f.IMPUESTO_IVA;
-    IF k.nivel IS NULL AND coalesce(k.base_q, 'N') <> 'S' THEN
-        RAISE EXCEPTION 'La sucursal % no tiene nivel de precio para el registro de ventas', rtrim(sucursal) USING ERRCODE = 'P0001';
+    -- The figures compared as numbers (a stored figure keeps its column's scale).
+    SELECT (array_agg(p.error ORDER BY p.i) FILTER (WHERE p.error IS NOT NULL))[1] AS error,
+           array_agg(x.sec) FILTER (WHERE x.cambia) AS sec, array_agg(p.precio_venta) FILTER (WHERE x.cambia) AS pre,
+           array_agg(p.valor_bruto) FILTER (WHERE x.cambia) AS bru, array_agg(p.valor_descuento) FILTER (WHERE x.cambia) AS des,
+           array_agg(p.valor_neto) FILTER (WHERE x.cambia) AS net, array_agg(p.valor_iva) FILTER (WHERE x.cambia) AS iva,
+           array_agg(p.total_linea) FILTER (WHERE x.cambia) AS tot
+      INTO c
+      FROM tmp_precios_lineas(empresa, sucursal, fecha, l.pro, l.um, l.q, l.st) p
+      JOIN unnest(l.sec, l.pre, l.bru, l.des, l.net, l.iva, l.tot) WITH ORDINALITY y(sec, pre, bru, des, net, iva, tot, n)
+        ON y.n = p.i
+     CROSS JOIN LATERAL (SELECT y.sec, p.error IS NULL AND (y.pre, y.bru, y.des, y.net, y.iva, y.tot)
+                                IS DISTINCT FROM (p.precio_venta, p.valor_bruto, p.valor_descuento, p.valor_neto, p.valor_iva,
+                                                  p.total_linea) AS cambia) x;
+    IF c.error IS NOT NULL THEN
+        RAISE EXCEPTION '%', c.error USING ERRCODE = 'P0001';
     END IF;
-
-    WITH l AS (
-        SELECT d.SECUENCIA, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_VENTA_UM, d.CANTIDAD_ST,
-               row_number() OVER (ORDER BY d.SECUENCIA)::integer AS i
-          FROM TMP_HOJA_CTRL_DET d
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-    ), a AS (
-        SELECT array_agg(l.CODIGO_PRODUCTO ORDER BY l.i) AS pro, array_agg(l.CODIGO_UM ORDER BY l.i) AS um,
-               array_agg(l.CANTIDAD_ST ORDER BY l.i) AS st
-          FROM l
-    ), p AS (
-        SELECT f.* FROM a CROSS JOIN LATERAL fa_precios(empresa, sucursal, k.base, k.nivel, a.pro, a.um, a.st, NULL, fecha) f
-    ), x AS (
-        SELECT l.SECUENCIA, l.CANTIDAD_VENTA_UM, p.error, c.*
-          FROM l
-          JOIN p ON p.i = l.i
-          CROSS JOIN LATERAL (SELECT pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, t.DECIMAL_EN_PRECIO
-                                FROM IN_PRODUCTO pr
-                                LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA
-                                                            AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
-                               WHERE pr.CODIGO_EMPRESA = empresa AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-                               -- By its key, line by line (not the company's whole catalogue hashed).
-                               LIMIT 1) pr
-          LEFT JOIN LATERAL qev_linea_calcula(l.CANTIDAD_VENTA_UM, p.precio, p.iva_en_precio, k.iva,
-                                              CASE WHEN pr.EXENTO_IVA = 'S' THEN 0 ELSE k.iva END,
-                                              coalesce(pr.DESCUENTO_PRODUCTO, 0), 0, pr.DECIMAL_EN_PRECIO,
-                                              pr.EXENTO_IVA = 'S') c
-                 ON p.error IS NULL
-    ), f AS (
-        SELECT (SELECT x.error FROM x WHERE x.error IS NOT NULL ORDER BY x.SECUENCIA LIMIT 1) AS error
-    ), u AS (
+    IF c.sec IS NOT NULL THEN
         UPDATE TMP_HOJA_CTRL_DET d
-           SET PRECIO_VENTA = round(x.valor_total / x.CANTIDAD_VENTA_UM, 4), VALOR_BRUTO = x.valor_bruto,
-               VALOR_DESCUENTO = x.valor_descuento_p + x.valor_descuento_c, VALOR_NETO = x.valor_neto,
-               VALOR_IVA = x.valor_iva, TOTAL_LINEA = x.valor_total
-          FROM x, f
-         WHERE f.error IS NULL
-           AND d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-           AND d.SECUENCIA = x.SECUENCIA
-           AND (d.PRECIO_VENTA, d.VALOR_BRUTO, d.VALOR_DESCUENTO, d.VALOR_NETO, d.VALOR_IVA, d.TOTAL_LINEA)
-               IS DISTINCT FROM (round(x.valor_total / x.CANTIDAD_VENTA_UM, 4), x.valor_bruto,
-                                 x.valor_descuento_p + x.valor_descuento_c, x.valor_neto, x.valor_iva, x.valor_total)
-        RETURNING 1
-    )
-    SELECT f.error INTO falla FROM f;
-    IF falla IS NOT NULL THEN
-        RAISE EXCEPTION '%', falla USING ERRCODE = 'P0001';
+           SET PRECIO_VENTA = x.pre, VALOR_BRUTO = x.bru, VALOR_DESCUENTO = x.des, VALOR_NETO = x.net, VALOR_IVA = x.iva,
+               TOTAL_LINEA = x.tot
+          FROM unnest(c.sec, c.pre, c.bru, c.des, c.net, c.iva, c.tot) x(sec, pre, bru, des, net, iva, tot)
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+           AND d.SECUENCIA = x.sec;
     END IF;
 END
 $funcion$;

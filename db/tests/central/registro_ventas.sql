@@ -70,7 +70,7 @@ SELECT in_movimiento_nuevo('RVT', 'B1', 'ENT', localtimestamp(0), NULL, 'Inicial
 CALL abc_tmp_corr_hoja_vta(1, 'RVT', 'S1', 'PUB', 120);
 
 -- A day of S1 with its lines 'product unit quantity salesperson', saved as the window sends them:
--- the header, the lines in one call, then the pricing.
+-- the header, then the lines in one call that prices the day.
 CREATE FUNCTION pg_temp.dia(fecha date, lineas text[], efectivo numeric DEFAULT 0, sucursal text DEFAULT 'S1',
                             bodega text DEFAULT 'B1') RETURNS void
     LANGUAGE plpgsql AS $$
@@ -86,8 +86,7 @@ BEGIN
            array_agg(split_part(l, ' ', 3)::numeric ORDER BY i), array_agg(split_part(l, ' ', 4) ORDER BY i)
       INTO secuencias, productos, unidades, cantidades, vendedores
       FROM unnest(lineas) WITH ORDINALITY x(l, i);
-    CALL tmp_hoja_ctrl_lineas('RVT', sucursal, fecha, secuencias, productos, unidades, cantidades, vendedores);
-    CALL tmp_calcula_hoja('RVT', sucursal, fecha);
+    CALL tmp_hoja_ctrl_lineas('RVT', sucursal, fecha, secuencias, productos, unidades, cantidades, vendedores, true);
 END
 $$;
 -- A day as 'state version | seq product unit quantity salesperson price total, ... | total over/short'.
@@ -217,6 +216,58 @@ BEGIN
 END
 $$;
 CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S1', current_date);
+
+-- Lines at once priced by the same call: the day as the lines and then its pricing leave it, its
+-- total made at once; a line the call does not send priced again when its price changed; a line
+-- without a price refused with nothing written. Priced again unchanged, the day writes no line.
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+VALUES ('RVT', 'PB', 'CAJ', 'CAJ', 6, 'A');
+CALL abc_tmp_hoja_ctrl_enc(1, 'RVT', 'S1', current_date, 'B1', 'Día', 7.5, 0, 0, 0, 0, 0, 0);
+CREATE TEMP TABLE lote_precio (n int, antes text, secuencias int[], productos text[], unidades text[], cantidades numeric[],
+                               esperado text, dia text);
+INSERT INTO lote_precio VALUES
+    (1, NULL, '{1,2,3}', '{PA,PB,PA}', '{UNI,UNI,CAJ}', '{2,3,1}', 'ok',
+        'P 1 | 1 PA UNI 2 V1 11.2 22.4, 2 PB UNI 3 V1 5.6 16.8, 3 PA CAJ 1 V1 112 112 | 151.2 -151.2'),
+    -- PB from 5 to 6 before tax: line 2 is not sent, and is priced again.
+    (2, $$UPDATE GN_LISTA_PRECIO_DET SET PRECIO_VENTA = 6 WHERE CODIGO_EMPRESA = 'RVT' AND CODIGO_LISTA = 'L1'
+              AND CODIGO_PRODUCTO = 'PB'$$,
+        '{1,4}', '{PB,PE}', '{UNI,UNI}', '{1,1}', 'ok',
+        'P 1 | 1 PB UNI 1 V1 6.72 6.72, 2 PB UNI 3 V1 6.72 20.16, 3 PA CAJ 1 V1 112 112, 4 PE UNI 1 V1 10 10 | 148.88 -148.88'),
+    (3, NULL, '{2,5}', '{PA,PB}', '{UNI,CAJ}', '{1,1}',
+        'P0001 No existe precio del producto PB en la unidad CAJ (nivel PUB, moneda GTQ) en la lista vigente', NULL);
+DO $$
+DECLARE
+    c      record;
+    r      text;
+    antes  text;
+    filas  text;
+BEGIN
+    FOR c IN SELECT * FROM lote_precio ORDER BY n LOOP
+        IF c.antes IS NOT NULL THEN
+            EXECUTE c.antes;
+        END IF;
+        antes := pg_temp.dia_es(current_date);
+        r := pg_temp.error_detalle_de(format('CALL tmp_hoja_ctrl_lineas(%L, %L, current_date, %L, %L, %L, %L, %L, true)',
+                                             'RVT', 'S1', c.secuencias, c.productos, c.unidades, c.cantidades,
+                                             array_fill('V1'::text, ARRAY[cardinality(c.secuencias)])));
+        PERFORM pg_temp.comprueba(r = c.esperado AND pg_temp.dia_es(current_date) = coalesce(c.dia, antes),
+                                  format('lines priced at once %s: %s -> %s', c.n, r, pg_temp.dia_es(current_date)));
+    END LOOP;
+    -- The same day priced again: every line where it was (an update would move it).
+    SELECT string_agg(d.ctid::text, ' ' ORDER BY d.SECUENCIA) INTO filas FROM TMP_HOJA_CTRL_DET d
+     WHERE d.CODIGO_EMPRESA = 'RVT' AND d.CODIGO_SUCURSAL = 'S1' AND d.FECHA_VENTA = current_date;
+    antes := pg_temp.dia_es(current_date);
+    CALL tmp_calcula_hoja('RVT', 'S1', current_date);
+    PERFORM pg_temp.comprueba(filas IS NOT NULL AND pg_temp.dia_es(current_date) = antes
+                              AND filas = (SELECT string_agg(d.ctid::text, ' ' ORDER BY d.SECUENCIA) FROM TMP_HOJA_CTRL_DET d
+                                            WHERE d.CODIGO_EMPRESA = 'RVT' AND d.CODIGO_SUCURSAL = 'S1'
+                                              AND d.FECHA_VENTA = current_date),
+                              format('priced again unchanged: %s', pg_temp.dia_es(current_date)));
+END
+$$;
+CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S1', current_date);
+UPDATE GN_LISTA_PRECIO_DET SET PRECIO_VENTA = 5 WHERE CODIGO_EMPRESA = 'RVT' AND CODIGO_LISTA = 'L1' AND CODIGO_PRODUCTO = 'PB';
+DELETE FROM IN_PRODUCTO_UM WHERE CODIGO_EMPRESA = 'RVT' AND CODIGO_PRODUCTO = 'PB' AND CODIGO_UM = 'CAJ';
 
 -- Pricing: the list in force on the sale date (VAT in its prices or not), the exempt product, the
 -- product discount, the branch's level and the level by quantity.
