@@ -301,6 +301,9 @@ BEGIN
                        NULL, NULL, NULL, NULL
                   FROM k
                  WHERE k.sec > antes) y;
+        IF dia.sec IS NULL THEN
+            RETURN;
+        END IF;
         -- Each line with the figures it is left with: its own when not priced (a product not found).
         -- The first line without a price, in sequence order, is refused before anything is written.
         SELECT (array_agg(y.error ORDER BY y.sec) FILTER (WHERE y.error IS NOT NULL))[1] AS error,

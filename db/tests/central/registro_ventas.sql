@@ -313,6 +313,11 @@ SELECT pg_temp.comprueba((SELECT precio FROM fa_precio('RVT', 'S1', 'PA', 'UNI',
 -- A branch without a level while the company does not price by quantity.
 SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT pg_temp.dia(current_date, ARRAY['PA UNI 1 V1'], 0, 'S2', 'B2')$$)
                          = 'P0001 La sucursal S2 no tiene nivel de precio para el registro de ventas', 'no level');
+-- There, a save of no lines of a day without lines has nothing to price.
+CALL abc_tmp_hoja_ctrl_enc(1, 'RVT', 'S2', current_date, 'B2', 'Día', 7.5, 0, 0, 0, 0, 0, 0);
+SELECT pg_temp.comprueba(pg_temp.error_de($$CALL tmp_hoja_ctrl_lineas('RVT', 'S2', current_date, '{}', '{}', '{}', '{}', '{}', true)$$)
+                         = 'ok' AND pg_temp.dia_es(current_date, 'S2') = 'P 1 | | 0 0', 'no lines to price');
+CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S2', current_date);
 
 -- Line 2 of 5 deleted: the rest move up, the version rises, a stale deletion is refused.
 SELECT pg_temp.dia(current_date, ARRAY['PA UNI 1 V1', 'PB UNI 1 V1', 'PE UNI 1 V1', 'PD UNI 1 V1', 'PA CAJ 1 V2']);
