@@ -31,7 +31,6 @@ DECLARE
     despacho char(1);
     contado  boolean;
     factura  integer;
-    n        integer;
     -- The order's lines in their sequence, a column each: product, unit, goods or not, pending,
     -- reserved, what the invoice takes (stock units), the unit's factor and the line's address.
     l_pro    char(30)[];
@@ -42,6 +41,8 @@ DECLARE
     l_q      numeric[];
     l_f      numeric[];
     l_id     tid[];
+    -- The same lines whole, in that sequence (the invoice's lines are made from them).
+    l_det    FA_PEDIDO_DET[];
     -- The invoice's lines, and whether the posting writes them (its goods all leave from the
     -- reservations).
     nuevas   FA_FACTURA_DET[];
@@ -53,6 +54,13 @@ DECLARE
     hay_cheq boolean;
     hay_tc   boolean;
     hay_otro boolean;
+    -- The totals constraints of both documents' payments.
+    pagos    constant text := 'public.tr_totales_fa_factura_cheque, public.tr_totales_fa_factura_cheque_cambio, '
+                              'public.tr_totales_fa_factura_tc, public.tr_totales_fa_factura_tc_cambio, '
+                              'public.tr_totales_fa_factura_otros, public.tr_totales_fa_factura_otros_cambio, '
+                              'public.tr_totales_fa_pedido_cheque, public.tr_totales_fa_pedido_cheque_cambio, '
+                              'public.tr_totales_fa_pedido_tc, public.tr_totales_fa_pedido_tc_cambio, '
+                              'public.tr_totales_fa_pedido_otros, public.tr_totales_fa_pedido_otros_cambio';
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     PERFORM fa_exige_derecho_conversion();
@@ -67,15 +75,33 @@ BEGIN
               USING ERRCODE = 'P0001';
     END IF;
 
+    -- The company's way of dispatching, whether the order is paid cash, and which children and
+    -- payments it has: one statement, once the order is held (a statement that writes nothing
+    -- would still run the tables' statement triggers, so the children are only copied when there).
+    SELECT (SELECT p.DESPACHO_AUTOMATICO FROM FA_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa),
+           EXISTS (SELECT FROM GN_CONDICION_PAGO c
+                    WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_CONDICION = o.CODIGO_CONDICION AND c.DIAS_PLAZO = 0),
+           EXISTS (SELECT FROM FA_PEDIDO_NIT x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
+           EXISTS (SELECT FROM FA_PEDIDO_DESCUENTO x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
+           EXISTS (SELECT FROM FA_PEDIDO_OBS x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
+           EXISTS (SELECT FROM FA_PEDIDO_CHEQUE x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
+           EXISTS (SELECT FROM FA_PEDIDO_TC x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
+           EXISTS (SELECT FROM FA_PEDIDO_OTROS x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido)
+      INTO despacho, contado, hay_nit, hay_desc, hay_obs, hay_cheq, hay_tc, hay_otro;
+
     -- The lines to invoice and how much of each, with their kind (goods or service).
-    SELECT p.DESPACHO_AUTOMATICO INTO despacho FROM FA_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa;
-    contado := EXISTS (SELECT FROM GN_CONDICION_PAGO c
-                        WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_CONDICION = o.CODIGO_CONDICION AND c.DIAS_PLAZO = 0);
     SELECT array_agg(d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO), array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO),
            array_agg(coalesce(t.TIPO_PRODUCTO, 'P') <> 'S' ORDER BY d.CORR_INGRESO),
            array_agg(d.CANTIDAD_ST - d.FACTURADO_ST ORDER BY d.CORR_INGRESO), array_agg(d.RESERVA_ST ORDER BY d.CORR_INGRESO),
-           array_agg(t.factor ORDER BY d.CORR_INGRESO), array_agg(d.ctid ORDER BY d.CORR_INGRESO)
-      INTO l_pro, l_um, l_bien, l_pend, l_res, l_f, l_id
+           array_agg(t.factor ORDER BY d.CORR_INGRESO), array_agg(d.ctid ORDER BY d.CORR_INGRESO),
+           array_agg(d ORDER BY d.CORR_INGRESO)
+      INTO l_pro, l_um, l_bien, l_pend, l_res, l_f, l_id, l_det
       FROM FA_PEDIDO_DET d
       -- Each product's kind and unit's factor looked up by its key (a join could read the company's
       -- whole catalogue), once.
@@ -120,20 +146,19 @@ BEGIN
         factura := gn_serie_numero(empresa, sucursal, serie);
     END IF;
     -- Its lines, in the order's sequence: a whole line as the order has it, a part priced from the
-    -- line's own unit price. Written after the header: at once when a rest of goods is left to
-    -- dispatch over the warehouses (the dispatch reads them); else by the posting once the goods
-    -- left, with their cost.
+    -- line's own unit price; from the lines read under the lock, not read again. Written after the
+    -- header: at once when a rest of goods is left to dispatch over the warehouses (the dispatch
+    -- reads them); else by the posting once the goods left, with their cost.
     SELECT array_agg(ROW(empresa, sucursal, serie, factura, x.CODIGO_PRODUCTO, x.CODIGO_UM, x.corr, x.cantidad_um,
                          x.cantidad_st, 0, x.precio_um, x.descuento_producto, x.precio_um_neto, x.precio_um_iva,
                          x.valor_bruto, x.valor_descuento_p, x.valor_descuento_c, x.valor_neto, x.valor_iva, x.valor_total,
                          0, 0)::FA_FACTURA_DET ORDER BY x.corr)
       INTO nuevas
-      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, row_number() OVER (ORDER BY d.CORR_INGRESO) AS corr, v.cantidad_um,
+      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, row_number() OVER (ORDER BY d.ordinality) AS corr, v.cantidad_um,
                    l.cantidad_st, v.precio_um, v.descuento_producto, v.precio_um_neto, v.precio_um_iva, v.valor_bruto,
                    v.valor_descuento_p, v.valor_descuento_c, v.valor_neto, v.valor_iva, v.valor_total
-              FROM unnest(l_pro, l_um, l_q, l_f) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st, factor)
-              JOIN FA_PEDIDO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
-                                  AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
+              FROM unnest(l_det) WITH ORDINALITY d
+              CROSS JOIN LATERAL (SELECT l_q[d.ordinality] AS cantidad_st, l_f[d.ordinality] AS factor) l
               CROSS JOIN LATERAL (SELECT round(l.cantidad_st / l.factor, 5) AS q) q
               CROSS JOIN LATERAL (SELECT d.CANTIDAD_UM AS cantidad_um, d.PRECIO_UM AS precio_um,
                                          d.DESCUENTO_PRODUCTO AS descuento_producto, d.PRECIO_UM_NETO AS precio_um_neto,
@@ -162,21 +187,6 @@ BEGIN
            coalesce(sum(l.VALOR_TOTAL), 0)
       FROM unnest(nuevas) l
     RETURNING * INTO f;
-    -- The children and payments the order has, looked up together once it is held (a statement that
-    -- writes nothing would still run the tables' statement triggers).
-    SELECT EXISTS (SELECT FROM FA_PEDIDO_NIT x
-                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
-           EXISTS (SELECT FROM FA_PEDIDO_DESCUENTO x
-                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
-           EXISTS (SELECT FROM FA_PEDIDO_OBS x
-                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
-           EXISTS (SELECT FROM FA_PEDIDO_CHEQUE x
-                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
-           EXISTS (SELECT FROM FA_PEDIDO_TC x
-                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
-           EXISTS (SELECT FROM FA_PEDIDO_OTROS x
-                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido)
-      INTO hay_nit, hay_desc, hay_obs, hay_cheq, hay_tc, hay_otro;
     IF hay_nit THEN
         INSERT INTO FA_FACTURA_NIT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NIT_CLIENTE, NOMBRE_FACTURA,
                                     DIRECCION_FACTURA)
@@ -237,16 +247,14 @@ BEGIN
         DELETE FROM FA_PEDIDO_OTROS x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
     END IF;
 
-    -- The sums of the payments now, while both documents are pending (made at commit, the guards
-    -- would refuse them).
-    SET CONSTRAINTS tr_totales_fa_factura_cheque, tr_totales_fa_factura_cheque_cambio, tr_totales_fa_factura_tc,
-                    tr_totales_fa_factura_tc_cambio, tr_totales_fa_factura_otros, tr_totales_fa_factura_otros_cambio,
-                    tr_totales_fa_pedido_cheque, tr_totales_fa_pedido_cheque_cambio, tr_totales_fa_pedido_tc,
-                    tr_totales_fa_pedido_tc_cambio, tr_totales_fa_pedido_otros, tr_totales_fa_pedido_otros_cambio IMMEDIATE;
-    SET CONSTRAINTS tr_totales_fa_factura_cheque, tr_totales_fa_factura_cheque_cambio, tr_totales_fa_factura_tc,
-                    tr_totales_fa_factura_tc_cambio, tr_totales_fa_factura_otros, tr_totales_fa_factura_otros_cambio,
-                    tr_totales_fa_pedido_cheque, tr_totales_fa_pedido_cheque_cambio, tr_totales_fa_pedido_tc,
-                    tr_totales_fa_pedido_tc_cambio, tr_totales_fa_pedido_otros, tr_totales_fa_pedido_otros_cambio DEFERRED;
+    -- The sums of the payments moved, now, while both documents are pending. Only when some moved
+    -- (naming the constraints costs catalogue reads each): what earlier statements of the
+    -- transaction left to the commit is made then, on an order still pending, or finds the sums
+    -- the order's close made from its payments already there.
+    IF hay_cheq OR hay_tc OR hay_otro THEN
+        EXECUTE 'SET CONSTRAINTS ' || pagos || ' IMMEDIATE';
+        EXECUTE 'SET CONSTRAINTS ' || pagos || ' DEFERRED';
+    END IF;
 
     -- Posted: the goods leave from the reservations (released meanwhile) and the rest's dispatch.
     PERFORM fa_factura_postea(f, pedido, false, CASE WHEN despues THEN nuevas END);
@@ -260,11 +268,12 @@ BEGIN
        SET FACTURADO_ST = d.FACTURADO_ST + l.cantidad_st, RESERVA_ST = 0
       FROM unnest(l_id, l_q) l(id, cantidad_st)
      WHERE d.ctid = l.id AND (l.cantidad_st > 0 OR d.RESERVA_ST <> 0);
-    -- Lines still pending: what each had pending under the lock less what this invoice took.
-    SELECT count(*) INTO n FROM unnest(l_pend, l_q) x(pendiente, cantidad) WHERE x.pendiente > x.cantidad;
+    -- 'R' while a line is still pending: what it had pending under the lock less what this invoice
+    -- took.
     UPDATE FA_PEDIDO_ENC p
        SET CORR_RESERVA = p.CORR_RESERVA + 1, MONTO_EFECTIVO = 0,
-           ESTADO_PEDIDO = CASE WHEN n = 0 THEN 'F' ELSE 'R' END
+           ESTADO_PEDIDO = CASE WHEN EXISTS (SELECT FROM unnest(l_pend, l_q) x(pendiente, cantidad)
+                                              WHERE x.pendiente > x.cantidad) THEN 'R' ELSE 'F' END
      WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_SUCURSAL = sucursal AND p.NUMERO_PEDIDO = pedido;
     numero := factura;
     RETURN NEXT;

@@ -418,3 +418,22 @@ SELECT pg_temp.comprueba_fila(s.f = '98 123-4/Nombre/Dirección Entregar el lune
           LEFT JOIN FA_FACTURA_OBS o ON (o.CODIGO_EMPRESA, o.CODIGO_SUCURSAL, o.CODIGO_SERIE, o.NUMERO_FACTURA)
                                         = (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_SERIE, e.NUMERO_FACTURA)
          WHERE e.CODIGO_EMPRESA = 'PED' AND e.CODIGO_SERIE = 'FC' AND e.NUMERO_FACTURA IN (98, 99) AND e.ESTADO_FACTURA = 'F') s;
+
+-- Payments an earlier statement of the transaction took away from an order before converting it:
+-- the sums they leave (none) are made on the order while it is pending, and its invoice takes none.
+SELECT pg_temp.pedido(ARRAY['PB UNI 1']) AS p12 \gset
+INSERT INTO paso (n, sentencia, esperado, despues) VALUES
+    (1, format($$SELECT pg_temp.reserva(%s, 'B1', 'U1', 'PB', 'UNI', 1);
+                 INSERT INTO FA_PEDIDO_CHEQUE (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, CODIGO_BANCO, SERIE_CHEQUE,
+                                               NUMERO_CHEQUE, FECHA_CHEQUE, MONTO_CHEQUE)
+                 VALUES ('PED', 'S1', %s, 'BK', 'B', 1, current_date, 5.60)$$, :p12, :p12), 'ok',
+        format($$(SELECT MONTO_CHEQUE FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = %s) = 5.60$$, :p12)),
+    (2, format($$DELETE FROM FA_PEDIDO_CHEQUE WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = %s;
+                 SELECT * FROM fa_pedido_a_factura('PED', 'S1', %s, 'FC', 93);
+                 SET CONSTRAINTS ALL IMMEDIATE; SET CONSTRAINTS ALL DEFERRED$$, :p12, :p12), 'ok',
+        format($$pg_temp.pedido_es(%s) = 'F 2 | PB UNI 1 0 1'
+                 AND (SELECT MONTO_CHEQUE FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = %s) = 0
+                 AND (SELECT MONTO_CHEQUE FROM FA_FACTURA_ENC
+                       WHERE CODIGO_EMPRESA = 'PED' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 93) = 0
+                 AND pg_temp.factura_es('FC', 93) = 'F 1 | PB UNI 1 5.6000'$$, :p12, :p12));
+SELECT pg_temp.pasos('payments taken away', 'PED', inmediatas => true);
