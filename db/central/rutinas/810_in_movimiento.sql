@@ -230,7 +230,7 @@ BEGIN
 
     -- Each warehouse's counter taken in the order given.
     numeros := '{}';
-    FOREACH bodega IN ARRAY bodegas LOOP
+    FOREACH bodega IN ARRAY coalesce(bodegas, '{}') LOOP
         SELECT c.numero INTO numero FROM in_toma_correlativo_es(empresa, bodega, tipo, 'S') c;
         IF numero IS NULL THEN
             RAISE EXCEPTION 'La bodega % no existe', rtrim(bodega) USING ERRCODE = 'P0001';
@@ -484,6 +484,12 @@ BEGIN
         RAISE EXCEPTION 'Se detectó que un movimiento ya no está pendiente, IMPOSIBLE AUTORIZARLO' USING ERRCODE = 'P0001';
     END IF;
 
+    -- None to look at when every movement is known to have no layer-costed product (a plain
+    -- expression: no statement is started for the usual case).
+    IF capas IS NOT NULL AND cardinality(capas) >= cardinality(movimientos) AND array_position(capas, true) IS NULL
+       AND array_position(capas, NULL) IS NULL THEN
+        RETURN;
+    END IF;
     FOR m IN SELECT k.*, c.capas FROM unnest(movimientos) WITH ORDINALITY k LEFT JOIN unnest(capas) WITH ORDINALITY c(capas, n)
                                                                                    ON c.n = k.ordinality
               WHERE c.capas IS DISTINCT FROM false

@@ -576,29 +576,32 @@ BEGIN
     IF nuevas IS NULL THEN
         -- With the lines of goods in their sequence, as a dispatch over the warehouses takes them
         -- when the invoice has no dispatch rows of its own.
-        SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false), array_agg(d.CODIGO_PRODUCTO),
-               array_agg(d.CODIGO_UM), array_agg(d.CANTIDAD_ST), array_agg(d.ctid),
-               array_agg(d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
-               array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
-               array_agg(d.CANTIDAD_UM ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
-               array_agg(d.CANTIDAD_ST ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
-               array_agg(x.factor ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien)
+        -- All of them in their sequence, sorted once by the subquery: every array takes the rows in
+        -- that order (an ordered aggregate each would sort them again).
+        SELECT count(*), coalesce(bool_or(coalesce(d.tipo, 'P') <> 'S'), false), array_agg(d.p), array_agg(d.um),
+               array_agg(d.q_st), array_agg(d.id), array_agg(d.p) FILTER (WHERE d.bien), array_agg(d.um) FILTER (WHERE d.bien),
+               array_agg(d.q_um) FILTER (WHERE d.bien), array_agg(d.q_st) FILTER (WHERE d.bien),
+               array_agg(d.factor) FILTER (WHERE d.bien)
           INTO lineas, bienes, l_pro, l_um, l_q, l_id, g_pro, g_um, g_q_um, g_q_st, g_f
-          FROM FA_FACTURA_DET d
-          CROSS JOIN LATERAL (SELECT t.tipo, t.factor,
-                                     coalesce(t.tipo, 'P') <> 'S' AND d.CANTIDAD_ST > 0 AND t.factor IS NOT NULL AS bien
-                                FROM (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
-                                                JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                                       AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                               WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
-                                                 AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo,
-                                             (SELECT m.FACTOR_CONVERSION FROM IN_PRODUCTO_UM m
-                                               WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                                 AND m.CODIGO_UM = d.CODIGO_UM) AS factor
-                                      -- Each looked up once.
-                                      OFFSET 0) t) x
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
-           AND d.NUMERO_FACTURA = numero;
+          FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st, d.ctid AS id,
+                       x.tipo, x.factor, x.bien
+                  FROM FA_FACTURA_DET d
+                  CROSS JOIN LATERAL (SELECT t.tipo, t.factor,
+                                             coalesce(t.tipo, 'P') <> 'S' AND d.CANTIDAD_ST > 0 AND t.factor IS NOT NULL AS bien
+                                        FROM (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                                        JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                                               AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                                       WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                         AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo,
+                                                     (SELECT m.FACTOR_CONVERSION FROM IN_PRODUCTO_UM m
+                                                       WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                         AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                                         AND m.CODIGO_UM = d.CODIGO_UM) AS factor
+                                              -- Each looked up once.
+                                              OFFSET 0) t) x
+                 WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
+                   AND d.NUMERO_FACTURA = numero
+                 ORDER BY d.CORR_INGRESO) d;
     ELSE
         SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false), array_agg(d.CODIGO_PRODUCTO ORDER BY d.n),
                array_agg(d.CODIGO_UM ORDER BY d.n), array_agg(d.CANTIDAD_ST ORDER BY d.n)
