@@ -170,79 +170,102 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_U AFTER UPDATE ON IN_M
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_D AFTER DELETE ON IN_MOVIMIENTO_DET
     REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();
 
--- Makes a pending movement's header and returns its number with its lines as rows of the table
--- (its columns in their order), not yet written. Lines of equal location, product and unit are
--- summed and zero lines dropped; the quantity goes to ENTRADA_UM or SALIDA_UM by the type. costos
--- (beside lineas, or Null): the cost per stock unit each entry line carries (Null: the engine
--- values it; summed lines take their weighted cost). A caller that moves stock out of several
--- warehouses makes each movement with it and hands all their lines to in_movimiento_aplica at once.
-CREATE OR REPLACE FUNCTION in_movimiento_prepara(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
-                                                 fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
-                                                 lineas in_linea_movimiento[], costos numeric[],
-                                                 OUT numero integer, OUT directas IN_MOVIMIENTO_DET[])
+-- Makes the pending movements of one type of some warehouses (bodegas, each once: numbered and
+-- written in that order, the caller's key order) and returns their numbers beside them with their
+-- lines as rows of the table (its columns in their order), not yet written, by warehouse and key.
+-- lineas_bodega, beside lineas: each line's warehouse, one of bodegas. Lines of equal warehouse,
+-- location, product and unit are summed and zero lines dropped; the quantity goes to ENTRADA_UM or
+-- SALIDA_UM by the type. costos (beside lineas, or Null): the cost per stock unit each entry line
+-- carries (Null: the engine values it; summed lines take their weighted cost). A document that
+-- moves stock out of several warehouses makes all its movements in one call (the checks, the
+-- headers' insert and the lines' statement once, not once per warehouse) and hands all their lines
+-- to in_movimiento_aplica at once.
+CREATE OR REPLACE FUNCTION in_movimientos_prepara(codigo_empresa char, codigo_tipo_movimiento char, fecha timestamp,
+                                                  fecha_contabilidad timestamp, observacion varchar, bodegas char(5)[],
+                                                  lineas_bodega char(5)[], lineas in_linea_movimiento[], costos numeric[],
+                                                  OUT numeros integer[], OUT directas IN_MOVIMIENTO_DET[])
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa  constant char(5) := in_movimiento_prepara.codigo_empresa;
-    bodega   constant char(5) := in_movimiento_prepara.codigo_bodega;
-    tipo     constant char(5) := in_movimiento_prepara.codigo_tipo_movimiento;
+    empresa  constant char(5) := in_movimientos_prepara.codigo_empresa;
+    tipo     constant char(5) := in_movimientos_prepara.codigo_tipo_movimiento;
     sentido  char(1);
+    bodega   char(5);
+    numero   integer;
     ubica    text;
     mala_ubica boolean;
+    ajena    boolean;
     mala     bigint;
 BEGIN
-    -- The type, and the first line whose location the warehouse lacks, in one statement. Each
-    -- line's location is looked up by its key (an anti-join could read all the warehouse's).
-    SELECT t.TIPO_MOVIMIENTO, m.hay, m.ubica INTO sentido, mala_ubica, ubica
+    -- The type, and the first line (by warehouse, then in its order) whose location its warehouse
+    -- lacks or whose warehouse has no movement here, in one statement. Each line's location is
+    -- looked up by its key (an anti-join could read all the warehouse's).
+    SELECT t.TIPO_MOVIMIENTO, m.hay, m.ubica, m.bodega, m.ajena INTO sentido, mala_ubica, ubica, bodega, ajena
       FROM (SELECT) v
       LEFT JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = tipo
-      LEFT JOIN LATERAL (SELECT true AS hay, rtrim(l.codigo_ubica) AS ubica FROM unnest(lineas) l
+      LEFT JOIN LATERAL (SELECT true AS hay, rtrim(l.codigo_ubica) AS ubica, l.b AS bodega,
+                                l.b IS NOT NULL AND NOT coalesce(l.b = ANY (bodegas), false) AS ajena
+                           FROM (SELECT lineas_bodega[k.n] AS b, k.codigo_ubica, k.n
+                                   FROM unnest(lineas) WITH ORDINALITY k(codigo_ubica, codigo_producto, codigo_um, cantidad_um, n)) l
                            LEFT JOIN LATERAL (SELECT true AS hay FROM IN_UBICACION u
-                                               WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = bodega
+                                               WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = l.b
                                                  AND u.CODIGO_UBICA = l.codigo_ubica
                                                LIMIT 1) u ON true
-                          WHERE u.hay IS NULL
+                          WHERE u.hay IS NULL OR NOT coalesce(l.b = ANY (bodegas), false)
+                          ORDER BY l.b, l.n
                           LIMIT 1) m ON true;
     IF sentido IS NULL THEN
         RAISE EXCEPTION 'El tipo de movimiento % no existe', rtrim(tipo) USING ERRCODE = 'P0001';
     END IF;
-    IF mala_ubica AND coalesce(ubica, '') = '' THEN
+    IF ajena THEN
+        RAISE EXCEPTION 'La bodega % de una línea no tiene movimiento entre los que se preparan', coalesce(rtrim(bodega), '')
+              USING ERRCODE = 'P0001';
+    ELSIF mala_ubica AND coalesce(ubica, '') = '' THEN
         RAISE EXCEPTION 'Debe indicar la ubicación' USING ERRCODE = 'P0001';
     ELSIF mala_ubica THEN
         RAISE EXCEPTION 'La ubicación % no existe en la bodega %', ubica, rtrim(bodega) USING ERRCODE = 'P0001';
     END IF;
 
-    SELECT c.numero INTO numero FROM in_toma_correlativo_es(empresa, bodega, tipo, 'S') c;
-    IF numero IS NULL THEN
-        RAISE EXCEPTION 'La bodega % no existe', rtrim(bodega) USING ERRCODE = 'P0001';
-    END IF;
+    -- Each warehouse's counter taken in the order given.
+    numeros := '{}';
+    FOREACH bodega IN ARRAY coalesce(bodegas, '{}') LOOP
+        SELECT c.numero INTO numero FROM in_toma_correlativo_es(empresa, bodega, tipo, 'S') c;
+        IF numero IS NULL THEN
+            RAISE EXCEPTION 'La bodega % no existe', rtrim(bodega) USING ERRCODE = 'P0001';
+        END IF;
+        numeros := numeros || numero;
+    END LOOP;
     INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                    FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION)
-    VALUES (empresa, bodega, tipo, numero, in_movimiento_prepara.fecha, in_movimiento_prepara.fecha_contabilidad,
-            in_movimiento_prepara.observacion);
+    SELECT empresa, k.b, tipo, k.n, in_movimientos_prepara.fecha, in_movimientos_prepara.fecha_contabilidad,
+           in_movimientos_prepara.observacion
+      FROM unnest(bodegas, numeros) WITH ORDINALITY k(b, n, o)
+     ORDER BY k.o;
 
-    -- The lines summed, with their units' factors, in one statement; the first line (in key order)
-    -- of a service or of a missing unit is refused as the lines' trigger would. Each product and
-    -- unit is looked up by its key (LIMIT 1 keeps the plan a lookup per line whatever the planner
-    -- believes of the tables: a join could read the company's whole catalogue once per movement).
+    -- The lines summed, with their units' factors, in one statement; the first line (in warehouse
+    -- and key order) of a service or of a missing unit is refused as the lines' trigger would. Each
+    -- product and unit is looked up by its key (LIMIT 1 keeps the plan a lookup per line whatever
+    -- the planner believes of the tables: a join could read the company's whole catalogue once per
+    -- movement).
     SELECT min(x.n) FILTER (WHERE x.tipo = 'S' OR x.factor IS NULL OR x.factor = 0),
-           array_agg(ROW(empresa, bodega, in_movimiento_prepara.codigo_tipo_movimiento, numero, x.codigo_ubica,
+           array_agg(ROW(empresa, x.b, in_movimientos_prepara.codigo_tipo_movimiento, x.numero, x.codigo_ubica,
                          x.codigo_producto, x.codigo_um,
                          CASE sentido WHEN 'E' THEN x.cantidad ELSE 0 END,
                          CASE sentido WHEN 'S' THEN x.cantidad ELSE 0 END,
                          CASE sentido WHEN 'E' THEN round(x.cantidad * x.factor, 5) ELSE 0 END,
                          CASE sentido WHEN 'S' THEN round(x.cantidad * x.factor, 5) ELSE 0 END,
-                         CASE sentido WHEN 'E' THEN x.costo END, NULL, NULL, NULL, in_movimiento_prepara.fecha)::IN_MOVIMIENTO_DET
+                         CASE sentido WHEN 'E' THEN x.costo END, NULL, NULL, NULL, in_movimientos_prepara.fecha)::IN_MOVIMIENTO_DET
                      ORDER BY x.n)
       INTO mala, directas
-      FROM (SELECT s.*, row_number() OVER (ORDER BY s.codigo_ubica, s.codigo_producto, s.codigo_um) AS n,
+      FROM (SELECT s.*, row_number() OVER (ORDER BY s.o, s.codigo_ubica, s.codigo_producto, s.codigo_um) AS n,
                    p.tipo, u.factor
-              FROM (SELECT l.codigo_ubica, l.codigo_producto, l.codigo_um, sum(l.cantidad_um) AS cantidad,
+              FROM (SELECT m.o, m.b, m.numero, l.codigo_ubica, l.codigo_producto, l.codigo_um, sum(l.cantidad_um) AS cantidad,
                            round(sum(l.cantidad_um * l.costo) / nullif(sum(l.cantidad_um), 0), 10) AS costo
-                      FROM unnest(lineas, costos) l(codigo_ubica, codigo_producto, codigo_um, cantidad_um, costo)
-                     GROUP BY l.codigo_ubica, l.codigo_producto, l.codigo_um
+                      FROM unnest(lineas_bodega, lineas, costos) l(b, codigo_ubica, codigo_producto, codigo_um, cantidad_um, costo)
+                      JOIN unnest(bodegas, numeros) WITH ORDINALITY m(b, numero, o) ON m.b = l.b
+                     GROUP BY m.o, m.b, m.numero, l.codigo_ubica, l.codigo_producto, l.codigo_um
                     HAVING sum(l.cantidad_um) <> 0) s
               LEFT JOIN LATERAL (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_TIPO_PRODUCTO t
                                           WHERE t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
@@ -264,6 +287,30 @@ BEGIN
         PERFORM in_factor(empresa, directas[mala].CODIGO_PRODUCTO, directas[mala].CODIGO_UM);
     END IF;
     directas := coalesce(directas, '{}');
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimientos_prepara(char, char, timestamp, timestamp, varchar, char(5)[], char(5)[], in_linea_movimiento[],
+                                           numeric[]) IS
+    'Makes the pending stock movements of one type of some warehouses; their numbers and their lines (summed, in stock units, with their costs) not yet written';
+REVOKE ALL ON FUNCTION in_movimientos_prepara(char, char, timestamp, timestamp, varchar, char(5)[], char(5)[], in_linea_movimiento[],
+                                              numeric[])
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- One warehouse's pending movement (in_movimientos_prepara): its number and its lines.
+CREATE OR REPLACE FUNCTION in_movimiento_prepara(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                                 fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
+                                                 lineas in_linea_movimiento[], costos numeric[],
+                                                 OUT numero integer, OUT directas IN_MOVIMIENTO_DET[])
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    SELECT p.numeros[1], p.directas INTO numero, directas
+      FROM in_movimientos_prepara(in_movimiento_prepara.codigo_empresa, in_movimiento_prepara.codigo_tipo_movimiento,
+                                  in_movimiento_prepara.fecha, in_movimiento_prepara.fecha_contabilidad,
+                                  in_movimiento_prepara.observacion, ARRAY[in_movimiento_prepara.codigo_bodega::char(5)],
+                                  array_fill(in_movimiento_prepara.codigo_bodega::char(5),
+                                             ARRAY[coalesce(cardinality(in_movimiento_prepara.lineas), 0)]),
+                                  in_movimiento_prepara.lineas, in_movimiento_prepara.costos) p;
 END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_prepara(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], numeric[]) IS
@@ -437,6 +484,12 @@ BEGIN
         RAISE EXCEPTION 'Se detectó que un movimiento ya no está pendiente, IMPOSIBLE AUTORIZARLO' USING ERRCODE = 'P0001';
     END IF;
 
+    -- None to look at when every movement is known to have no layer-costed product (a plain
+    -- expression: no statement is started for the usual case).
+    IF capas IS NOT NULL AND cardinality(capas) >= cardinality(movimientos) AND array_position(capas, true) IS NULL
+       AND array_position(capas, NULL) IS NULL THEN
+        RETURN;
+    END IF;
     FOR m IN SELECT k.*, c.capas FROM unnest(movimientos) WITH ORDINALITY k LEFT JOIN unnest(capas) WITH ORDINALITY c(capas, n)
                                                                                    ON c.n = k.ordinality
               WHERE c.capas IS DISTINCT FROM false

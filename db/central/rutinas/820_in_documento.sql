@@ -40,49 +40,56 @@ AS $funcion$
 DECLARE
     empresa constant char(5) := in_tipo_movimiento_parametro.codigo_empresa;
     columna constant text := upper(btrim(in_tipo_movimiento_parametro.parametro));
-    uso     text;
-    pestana text;
-    sentido char(1);
+    -- What each parameter is for, its tab of the parameters' form and the direction its use needs
+    -- (plain expressions: no statement for the list).
+    uso     constant text := CASE columna
+                                 WHEN 'TMOV_SAL_TRASLADO' THEN 'salida por traslado entre bodegas'
+                                 WHEN 'TMOV_ENT_TRASLADO' THEN 'entrada por traslado entre bodegas'
+                                 WHEN 'TMOV_SAL_TOMA_FISICA' THEN 'salida por toma física de inventario'
+                                 WHEN 'TMOV_ENT_TOMA_FISICA' THEN 'entrada por toma física de inventario'
+                                 WHEN 'TMOV_INGRESO' THEN 'ingreso con costo'
+                                 WHEN 'TMOV_INGRESO_BONO' THEN 'bonificación de ingreso con costo'
+                                 WHEN 'SAL_VTA' THEN 'salidas por resumen diario de ventas'
+                                 WHEN 'TMOV_SAL_FACT' THEN 'salida por factura'
+                                 WHEN 'TMOV_ENT_ANUL_FACT' THEN 'entrada por anulación de factura'
+                                 WHEN 'TMOV_ENT_DEVOL' THEN 'entrada por devolución'
+                             END;
+    pestana constant text := CASE WHEN columna IN ('SAL_VTA') THEN 'Registro ventas'
+                                  WHEN columna IN ('TMOV_SAL_FACT', 'TMOV_ENT_ANUL_FACT', 'TMOV_ENT_DEVOL') THEN 'Facturación'
+                                  ELSE 'Inventario' END;
+    sentido constant char(1) := CASE WHEN columna IN ('TMOV_ENT_TRASLADO', 'TMOV_ENT_TOMA_FISICA', 'TMOV_INGRESO',
+                                                      'TMOV_INGRESO_BONO', 'TMOV_ENT_ANUL_FACT', 'TMOV_ENT_DEVOL')
+                                     THEN 'E' ELSE 'S' END;
     tipo    char(5);
+    activo  boolean;
 BEGIN
-    SELECT u.uso, u.pestana, u.sentido INTO uso, pestana, sentido
-      FROM (VALUES ('TMOV_SAL_TRASLADO', 'salida por traslado entre bodegas', 'Inventario', 'S'),
-                   ('TMOV_ENT_TRASLADO', 'entrada por traslado entre bodegas', 'Inventario', 'E'),
-                   ('TMOV_SAL_TOMA_FISICA', 'salida por toma física de inventario', 'Inventario', 'S'),
-                   ('TMOV_ENT_TOMA_FISICA', 'entrada por toma física de inventario', 'Inventario', 'E'),
-                   ('TMOV_INGRESO', 'ingreso con costo', 'Inventario', 'E'),
-                   ('TMOV_INGRESO_BONO', 'bonificación de ingreso con costo', 'Inventario', 'E'),
-                   ('SAL_VTA', 'salidas por resumen diario de ventas', 'Registro ventas', 'S'),
-                   ('TMOV_SAL_FACT', 'salida por factura', 'Facturación', 'S'),
-                   ('TMOV_ENT_ANUL_FACT', 'entrada por anulación de factura', 'Facturación', 'E'),
-                   ('TMOV_ENT_DEVOL', 'entrada por devolución', 'Facturación', 'E')) u(nombre, uso, pestana, sentido)
-     WHERE u.nombre = columna;
-    IF NOT FOUND THEN
+    IF uso IS NULL THEN
         RAISE EXCEPTION 'Parámetro de tipo de movimiento no válido: %', coalesce(in_tipo_movimiento_parametro.parametro, 'NULL')
               USING ERRCODE = 'P0001';
     END IF;
-    -- The column of the list above, read by a statement whose plan the connection keeps (a
-    -- dynamic one was parsed and planned at every call).
-    SELECT CASE columna
-               WHEN 'TMOV_SAL_TRASLADO' THEN i.TMOV_SAL_TRASLADO
-               WHEN 'TMOV_ENT_TRASLADO' THEN i.TMOV_ENT_TRASLADO
-               WHEN 'TMOV_SAL_TOMA_FISICA' THEN i.TMOV_SAL_TOMA_FISICA
-               WHEN 'TMOV_ENT_TOMA_FISICA' THEN i.TMOV_ENT_TOMA_FISICA
-               WHEN 'TMOV_INGRESO' THEN i.TMOV_INGRESO
-               WHEN 'TMOV_INGRESO_BONO' THEN i.TMOV_INGRESO_BONO
-               WHEN 'SAL_VTA' THEN r.SAL_VTA
-               WHEN 'TMOV_SAL_FACT' THEN f.TMOV_SAL_FACT
-               WHEN 'TMOV_ENT_ANUL_FACT' THEN f.TMOV_ENT_ANUL_FACT
-               WHEN 'TMOV_ENT_DEVOL' THEN f.TMOV_ENT_DEVOL
-           END
-      INTO tipo
-      FROM (SELECT) v
-      LEFT JOIN IN_PARAMETRO i ON pestana = 'Inventario' AND i.CODIGO_EMPRESA = empresa
-      LEFT JOIN TMP_PARAMETRO r ON pestana = 'Registro ventas' AND r.CODIGO_EMPRESA = empresa
-      LEFT JOIN FA_PARAMETRO f ON pestana = 'Facturación' AND f.CODIGO_EMPRESA = empresa;
-    IF tipo IS NULL OR NOT EXISTS (SELECT FROM IN_TIPO_MOVIMIENTO t
-                                    WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = tipo
-                                      AND t.ESTADO_TIPO_MOVIMIENTO = 'A' AND t.TIPO_MOVIMIENTO = sentido) THEN
+    -- The column of the list above and whether it names an active type of that direction, read by
+    -- one statement whose plan the connection keeps (a dynamic one was parsed and planned at every
+    -- call).
+    SELECT x.tipo, t.CODIGO_TIPO_MOVIMIENTO IS NOT NULL INTO tipo, activo
+      FROM (SELECT CASE columna
+                       WHEN 'TMOV_SAL_TRASLADO' THEN i.TMOV_SAL_TRASLADO
+                       WHEN 'TMOV_ENT_TRASLADO' THEN i.TMOV_ENT_TRASLADO
+                       WHEN 'TMOV_SAL_TOMA_FISICA' THEN i.TMOV_SAL_TOMA_FISICA
+                       WHEN 'TMOV_ENT_TOMA_FISICA' THEN i.TMOV_ENT_TOMA_FISICA
+                       WHEN 'TMOV_INGRESO' THEN i.TMOV_INGRESO
+                       WHEN 'TMOV_INGRESO_BONO' THEN i.TMOV_INGRESO_BONO
+                       WHEN 'SAL_VTA' THEN r.SAL_VTA
+                       WHEN 'TMOV_SAL_FACT' THEN f.TMOV_SAL_FACT
+                       WHEN 'TMOV_ENT_ANUL_FACT' THEN f.TMOV_ENT_ANUL_FACT
+                       WHEN 'TMOV_ENT_DEVOL' THEN f.TMOV_ENT_DEVOL
+                   END AS tipo
+              FROM (SELECT) v
+              LEFT JOIN IN_PARAMETRO i ON pestana = 'Inventario' AND i.CODIGO_EMPRESA = empresa
+              LEFT JOIN TMP_PARAMETRO r ON pestana = 'Registro ventas' AND r.CODIGO_EMPRESA = empresa
+              LEFT JOIN FA_PARAMETRO f ON pestana = 'Facturación' AND f.CODIGO_EMPRESA = empresa) x
+      LEFT JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = x.tipo
+                                    AND t.ESTADO_TIPO_MOVIMIENTO = 'A' AND t.TIPO_MOVIMIENTO = sentido;
+    IF tipo IS NULL OR NOT activo THEN
         RAISE EXCEPTION 'No se ha definido el tipo de movimiento de % en GENERALES --> PARAMETROS --> %', uso, pestana
               USING ERRCODE = 'P0001';
     END IF;

@@ -277,21 +277,20 @@ BEGIN
        AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
 
     -- The locations of those products in the invoicing warehouses, each found by its product's key,
-    -- in key order; then each locked by its key in that order, its stock read by the statement that
-    -- locks it. The rows are sorted once, by the subquery, and the three arrays take them in that
-    -- order (an ordered aggregate each would sort them again, three sorts of codes by the collation).
-    SELECT array_agg(x.CODIGO_BODEGA), array_agg(x.CODIGO_UBICA), array_agg(x.CODIGO_PRODUCTO)
-      INTO u_bod, u_ubi, u_pro
-      FROM (SELECT x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO
+    -- in key order; then, in the same statement, each locked by its key in that order (the lateral
+    -- lock runs once per location, as the sorted list gives them), its stock read as it is locked.
+    -- The rows are sorted once, by the subquery, and the four arrays take them in that order (an
+    -- ordered aggregate each would sort them again, four sorts of codes by the collation).
+    SELECT array_agg(k.b), array_agg(k.u), array_agg(k.p), array_agg(x.disp)
+      INTO u_bod, u_ubi, u_pro, u_disp
+      FROM (SELECT x.CODIGO_BODEGA AS b, x.CODIGO_UBICA AS u, x.CODIGO_PRODUCTO AS p
               FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
               CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
                                    WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
                                      AND u.CODIGO_BODEGA = ANY (bodegas)
                                   -- A lookup per product, never a join over the warehouses' catalogue.
                                   OFFSET 0) x
-             ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO) x;
-    SELECT array_agg(x.disp ORDER BY k.n) INTO u_disp
-      FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n)
+             ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO) k
       CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
                            WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
                              AND u.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
@@ -543,8 +542,6 @@ DECLARE
     punto    char(5);
     tipo     char(5);
     bodegas  char(5)[];
-    bodega   char(5);
-    mov      integer;
     movs     integer[] := '{}';
     movs_b   char(5)[] := '{}';
     -- The lines side by side: product, unit, stock quantity and (written ones) their address;
@@ -561,9 +558,10 @@ DECLARE
     g_q_um   numeric[];
     g_q_st   numeric[];
     g_f      numeric[];
-    -- A warehouse's dispatch rows as movement lines; all the exits' lines, made and not yet written.
+    -- The dispatch rows as movement lines and their warehouses; all the exits' lines, made and not
+    -- yet written.
+    d_bodegas char(5)[];
     d_lineas in_linea_movimiento[];
-    m_lineas IN_MOVIMIENTO_DET[];
     todas    IN_MOVIMIENTO_DET[] := '{}';
     -- An order's reservations released: those its dispatch takes (released in the exits' pass over
     -- the ledger) and any other.
@@ -578,29 +576,32 @@ BEGIN
     IF nuevas IS NULL THEN
         -- With the lines of goods in their sequence, as a dispatch over the warehouses takes them
         -- when the invoice has no dispatch rows of its own.
-        SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false), array_agg(d.CODIGO_PRODUCTO),
-               array_agg(d.CODIGO_UM), array_agg(d.CANTIDAD_ST), array_agg(d.ctid),
-               array_agg(d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
-               array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
-               array_agg(d.CANTIDAD_UM ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
-               array_agg(d.CANTIDAD_ST ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
-               array_agg(x.factor ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien)
+        -- All of them in their sequence, sorted once by the subquery: every array takes the rows in
+        -- that order (an ordered aggregate each would sort them again).
+        SELECT count(*), coalesce(bool_or(coalesce(d.tipo, 'P') <> 'S'), false), array_agg(d.p), array_agg(d.um),
+               array_agg(d.q_st), array_agg(d.id), array_agg(d.p) FILTER (WHERE d.bien), array_agg(d.um) FILTER (WHERE d.bien),
+               array_agg(d.q_um) FILTER (WHERE d.bien), array_agg(d.q_st) FILTER (WHERE d.bien),
+               array_agg(d.factor) FILTER (WHERE d.bien)
           INTO lineas, bienes, l_pro, l_um, l_q, l_id, g_pro, g_um, g_q_um, g_q_st, g_f
-          FROM FA_FACTURA_DET d
-          CROSS JOIN LATERAL (SELECT t.tipo, t.factor,
-                                     coalesce(t.tipo, 'P') <> 'S' AND d.CANTIDAD_ST > 0 AND t.factor IS NOT NULL AS bien
-                                FROM (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
-                                                JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                                       AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                               WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
-                                                 AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo,
-                                             (SELECT m.FACTOR_CONVERSION FROM IN_PRODUCTO_UM m
-                                               WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                                 AND m.CODIGO_UM = d.CODIGO_UM) AS factor
-                                      -- Each looked up once.
-                                      OFFSET 0) t) x
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
-           AND d.NUMERO_FACTURA = numero;
+          FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st, d.ctid AS id,
+                       x.tipo, x.factor, x.bien
+                  FROM FA_FACTURA_DET d
+                  CROSS JOIN LATERAL (SELECT t.tipo, t.factor,
+                                             coalesce(t.tipo, 'P') <> 'S' AND d.CANTIDAD_ST > 0 AND t.factor IS NOT NULL AS bien
+                                        FROM (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                                        JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                                               AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                                       WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                         AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo,
+                                                     (SELECT m.FACTOR_CONVERSION FROM IN_PRODUCTO_UM m
+                                                       WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                         AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                                         AND m.CODIGO_UM = d.CODIGO_UM) AS factor
+                                              -- Each looked up once.
+                                              OFFSET 0) t) x
+                 WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
+                   AND d.NUMERO_FACTURA = numero
+                 ORDER BY d.CORR_INGRESO) d;
     ELSE
         SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false), array_agg(d.CODIGO_PRODUCTO ORDER BY d.n),
                array_agg(d.CODIGO_UM ORDER BY d.n), array_agg(d.CANTIDAD_ST ORDER BY d.n)
@@ -663,7 +664,11 @@ BEGIN
         -- Dispatched in part beforehand (an order's reservations): when a rest is left to dispatch,
         -- its locations and those the rest may take, all in key order, before the dispatch of the
         -- rest locks the latter; with none, the dispatch is what the rows hold.
-        resto := nuevas IS NULL AND (NOT reservada OR EXISTS (SELECT FROM fa_despacho_resto(empresa, sucursal, serie, numero)));
+        -- (The rest is looked for only then: a statement of its own, not started for every posting.)
+        resto := nuevas IS NULL;
+        IF resto AND reservada THEN
+            resto := EXISTS (SELECT FROM fa_despacho_resto(empresa, sucursal, serie, numero));
+        END IF;
         IF reservada AND resto THEN
             PERFORM FROM (SELECT r.CODIGO_BODEGA AS b, r.CODIGO_UBICA AS u, r.CODIGO_PRODUCTO AS p FROM FA_FACTURA_RESERVA r
                            WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
@@ -724,31 +729,27 @@ BEGIN
             PERFORM in_existencia_lote(empresa, libera_o, 0);
         END IF;
 
-        -- The dispatch rows read once, as each warehouse's movement lines by place. The exits are
-        -- made one per warehouse and applied and authorised together after the last: the stock
-        -- pass, the lines' insert, their valuation and the ledger's upkeep (lines, products' locks,
-        -- month starts) run once for the invoice.
-        FOR bodega, d_lineas IN
-            SELECT r.CODIGO_BODEGA,
-                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
-                             ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
-              FROM FA_FACTURA_RESERVA r
-             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-               AND r.NUMERO_FACTURA = numero
-             GROUP BY r.CODIGO_BODEGA
-             ORDER BY r.CODIGO_BODEGA
-        LOOP
-            SELECT p.numero, p.directas INTO mov, m_lineas
-              FROM in_movimiento_prepara(empresa, bodega, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
-                                         format('Factura %s-%s', rtrim(serie), numero), d_lineas, NULL) p;
-            todas := todas || m_lineas;
-            movs_b := movs_b || bodega;
-            movs := movs || mov;
-        END LOOP;
-        IF movs <> '{}' THEN
+        -- The dispatch rows read once, as the movement lines of their warehouses by place. The exits,
+        -- one per warehouse, are made in one call and applied and authorised together: the checks,
+        -- the headers, the stock pass, the lines' insert, their valuation and the ledger's upkeep
+        -- (lines, products' locks, month starts) run once for the invoice.
+        SELECT array_agg(DISTINCT r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA),
+               array_agg(r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
+               array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
+                         ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
+          INTO movs_b, d_bodegas, d_lineas
+          FROM FA_FACTURA_RESERVA r
+         WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+           AND r.NUMERO_FACTURA = numero;
+        IF movs_b IS NOT NULL THEN
+            SELECT p.numeros, p.directas INTO movs, todas
+              FROM in_movimientos_prepara(empresa, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
+                                          format('Factura %s-%s', rtrim(serie), numero), movs_b, d_bodegas, d_lineas, NULL) p;
             PERFORM in_movimiento_aplica(ARRAY(SELECT ROW(empresa, k.b, tipo, k.n)::in_llave_movimiento
                                                  FROM unnest(movs_b, movs) WITH ORDINALITY k(b, n, o) ORDER BY k.o),
                                          todas, CASE WHEN desde_pv THEN 1 ELSE 0 END, libera);
+        ELSE
+            movs_b := '{}';
         END IF;
         -- Their origin, the invoice (the references kept trimmed).
         INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,

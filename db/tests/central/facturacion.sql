@@ -475,6 +475,64 @@ SELECT pg_temp.comprueba_fila(split_part(pg_temp.existencias(), ' | ', 2) = spli
                          'exits together: averages kept, the ledger agrees: ' || pg_temp.existencias())
   FROM antes_juntas a;
 
+-- The movements of several warehouses made in one call, as a posting makes its exits: each
+-- warehouse's header numbered from its own counter and left pending, in the order given; the lines
+-- summed per warehouse, place, product and unit, handed back by warehouse and key with their
+-- movement's number and none written until they are applied, which then leaves each stock row as
+-- the movements made apart would. Refused whole, nothing left: a line of a warehouse with no
+-- movement among them, a location its warehouse lacks.
+CREATE FUNCTION pg_temp.disponible(b text, p text) RETURNS numeric
+    LANGUAGE sql AS $$
+    SELECT u.DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO u
+     WHERE u.CODIGO_EMPRESA = 'FCT' AND u.CODIGO_BODEGA = b AND u.CODIGO_UBICA = 'U1' AND u.CODIGO_PRODUCTO = p
+$$;
+CREATE TEMP TABLE antes_varias AS
+SELECT (SELECT count(*) FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'FCT') AS movimientos,
+       (SELECT count(*) FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'FCT') AS lineas,
+       pg_temp.disponible('B1', 'PB') AS b1_pb, pg_temp.disponible('B2', 'PB') AS b2_pb, pg_temp.disponible('B2', 'PP') AS b2_pp;
+SELECT pg_temp.comprueba_filas(2, pg_temp.error_de(c.sentencia) = c.error, format('%s: %s', c.caso, pg_temp.error_de(c.sentencia)))
+  FROM (VALUES ('a line of a warehouse with no movement',
+                $$SELECT in_movimientos_prepara('FCT', 'SFA', current_date::timestamp, NULL, 'Varias', ARRAY['B1']::char(5)[],
+                                                ARRAY['B1', 'B2']::char(5)[],
+                                                ARRAY[ROW('U1', 'PB', 'UNI', 1), ROW('U1', 'PP', 'UNI', 1)]::in_linea_movimiento[], NULL)$$,
+                'P0001 La bodega B2 de una línea no tiene movimiento entre los que se preparan'),
+               ('a location the second warehouse lacks',
+                $$SELECT in_movimientos_prepara('FCT', 'SFA', current_date::timestamp, NULL, 'Varias', ARRAY['B1', 'B2']::char(5)[],
+                                                ARRAY['B1', 'B2']::char(5)[],
+                                                ARRAY[ROW('U1', 'PB', 'UNI', 1), ROW('UX', 'PP', 'UNI', 1)]::in_linea_movimiento[], NULL)$$,
+                'P0001 La ubicación UX no existe en la bodega B2')) c(caso, sentencia, error);
+CREATE TEMP TABLE varias AS
+SELECT p.numeros, p.directas
+  FROM in_movimientos_prepara('FCT', 'SFA', current_date::timestamp, current_date::timestamp, 'Varias', ARRAY['B1', 'B2']::char(5)[],
+                              ARRAY['B2', 'B1', 'B2', 'B1']::char(5)[],
+                              ARRAY[ROW('U1', 'PP', 'UNI', 1), ROW('U1', 'PB', 'UNI', 1), ROW('U1', 'PB', 'UNI', 1),
+                                    ROW('U1', 'PB', 'UNI', 1)]::in_linea_movimiento[], NULL) p;
+SELECT pg_temp.comprueba_fila((SELECT string_agg(format('%s %s %s/%s #%s', rtrim(l.CODIGO_BODEGA), rtrim(l.CODIGO_PRODUCTO),
+                                                        trim_scale(l.SALIDA_UM), trim_scale(l.SALIDA_ST),
+                                                        array_position(v.numeros, l.NUMERO_MOVIMIENTO)), ', ' ORDER BY l.ordinality)
+                                 FROM unnest(v.directas) WITH ORDINALITY l) = 'B1 PB 2/2 #1, B2 PB 1/1 #2, B2 PP 1/1 #2'
+                              AND (SELECT count(*) FROM unnest(ARRAY['B1', 'B2'], v.numeros) k(b, n)
+                                     JOIN IN_MOVIMIENTO_ENC m ON (m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.CODIGO_TIPO_MOVIMIENTO,
+                                                                  m.NUMERO_MOVIMIENTO) = ('FCT', k.b, 'SFA', k.n)
+                                    WHERE m.ESTADO_MOVIMIENTO = 'P' AND m.OBSERVACION = 'Varias') = 2
+                              AND (SELECT count(*) FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'FCT') = a.movimientos + 2
+                              AND (SELECT count(*) FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'FCT') = a.lineas,
+                              format('movements of two warehouses made together: %s %s', v.numeros, v.directas))
+  FROM varias v CROSS JOIN antes_varias a;
+SELECT in_movimiento_aplica(ARRAY(SELECT ROW('FCT', k.b, 'SFA', k.n)::in_llave_movimiento
+                                    FROM unnest(ARRAY['B1', 'B2'], v.numeros) k(b, n)), v.directas, 0, NULL)
+  FROM varias v;
+SELECT pg_temp.comprueba_fila(pg_temp.disponible('B1', 'PB') = a.b1_pb - 2 AND pg_temp.disponible('B2', 'PB') = a.b2_pb - 1
+                              AND pg_temp.disponible('B2', 'PP') = a.b2_pp - 1
+                              AND (SELECT count(*) FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'FCT') = a.lineas + 3
+                              AND (SELECT count(*) FROM unnest(ARRAY['B1', 'B2'], v.numeros) k(b, n)
+                                     JOIN IN_MOVIMIENTO_ENC m ON (m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.CODIGO_TIPO_MOVIMIENTO,
+                                                                  m.NUMERO_MOVIMIENTO) = ('FCT', k.b, 'SFA', k.n)
+                                    WHERE m.ESTADO_MOVIMIENTO = 'A') = 2
+                              AND NOT EXISTS (SELECT FROM in_verifica_existencias('FCT')),
+                              format('movements made together, applied: %s', pg_temp.existencias()))
+  FROM varias v CROSS JOIN antes_varias a;
+
 -- Entries of one product into two warehouses applied together come out as one after the other:
 -- the second warehouse's line moves the company average from where the first's left it.
 CREATE FUNCTION pg_temp.entradas_juntas() RETURNS void
