@@ -184,8 +184,12 @@ COMMENT ON PROCEDURE qev_agrega_comprobaciones(regclass, text, text[], text[], t
 -- of a quantity or price ('NaN' >= 0 is true). Every such column of a registered table refuses them:
 -- a check cf_<column> per column. The checks are named so that they sort before the ck_ checks of
 -- the schema (the server applies a table's checks in name order), so a NaN reads as what it is.
--- The column is read as numeric, so a later change of its type (to an integer, say) keeps the check
--- valid.
+-- The column is read as numeric (a float's NaN and infinities become numeric's), so a later change
+-- of its type (to an integer, say) keeps the check valid. The condition is one comparison:
+-- abs(x) < 'Infinity' is false for both infinities and for NaN, which numeric sorts above
+-- Infinity, and Null for Null (which passes). The server reads and plans every check of a table
+-- again for each statement that writes it, so the shortest condition is the cheapest (the list
+-- NOT IN ('NaN', 'Infinity', '-Infinity') of earlier versions cost twice as much a statement).
 CREATE OR REPLACE PROCEDURE qev_numeros_finitos(relacion regclass)
     LANGUAGE plpgsql
 AS $funcion$
@@ -194,7 +198,7 @@ DECLARE
     expresiones text[];
 BEGIN
     SELECT array_agg(a.attname::text ORDER BY a.attnum),
-           array_agg(format('%I::numeric NOT IN (''NaN'', ''Infinity'', ''-Infinity'')', a.attname) ORDER BY a.attnum)
+           array_agg(format('abs(%I::numeric) < ''Infinity''::numeric', a.attname) ORDER BY a.attnum)
       INTO columnas, expresiones
       FROM pg_catalog.pg_attribute a
      WHERE a.attrelid = relacion AND a.attnum > 0 AND NOT a.attisdropped
@@ -214,12 +218,26 @@ COMMENT ON PROCEDURE qev_numeros_finitos(regclass) IS
 -- reversed, the zero-width characters, the soft hyphen, the byte order mark, the tag characters...).
 -- A remark (lineas) may hold tabs and line ends; a name or an address is one line. DEL and the C1
 -- controls count too. The programs refuse the same characters (Caracteres_control.cpp).
+-- PL/pgSQL, not an SQL function: every check that calls it is read and planned again by each
+-- statement that writes its table, and an SQL function's body would be inlined into each (its
+-- pattern put together again) every time; a PL/pgSQL function is compiled once a connection and
+-- its two patterns are constants of its body.
 CREATE OR REPLACE FUNCTION qev_sin_control(texto text, lineas boolean) RETURNS boolean
-    LANGUAGE sql IMMUTABLE PARALLEL SAFE
-    RETURN texto !~ (CASE WHEN lineas THEN '[\x01-\x08\x0b\x0c\x0e-\x1f\x7f-\x9f' ELSE '[\x01-\x1f\x7f-\x9f' END
-                     || '\u00ad\u0600-\u0605\u061c\u06dd\u070f\u0890\u0891\u08e2\u180e\u200b-\u200f\u202a-\u202e'
+    LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+AS $funcion$
+BEGIN
+    IF lineas THEN
+        RETURN texto !~ '[\x01-\x08\x0b\x0c\x0e-\x1f\x7f-\x9f'
+                        '\u00ad\u0600-\u0605\u061c\u06dd\u070f\u0890\u0891\u08e2\u180e\u200b-\u200f\u202a-\u202e'
                         '\u2060-\u2064\u2066-\u206f\ufeff\ufff9-\ufffb\U000110bd\U000110cd\U00013430-\U0001343f'
-                        '\U0001bca0-\U0001bca3\U0001d173-\U0001d17a\U000e0001\U000e0020-\U000e007f]');
+                        '\U0001bca0-\U0001bca3\U0001d173-\U0001d17a\U000e0001\U000e0020-\U000e007f]';
+    END IF;
+    RETURN texto !~ '[\x01-\x1f\x7f-\x9f'
+                    '\u00ad\u0600-\u0605\u061c\u06dd\u070f\u0890\u0891\u08e2\u180e\u200b-\u200f\u202a-\u202e'
+                    '\u2060-\u2064\u2066-\u206f\ufeff\ufff9-\ufffb\U000110bd\U000110cd\U00013430-\U0001343f'
+                    '\U0001bca0-\U0001bca3\U0001d173-\U0001d17a\U000e0001\U000e0020-\U000e007f]';
+END
+$funcion$;
 
 COMMENT ON FUNCTION qev_sin_control(text, boolean) IS
     'Whether a text is free of control and format characters (tabs and line ends allowed in lines of remarks)';

@@ -439,10 +439,15 @@ $c$$f$, fn_lineas || '_' || lower(evento), lista_cols, fuentes, lista_cols, esta
                        fn_lineas || '_' || lower(evento));
     END LOOP;
 
+    -- The header's function compares the columns that are not free itself: its conditions only
+    -- test the state. A trigger's condition is read and planned again by every statement that
+    -- fires it, at a cost that grows with its text (a comparison of every column cost a header's
+    -- update as much as the update itself), where a function's body is planned once a connection.
+    -- A pending header's update (all of a document's saves) calls nothing; an update of a header
+    -- no longer pending calls the function, which passes it when only free columns changed.
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 BEGIN
-    IF NOT (OLD.%I = ANY (%L::text[]))
-       AND (TG_OP = 'DELETE' OR (to_jsonb(OLD) - %L::text[]) IS DISTINCT FROM (to_jsonb(NEW) - %L::text[])) THEN
+    IF NOT (OLD.%I = ANY (%L::text[])) AND (TG_OP = 'DELETE' OR ROW(%s) IS DISTINCT FROM ROW(%s)) THEN
         RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', %s
               USING ERRCODE = 'P0001';
     END IF;
@@ -451,15 +456,10 @@ BEGIN
     END IF;
     RETURN NEW;
 END
-$c$$f$, fn_enc, estado, lista_estado, lista_libres, lista_libres, doc_enc);
-    -- The conditions call the function only for the rows it refuses: a header no longer pending
-    -- deleted, or changed in a column that is not free (a count stamping thousands of issued
-    -- documents at once calls it for none).
+$c$$f$, fn_enc, estado, lista_estado, enc_viejas, enc_nuevas, doc_enc);
     EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE UPDATE ON public.%I FOR EACH ROW'
-                   ' WHEN (NOT (OLD.%I = ANY (%L::text[])) AND ROW(%s) IS DISTINCT FROM ROW(%s))'
-                   ' EXECUTE FUNCTION public.%I()',
-                   left('tr_guarda_enc_' || nombre_enc, 63), nombre_enc, estado, lista_estado, enc_viejas, enc_nuevas,
-                   fn_enc);
+                   ' WHEN (NOT (OLD.%I = ANY (%L::text[]))) EXECUTE FUNCTION public.%I()',
+                   left('tr_guarda_enc_' || nombre_enc, 63), nombre_enc, estado, lista_estado, fn_enc);
     EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE DELETE ON public.%I FOR EACH ROW'
                    ' WHEN (NOT (OLD.%I = ANY (%L::text[]))) EXECUTE FUNCTION public.%I()',
                    left('tr_guarda_enc_' || nombre_enc || '_borra', 63), nombre_enc, estado, lista_estado, fn_enc);

@@ -360,3 +360,25 @@ SELECT pg_temp.comprueba_filas(5, pg_temp.error_de(c.sentencia) = 'P0001 Se dete
                ($$UPDATE pru_det SET num = 1 WHERE num = 2$$)) c(sentencia);
 DELETE FROM pru_enc WHERE num = 2;
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM pru_det WHERE num = 2), 'a pending header goes with its lines');
+-- A header no longer pending, column by column: an update that changes nothing, or only its free
+-- column, passes; one that changes a guarded column, from Null too, is refused with the header's
+-- key; and a pending header changes freely, its state and a guarded column in one update too.
+INSERT INTO pru_enc (emp, num, total, lineas) VALUES ('E', 3, NULL, NULL), ('E', 4, 1, 1);
+UPDATE pru_enc SET estado = 'A' WHERE num = 3;
+CREATE TEMP TABLE caso_guarda (sentencia text, esperado text);
+INSERT INTO caso_guarda VALUES
+    ($$UPDATE pru_enc SET total = total, lineas = lineas WHERE num = 3$$, 'ok'),
+    ($$UPDATE pru_enc SET nota = 'libre otra vez' WHERE num = 3$$, 'ok'),
+    ($$UPDATE pru_enc SET estado = estado WHERE num = 3$$, 'ok'),
+    ($$UPDATE pru_enc SET total = 0 WHERE num = 3$$, 'P0001 Se detectó que el documento E-3 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
+    ($$UPDATE pru_enc SET lineas = 2, nota = 'y otra' WHERE num = 3$$, 'P0001 Se detectó que el documento E-3 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
+    ($$UPDATE pru_enc SET num = 5 WHERE num = 3$$, 'P0001 Se detectó que el documento E-3 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
+    ($$UPDATE pru_enc SET estado = 'P' WHERE num = 3$$, 'P0001 Se detectó que el documento E-3 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
+    ($$UPDATE pru_enc SET total = 7, lineas = NULL WHERE num = 4$$, 'ok'),
+    ($$UPDATE pru_enc SET estado = 'A', total = 8 WHERE num = 4$$, 'ok');
+CREATE TEMP TABLE resultado_guarda AS SELECT sentencia, esperado, pg_temp.error_de(sentencia) AS obtenido FROM caso_guarda;
+SELECT pg_temp.comprueba_filas(9, obtenido = esperado, sentencia || ': ' || obtenido) FROM resultado_guarda;
+SELECT pg_temp.comprueba(array_agg((num, estado, total, lineas, nota)::text ORDER BY num) = '{"(3,A,,,\"libre otra vez\")","(4,A,8,,)"}',
+                         'the headers as the cases left them: ' || array_agg((num, estado, total, lineas, nota)::text ORDER BY num)::text)
+  FROM pru_enc WHERE num IN (3, 4);
+

@@ -4,6 +4,7 @@
 \set ON_ERROR_STOP 1
 \ir dos_empresas.psql
 \set filas_minimas 20
+\set numerado ../central/cambios/0092_numeros_finitos_una_comparacion.sql
 \ir ../numeros_finitos.psql
 
 -- Through the routines a user saves lines with: a movement's quantity and an income's cost of NaN
