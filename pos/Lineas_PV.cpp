@@ -9,71 +9,88 @@
 #include "Servicios.h"
 
 namespace {
-// A decimal text as an integer of `escala` decimals (rounded half away from zero); false when it is
-// no number or too large.
+// 10 to the power n (n <= 36).
+__int128 Potencia(int n)
+{
+    __int128 p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// A decimal text as an integer of `escala` decimals (rounded half away from zero), read as the
+// grid reads a figure (thousands commas and spaces aside; a text that is no number is 0); false
+// when it has more than 30 digits so scaled. Read digit by digit: the reservation tab shows the
+// figures of every line it reads.
 bool Escala(const QString& texto, int escala, __int128& valor)
 {
-    const QString t = Redondea_decimal(Linea_Grid::Numero(texto), escala);
-    if (!Es_numero(t))
-        return false;
-    QString digitos = t;
-    const bool negativo = digitos.startsWith(QLatin1Char('-'));
+    static const __int128 limite = Potencia(30);
+    const QString t = Linea_Grid::Numero(texto);
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const bool negativo = n > 0 && t.at(0) == QLatin1Char('-');
     if (negativo)
-        digitos.remove(0, 1);
-    const int punto = digitos.indexOf(QLatin1Char('.'));
-    QString decimales = punto < 0 ? QString() : digitos.mid(punto + 1);
-    if (punto >= 0)
-        digitos.truncate(punto);
-    decimales = decimales.leftJustified(escala, QLatin1Char('0'), true);
-    digitos += decimales;
-    if (digitos.size() > 30)
+        ++i;
+    __int128 v = 0;
+    for (; i < n && t.at(i) != QLatin1Char('.'); ++i) {
+        v = v * 10 + t.at(i).digitValue();
+        if (v >= limite)
+            return false;
+    }
+    if (i < n)
+        ++i;   // the point
+    for (int d = 0; d < escala; ++d, ++i)
+        v = v * 10 + (i < n ? t.at(i).digitValue() : 0);
+    if (i < n && t.at(i) >= QLatin1Char('5'))
+        ++v;
+    if (v >= limite)
         return false;
-    valor = 0;
-    for (const QChar c : std::as_const(digitos))
-        valor = valor * 10 + c.digitValue();
-    if (negativo)
-        valor = -valor;
+    valor = negativo ? -v : v;
     return true;
 }
 
-// a / b rounded half away from zero to `decimales`, both given as integers of the same scale.
-QString Divide(__int128 a, __int128 b, int decimales)
+// a / b rounded half away from zero to `decimales`, both given as integers of the same scale; the
+// quotient as an integer of that many decimals.
+__int128 Cociente(__int128 a, __int128 b, int decimales)
 {
-    __int128 potencia = 1;
-    for (int i = 0; i < decimales; ++i)
-        potencia *= 10;
     const bool negativo = (a < 0) != (b < 0);
     if (a < 0)
         a = -a;
     if (b < 0)
         b = -b;
-    const __int128 q = (a * potencia * 2 + b) / (b * 2);
-    QString entera, fraccion;
-    __int128 e = q / potencia, f = q % potencia;
-    do {
-        entera.prepend(QChar(u'0' + int(e % 10)));
-        e /= 10;
-    } while (e > 0);
-    for (int i = 0; i < decimales; ++i) {
-        fraccion.prepend(QChar(u'0' + int(f % 10)));
-        f /= 10;
-    }
-    QString texto = entera;
-    if (decimales > 0)
-        texto += QLatin1Char('.') + fraccion;
-    return (negativo && q != 0 ? QStringLiteral("-") : QString()) + texto;
+    const __int128 q = (a * Potencia(decimales) * 2 + b) / (b * 2);
+    return negativo ? -q : q;
 }
 
-// "#########0.#####": no trailing zeros, no trailing point.
-QString Sin_ceros(QString texto)
+// An integer of `decimales` decimals written out, "-" before a negative one; without trailing
+// zeros (nor a trailing point) when `sinCeros`.
+QString Texto(__int128 v, int decimales, bool sinCeros)
 {
-    if (texto.contains(QLatin1Char('.'))) {
-        while (texto.endsWith(QLatin1Char('0')))
-            texto.chop(1);
-        if (texto.endsWith(QLatin1Char('.')))
-            texto.chop(1);
+    char16_t cifras[64];
+    int inicio = 64, fin = 64;
+    const bool negativo = v < 0;
+    if (negativo)
+        v = -v;
+    const __int128 potencia = Potencia(decimales);
+    quint64 f = quint64(v % potencia);
+    __int128 e = v / potencia;
+    for (int i = 0; i < decimales; ++i, f /= 10)
+        cifras[--inicio] = char16_t(u'0' + f % 10);
+    if (decimales > 0)
+        cifras[--inicio] = u'.';
+    do {
+        cifras[--inicio] = char16_t(u'0' + int(e % 10));
+        e /= 10;
+    } while (e > 0);
+    if (negativo)
+        cifras[--inicio] = u'-';
+    if (sinCeros && decimales > 0) {
+        while (cifras[fin - 1] == u'0')
+            --fin;
+        if (cifras[fin - 1] == u'.')
+            --fin;
     }
-    return texto;
+    return QString(reinterpret_cast<const QChar*>(cifras + inicio), fin - inicio);
 }
 } // namespace
 
@@ -106,15 +123,15 @@ Cifras_linea_PV Cifras_linea(const QString& cantidad_um, const QString& cantidad
     if (!Escala(cantidad_um, ESCALA, um) || !Escala(cantidad_st, ESCALA, st) || !Escala(reservado_st, ESCALA, reservado)
         || !Escala(pendiente_st, ESCALA, pendiente) || um == 0)
         return {};
-    // The factor as the line's figures give it, to 5 decimals, then as an integer of that scale.
-    __int128 factor = 0;
-    if (!Escala(Divide(st, um, ESCALA), ESCALA, factor) || factor == 0)
+    // The factor as the line's figures give it, to 5 decimals, as an integer of that scale.
+    const __int128 factor = Cociente(st, um, ESCALA);
+    if (factor == 0)
         return {};
-    const auto texto = [](__int128 v) { return Sin_ceros(Divide(v, 100000, ESCALA)); };
+    const auto texto = [](__int128 v) { return Texto(v, ESCALA, true); };
     return {.pedido_um = texto(um),
             .pedido_st = texto(st),
-            .reservado_um = Sin_ceros(Divide(reservado, factor, ESCALA)),
+            .reservado_um = texto(Cociente(reservado, factor, ESCALA)),
             .reservado_st = texto(reservado),
-            .pendiente_um = Sin_ceros(Divide(pendiente, factor, ESCALA)),
+            .pendiente_um = texto(Cociente(pendiente, factor, ESCALA)),
             .pendiente_st = texto(pendiente)};
 }

@@ -242,14 +242,16 @@ void selPV_FACTURA::Columnas_lista()
 
 Condicion selPV_FACTURA::Cond_seleccion()
 {
+    // The band's boxes by name from the form's table of boxes: a search through all the form's
+    // widgets costs more than the list's read, which follows every save that moves the list.
     QStringList estados;
     if (seleccion()->pendiente()->isChecked())
         estados << QStringLiteral("P");
     for (const auto& [caja, letra] : {std::pair{"Facturado", "F"}, std::pair{"Anulado", "X"}})
-        if (auto* c = findChild<QCheckBox*>(QString::fromLatin1(caja)); c && c->isChecked())
+        if (auto* c = qobject_cast<QCheckBox*>(cuadros().cuadro(QString::fromLatin1(caja))); c && c->isChecked())
             estados << QString::fromLatin1(letra);
     const auto fecha = [this](const char* n) {
-        auto* f = findChild<QDateEdit*>(QString::fromLatin1(n));
+        auto* f = qobject_cast<QDateEdit*>(cuadros().cuadro(QString::fromLatin1(n)));
         return f ? f->date() : QDate();
     };
     return Condicion_lista_PV{.empresa = servicios().ID_EMPRESA(),

@@ -434,9 +434,12 @@ bool Reserva_documento::Lee_producto(QList<Cifras_guardadas>* todas)
         if (!grabada && !vigente)
             leido = Sentencia_ligada{Lectura(todas), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, &rs}.ejecuta();
         const quint64 envio = grabada ? leidaEnvio_ : Envios_hechos();
+        // Each row's kind and product are compared as the server wrote them, no text made of them:
+        // every line and reservation of the document is gone through at each reservation.
+        const QByteArray buscado = producto.toUtf8();
         for (rs.primero(); leido && !rs.eof(); rs.siguiente()) {
-            const bool delProducto = rs.texto(19).trimmed() == producto;
-            if (rs.texto(1) == QLatin1String("2")) {
+            const bool delProducto = QByteArrayView(PQgetvalue(rs.actual(), rs.fila(), 18)).trimmed() == buscado;
+            if (qstrcmp(PQgetvalue(rs.actual(), rs.fila(), 0), "2") == 0) {
                 if (delProducto)
                     reservas << QStringList{rs.texto(11), rs.texto(12), rs.texto(13), rs.texto(14), rs.texto(15)};
                 continue;

@@ -1,8 +1,10 @@
 #include "Reporte_documento.h"
 
 #include <optional>
+#include <QCache>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -32,12 +34,29 @@ const QImage& Dispositivo_medida()
     return dispositivo;
 }
 
-double Alto_linea(const QFont& fuente)
+// What a font measures is the same all through the run (the fonts are the system's, the device
+// is fixed): a line's height per font, and the lines a text breaks into per font and width, are
+// kept for the next print of the same figures (a document prints the same descriptions again).
+// Per thread, as the fonts are measured in the thread that composes.
+QString Llave_fuente(const QFont& fuente)
 {
-    return QFontMetricsF(fuente, &Dispositivo_medida()).lineSpacing() / 10.0;
+    return fuente.key() + QLatin1Char('|') + QString::number(fuente.hintingPreference());
 }
 
-QStringList Parte_lineas(const QString& texto, const QFont& fuente, double ancho)
+double Alto_linea(const QFont& fuente)
+{
+    thread_local QHash<QString, double> altos;
+    const QString llave = Llave_fuente(fuente);
+    if (const auto i = altos.constFind(llave); i != altos.cend())
+        return i.value();
+    const double alto = QFontMetricsF(fuente, &Dispositivo_medida()).lineSpacing() / 10.0;
+    if (altos.size() < 256)
+        altos.insert(llave, alto);
+    return alto;
+}
+
+// The lines a text breaks into at a width (in points), each paragraph on lines of its own.
+QStringList Mide_lineas(const QString& texto, const QFont& fuente, double ancho)
 {
     QStringList lineas;
     for (const QString& parrafo : texto.split(QLatin1Char('\n'))) {
@@ -59,6 +78,18 @@ QStringList Parte_lineas(const QString& texto, const QFont& fuente, double ancho
         if (lineasParrafo == 0)
             lineas << QString();
     }
+    return lineas;
+}
+
+QStringList Parte_lineas(const QString& texto, const QFont& fuente, double ancho)
+{
+    // Bounded by the characters it keeps.
+    thread_local QCache<QString, QStringList> partidos(1 << 20);
+    const QString llave = Llave_fuente(fuente) + QLatin1Char('|') + QString::number(ancho, 'g', 17) + QLatin1Char('|') + texto;
+    if (const QStringList* lineas = partidos.object(llave))
+        return *lineas;
+    const QStringList lineas = Mide_lineas(texto, fuente, ancho);
+    partidos.insert(llave, new QStringList(lineas), llave.size());
     return lineas;
 }
 

@@ -182,6 +182,23 @@ TEST_F(ImprimeReporte, DosNivelesDeGrupoConTotalesYNumerosDePagina)
     EXPECT_TRUE(Parametros_reporte().lista.isEmpty());
 }
 
+// The lines a long description breaks into are kept from one print to the next: a second print
+// of the same report lays every page out as the first, the long descriptions broken the same way.
+TEST_F(ImprimeReporte, UnaSegundaImpresionParteLasLineasIgual)
+{
+    Imprime(EMPRESA);
+    Imprime(EMPRESA);
+    ASSERT_EQ(guion().vistasPrevias.size(), 2) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    const QStringList primera = Paginas_pdf(guion().vistasPrevias.first());
+    ASSERT_GE(primera.size(), 3);
+    EXPECT_EQ(Paginas_pdf(guion().vistasPrevias.last()), primera);
+    // Each long description is broken: its start and its end on lines of their own.
+    const QString inicio = Linea_con(primera.first(), QStringLiteral("con una descripción"));
+    ASSERT_FALSE(inicio.isEmpty());
+    EXPECT_FALSE(inicio.contains(QStringLiteral("columna"))) << inicio.toStdString();
+    EXPECT_TRUE(primera.first().contains(QStringLiteral("columna")));
+}
+
 TEST_F(ImprimeReporte, LaFormulaDeSeleccionEligeLasFilas)
 {
     struct Caso {
