@@ -382,3 +382,41 @@ SELECT pg_temp.comprueba(array_agg((num, estado, total, lineas, nota)::text ORDE
                          'the headers as the cases left them: ' || array_agg((num, estado, total, lineas, nota)::text ORDER BY num)::text)
   FROM pru_enc WHERE num IN (3, 4);
 
+
+-- The product row is written by the engine only when its average moves: an entry at the average
+-- (no cost of its own) and an exit leave the row's version as it was, so the ledger's and the
+-- lines' key probes of the product find one version, not a chain of copies made in the same
+-- transaction; an entry at another cost writes it once. Each case in order, on P1 (costed by the
+-- company average), with the row's address and average before and after it.
+CREATE TEMP TABLE version_producto (n integer, caso text, movimiento text, cantidad numeric, costo numeric,
+                                    escribe boolean, antes tid, despues tid, promedio_antes numeric, promedio numeric);
+INSERT INTO version_producto (n, caso, movimiento, cantidad, costo, escribe) VALUES
+    (1, 'entry at the average', 'ENT', 6, NULL, false),
+    (2, 'exit', 'SAL', 2, NULL, false),
+    (3, 'entry at another cost', 'ENT', 4, 99, true);
+DO $$
+DECLARE
+    c       record;
+    numero  integer;
+BEGIN
+    FOR c IN SELECT * FROM version_producto ORDER BY n LOOP
+        UPDATE version_producto v SET antes = p.ctid, promedio_antes = p.COSTO_PROMEDIO
+          FROM IN_PRODUCTO p WHERE v.n = c.n AND p.CODIGO_EMPRESA = 'EXI' AND p.CODIGO_PRODUCTO = 'P1';
+        numero := in_movimiento_crea('EXI', 'B1', c.movimiento, getdate(), NULL, NULL,
+                                     ARRAY[('U1', 'P1', 'UNI', c.cantidad)]::in_linea_movimiento[]);
+        IF c.costo IS NOT NULL THEN
+            UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = c.costo
+             WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = c.movimiento
+               AND NUMERO_MOVIMIENTO = numero;
+        END IF;
+        PERFORM in_movimiento_aplica('EXI', 'B1', c.movimiento, numero);
+        UPDATE version_producto v SET despues = p.ctid, promedio = p.COSTO_PROMEDIO
+          FROM IN_PRODUCTO p WHERE v.n = c.n AND p.CODIGO_EMPRESA = 'EXI' AND p.CODIGO_PRODUCTO = 'P1';
+    END LOOP;
+END
+$$;
+SELECT pg_temp.comprueba_filas(3, (v.despues <> v.antes) = v.escribe AND (v.promedio <> v.promedio_antes) = v.escribe,
+                               format('%s: row %s -> %s, average %s -> %s', v.caso, v.antes, v.despues,
+                                      trim_scale(v.promedio_antes), trim_scale(v.promedio)))
+  FROM version_producto v;
+SELECT pg_temp.cuadra('after the product''s writes');
