@@ -823,31 +823,44 @@ DECLARE
     estado       text := lower(btrim(qev_registra_totales_cierre.columna_estado));
     funcion      text := left('qev_totales_cierre_' || nombre_enc, 63);
     cuerpo       text := '';
+    destinos     text := '';
+    fuentes      text := '';
     tabla        text;
     lista        text;
     columnas     text;
     expresiones  text;
     une          text;
+    n_tabla      integer := 0;
 BEGIN
     IF to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla %', nombre_enc;
     END IF;
-    -- One statement per table: its sums into NEW's columns, its rows by the header's key.
+    -- One statement for all the tables: each table's sums in a subquery of its own (an aggregate
+    -- without grouping, one row even with no rows), its rows read by the header's key; the
+    -- subqueries side by side, their columns into NEW's.
     FOR tabla, lista IN SELECT lower(btrim(t.k)), t.v FROM jsonb_each_text(coalesce(qev_registra_totales_cierre.sumas, '{}')) t(k, v)
                          ORDER BY 1 LOOP
         IF to_regclass(format('public.%I', tabla)) IS NULL THEN
             RAISE EXCEPTION 'No existe la tabla %', tabla;
         END IF;
+        n_tabla := n_tabla + 1;
         SELECT string_agg(format('NEW.%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n),
-               string_agg(format('coalesce(sum(%s), 0)', substr(s, strpos(s, '=') + 1)), ', ' ORDER BY n)
-          INTO columnas, expresiones
+               string_agg(format('coalesce(sum(%s), 0) AS c%s', substr(s, strpos(s, '=') + 1), n), ', ' ORDER BY n),
+               string_agg(format('t%s.c%s', n_tabla, n), ', ' ORDER BY n)
+          INTO columnas, expresiones, lista
           FROM unnest(regexp_split_to_array(lista, '\s*;\s*')) WITH ORDINALITY AS x(s, n)
          WHERE btrim(s) <> '';
         SELECT string_agg(format('d.%I = NEW.%I', c, c), ' AND ') INTO une FROM unnest(claves) c;
         IF columnas IS NOT NULL THEN
-            cuerpo := cuerpo || format(E'    SELECT %s INTO %s FROM public.%I d WHERE %s;\n', expresiones, columnas, tabla, une);
+            destinos := destinos || CASE WHEN destinos = '' THEN '' ELSE ', ' END || columnas;
+            cuerpo := cuerpo || CASE WHEN cuerpo = '' THEN '' ELSE ', ' END || lista;
+            fuentes := fuentes || CASE WHEN fuentes = '' THEN '' ELSE E'\n     CROSS JOIN ' END
+                       || format('(SELECT %s FROM public.%I d WHERE %s) t%s', expresiones, tabla, une, n_tabla);
         END IF;
     END LOOP;
+    IF cuerpo <> '' THEN
+        cuerpo := format(E'    SELECT %s INTO %s\n      FROM %s;\n', cuerpo, destinos, fuentes);
+    END IF;
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_guarda_cierre_' || nombre_enc, 63), nombre_enc);
     IF cuerpo = '' THEN
         EXECUTE format('DROP FUNCTION IF EXISTS public.%I()', funcion);

@@ -29,7 +29,8 @@
 --        preview of the number the next invoice of a series 'A'/'T' would take (Null: none left).
 --   SELECT fa_periodo_facturacion(codigo_empresa, fecha)   refuses a date outside the period.
 --
--- Internal (not the users'): gn_serie_numero, fa_precio, fa_factura_linea.
+-- Internal (not the users'): gn_serie_numero, fa_precio, fa_factura_linea; fa_periodo_facturacion_fecha,
+-- the period's check of values read already (no data of its own: left to fa_periodo_facturacion's callers).
 
 \set llave_factura 'CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA'
 -- What posting, cancelling, printing and returns write in a posted invoice's header.
@@ -37,7 +38,34 @@
 
 -- The invoicing period: from the first day of the working month (FA_PARAMETRO's MES_TRABAJO and
 -- ANIO_TRABAJO, the current ones when Null) less HOLGURA_TRABAJO days (Null: 0) to its last day
--- plus them.
+-- plus them. fa_periodo_facturacion_fecha takes the three values read already (no statement of its
+-- own: a caller that reads the parameters with other rows assigns its result) and gives the date
+-- back; fa_periodo_facturacion reads them.
+CREATE OR REPLACE FUNCTION fa_periodo_facturacion_fecha(fecha date, mes integer, anio integer, holgura integer)
+    RETURNS date
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+DECLARE
+    desde date;
+    hasta date;
+BEGIN
+    IF fecha IS NULL THEN
+        RETURN NULL;
+    END IF;
+    desde := make_date(coalesce(anio, extract(year FROM current_date)::integer),
+                       coalesce(mes, extract(month FROM current_date)::integer), 1);
+    hasta := (desde + interval '1 month')::date - 1 + coalesce(holgura, 0);
+    desde := desde - coalesce(holgura, 0);
+    IF fecha NOT BETWEEN desde AND hasta THEN
+        RAISE EXCEPTION 'La fecha % está fuera del periodo de trabajo de facturación (% a %)',
+              to_char(fecha, 'YYYY-MM-DD'), to_char(desde, 'YYYY-MM-DD'), to_char(hasta, 'YYYY-MM-DD') USING ERRCODE = 'P0001';
+    END IF;
+    RETURN fecha;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_periodo_facturacion_fecha(date, integer, integer, integer) IS
+    'The date, refused outside the invoicing working period given by its month, year and slack days (Null: the current ones, 0)';
+
 CREATE OR REPLACE FUNCTION fa_periodo_facturacion(codigo_empresa bpchar, fecha date) RETURNS void
     LANGUAGE plpgsql STABLE
 AS $funcion$
@@ -46,25 +74,15 @@ DECLARE
     mes     integer;
     anio    integer;
     holgura integer;
-    desde   date;
-    hasta   date;
+    dentro  date;
 BEGIN
     IF fa_periodo_facturacion.fecha IS NULL THEN
         RETURN;
     END IF;
     SELECT p.MES_TRABAJO, p.ANIO_TRABAJO, p.HOLGURA_TRABAJO INTO mes, anio, holgura
       FROM FA_PARAMETRO p WHERE p.CODIGO_EMPRESA = fa_periodo_facturacion.codigo_empresa;
-    mes := coalesce(mes, extract(month FROM current_date)::integer);
-    anio := coalesce(anio, extract(year FROM current_date)::integer);
-    holgura := coalesce(holgura, 0);
-    desde := make_date(anio, mes, 1);
-    hasta := (desde + interval '1 month')::date - 1 + holgura;
-    desde := desde - holgura;
-    IF fa_periodo_facturacion.fecha NOT BETWEEN desde AND hasta THEN
-        RAISE EXCEPTION 'La fecha % está fuera del periodo de trabajo de facturación (% a %)',
-              to_char(fa_periodo_facturacion.fecha, 'YYYY-MM-DD'), to_char(desde, 'YYYY-MM-DD'),
-              to_char(hasta, 'YYYY-MM-DD') USING ERRCODE = 'P0001';
-    END IF;
+    -- An assignment of one call: evaluated directly, no statement.
+    dentro := fa_periodo_facturacion_fecha(fa_periodo_facturacion.fecha, mes, anio, holgura);
 END
 $funcion$;
 COMMENT ON FUNCTION fa_periodo_facturacion(bpchar, date) IS

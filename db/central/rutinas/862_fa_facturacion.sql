@@ -171,19 +171,19 @@ COMMENT ON FUNCTION fa_resumen_dia_reconstruye(bpchar, date, date) IS
 
 -- The movement counters of a company's warehouses for one movement type, made when missing and
 -- locked in key order: taken before any stock row, as every document that numbers movements does.
+-- One statement: each counter in key order is inserted or, when it exists (also one another
+-- transaction made meanwhile, once that one committed), locked by the conflict's update, which
+-- writes nothing (its condition is false) and, naming a key column, takes the lock FOR UPDATE does.
 CREATE OR REPLACE FUNCTION fa_bloquea_correlativos(codigo_empresa bpchar, bodegas char(5)[], tipo char(5)) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
 BEGIN
-    INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
+    INSERT INTO IN_CORRELATIVO_MOVIMIENTO AS c (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
     SELECT DISTINCT fa_bloquea_correlativos.codigo_empresa, b, fa_bloquea_correlativos.tipo
       FROM unnest(bodegas) b ORDER BY 2
-    ON CONFLICT DO NOTHING;
-    PERFORM FROM IN_CORRELATIVO_MOVIMIENTO c
-     WHERE c.CODIGO_EMPRESA = fa_bloquea_correlativos.codigo_empresa AND c.CODIGO_BODEGA = ANY (bodegas)
-       AND c.CODIGO_TIPO_MOVIMIENTO = fa_bloquea_correlativos.tipo
-     ORDER BY c.CODIGO_BODEGA FOR UPDATE;
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
+    DO UPDATE SET CODIGO_EMPRESA = c.CODIGO_EMPRESA WHERE false;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_bloquea_correlativos(bpchar, char(5)[], char(5)) IS
@@ -244,12 +244,14 @@ REVOKE ALL ON FUNCTION fa_despacho_resto(bpchar, bpchar, bpchar, integer) FROM P
 
 -- Where some lines of goods leave from (product, unit, quantity in it and in stock units, factor;
 -- side by side, in the order they take stock): the active warehouses of the branch kept for
--- invoicing, their locations by largest available first (ties by warehouse and location code),
+-- invoicing (facturar, when the caller read them already; codes in order), their locations by largest available first (ties by warehouse and location code),
 -- each line taking in its order what the earlier ones left. The location rows are locked in key
 -- order by the statement that reads their stock. A product short of stock is refused. A line
 -- split over locations takes each part in its unit (five decimals), the last part the remainder.
+DROP FUNCTION IF EXISTS fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[]);
 CREATE OR REPLACE FUNCTION fa_despacho_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, l_pro char(30)[],
-                                              l_um char(5)[], l_q_um numeric[], l_q_st numeric[], l_f numeric[])
+                                              l_um char(5)[], l_q_um numeric[], l_q_st numeric[], l_f numeric[],
+                                              facturar char(5)[] DEFAULT NULL)
     RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30), codigo_um char(5),
                    reserva_um numeric, reserva_st numeric)
     LANGUAGE plpgsql SET search_path = public, pg_temp
@@ -258,7 +260,7 @@ AS $funcion$
 #variable_conflict use_column
 DECLARE
     empresa constant char(5) := fa_despacho_lineas.codigo_empresa;
-    bodegas char(5)[];
+    bodegas char(5)[] := fa_despacho_lineas.facturar;
     -- The locations, with their stock.
     u_bod   char(5)[];
     u_ubi   char(10)[];
@@ -270,39 +272,41 @@ BEGIN
     IF l_pro IS NULL THEN
         RETURN;
     END IF;
-    SELECT array_agg(b.CODIGO_BODEGA ORDER BY b.CODIGO_BODEGA) INTO bodegas
-      FROM IN_BODEGA_SUCURSAL s
-      JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
-     WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_despacho_lineas.codigo_sucursal
-       AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
+    IF bodegas IS NULL THEN
+        SELECT array_agg(b.CODIGO_BODEGA ORDER BY b.CODIGO_BODEGA) INTO bodegas
+          FROM IN_BODEGA_SUCURSAL s
+          JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
+         WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_despacho_lineas.codigo_sucursal
+           AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
+    END IF;
 
     -- The locations of those products in the invoicing warehouses, each found by its product's key,
     -- in key order; then, in the same statement, each locked by its key in that order (the lateral
     -- lock runs once per location, as the sorted list gives them), its stock read as it is locked.
     -- The rows are sorted once, by the subquery, and the four arrays take them in that order (an
-    -- ordered aggregate each would sort them again, four sorts of codes by the collation).
-    SELECT array_agg(k.b), array_agg(k.u), array_agg(k.p), array_agg(x.disp)
-      INTO u_bod, u_ubi, u_pro, u_disp
-      FROM (SELECT x.CODIGO_BODEGA AS b, x.CODIGO_UBICA AS u, x.CODIGO_PRODUCTO AS p
-              FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
-              CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
-                                   WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
-                                     AND u.CODIGO_BODEGA = ANY (bodegas)
-                                  -- A lookup per product, never a join over the warehouses' catalogue.
-                                  OFFSET 0) x
-             ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO) k
-      CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
-                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
-                             AND u.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
-
-    -- The first product whose demand exceeds the stock there is.
-    SELECT d.p, coalesce(e.total, 0) INTO falta_p, falta_n
-      FROM (SELECT k.p, sum(k.q) AS total FROM unnest(l_pro, l_q_st) k(p, q) GROUP BY k.p) d
-      LEFT JOIN (SELECT k.p, sum(k.disp) AS total FROM unnest(u_pro, u_disp) k(p, disp) WHERE k.disp > 0 GROUP BY k.p) e
-        ON e.p = d.p
-     WHERE d.total > coalesce(e.total, 0)
-     ORDER BY d.p
-     LIMIT 1;
+    -- ordered aggregate each would sort them again, four sorts of codes by the collation). With
+    -- them, the first product whose demand exceeds the stock there is.
+    WITH u AS MATERIALIZED (
+        SELECT k.b, k.u, k.p, x.disp
+          FROM (SELECT x.CODIGO_BODEGA AS b, x.CODIGO_UBICA AS u, x.CODIGO_PRODUCTO AS p
+                  FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
+                  CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
+                                       WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
+                                         AND u.CODIGO_BODEGA = ANY (bodegas)
+                                      -- A lookup per product, never a join over the warehouses' catalogue.
+                                      OFFSET 0) x
+                 ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO) k
+          CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
+                               WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
+                                 AND u.CODIGO_PRODUCTO = k.p FOR UPDATE) x)
+    SELECT a.b, a.u, a.p, a.disp, f.p, f.total INTO u_bod, u_ubi, u_pro, u_disp, falta_p, falta_n
+      FROM (SELECT array_agg(u.b) AS b, array_agg(u.u) AS u, array_agg(u.p) AS p, array_agg(u.disp) AS disp FROM u) a
+      LEFT JOIN LATERAL (SELECT d.p, coalesce(e.total, 0) AS total
+                           FROM (SELECT k.p, sum(k.q) AS total FROM unnest(l_pro, l_q_st) k(p, q) GROUP BY k.p) d
+                           LEFT JOIN (SELECT u.p, sum(u.disp) AS total FROM u WHERE u.disp > 0 GROUP BY u.p) e ON e.p = d.p
+                          WHERE d.total > coalesce(e.total, 0)
+                          ORDER BY d.p
+                          LIMIT 1) f ON true;
     IF falta_p IS NOT NULL THEN
         RAISE EXCEPTION 'No hay existencia disponible del producto % en las bodegas de facturación de la sucursal % (disponible %)',
               rtrim(falta_p), rtrim(fa_despacho_lineas.codigo_sucursal), trim_scale(falta_n) USING ERRCODE = 'P0001';
@@ -334,9 +338,9 @@ BEGIN
      ORDER BY pa.b, pa.u, pa.p, pa.um;
 END
 $funcion$;
-COMMENT ON FUNCTION fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[]) IS
+COMMENT ON FUNCTION fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[], char(5)[]) IS
     'Where some lines of goods leave from: invoicing warehouses of the branch, largest available location first';
-REVOKE ALL ON FUNCTION fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[])
+REVOKE ALL ON FUNCTION fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[], char(5)[])
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Where the goods of a pending invoice leave from, beyond what its dispatch rows already take
@@ -536,7 +540,17 @@ DECLARE
     sucursal constant char(5) := e.CODIGO_SUCURSAL;
     serie    constant char(3) := e.CODIGO_SERIE;
     numero   constant integer := e.NUMERO_FACTURA;
-    s        GN_SERIE;
+    -- The company's period and exit type, the series' state, use, format and lines allowed, and
+    -- a till numbering it.
+    p_mes     integer;
+    p_anio    integer;
+    p_holgura integer;
+    en_periodo date;
+    tipo_activo boolean;
+    s_estado  char(1);
+    s_modulo  char(1);
+    s_formato varchar;
+    s_lineas  integer;
     lineas   integer;
     bienes   boolean;
     punto    char(5);
@@ -618,48 +632,61 @@ BEGIN
     IF lineas = 0 THEN
         RAISE EXCEPTION 'La factura % no tiene productos, IMPOSIBLE FACTURARLA', numero USING ERRCODE = 'P0001';
     END IF;
+    -- What the checks and the dispatch read of the company's settings, in one statement: the
+    -- invoicing period, the exit type of invoices (whether it names an active exit type), the
+    -- series, a till numbering it and every warehouse the dispatch may use, its own rows' and the
+    -- branch's invoicing ones, with whether it has dispatch rows (the header's lock holds them).
+    SELECT p.MES_TRABAJO, p.ANIO_TRABAJO, p.HOLGURA_TRABAJO, p.TMOV_SAL_FACT, t.activo, g.ESTADO_SERIE, g.MODULO_FA,
+           g.FORMATO_FA, g.CANTIDAD_DET_FACTURA, v.CODIGO_PUNTO_VENTA, b.bodegas, b.reservada
+      INTO p_mes, p_anio, p_holgura, tipo, tipo_activo, s_estado, s_modulo, s_formato, s_lineas, punto, bodegas, reservada
+      FROM (SELECT) k
+      LEFT JOIN FA_PARAMETRO p ON p.CODIGO_EMPRESA = empresa
+      LEFT JOIN LATERAL (SELECT true AS activo FROM IN_TIPO_MOVIMIENTO t
+                          WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = p.TMOV_SAL_FACT
+                            AND t.ESTADO_TIPO_MOVIMIENTO = 'A' AND t.TIPO_MOVIMIENTO = 'S') t ON true
+      LEFT JOIN GN_SERIE g ON g.CODIGO_EMPRESA = empresa AND g.CODIGO_SUCURSAL = sucursal AND g.CODIGO_SERIE = serie
+      LEFT JOIN LATERAL (SELECT v.CODIGO_PUNTO_VENTA FROM GN_PUNTO_VENTA v
+                          WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.CODIGO_SERIE = serie
+                            AND v.ESTADO_PUNTO_VENTA = 'A' AND v.TIPO_PUNTO_VENTA IN ('F', 'A')
+                          ORDER BY v.CODIGO_PUNTO_VENTA LIMIT 1) v ON true
+      CROSS JOIN LATERAL (SELECT array_agg(DISTINCT x.b ORDER BY x.b) AS bodegas,
+                                 coalesce(bool_or(x.reserva), false) AS reservada
+                            FROM (SELECT b.CODIGO_BODEGA AS b, false AS reserva
+                                    FROM IN_BODEGA b
+                                    JOIN IN_BODEGA_SUCURSAL x ON x.CODIGO_EMPRESA = b.CODIGO_EMPRESA
+                                                             AND x.CODIGO_BODEGA = b.CODIGO_BODEGA
+                                   WHERE b.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal
+                                     AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S'
+                                  UNION ALL
+                                  SELECT r.CODIGO_BODEGA, true FROM FA_FACTURA_RESERVA r
+                                   WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
+                                     AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero) x) b;
     IF NOT desde_pv THEN
-        PERFORM fa_periodo_facturacion(empresa, e.FECHA_FACTURA);
-
-        SELECT * INTO s FROM GN_SERIE g
-         WHERE g.CODIGO_EMPRESA = empresa AND g.CODIGO_SUCURSAL = sucursal AND g.CODIGO_SERIE = serie;
-        IF s.ESTADO_SERIE IS DISTINCT FROM 'A' OR s.MODULO_FA IS DISTINCT FROM 'S' THEN
+        -- An assignment of one call: evaluated directly, no statement.
+        en_periodo := fa_periodo_facturacion_fecha(e.FECHA_FACTURA, p_mes, p_anio, p_holgura);
+        IF s_estado IS DISTINCT FROM 'A' OR s_modulo IS DISTINCT FROM 'S' THEN
             RAISE EXCEPTION 'La serie % no está activa para facturación en la sucursal %', rtrim(serie), rtrim(sucursal)
                   USING ERRCODE = 'P0001';
         END IF;
-        IF coalesce(btrim(s.FORMATO_FA), '') = '' THEN
+        IF coalesce(btrim(s_formato), '') = '' THEN
             RAISE EXCEPTION 'Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que tenga formato para impresión del documento. DEFINALO O UTILICE OTRA SERIE'
                   USING ERRCODE = 'P0001';
         END IF;
-        IF s.CANTIDAD_DET_FACTURA > 0 AND lineas > s.CANTIDAD_DET_FACTURA THEN
+        IF s_lineas > 0 AND lineas > s_lineas THEN
             RAISE EXCEPTION 'La serie % admite % líneas por factura y la factura % tiene %, IMPOSIBLE FACTURARLA',
-                  rtrim(serie), s.CANTIDAD_DET_FACTURA, numero, lineas USING ERRCODE = 'P0001';
+                  rtrim(serie), s_lineas, numero, lineas USING ERRCODE = 'P0001';
         END IF;
-        SELECT v.CODIGO_PUNTO_VENTA INTO punto FROM GN_PUNTO_VENTA v
-         WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.CODIGO_SERIE = serie
-           AND v.ESTADO_PUNTO_VENTA = 'A' AND v.TIPO_PUNTO_VENTA IN ('F', 'A')
-         ORDER BY v.CODIGO_PUNTO_VENTA LIMIT 1;
-        IF FOUND THEN
+        IF punto IS NOT NULL THEN
             RAISE EXCEPTION 'La serie % la numera el punto de venta %, IMPOSIBLE FACTURAR EN ELLA', rtrim(serie), rtrim(punto)
                   USING ERRCODE = 'P0001';
         END IF;
     END IF;
 
     IF bienes THEN
-        tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_SAL_FACT');
-        -- Every warehouse the dispatch may use, its own rows' and the branch's invoicing ones: their
-        -- counters come before the stock rows. With whether it has dispatch rows (the header's lock
-        -- holds them).
-        SELECT array_agg(DISTINCT x.b ORDER BY x.b), coalesce(bool_or(x.reserva), false) INTO bodegas, reservada
-          FROM (SELECT b.CODIGO_BODEGA AS b, false AS reserva
-                  FROM IN_BODEGA b
-                  JOIN IN_BODEGA_SUCURSAL x ON x.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND x.CODIGO_BODEGA = b.CODIGO_BODEGA
-                 WHERE b.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal
-                   AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S'
-                UNION ALL
-                SELECT r.CODIGO_BODEGA, true FROM FA_FACTURA_RESERVA r
-                 WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-                   AND r.NUMERO_FACTURA = numero) x;
+        -- A type not set or not an active exit: refused with the parameter's own message.
+        IF tipo IS NULL OR tipo_activo IS NULL THEN
+            tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_SAL_FACT');
+        END IF;
         PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
         -- Dispatched in part beforehand (an order's reservations): when a rest is left to dispatch,
         -- its locations and those the rest may take, all in key order, before the dispatch of the
@@ -696,12 +723,22 @@ BEGIN
                          CODIGO_PRODUCTO, CODIGO_UM)
             DO UPDATE SET RESERVA_UM = f.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = f.RESERVA_ST + excluded.RESERVA_ST;
         ELSIF resto THEN
-            -- No dispatch rows yet: all its lines of goods go, each place once.
-            INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
-                                            CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
-            SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
-                   x.reserva_um, x.reserva_st
-              FROM fa_despacho_lineas(empresa, sucursal, g_pro, g_um, g_q_um, g_q_st, g_f) x;
+            -- No dispatch rows yet: all its lines of goods go, each place once, over the branch's
+            -- invoicing warehouses (those read above: it has no rows of its own). The rows written
+            -- are the dispatch: read as the movement lines (below) by the same statement.
+            WITH r AS (
+                INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
+                                                CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+                SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
+                       x.reserva_um, x.reserva_st
+                  FROM fa_despacho_lineas(empresa, sucursal, g_pro, g_um, g_q_um, g_q_st, g_f, bodegas) x
+                RETURNING CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM)
+            SELECT array_agg(DISTINCT r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA),
+                   array_agg(r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
+                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
+                             ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
+              INTO movs_b, d_bodegas, d_lineas
+              FROM r;
         END IF;
         IF fa_factura_postea.pedido IS NOT NULL THEN
             SELECT array_agg(x.c) FILTER (WHERE x.despacho), array_agg(x.c) FILTER (WHERE NOT x.despacho)
@@ -729,18 +766,21 @@ BEGIN
             PERFORM in_existencia_lote(empresa, libera_o, 0);
         END IF;
 
-        -- The dispatch rows read once, as the movement lines of their warehouses by place. The exits,
-        -- one per warehouse, are made in one call and applied and authorised together: the checks,
-        -- the headers, the stock pass, the lines' insert, their valuation and the ledger's upkeep
-        -- (lines, products' locks, month starts) run once for the invoice.
-        SELECT array_agg(DISTINCT r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA),
-               array_agg(r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
-               array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
-                         ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
-          INTO movs_b, d_bodegas, d_lineas
-          FROM FA_FACTURA_RESERVA r
-         WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-           AND r.NUMERO_FACTURA = numero;
+        -- The dispatch rows read once (unless written just now), as the movement lines of their
+        -- warehouses by place. The exits, one per warehouse, are made in one call and applied and
+        -- authorised together: the checks, the headers, the stock pass, the lines' insert, their
+        -- valuation and the ledger's upkeep (lines, products' locks, month starts) run once for the
+        -- invoice.
+        IF reservada OR NOT resto THEN
+            SELECT array_agg(DISTINCT r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA),
+                   array_agg(r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
+                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
+                             ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
+              INTO movs_b, d_bodegas, d_lineas
+              FROM FA_FACTURA_RESERVA r
+             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+               AND r.NUMERO_FACTURA = numero;
+        END IF;
         IF movs_b IS NOT NULL THEN
             SELECT p.numeros, p.directas INTO movs, todas
               FROM in_movimientos_prepara(empresa, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
@@ -751,16 +791,17 @@ BEGIN
         ELSE
             movs_b := '{}';
         END IF;
-        -- Their origin, the invoice (the references kept trimmed).
-        INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
-                                              TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2, REFERENCIA3)
-        SELECT empresa, k.b, tipo, k.n, 'FA', btrim(sucursal), btrim(serie), numero::text
-          FROM unnest(movs_b, movs) k(b, n);
     END IF;
 
     -- Cost of sale: goods at what their movement lines were valued (summed per product and unit,
     -- read by the movements' keys), services by their cost type. Written lines are held by the
-    -- header's lock: their addresses stay; given ones are written now, with it.
+    -- header's lock: their addresses stay; given ones are written now, with it. The same statement
+    -- writes the exits' origin, the invoice (the references kept trimmed; none without exits).
+    WITH referencias AS (
+        INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
+                                              TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2, REFERENCIA3)
+        SELECT empresa, k.b, tipo, k.n, 'FA', btrim(sucursal), btrim(serie), numero::text
+          FROM unnest(movs_b, movs) k(b, n))
     SELECT array_agg(x.costo_st ORDER BY k.n), array_agg(x.costo_total ORDER BY k.n) INTO c_st, c_total
       FROM unnest(l_pro, l_um, l_q) WITH ORDINALITY k(p, um, q, n)
       LEFT JOIN fa_costo_movimientos(empresa, tipo, movs_b, movs) m ON m.codigo_producto = k.p AND m.codigo_um = k.um

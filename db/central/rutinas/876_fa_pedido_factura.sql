@@ -46,6 +46,13 @@ DECLARE
     -- The invoice's lines, and whether the posting writes them (its goods all leave from the
     -- reservations).
     nuevas   FA_FACTURA_DET[];
+    -- Whether a line of goods is reserved in part, whether any is reserved, whether any has
+    -- something pending, whether any line has something to invoice; whether the goods all leave
+    -- from their reservations (the lines are written after the dispatch, with their cost).
+    parcial    boolean;
+    reservado  boolean;
+    pendiente  boolean;
+    a_facturar boolean;
     despues  boolean;
     -- Which children and payments the order has.
     hay_nit  boolean;
@@ -95,38 +102,41 @@ BEGIN
                     WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido)
       INTO despacho, contado, hay_nit, hay_desc, hay_obs, hay_cheq, hay_tc, hay_otro;
 
-    -- The lines to invoice and how much of each, with their kind (goods or service).
-    SELECT array_agg(d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO), array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO),
-           array_agg(coalesce(t.TIPO_PRODUCTO, 'P') <> 'S' ORDER BY d.CORR_INGRESO),
-           array_agg(d.CANTIDAD_ST - d.FACTURADO_ST ORDER BY d.CORR_INGRESO), array_agg(d.RESERVA_ST ORDER BY d.CORR_INGRESO),
-           array_agg(t.factor ORDER BY d.CORR_INGRESO), array_agg(d.ctid ORDER BY d.CORR_INGRESO),
-           array_agg(d ORDER BY d.CORR_INGRESO)
-      INTO l_pro, l_um, l_bien, l_pend, l_res, l_f, l_id, l_det
-      FROM FA_PEDIDO_DET d
-      -- Each product's kind and unit's factor looked up by its key (a join could read the company's
-      -- whole catalogue), once.
-      CROSS JOIN LATERAL (SELECT (SELECT x.TIPO_PRODUCTO FROM IN_PRODUCTO p
-                                    JOIN IN_TIPO_PRODUCTO x ON x.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                           AND x.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                   WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS TIPO_PRODUCTO,
-                                 (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO_UM u
-                                   WHERE u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                     AND u.CODIGO_UM = d.CODIGO_UM) AS factor
-                          OFFSET 0) t
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido;
-    IF contado AND EXISTS (SELECT FROM unnest(l_bien, l_pend, l_res) x(bien, pendiente, reserva)
-                            WHERE x.bien AND x.reserva <> x.pendiente) THEN
+    -- The lines to invoice and how much of each, with their kind (goods or service), in their
+    -- sequence: what each is to invoice (all that is pending with automatic dispatch and of
+    -- services, what it has reserved otherwise), and what the checks below ask of them, made by
+    -- the same statement.
+    SELECT array_agg(d.p ORDER BY d.corr), array_agg(d.um ORDER BY d.corr), array_agg(d.bien ORDER BY d.corr),
+           array_agg(d.pend ORDER BY d.corr), array_agg(d.res ORDER BY d.corr), array_agg(d.factor ORDER BY d.corr),
+           array_agg(d.id ORDER BY d.corr), array_agg(d.l ORDER BY d.corr), array_agg(d.q ORDER BY d.corr),
+           coalesce(bool_or(d.bien AND d.res <> d.pend), false),
+           coalesce(bool_or(d.bien AND d.res > 0), false), coalesce(bool_or(d.bien AND d.pend > 0), false),
+           coalesce(bool_or(d.q > 0), false), NOT coalesce(bool_or(d.bien AND d.q > d.res), false)
+      INTO l_pro, l_um, l_bien, l_pend, l_res, l_f, l_id, l_det, l_q, parcial, reservado, pendiente, a_facturar, despues
+      FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CORR_INGRESO AS corr, t.bien,
+                   d.CANTIDAD_ST - d.FACTURADO_ST AS pend, d.RESERVA_ST AS res, t.factor, d.ctid AS id, d AS l,
+                   CASE WHEN despacho = 'A' OR NOT t.bien THEN d.CANTIDAD_ST - d.FACTURADO_ST ELSE d.RESERVA_ST END AS q
+              FROM FA_PEDIDO_DET d
+              -- Each product's kind and unit's factor looked up by its key (a join could read the
+              -- company's whole catalogue), once.
+              CROSS JOIN LATERAL (SELECT coalesce((SELECT x.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                                     JOIN IN_TIPO_PRODUCTO x ON x.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                                            AND x.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                                    WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                      AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO), 'P') <> 'S' AS bien,
+                                         (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO_UM u
+                                           WHERE u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                             AND u.CODIGO_UM = d.CODIGO_UM) AS factor
+                                  OFFSET 0) t
+             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido) d;
+    IF contado AND parcial THEN
         RAISE EXCEPTION 'Para los documentos con PAGO DE CONTADO, no se permite dejar productos reservados parcialmente. POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA'
               USING ERRCODE = 'P0001';
     END IF;
-    IF coalesce(despacho, 'M') <> 'A'
-       AND NOT EXISTS (SELECT FROM unnest(l_bien, l_res) x(bien, reserva) WHERE x.bien AND x.reserva > 0)
-       AND EXISTS (SELECT FROM unnest(l_bien, l_pend) x(bien, pendiente) WHERE x.bien AND x.pendiente > 0) THEN
+    IF coalesce(despacho, 'M') <> 'A' AND NOT reservado AND pendiente THEN
         RAISE EXCEPTION 'El pedido % no tiene mercadería reservada para facturar', pedido USING ERRCODE = 'P0001';
     END IF;
-    SELECT array_agg(CASE WHEN despacho = 'A' OR NOT x.bien THEN x.pendiente ELSE x.reserva END ORDER BY x.i) INTO l_q
-      FROM unnest(l_bien, l_pend, l_res) WITH ORDINALITY x(bien, pendiente, reserva, i);
-    IF NOT EXISTS (SELECT FROM unnest(l_q) q WHERE q > 0) THEN
+    IF NOT a_facturar THEN
         RAISE EXCEPTION 'El pedido % no tiene productos pendientes de facturar', pedido USING ERRCODE = 'P0001';
     END IF;
 
@@ -204,8 +214,6 @@ BEGIN
          WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
     END IF;
 
-    despues := NOT EXISTS (SELECT FROM unnest(l_bien, l_q, l_res) x(bien, cantidad, reserva)
-                            WHERE x.bien AND x.cantidad > x.reserva);
     IF NOT despues THEN
         PERFORM fa_factura_det_escribe(nuevas);
     END IF;

@@ -101,7 +101,7 @@ $$;
 
 -- Posting refused: no invoice, no lines, no format, a lowered line limit, short of stock, a
 -- series a till numbers, an inactive series or one not for invoicing, a date outside the period,
--- no movement type, goods only in warehouses not for invoicing (another use, inactive) or of
+-- no movement type (none, an entry type, an inactive one), goods only in warehouses not for invoicing (another use, inactive) or of
 -- another branch; a till of orders or an inactive one does not stop it; posted or cancelled, never
 -- again. Refused, nothing moves.
 SELECT pg_temp.factura(1, '{}'), pg_temp.factura(2, ARRAY['PP UNI 1'], 'FS'), pg_temp.factura(3, ARRAY['PP UNI 1', 'PB UNI 1']),
@@ -132,15 +132,21 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (10, $$UPDATE FA_PARAMETRO SET TMOV_SAL_FACT = NULL WHERE CODIGO_EMPRESA = 'FCT';
            CALL fa_facturacion('FCT', 'S1', 'FC', 3)$$,
          'P0001 No se ha definido el tipo de movimiento de salida por factura en GENERALES --> PARAMETROS --> Facturación'),
-    (11, $$UPDATE IN_BODEGA SET BODEGA_PARA_FACTURAR = 'N' WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA IN ('B1', 'B2');
+    (11, $$UPDATE FA_PARAMETRO SET TMOV_SAL_FACT = 'EAN' WHERE CODIGO_EMPRESA = 'FCT';
+           CALL fa_facturacion('FCT', 'S1', 'FC', 3)$$,
+         'P0001 No se ha definido el tipo de movimiento de salida por factura en GENERALES --> PARAMETROS --> Facturación'),
+    (12, $$UPDATE IN_TIPO_MOVIMIENTO SET ESTADO_TIPO_MOVIMIENTO = 'I' WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_TIPO_MOVIMIENTO = 'SFA';
+           CALL fa_facturacion('FCT', 'S1', 'FC', 3)$$,
+         'P0001 No se ha definido el tipo de movimiento de salida por factura en GENERALES --> PARAMETROS --> Facturación'),
+    (13, $$UPDATE IN_BODEGA SET BODEGA_PARA_FACTURAR = 'N' WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA IN ('B1', 'B2');
            CALL fa_facturacion('FCT', 'S1', 'FC', 3)$$,
          'P0001 No hay existencia disponible del producto PB en las bodegas de facturación de la sucursal S1 (disponible 0)'),
-    (12, $$INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,
+    (14, $$INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,
                                        NOMBRE_PC, RESPONSABLE_PUNTO_VENTA, ESTADO_PUNTO_VENTA)
            VALUES ('FCT', 'S1', 'C8', 'F', 'FC', 'PC8', 'Ocho', 'I'), ('FCT', 'S1', 'C9', 'P', 'FC', 'PC9', 'Nueve', 'A');
            CALL fa_facturacion('FCT', 'S1', 'FC', 5)$$, 'ok'),
-    (13, $$CALL fa_facturacion('FCT', 'S1', 'FC', 5)$$, 'P0001 Se detectó que la factura 5 ya no está pendiente, IMPOSIBLE FACTURARLA'),
-    (14, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 1, 'ERR', NULL); CALL fa_facturacion('FCT', 'S1', 'FC', 1)$$,
+    (15, $$CALL fa_facturacion('FCT', 'S1', 'FC', 5)$$, 'P0001 Se detectó que la factura 5 ya no está pendiente, IMPOSIBLE FACTURARLA'),
+    (16, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 1, 'ERR', NULL); CALL fa_facturacion('FCT', 'S1', 'FC', 1)$$,
          'P0001 Se detectó que la factura 1 ya no está pendiente, IMPOSIBLE FACTURARLA');
 SELECT pg_temp.pasos('posting refused', 'FCT', resumen => true);
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s', NUMERO_FACTURA, ESTADO_FACTURA,
