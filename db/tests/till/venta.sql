@@ -411,6 +411,29 @@ BEGIN
 END
 $x$$q$) r;
 
+-- The form's line save runs as the owner and checks the login's right itself; the line it hands
+-- back is the one stored. Its writer is no login's to call.
+SELECT pg_temp.comprueba_filas(3, pg_temp.como(c.usuario, c.sentencia) LIKE c.espera, c.caso)
+  FROM (VALUES ('qpv_ven_con', $q$DO $x$
+DECLARE
+    g record;
+BEGIN
+    SELECT * INTO g FROM pv_factura_det_graba('E01', 'S01', 4, 'P2', 'UNI', 3);
+    IF NOT EXISTS (SELECT FROM PV_FACTURA_DET d
+                    WHERE d.SECUENCIA_INGRESO = 4 AND d.CODIGO_PRODUCTO = 'P2' AND d.CODIGO_UM = 'UNI'
+                      AND d.CANTIDAD_UM = 3 AND d.CORR_INGRESO = 2 AND g.corr_ingreso_ = 2
+                      AND d.VALOR_TOTAL = g.valor_total AND g.valor_total > 0
+                      AND g.monto_total = (SELECT sum(t.VALOR_TOTAL) FROM PV_FACTURA_DET t WHERE t.SECUENCIA_INGRESO = 4)) THEN
+        RAISE EXCEPTION 'línea devuelta distinta de la guardada';
+    END IF;
+END
+$x$$q$, 'ok', 'a till user with PERMITE_PED saves a line through the form''s save, handed back as stored'),
+               ('qpv_ven_sin', $q$SELECT * FROM pv_factura_det_graba('E01', 'S01', 4, 'P2', 'UNI', 3)$q$,
+                'P0001 El usuario qpv_ven_sin no tiene el permiso PERMITE_PED para esta operación',
+                'without PERMITE_PED the form''s save saves no line'),
+               ('qpv_ven_con', $q$SELECT pv_factura_det_escribe('E01', 'S01', 4, 'P2', 'UNI', 3, NULL)$q$, '42501%',
+                'the lines'' writer is called by the saves only')) c(usuario, sentencia, espera, caso);
+
 -- The synchroniser's TRUNCATE of the reloaded copies.
 INSERT INTO PV_PRODUCTO_ASOCIADO VALUES ('E01', 'P1', 'P2', 2, NULL);
 INSERT INTO PV_CLIENTE_DESCUENTO VALUES ('E01', 0, 'TARJ-1', 'B', NULL, NULL, 5);
