@@ -341,19 +341,19 @@ COMMENT ON FUNCTION pv_factura_enc_valores(integer, PV_FACTURA_ENC, PV_FACTURA_E
 REVOKE ALL ON FUNCTION pv_factura_enc_valores(integer, PV_FACTURA_ENC, PV_FACTURA_ENC) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
 -- The line save (PERMITE_PED): adds or replaces the line of a product and unit of a pending sale,
--- under the header's lock, and hands back the line as written. Internal: abc_pv_factura_det and
--- pv_factura_det_graba (both as the owner, with the search path and enable_seqscan off they set)
--- call it; a login cannot.
+-- under the header's lock, and hands back the line as written (linea) and the sums of the sale's
+-- other lines (otras: gross, product discount, customer discount, net, IVA, total), which the lock
+-- keeps as they are until the commit. Internal: abc_pv_factura_det and pv_factura_det_graba (both
+-- as the owner, with the search path and enable_seqscan off they set) call it; a login cannot.
 CREATE OR REPLACE FUNCTION pv_factura_det_escribe(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
                                                   codigo_producto bpchar, codigo_um bpchar, cantidad_um numeric,
-                                                  descuento_producto numeric)
-    RETURNS PV_FACTURA_DET
+                                                  descuento_producto numeric, OUT linea PV_FACTURA_DET,
+                                                  OUT otras numeric[])
     LANGUAGE plpgsql
 AS $funcion$
 #variable_conflict use_column
 DECLARE
     e        PV_FACTURA_ENC;
-    escrita  PV_FACTURA_DET;
     existe   boolean;
     corr     integer;
     l        record;
@@ -364,16 +364,24 @@ BEGIN
     e := pv_factura_toma(pv_factura_det_escribe.codigo_empresa, pv_factura_det_escribe.codigo_sucursal,
                          pv_factura_det_escribe.secuencia_ingreso);
     -- The sale's lines read once: whether the product and unit have one (with the discount it is
-    -- stored with), and the number a new one takes (the highest is found reading them all anyway).
-    SELECT coalesce(bool_or(d.CODIGO_PRODUCTO = pv_factura_det_escribe.codigo_producto
-                            AND d.CODIGO_UM = pv_factura_det_escribe.codigo_um), false),
-           max(d.DESCUENTO_PRODUCTO) FILTER (WHERE d.CODIGO_PRODUCTO = pv_factura_det_escribe.codigo_producto
-                                                AND d.CODIGO_UM = pv_factura_det_escribe.codigo_um),
-           coalesce(max(d.CORR_INGRESO), 0) + 1
-      INTO existe, guardado, corr
-      FROM PV_FACTURA_DET d
-     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO;
+    -- stored with), the number a new one takes (the highest is found reading them all anyway) and
+    -- the others' sums.
+    SELECT coalesce(bool_or(x.esta), false), max(x.DESCUENTO_PRODUCTO) FILTER (WHERE x.esta),
+           coalesce(max(x.CORR_INGRESO), 0) + 1,
+           ARRAY[coalesce(sum(x.VALOR_BRUTO) FILTER (WHERE NOT x.esta), 0),
+                 coalesce(sum(x.VALOR_DESCUENTO_P) FILTER (WHERE NOT x.esta), 0),
+                 coalesce(sum(x.VALOR_DESCUENTO_C) FILTER (WHERE NOT x.esta), 0),
+                 coalesce(sum(x.VALOR_NETO) FILTER (WHERE NOT x.esta), 0),
+                 coalesce(sum(x.VALOR_IVA) FILTER (WHERE NOT x.esta), 0),
+                 coalesce(sum(x.VALOR_TOTAL) FILTER (WHERE NOT x.esta), 0)]
+      INTO existe, guardado, corr, otras
+      FROM (SELECT d.CODIGO_PRODUCTO = pv_factura_det_escribe.codigo_producto
+                   AND d.CODIGO_UM = pv_factura_det_escribe.codigo_um AS esta,
+                   d.DESCUENTO_PRODUCTO, d.CORR_INGRESO, d.VALOR_BRUTO, d.VALOR_DESCUENTO_P, d.VALOR_DESCUENTO_C,
+                   d.VALOR_NETO, d.VALOR_IVA, d.VALOR_TOTAL
+              FROM PV_FACTURA_DET d
+             WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+               AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO) x;
     -- A discount other than the product's own, as the header's: given only by a login that may
     -- grant one; another login sends the one the line is stored with (the form sends it back).
     IF pv_factura_det_escribe.descuento_producto IS NOT NULL AND NOT pv_otorga_descuentos() THEN
@@ -398,8 +406,8 @@ BEGIN
          WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
            AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
            AND d.CODIGO_PRODUCTO = pv_factura_det_escribe.codigo_producto AND d.CODIGO_UM = pv_factura_det_escribe.codigo_um
-        RETURNING d.* INTO escrita;
-        RETURN escrita;
+        RETURNING d.* INTO linea;
+        RETURN;
     END IF;
     INSERT INTO PV_FACTURA_DET AS d (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,
                                      CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
@@ -409,12 +417,11 @@ BEGIN
             pv_factura_det_escribe.codigo_um, corr, pv_factura_det_escribe.cantidad_um, l.cantidad_st, l.precio_um,
             l.descuento_producto, l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p,
             l.valor_descuento_c, l.valor_neto, l.valor_iva, l.valor_total)
-    RETURNING d.* INTO escrita;
-    RETURN escrita;
+    RETURNING d.* INTO linea;
 END
 $funcion$;
 COMMENT ON FUNCTION pv_factura_det_escribe(bpchar, bpchar, integer, bpchar, bpchar, numeric, numeric) IS
-    'Till sale line save (internal): adds or replaces the line of a product and unit, priced from the stored header; the line as written';
+    'Till sale line save (internal): adds or replaces the line of a product and unit, priced from the stored header; the line as written and the other lines'' sums';
 REVOKE ALL ON FUNCTION pv_factura_det_escribe(bpchar, bpchar, integer, bpchar, bpchar, numeric, numeric)
     FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
