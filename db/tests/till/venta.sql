@@ -411,6 +411,39 @@ BEGIN
 END
 $x$$q$) r;
 
+-- The form's line save runs as the owner and checks the login's right itself; the line it hands
+-- back is the one stored, and the order's totals its lines' sums, for a new line (P2, the second)
+-- and a line replaced (P1, which keeps its number). Its writer is no login's to call.
+SELECT pg_temp.comprueba_filas(3, pg_temp.como(c.usuario, c.sentencia) LIKE c.espera, c.caso)
+  FROM (VALUES ('qpv_ven_con', $q$DO $x$
+DECLARE
+    g record;
+    k record;
+BEGIN
+    FOR k IN SELECT * FROM (VALUES ('P2', 3, 2), ('P1', 5, 1)) v(producto, cantidad, corr) LOOP
+        SELECT * INTO g FROM pv_factura_det_graba('E01', 'S01', 4, k.producto, 'UNI', k.cantidad);
+        IF NOT EXISTS (SELECT FROM PV_FACTURA_DET d
+                        WHERE d.SECUENCIA_INGRESO = 4 AND d.CODIGO_PRODUCTO = k.producto AND d.CODIGO_UM = 'UNI'
+                          AND d.CANTIDAD_UM = k.cantidad AND d.CORR_INGRESO = k.corr AND g.corr_ingreso_ = k.corr
+                          AND d.VALOR_TOTAL = g.valor_total AND d.VALOR_NETO = g.valor_neto AND g.valor_total > 0)
+           OR (g.monto_bruto, g.monto_descuento_p, g.monto_descuento_c, g.monto_neto, g.monto_iva, g.monto_total)
+              IS DISTINCT FROM (SELECT (sum(t.VALOR_BRUTO), sum(t.VALOR_DESCUENTO_P), sum(t.VALOR_DESCUENTO_C),
+                                        sum(t.VALOR_NETO), sum(t.VALOR_IVA), sum(t.VALOR_TOTAL))
+                                  FROM PV_FACTURA_DET t WHERE t.SECUENCIA_INGRESO = 4) THEN
+            RAISE EXCEPTION 'línea o totales devueltos distintos de los guardados (%)', k.producto;
+        END IF;
+    END LOOP;
+    IF (SELECT count(*) FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = 4) <> 2 THEN
+        RAISE EXCEPTION 'la venta no tiene sus dos líneas';
+    END IF;
+END
+$x$$q$, 'ok', 'a till user with PERMITE_PED saves lines through the form''s save, handed back as stored with the totals'),
+               ('qpv_ven_sin', $q$SELECT * FROM pv_factura_det_graba('E01', 'S01', 4, 'P2', 'UNI', 3)$q$,
+                'P0001 El usuario qpv_ven_sin no tiene el permiso PERMITE_PED para esta operación',
+                'without PERMITE_PED the form''s save saves no line'),
+               ('qpv_ven_con', $q$SELECT pv_factura_det_escribe('E01', 'S01', 4, 'P2', 'UNI', 3, NULL)$q$, '42501%',
+                'the lines'' writer is called by the saves only')) c(usuario, sentencia, espera, caso);
+
 -- The synchroniser's TRUNCATE of the reloaded copies.
 INSERT INTO PV_PRODUCTO_ASOCIADO VALUES ('E01', 'P1', 'P2', 2, NULL);
 INSERT INTO PV_CLIENTE_DESCUENTO VALUES ('E01', 0, 'TARJ-1', 'B', NULL, NULL, 5);

@@ -37,7 +37,7 @@
 --        row deleted, the new row inserted with the line's unit handed to its trigger, in the caller's transaction.
 --
 -- Both saves need PERMITE_PED (pv_exige_permiso). Internal: pv_precio_int, pv_factura_linea,
--- pv_factura_toma, pv_existencia.
+-- pv_factura_det_escribe, pv_factura_toma, pv_existencia.
 --
 -- The sequence, the line save, the reservation's save and triggers and the lines' reserved sums go
 -- by key (enable_seqscan off, for them and what they call): a routine keeps its statements' plans
@@ -341,7 +341,90 @@ COMMENT ON FUNCTION pv_factura_enc_valores(integer, PV_FACTURA_ENC, PV_FACTURA_E
 REVOKE ALL ON FUNCTION pv_factura_enc_valores(integer, PV_FACTURA_ENC, PV_FACTURA_ENC) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
 -- The line save (PERMITE_PED): adds or replaces the line of a product and unit of a pending sale,
--- under the header's lock.
+-- under the header's lock, and hands back the line as written (linea) and the sums of the sale's
+-- other lines (otras: gross, product discount, customer discount, net, IVA, total), which the lock
+-- keeps as they are until the commit. Internal: abc_pv_factura_det and pv_factura_det_graba (both
+-- as the owner, with the search path and enable_seqscan off they set) call it; a login cannot.
+CREATE OR REPLACE FUNCTION pv_factura_det_escribe(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
+                                                  codigo_producto bpchar, codigo_um bpchar, cantidad_um numeric,
+                                                  descuento_producto numeric, OUT linea PV_FACTURA_DET,
+                                                  OUT otras numeric[])
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    e        PV_FACTURA_ENC;
+    existe   boolean;
+    corr     integer;
+    l        record;
+    propio   numeric;
+    guardado numeric;
+BEGIN
+    PERFORM pv_exige_permiso('PED');
+    e := pv_factura_toma(pv_factura_det_escribe.codigo_empresa, pv_factura_det_escribe.codigo_sucursal,
+                         pv_factura_det_escribe.secuencia_ingreso);
+    -- The sale's lines read once: whether the product and unit have one (with the discount it is
+    -- stored with), the number a new one takes (the highest is found reading them all anyway) and
+    -- the others' sums.
+    SELECT coalesce(bool_or(x.esta), false), max(x.DESCUENTO_PRODUCTO) FILTER (WHERE x.esta),
+           coalesce(max(x.CORR_INGRESO), 0) + 1,
+           ARRAY[coalesce(sum(x.VALOR_BRUTO) FILTER (WHERE NOT x.esta), 0),
+                 coalesce(sum(x.VALOR_DESCUENTO_P) FILTER (WHERE NOT x.esta), 0),
+                 coalesce(sum(x.VALOR_DESCUENTO_C) FILTER (WHERE NOT x.esta), 0),
+                 coalesce(sum(x.VALOR_NETO) FILTER (WHERE NOT x.esta), 0),
+                 coalesce(sum(x.VALOR_IVA) FILTER (WHERE NOT x.esta), 0),
+                 coalesce(sum(x.VALOR_TOTAL) FILTER (WHERE NOT x.esta), 0)]
+      INTO existe, guardado, corr, otras
+      FROM (SELECT d.CODIGO_PRODUCTO = pv_factura_det_escribe.codigo_producto
+                   AND d.CODIGO_UM = pv_factura_det_escribe.codigo_um AS esta,
+                   d.DESCUENTO_PRODUCTO, d.CORR_INGRESO, d.VALOR_BRUTO, d.VALOR_DESCUENTO_P, d.VALOR_DESCUENTO_C,
+                   d.VALOR_NETO, d.VALOR_IVA, d.VALOR_TOTAL
+              FROM PV_FACTURA_DET d
+             WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+               AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO) x;
+    -- A discount other than the product's own, as the header's: given only by a login that may
+    -- grant one; another login sends the one the line is stored with (the form sends it back).
+    IF pv_factura_det_escribe.descuento_producto IS NOT NULL AND NOT pv_otorga_descuentos() THEN
+        SELECT coalesce(pr.DESCUENTO_PRODUCTO, 0) INTO propio FROM PV_PRODUCTO pr
+         WHERE pr.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = pv_factura_det_escribe.codigo_producto;
+        IF pv_factura_det_escribe.descuento_producto IS DISTINCT FROM coalesce(propio, 0)
+           AND pv_factura_det_escribe.descuento_producto IS DISTINCT FROM guardado THEN
+            RAISE EXCEPTION 'Solo un usuario con código de descuento puede dar al producto % un descuento distinto al suyo (% %%)',
+                  rtrim(pv_factura_det_escribe.codigo_producto), trim_scale(coalesce(propio, 0))
+                  USING ERRCODE = 'P0001';
+        END IF;
+    END IF;
+    SELECT * INTO l FROM pv_factura_linea(e, pv_factura_det_escribe.codigo_producto, pv_factura_det_escribe.codigo_um,
+                                          pv_factura_det_escribe.cantidad_um, pv_factura_det_escribe.descuento_producto);
+    IF existe THEN
+        UPDATE PV_FACTURA_DET d
+           SET CANTIDAD_UM = pv_factura_det_escribe.cantidad_um, CANTIDAD_ST = l.cantidad_st, PRECIO_UM = l.precio_um,
+               DESCUENTO_PRODUCTO = l.descuento_producto, PRECIO_UM_NETO = l.precio_um_neto,
+               PRECIO_UM_IVA = l.precio_um_iva, VALOR_BRUTO = l.valor_bruto, VALOR_DESCUENTO_P = l.valor_descuento_p,
+               VALOR_DESCUENTO_C = l.valor_descuento_c, VALOR_NETO = l.valor_neto, VALOR_IVA = l.valor_iva,
+               VALOR_TOTAL = l.valor_total
+         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+           AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
+           AND d.CODIGO_PRODUCTO = pv_factura_det_escribe.codigo_producto AND d.CODIGO_UM = pv_factura_det_escribe.codigo_um
+        RETURNING d.* INTO linea;
+        RETURN;
+    END IF;
+    INSERT INTO PV_FACTURA_DET AS d (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,
+                                     CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
+                                     PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO,
+                                     VALOR_IVA, VALOR_TOTAL)
+    VALUES (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.SECUENCIA_INGRESO, pv_factura_det_escribe.codigo_producto,
+            pv_factura_det_escribe.codigo_um, corr, pv_factura_det_escribe.cantidad_um, l.cantidad_st, l.precio_um,
+            l.descuento_producto, l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p,
+            l.valor_descuento_c, l.valor_neto, l.valor_iva, l.valor_total)
+    RETURNING d.* INTO linea;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_factura_det_escribe(bpchar, bpchar, integer, bpchar, bpchar, numeric, numeric) IS
+    'Till sale line save (internal): adds or replaces the line of a product and unit, priced from the stored header; the line as written and the other lines'' sums';
+REVOKE ALL ON FUNCTION pv_factura_det_escribe(bpchar, bpchar, integer, bpchar, bpchar, numeric, numeric)
+    FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+
 CREATE OR REPLACE PROCEDURE abc_pv_factura_det(
         codigo_empresa     bpchar,
         codigo_sucursal    bpchar,
@@ -359,61 +442,11 @@ CREATE OR REPLACE PROCEDURE abc_pv_factura_det(
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
-DECLARE
-    e        PV_FACTURA_ENC;
-    corr     integer;
-    l        record;
-    propio   numeric;
-    guardado numeric;
 BEGIN
-    PERFORM pv_exige_permiso('PED');
-    e := pv_factura_toma(abc_pv_factura_det.codigo_empresa, abc_pv_factura_det.codigo_sucursal,
-                         abc_pv_factura_det.secuencia_ingreso);
-    -- A discount other than the product's own, as the header's: given only by a login that may
-    -- grant one; another login sends the one the line is stored with (the form sends it back).
-    IF abc_pv_factura_det.descuento_producto IS NOT NULL AND NOT pv_otorga_descuentos() THEN
-        SELECT coalesce(pr.DESCUENTO_PRODUCTO, 0) INTO propio FROM PV_PRODUCTO pr
-         WHERE pr.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = abc_pv_factura_det.codigo_producto;
-        SELECT d.DESCUENTO_PRODUCTO INTO guardado FROM PV_FACTURA_DET d
-         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-           AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
-           AND d.CODIGO_PRODUCTO = abc_pv_factura_det.codigo_producto AND d.CODIGO_UM = abc_pv_factura_det.codigo_um;
-        IF abc_pv_factura_det.descuento_producto IS DISTINCT FROM coalesce(propio, 0)
-           AND abc_pv_factura_det.descuento_producto IS DISTINCT FROM guardado THEN
-            RAISE EXCEPTION 'Solo un usuario con código de descuento puede dar al producto % un descuento distinto al suyo (% %%)',
-                  rtrim(abc_pv_factura_det.codigo_producto), trim_scale(coalesce(propio, 0))
-                  USING ERRCODE = 'P0001';
-        END IF;
-    END IF;
-    SELECT * INTO l FROM pv_factura_linea(e, abc_pv_factura_det.codigo_producto, abc_pv_factura_det.codigo_um,
-                                          abc_pv_factura_det.cantidad_um, abc_pv_factura_det.descuento_producto);
-    SELECT d.CORR_INGRESO INTO corr FROM PV_FACTURA_DET d
-     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
-       AND d.CODIGO_PRODUCTO = abc_pv_factura_det.codigo_producto AND d.CODIGO_UM = abc_pv_factura_det.codigo_um;
-    IF FOUND THEN
-        UPDATE PV_FACTURA_DET d
-           SET CANTIDAD_UM = abc_pv_factura_det.cantidad_um, CANTIDAD_ST = l.cantidad_st, PRECIO_UM = l.precio_um,
-               DESCUENTO_PRODUCTO = l.descuento_producto, PRECIO_UM_NETO = l.precio_um_neto,
-               PRECIO_UM_IVA = l.precio_um_iva, VALOR_BRUTO = l.valor_bruto, VALOR_DESCUENTO_P = l.valor_descuento_p,
-               VALOR_DESCUENTO_C = l.valor_descuento_c, VALOR_NETO = l.valor_neto, VALOR_IVA = l.valor_iva,
-               VALOR_TOTAL = l.valor_total
-         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-           AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
-           AND d.CODIGO_PRODUCTO = abc_pv_factura_det.codigo_producto AND d.CODIGO_UM = abc_pv_factura_det.codigo_um;
-        RETURN;
-    END IF;
-    SELECT coalesce(max(d.CORR_INGRESO), 0) + 1 INTO corr FROM PV_FACTURA_DET d
-     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO;
-    INSERT INTO PV_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,
-                                CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
-                                PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO,
-                                VALOR_IVA, VALOR_TOTAL)
-    VALUES (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.SECUENCIA_INGRESO, abc_pv_factura_det.codigo_producto,
-            abc_pv_factura_det.codigo_um, corr, abc_pv_factura_det.cantidad_um, l.cantidad_st, l.precio_um,
-            l.descuento_producto, l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p,
-            l.valor_descuento_c, l.valor_neto, l.valor_iva, l.valor_total);
+    PERFORM pv_factura_det_escribe(abc_pv_factura_det.codigo_empresa, abc_pv_factura_det.codigo_sucursal,
+                                   abc_pv_factura_det.secuencia_ingreso, abc_pv_factura_det.codigo_producto,
+                                   abc_pv_factura_det.codigo_um, abc_pv_factura_det.cantidad_um,
+                                   abc_pv_factura_det.descuento_producto);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE abc_pv_factura_det IS
@@ -639,6 +672,8 @@ CREATE OR REPLACE PROCEDURE pv_factura_reserva_graba(codigo_empresa bpchar, codi
     LANGUAGE plpgsql SET search_path = public, pg_temp SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
+DECLARE
+    nada text;
 BEGIN
     -- The sale first, as the reservations' guard takes it (its lines are locked after it); the
     -- earlier row, when there is one, deleted with its triggers.
@@ -663,15 +698,16 @@ BEGIN
            AND x.CODIGO_PRODUCTO = pv_factura_reserva_graba.codigo_producto AND x.CODIGO_UM = pv_factura_reserva_graba.codigo_um;
     END IF;
     -- The line's unit handed to the row's trigger for this insert alone (a control row costs a write, a
-    -- read of the connection's start and two deletes).
-    PERFORM set_config('qev.pv_reserva_unidad', '=' || coalesce(pv_factura_reserva_graba.um_solicitada, ''), true);
+    -- read of the connection's start and two deletes). The settings are assignments of one call each,
+    -- evaluated directly, without a query's executor (PERFORM).
+    nada := set_config('qev.pv_reserva_unidad', '=' || coalesce(pv_factura_reserva_graba.um_solicitada, ''), true);
     INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
                                     CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)
     VALUES (pv_factura_reserva_graba.codigo_empresa, pv_factura_reserva_graba.codigo_sucursal,
             pv_factura_reserva_graba.secuencia_ingreso, pv_factura_reserva_graba.codigo_bodega,
             pv_factura_reserva_graba.codigo_ubica, pv_factura_reserva_graba.codigo_producto, pv_factura_reserva_graba.codigo_um,
             pv_factura_reserva_graba.codigo_um, pv_factura_reserva_graba.reserva_um, 0);
-    PERFORM set_config('qev.pv_reserva_unidad', '', true);
+    nada := set_config('qev.pv_reserva_unidad', '', true);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE pv_factura_reserva_graba(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, bpchar, numeric) IS

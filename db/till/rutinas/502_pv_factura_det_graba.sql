@@ -1,13 +1,16 @@
--- The sale form's line save: abc_pv_factura_det, then the line as it was stored, in the columns of
--- the form's lines grid (with the product's quantity and price decimals), and the header's six
--- totals over its lines as they stand now (the header is locked by the line save, so they are what
--- the commit writes), so the form shows them without reading the order again.
+-- The sale form's line save: the line saved as abc_pv_factura_det saves it, then the line as it was
+-- stored, in the columns of the form's lines grid (with the product's quantity and price decimals),
+-- and the header's six totals over its lines as they stand now (the header is locked by the line
+-- save, so they are what the commit writes), so the form shows them without reading the order again.
 --
 --   SELECT * FROM pv_factura_det_graba(codigo_empresa, codigo_sucursal, secuencia_ingreso,
 --            codigo_producto, codigo_um, cantidad_um, corr_ingreso, descuento_producto)
 --        the refusals are abc_pv_factura_det's.
--- It reads by key (enable_seqscan off), as the line save does: its plans are kept for the
--- connection, and one made while the lines' table was small would read it whole as it grows.
+-- As the owner, like that save: the line comes back from its write (pv_factura_det_escribe), not
+-- read again, and the totals are the other lines' sums, which the writer read under the header's
+-- lock, plus the line's own. It reads by key (enable_seqscan off), as the line save does: its plans
+-- are kept for the connection, and one made while the lines' table was small would read it whole
+-- as it grows.
 
 CREATE OR REPLACE FUNCTION pv_factura_det_graba(
         codigo_empresa     bpchar,
@@ -25,38 +28,30 @@ CREATE OR REPLACE FUNCTION pv_factura_det_graba(
                    reserva_st numeric, corr_ingreso_ integer, decimales_cantidad integer, decimales_precio integer,
                    monto_bruto numeric, monto_descuento_p numeric, monto_descuento_c numeric, monto_neto numeric,
                    monto_iva numeric, monto_total numeric)
-    LANGUAGE plpgsql SET enable_seqscan = off
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
+DECLARE
+    w record;
+    M PV_FACTURA_DET;
+    O numeric[];
 BEGIN
-    CALL abc_pv_factura_det(codigo_empresa => pv_factura_det_graba.codigo_empresa,
-                            codigo_sucursal => pv_factura_det_graba.codigo_sucursal,
-                            secuencia_ingreso => pv_factura_det_graba.secuencia_ingreso,
-                            codigo_producto => pv_factura_det_graba.codigo_producto,
-                            codigo_um => pv_factura_det_graba.codigo_um,
-                            cantidad_um => pv_factura_det_graba.cantidad_um,
-                            corr_ingreso => pv_factura_det_graba.corr_ingreso,
-                            descuento_producto => pv_factura_det_graba.descuento_producto);
+    w := pv_factura_det_escribe(pv_factura_det_graba.codigo_empresa, pv_factura_det_graba.codigo_sucursal,
+                                pv_factura_det_graba.secuencia_ingreso, pv_factura_det_graba.codigo_producto,
+                                pv_factura_det_graba.codigo_um, pv_factura_det_graba.cantidad_um,
+                                pv_factura_det_graba.descuento_producto);
+    M := w.linea;
+    O := w.otras;
     RETURN QUERY
     SELECT M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,
            M.VALOR_TOTAL, M.CANTIDAD_ST - M.RESERVA_ST, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO,
            M.VALOR_BRUTO, M.VALOR_DESCUENTO_P, M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST,
            M.RESERVA_ST, M.CORR_INGRESO, coalesce(P.DECIMALES_CANTIDAD, 5)::integer,
-           coalesce(P.DECIMALES_PRECIO, 5)::integer, T.bruto, T.descuento_p, T.descuento_c, T.neto, T.iva, T.total
-      FROM PV_FACTURA_DET M
-      LEFT JOIN PV_PRODUCTO P ON P.CODIGO_EMPRESA = M.CODIGO_EMPRESA AND P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO
-     CROSS JOIN (SELECT coalesce(sum(D.VALOR_BRUTO), 0) AS bruto, coalesce(sum(D.VALOR_DESCUENTO_P), 0) AS descuento_p,
-                        coalesce(sum(D.VALOR_DESCUENTO_C), 0) AS descuento_c, coalesce(sum(D.VALOR_NETO), 0) AS neto,
-                        coalesce(sum(D.VALOR_IVA), 0) AS iva, coalesce(sum(D.VALOR_TOTAL), 0) AS total
-                   FROM PV_FACTURA_DET D
-                  WHERE D.CODIGO_EMPRESA = pv_factura_det_graba.codigo_empresa
-                    AND D.CODIGO_SUCURSAL = pv_factura_det_graba.codigo_sucursal
-                    AND D.SECUENCIA_INGRESO = pv_factura_det_graba.secuencia_ingreso) T
-     WHERE M.CODIGO_EMPRESA = pv_factura_det_graba.codigo_empresa
-       AND M.CODIGO_SUCURSAL = pv_factura_det_graba.codigo_sucursal
-       AND M.SECUENCIA_INGRESO = pv_factura_det_graba.secuencia_ingreso
-       AND M.CODIGO_PRODUCTO = pv_factura_det_graba.codigo_producto
-       AND M.CODIGO_UM = pv_factura_det_graba.codigo_um;
+           coalesce(P.DECIMALES_PRECIO, 5)::integer, O[1] + coalesce(M.VALOR_BRUTO, 0),
+           O[2] + coalesce(M.VALOR_DESCUENTO_P, 0), O[3] + coalesce(M.VALOR_DESCUENTO_C, 0),
+           O[4] + coalesce(M.VALOR_NETO, 0), O[5] + coalesce(M.VALOR_IVA, 0), O[6] + coalesce(M.VALOR_TOTAL, 0)
+      FROM (SELECT) uno
+      LEFT JOIN PV_PRODUCTO P ON P.CODIGO_EMPRESA = M.CODIGO_EMPRESA AND P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO;
 END
 $funcion$;
 COMMENT ON FUNCTION pv_factura_det_graba(bpchar, bpchar, integer, bpchar, bpchar, numeric, integer, numeric) IS
