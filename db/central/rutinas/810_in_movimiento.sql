@@ -193,7 +193,7 @@ DECLARE
     tipo     constant char(5) := in_movimientos_prepara.codigo_tipo_movimiento;
     sentido  char(1);
     bodega   char(5);
-    numero   integer;
+    agotado  boolean;
     ubica    text;
     mala_ubica boolean;
     ajena    boolean;
@@ -228,15 +228,59 @@ BEGIN
         RAISE EXCEPTION 'La ubicación % no existe en la bodega %', ubica, rtrim(bodega) USING ERRCODE = 'P0001';
     END IF;
 
-    -- Each warehouse's counter taken in the order given.
+    -- The warehouses' counters (in_toma_correlativo_es's take, for all of them in one statement):
+    -- each locked by its key in the order given, one after another, then each raised past the
+    -- highest number its warehouse used, all of them or none (one missing or spent). The update
+    -- reaches each by its key, not by the address its lock read: a counter another transaction
+    -- raised while this one waited has a new version this statement's snapshot does not see, and
+    -- only a row found by its key is followed to it. Missing
+    -- counters are made (of the warehouses and type that exist) and the statement runs again; a
+    -- warehouse still without one, or a spent counter, is refused, the first in the order given.
     numeros := '{}';
-    FOREACH bodega IN ARRAY coalesce(bodegas, '{}') LOOP
-        SELECT c.numero INTO numero FROM in_toma_correlativo_es(empresa, bodega, tipo, 'S') c;
-        IF numero IS NULL THEN
-            RAISE EXCEPTION 'La bodega % no existe', rtrim(bodega) USING ERRCODE = 'P0001';
+    IF coalesce(cardinality(bodegas), 0) > 0 THEN
+        FOR vuelta IN 1 .. 2 LOOP
+            WITH tomados AS MATERIALIZED (
+                     SELECT k.o, k.b,
+                            greatest(c.ultimo, (SELECT coalesce(max(m.NUMERO_MOVIMIENTO), 0) FROM IN_MOVIMIENTO_ENC m
+                                                 WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_BODEGA = k.b
+                                                   AND m.CODIGO_TIPO_MOVIMIENTO = tipo)) AS usado
+                       FROM unnest(bodegas) WITH ORDINALITY k(b, o)
+                      CROSS JOIN LATERAL (SELECT c.ULTIMO_NUM_MOVIMIENTO AS ultimo FROM IN_CORRELATIVO_MOVIMIENTO c
+                                           WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_BODEGA = k.b
+                                             AND c.CODIGO_TIPO_MOVIMIENTO = tipo
+                                             FOR UPDATE) c),
+                 subidos AS (
+                     UPDATE IN_CORRELATIVO_MOVIMIENTO c SET ULTIMO_NUM_MOVIMIENTO = t.usado + 1
+                       FROM tomados t
+                      WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_BODEGA = t.b AND c.CODIGO_TIPO_MOVIMIENTO = tipo
+                        AND (SELECT count(*) FROM tomados) = cardinality(bodegas)
+                        AND NOT EXISTS (SELECT FROM tomados x WHERE x.usado >= 2147483647)
+                     RETURNING t.o, c.ULTIMO_NUM_MOVIMIENTO AS numero)
+            SELECT array_agg(u.numero ORDER BY u.o) INTO numeros FROM subidos u;
+            EXIT WHEN numeros IS NOT NULL OR vuelta = 2;
+            INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
+            SELECT b.CODIGO_EMPRESA, b.CODIGO_BODEGA, t.CODIGO_TIPO_MOVIMIENTO
+              FROM IN_BODEGA b JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = b.CODIGO_EMPRESA
+             WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = ANY (bodegas) AND t.CODIGO_TIPO_MOVIMIENTO = tipo
+             ORDER BY b.CODIGO_BODEGA
+            ON CONFLICT DO NOTHING;
+        END LOOP;
+        IF cardinality(numeros) IS DISTINCT FROM cardinality(bodegas) THEN
+            SELECT k.b, c.CODIGO_BODEGA IS NOT NULL INTO bodega, agotado
+              FROM unnest(bodegas) WITH ORDINALITY k(b, o)
+              LEFT JOIN IN_CORRELATIVO_MOVIMIENTO c ON c.CODIGO_EMPRESA = empresa AND c.CODIGO_BODEGA = k.b
+                                                   AND c.CODIGO_TIPO_MOVIMIENTO = tipo
+             WHERE c.CODIGO_BODEGA IS NULL OR c.ULTIMO_NUM_MOVIMIENTO >= 2147483647
+                OR (SELECT max(m.NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC m
+                     WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_BODEGA = k.b AND m.CODIGO_TIPO_MOVIMIENTO = tipo) >= 2147483647
+             ORDER BY k.o LIMIT 1;
+            IF agotado THEN
+                RAISE EXCEPTION 'Se agotaron los números de movimientos de bodega % y tipo %', rtrim(bodega), rtrim(tipo)
+                      USING ERRCODE = 'P0001';
+            END IF;
+            RAISE EXCEPTION 'La bodega % no existe', rtrim(coalesce(bodega, bodegas[1])) USING ERRCODE = 'P0001';
         END IF;
-        numeros := numeros || numero;
-    END LOOP;
+    END IF;
     INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                    FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION)
     SELECT empresa, k.b, tipo, k.n, in_movimientos_prepara.fecha, in_movimientos_prepara.fecha_contabilidad,
@@ -464,11 +508,14 @@ CREATE OR REPLACE FUNCTION in_movimiento_autoriza(movimientos in_llave_movimient
 AS $funcion$
 DECLARE
     escritos integer;
+    pedidos  bigint;
+    ajuste   text;
     m        record;
 BEGIN
     -- Only in_movimiento_aplica calls this, after taking the products of the movements' lines: the
-    -- ledger's trigger takes none of them again (the setting reaches it for this statement only).
-    PERFORM set_config('qev.productos_tomados', '1', true);
+    -- ledger's trigger takes none of them again. The setting is set inside the statement itself
+    -- (the trigger's condition is read at its end) and set back by the next one, so it reaches
+    -- this statement only; no statement is spent on either.
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
      WHERE e.ctid = ANY (ARRAY(SELECT (SELECT x.ctid FROM IN_MOVIMIENTO_ENC x
                                         WHERE x.CODIGO_EMPRESA = k.codigo_empresa AND x.CODIGO_BODEGA = k.codigo_bodega
@@ -476,11 +523,16 @@ BEGIN
                                           AND x.NUMERO_MOVIMIENTO = k.numero_movimiento
                                         ORDER BY x.CODIGO_EMPRESA, x.CODIGO_BODEGA, x.CODIGO_TIPO_MOVIMIENTO, x.NUMERO_MOVIMIENTO
                                         LIMIT 1)
-                                 FROM unnest(movimientos) k))
+                                 FROM unnest(movimientos) k
+                                WHERE set_config('qev.productos_tomados', '1', true) IS NOT NULL))
        AND e.ESTADO_MOVIMIENTO = 'P';
     GET DIAGNOSTICS escritos = ROW_COUNT;
-    PERFORM set_config('qev.productos_tomados', '0', true);
-    IF escritos <> (SELECT count(DISTINCT k) FROM unnest(movimientos) k) THEN
+    -- Both settings back to their rest: the lines in_movimiento_aplica wrote with their stock
+    -- already in the ledger ('D') are written by now.
+    SELECT (SELECT count(DISTINCT k) FROM unnest(movimientos) k),
+           set_config('qev.productos_tomados', '0', true) || set_config('qev.permite_negativo', '0', true)
+      INTO pedidos, ajuste;
+    IF escritos <> pedidos THEN
         RAISE EXCEPTION 'Se detectó que un movimiento ya no está pendiente, IMPOSIBLE AUTORIZARLO' USING ERRCODE = 'P0001';
     END IF;
 
@@ -664,20 +716,21 @@ BEGIN
         RETURN;
     END IF;
 
+    -- The authorised change of each line; of lines not yet written their pending change too (in
+    -- the same statement), summed with the authorised one per row; then the caller's.
     SELECT array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
                          CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END, 1,
                          CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
-             FILTER (WHERE l.ENTRADA_ST <> 0 OR l.SALIDA_ST <> 0),
+               FILTER (WHERE l.ENTRADA_ST <> 0 OR l.SALIDA_ST <> 0)
+           || CASE WHEN directas IS NOT NULL
+                   THEN array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
+                                      CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END, 0,
+                                      CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
+                          FILTER (WHERE l.ENTRADA_ST <> 0 OR l.SALIDA_ST <> 0) END
+           || otros,
            array_agg(DISTINCT l.CODIGO_PRODUCTO)
       INTO cambios, productos
       FROM unnest(lineas) l;
-    -- Lines not yet written: their pending change too, summed with the authorised one per row.
-    IF directas IS NOT NULL THEN
-        cambios := cambios || ARRAY(SELECT ROW(c.codigo_bodega, c.codigo_ubica, c.codigo_producto, c.cantidad_st, 0, c.entsal)
-                                               ::in_cambio_existencia
-                                      FROM unnest(cambios) c);
-    END IF;
-    cambios := cambios || otros;
     IF cambios IS NOT NULL THEN
         PERFORM in_existencia_lote(empresa, cambios,
                                    CASE WHEN directas IS NULL THEN 1 ELSE coalesce(in_movimiento_aplica.permite_negativo, 0) END);
@@ -780,20 +833,23 @@ BEGIN
           FROM unnest(id_lineas, costos, promedios, totales, promedios_bl) k(id, costo, promedio, total, promedio_bod)
          WHERE d.ctid = k.id;
     ELSE
-        -- Their stock is in the ledger already (above): the lines' own trigger leaves it ('D').
-        -- Each line takes the date of its header as read under its lock (all alike here).
-        PERFORM set_config('qev.permite_negativo', 'D', true);
+        -- Their stock is in the ledger already (above): the lines' own trigger leaves it ('D', set
+        -- by the statement itself, the trigger's condition read at its end; in_movimiento_autoriza
+        -- sets it back, or below when the caller authorises later). Each line takes the date of
+        -- its header as read under its lock (all alike here).
         INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
                                        CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
                                        COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP, FECHA_MOVIMIENTO)
         SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA,
                l.CODIGO_PRODUCTO, l.CODIGO_UM, l.ENTRADA_UM, l.SALIDA_UM, l.ENTRADA_ST, l.SALIDA_ST, k.costo,
                coalesce(k.total, round(k.costo * (l.ENTRADA_ST + l.SALIDA_ST), 10)), k.promedio, k.promedio_bod, fecha
-          FROM unnest(lineas) WITH ORDINALITY l
+          FROM (SELECT set_config('qev.permite_negativo', 'D', true)) s, unnest(lineas) WITH ORDINALITY l
           JOIN unnest(orden, costos, promedios, totales, promedios_bl) k(n, costo, promedio, total, promedio_bod)
             ON k.n = l.ordinality
          ORDER BY l.ordinality;
-        PERFORM set_config('qev.permite_negativo', '0', true);
+        IF aplaza THEN
+            PERFORM set_config('qev.permite_negativo', '0', true);
+        END IF;
     END IF;
     -- Averages move with entries (and layer-costed exits) only. A row whose average stays (an
     -- entry at that same cost: a return at the current cost) is not written again.
@@ -809,7 +865,7 @@ BEGIN
     END IF;
 
     IF NOT aplaza THEN
-        PERFORM in_movimiento_autoriza(movimientos, ARRAY(SELECT capas IS NOT NULL FROM unnest(movimientos)));
+        PERFORM in_movimiento_autoriza(movimientos, array_fill(capas IS NOT NULL, ARRAY[cardinality(movimientos)]));
     END IF;
 END
 $funcion$;

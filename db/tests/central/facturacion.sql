@@ -663,3 +663,47 @@ SELECT pg_temp.comprueba(count(*) = 0 AND (SELECT count(*) FROM periodos_guardad
            FROM IN_SALDO_PERIODO WHERE CODIGO_EMPRESA = 'FCT'
          EXCEPT ALL
          TABLE periodos_guardados)) x;
+
+-- The counters of the movements of several warehouses made in one call: each number is one past
+-- both its counter and the highest number its warehouse used (a counter set back skips the used
+-- ones, a missing counter is made), in the order given. A warehouse without a counter that can be
+-- made, or a spent counter, is refused by name and no counter moves.
+CREATE FUNCTION pg_temp.contador(b text) RETURNS integer
+    LANGUAGE sql AS $$
+    SELECT c.ULTIMO_NUM_MOVIMIENTO FROM IN_CORRELATIVO_MOVIMIENTO c
+     WHERE c.CODIGO_EMPRESA = 'FCT' AND c.CODIGO_BODEGA = b AND c.CODIGO_TIPO_MOVIMIENTO = 'SFA'
+$$;
+CREATE TEMP TABLE usados AS
+SELECT (SELECT max(m.NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC m
+         WHERE m.CODIGO_EMPRESA = 'FCT' AND m.CODIGO_BODEGA = 'B1' AND m.CODIGO_TIPO_MOVIMIENTO = 'SFA') AS b1,
+       (SELECT max(m.NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC m
+         WHERE m.CODIGO_EMPRESA = 'FCT' AND m.CODIGO_BODEGA = 'B2' AND m.CODIGO_TIPO_MOVIMIENTO = 'SFA') AS b2;
+UPDATE IN_CORRELATIVO_MOVIMIENTO SET ULTIMO_NUM_MOVIMIENTO = 0
+ WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'SFA';
+DELETE FROM IN_CORRELATIVO_MOVIMIENTO WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA = 'B2' AND CODIGO_TIPO_MOVIMIENTO = 'SFA';
+CREATE FUNCTION pg_temp.prepara_en(bodegas text[]) RETURNS integer[]
+    LANGUAGE sql AS $$
+    SELECT p.numeros
+      FROM in_movimientos_prepara('FCT', 'SFA', current_date::timestamp, current_date::timestamp, 'Contadores', bodegas::char(5)[],
+                                  ARRAY['B1']::char(5)[], ARRAY[ROW('U1', 'PB', 'UNI', 1)]::in_linea_movimiento[], NULL) p
+$$;
+SELECT pg_temp.comprueba_filas(2, pg_temp.error_de(c.sentencia) = c.error AND pg_temp.contador('B1') = 0
+                                  AND pg_temp.contador('B2') IS NULL,
+                               format('%s: %s', c.caso, pg_temp.error_de(c.sentencia)))
+  FROM (VALUES ('a warehouse that does not exist', $$SELECT pg_temp.prepara_en(ARRAY['B1', 'BX', 'B2'])$$,
+                'P0001 La bodega BX no existe'),
+               ('a spent counter',
+                $$UPDATE IN_CORRELATIVO_MOVIMIENTO SET ULTIMO_NUM_MOVIMIENTO = 2147483647
+                   WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'SFA';
+                  SELECT pg_temp.prepara_en(ARRAY['B2', 'B1'])$$,
+                'P0001 Se agotaron los números de movimientos de bodega B1 y tipo SFA')) c(caso, sentencia, error);
+CREATE TEMP TABLE contadores AS SELECT pg_temp.prepara_en(ARRAY['B2', 'B1']) AS numeros;
+SELECT pg_temp.comprueba_fila(c.numeros = ARRAY[coalesce(u.b2, 0) + 1, coalesce(u.b1, 0) + 1]
+                              AND pg_temp.contador('B1') = coalesce(u.b1, 0) + 1 AND pg_temp.contador('B2') = coalesce(u.b2, 0) + 1
+                              AND u.b1 > 0
+                              AND (SELECT count(*) FROM unnest(ARRAY['B2', 'B1'], c.numeros) k(b, n)
+                                     JOIN IN_MOVIMIENTO_ENC m ON (m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.CODIGO_TIPO_MOVIMIENTO,
+                                                                  m.NUMERO_MOVIMIENTO) = ('FCT', k.b, 'SFA', k.n)
+                                    WHERE m.OBSERVACION = 'Contadores') = 2,
+                              format('counters taken together: %s after %s %s', c.numeros, u.b2, u.b1))
+  FROM contadores c CROSS JOIN usados u;
