@@ -474,26 +474,31 @@ CREATE OR REPLACE FUNCTION in_costo_promedio(existencia numeric, promedio numeri
 COMMENT ON FUNCTION in_costo_promedio(numeric, numeric, numeric, numeric) IS
     'Weighted average cost after an entry; the entry''s cost when there was no stock';
 
--- A movement's lines and their row addresses, read by its key in the key's order. No sort either:
--- with one, or with the key read in any order, the lines' narrower index by company and product
--- matches the company alone, and a plan the connection kept from statistics that knew one movement
--- took it and read every line of the company for each movement.
-CREATE OR REPLACE FUNCTION in_movimiento_lineas(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
-                                                numero_movimiento integer, OUT lineas IN_MOVIMIENTO_DET[], OUT ids tid[])
+-- The lines of movements and their row addresses in one statement: each movement's read by its
+-- key in the key's order, the movements in the order given. The keyed read is a lateral subquery
+-- per movement (OFFSET 0 keeps it from being turned into a join planned for the list's length). No
+-- sort either: with one, or with the key read in any order, the lines' narrower index by company
+-- and product matches the company alone, and a plan the connection kept from statistics that knew
+-- one movement took it and read every line of the company for each movement.
+DROP FUNCTION IF EXISTS in_movimiento_lineas(char, char, char, integer);
+CREATE OR REPLACE FUNCTION in_movimientos_lineas(movimientos in_llave_movimiento[], OUT lineas IN_MOVIMIENTO_DET[],
+                                                 OUT ids tid[])
     LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off SET enable_bitmapscan = off SET enable_sort = off
 AS $funcion$
 BEGIN
     SELECT array_agg(x.l), array_agg(x.id) INTO lineas, ids
-      FROM (SELECT d AS l, d.ctid AS id FROM IN_MOVIMIENTO_DET d
-             WHERE d.CODIGO_EMPRESA = in_movimiento_lineas.codigo_empresa AND d.CODIGO_BODEGA = in_movimiento_lineas.codigo_bodega
-               AND d.CODIGO_TIPO_MOVIMIENTO = in_movimiento_lineas.codigo_tipo_movimiento
-               AND d.NUMERO_MOVIMIENTO = in_movimiento_lineas.numero_movimiento
-             ORDER BY d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM OFFSET 0) x;
+      FROM unnest(in_movimientos_lineas.movimientos) WITH ORDINALITY m
+     CROSS JOIN LATERAL (SELECT d AS l, d.ctid AS id FROM IN_MOVIMIENTO_DET d
+                          WHERE d.CODIGO_EMPRESA = m.codigo_empresa AND d.CODIGO_BODEGA = m.codigo_bodega
+                            AND d.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                            AND d.NUMERO_MOVIMIENTO = m.numero_movimiento
+                          ORDER BY d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM OFFSET 0) x;
 END
 $funcion$;
-COMMENT ON FUNCTION in_movimiento_lineas(char, char, char, integer) IS 'A movement''s lines and their row addresses, in key order';
-REVOKE ALL ON FUNCTION in_movimiento_lineas(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+COMMENT ON FUNCTION in_movimientos_lineas(in_llave_movimiento[]) IS
+    'The lines of movements and their row addresses, by movement in the order given, each in key order';
+REVOKE ALL ON FUNCTION in_movimientos_lineas(in_llave_movimiento[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The last step of authorising movements already applied (in_movimiento_aplica): their headers
 -- go to state A in one statement, so that the ledger's statement trigger (in_kardex_linea_cambia)
@@ -594,14 +599,13 @@ DECLARE
     empresa      constant char(5) := movimientos[1].codigo_empresa;
     varios       constant boolean := cardinality(movimientos) > 1;
     no_pendiente integer;
+    ajena        boolean;
     fechas       timestamp[];
     fecha        timestamp;
     lineas       IN_MOVIMIENTO_DET[];
     -- Row addresses of the lines (the headers' locks keep them), of the products and of the
     -- warehouse rows (locked).
     id_lineas    tid[];
-    x_lineas     IN_MOVIMIENTO_DET[];
-    x_ids        tid[];
     -- The stock rows every line and change moves, in key order (applied one after another).
     x_bod        char(5)[];
     x_ubi        char(10)[];
@@ -627,21 +631,29 @@ DECLARE
     promedios_bl numeric[];
     orden        bigint[];
 BEGIN
-    IF empresa IS NULL OR EXISTS (SELECT FROM unnest(movimientos) k WHERE k.codigo_empresa IS DISTINCT FROM empresa) THEN
+    IF empresa IS NULL THEN
         RAISE EXCEPTION 'Los movimientos a autorizar juntos deben ser de una sola empresa' USING ERRCODE = 'P0001';
     END IF;
-    -- Each header by its key, in key order; the first (in that order) not pending is refused.
+    -- Each header by its key, in key order; the first (in that order) not pending is refused. A
+    -- movement of another company is refused first, from the same statement: only the headers of
+    -- the company are looked up (and locked) for it.
     SELECT (array_agg(k.numero_movimiento ORDER BY k.codigo_bodega, k.codigo_tipo_movimiento, k.numero_movimiento)
                 FILTER (WHERE e.estado IS DISTINCT FROM 'P'))[1],
-           array_agg(DISTINCT e.fecha)
-      INTO no_pendiente, fechas
-      FROM (SELECT DISTINCT k.codigo_bodega, k.codigo_tipo_movimiento, k.numero_movimiento FROM unnest(movimientos) k
+           array_agg(DISTINCT e.fecha) FILTER (WHERE k.propia),
+           bool_or(NOT k.propia)
+      INTO no_pendiente, fechas, ajena
+      FROM (SELECT DISTINCT k.codigo_bodega, k.codigo_tipo_movimiento, k.numero_movimiento,
+                            k.codigo_empresa IS NOT DISTINCT FROM empresa AS propia
+              FROM unnest(movimientos) k
              ORDER BY 1, 2, 3) k
       LEFT JOIN LATERAL (SELECT e.ESTADO_MOVIMIENTO AS estado, e.FECHA_MOVIMIENTO AS fecha FROM IN_MOVIMIENTO_ENC e
-                          WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = k.codigo_bodega
+                          WHERE k.propia AND e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = k.codigo_bodega
                             AND e.CODIGO_TIPO_MOVIMIENTO = k.codigo_tipo_movimiento
                             AND e.NUMERO_MOVIMIENTO = k.numero_movimiento
                             FOR UPDATE) e ON true;
+    IF ajena THEN
+        RAISE EXCEPTION 'Los movimientos a autorizar juntos deben ser de una sola empresa' USING ERRCODE = 'P0001';
+    END IF;
     IF no_pendiente IS NOT NULL THEN
         RAISE EXCEPTION 'Se detectó que el movimiento % ya no está pendiente, IMPOSIBLE AUTORIZARLO', no_pendiente
               USING ERRCODE = 'P0001';
@@ -650,17 +662,9 @@ BEGIN
 
     IF directas IS NOT NULL THEN
         lineas := directas;
-    ELSIF NOT varios THEN
-        SELECT x.lineas, x.ids INTO lineas, id_lineas
-          FROM in_movimiento_lineas(empresa, movimientos[1].codigo_bodega, movimientos[1].codigo_tipo_movimiento,
-                                    movimientos[1].numero_movimiento) x;
     ELSE
-        FOREACH m IN ARRAY movimientos LOOP
-            SELECT x.lineas, x.ids INTO x_lineas, x_ids
-              FROM in_movimiento_lineas(empresa, m.codigo_bodega, m.codigo_tipo_movimiento, m.numero_movimiento) x;
-            lineas := lineas || x_lineas;
-            id_lineas := id_lineas || x_ids;
-        END LOOP;
+        -- All the movements' lines in one read, by movement in the order given.
+        SELECT x.lineas, x.ids INTO lineas, id_lineas FROM in_movimientos_lineas(movimientos) x;
     END IF;
 
     -- Together only while each line comes out as its movement alone would value it; else one after

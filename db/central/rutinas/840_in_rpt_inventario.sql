@@ -865,6 +865,25 @@ $funcion$;
 COMMENT ON FUNCTION in_kardex_movimiento_lineas(char, char, char, integer) IS
     'A movement''s ledger lines: their row addresses and products, in key order';
 
+-- Which of the movements given have ledger lines, in one statement: each movement probed by its
+-- key for its first ledger line, in the key's order (as in_kardex_movimiento_lineas reads them).
+CREATE OR REPLACE FUNCTION in_kardex_movimientos_con_lineas(movimientos in_llave_movimiento[])
+    RETURNS in_llave_movimiento[]
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off SET enable_bitmapscan = off SET enable_sort = off
+AS $funcion$
+BEGIN
+    RETURN ARRAY(SELECT m FROM unnest(in_kardex_movimientos_con_lineas.movimientos) m
+                  WHERE (SELECT true FROM IN_KARDEX_LINEA k
+                          WHERE k.CODIGO_EMPRESA = m.codigo_empresa AND k.CODIGO_BODEGA = m.codigo_bodega
+                            AND k.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
+                            AND k.NUMERO_MOVIMIENTO = m.numero_movimiento
+                          ORDER BY k.CODIGO_UBICA, k.CODIGO_PRODUCTO, k.CODIGO_UM LIMIT 1));
+END
+$funcion$;
+COMMENT ON FUNCTION in_kardex_movimientos_con_lineas(in_llave_movimiento[]) IS
+    'Which of the movements given have ledger lines';
+
 -- The movements given, as they are now: their lines out of IN_KARDEX_LINEA, those of the ones
 -- authorised back in, then their products' figures worked out again: the company's after each line
 -- from the product's earliest line removed or written (by its old or new place), the month starts
@@ -912,7 +931,8 @@ DECLARE
 BEGIN
     movimientos := ARRAY(SELECT DISTINCT x FROM unnest(movimientos) x);
     -- Every product the movements touch, by their keys (lines and ledger lines, each movement's
-    -- read by its key in the key's order: in_movimiento_lineas, in_kardex_movimiento_lineas),
+    -- read by its key in the key's order: in_movimientos_lineas for all of them at once,
+    -- in_kardex_movimiento_lineas),
     -- locked in key order before any figure is read. tomados: the engine that authorises the
     -- movements holds their lines' products already; those of their ledger lines only (none, for
     -- a movement that was pending).
@@ -937,16 +957,17 @@ BEGIN
                                FOR NO KEY UPDATE) p;
     ELSE
         PERFORM FROM (SELECT DISTINCT l.e, l.p
-                        FROM unnest(movimientos) m
-                       CROSS JOIN LATERAL in_movimiento_lineas(m.codigo_empresa, m.codigo_bodega, m.codigo_tipo_movimiento,
-                                                               m.numero_movimiento) d
-                        LEFT JOIN LATERAL (SELECT k.productos
-                                             FROM in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega,
-                                                                              m.codigo_tipo_movimiento, m.numero_movimiento) k
-                                            WHERE NOT nuevos) k ON true
-                       CROSS JOIN LATERAL (SELECT x.CODIGO_EMPRESA AS e, x.CODIGO_PRODUCTO AS p FROM unnest(d.lineas) x
-                                           UNION ALL
-                                           SELECT m.codigo_empresa, x.p FROM unnest(k.productos) x(p)) l
+                        FROM (SELECT x.CODIGO_EMPRESA AS e, x.CODIGO_PRODUCTO AS p
+                                FROM unnest((SELECT d.lineas FROM in_movimientos_lineas(movimientos) d)) x
+                              UNION ALL
+                              SELECT m.codigo_empresa, x.p
+                                FROM unnest(movimientos) m
+                               CROSS JOIN LATERAL (SELECT k.productos
+                                                     FROM in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega,
+                                                                                      m.codigo_tipo_movimiento,
+                                                                                      m.numero_movimiento) k
+                                                    WHERE NOT nuevos) k
+                               CROSS JOIN LATERAL unnest(k.productos) x(p)) l
                        ORDER BY l.e, l.p) l
          CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = l.e AND p.CODIGO_PRODUCTO = l.p
                                FOR NO KEY UPDATE) p;
@@ -998,11 +1019,14 @@ BEGIN
                                 AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
                                 AND e.NUMERO_MOVIMIENTO = m.numero_movimiento AND e.ESTADO_MOVIMIENTO = 'A'
                              OFFSET 0) e
-         -- Only an authorised movement's lines are read.
+         -- The lines of all the movements given are read once, in one statement (a subquery of
+         -- nothing outer, run at its first use; never with agregadas), and each authorised
+         -- movement takes its own from them.
          CROSS JOIN LATERAL (SELECT coalesce(m.lineas,
-                                             (SELECT x.lineas
-                                                FROM in_movimiento_lineas(e.CODIGO_EMPRESA, e.CODIGO_BODEGA,
-                                                                          e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO) x))
+                                             ARRAY(SELECT t FROM unnest((SELECT x.lineas FROM in_movimientos_lineas(movimientos) x)) t
+                                                    WHERE t.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND t.CODIGO_BODEGA = e.CODIGO_BODEGA
+                                                      AND t.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
+                                                      AND t.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO))
                                      AS lineas) x
          CROSS JOIN LATERAL unnest(x.lineas) d),
     -- Each line with its product's last line in the ledger (lines of other movements: these are
@@ -1136,16 +1160,14 @@ BEGIN
         -- reading every authorised header or a whole warehouse's ledger lines to build its table;
         -- the ledger's through its reader by movement key: a probe here, planned on a young
         -- ledger's statistics, read and sorted the warehouse's every ledger line for each line
-        -- added to a pending movement).
+        -- added to a pending movement). The ledger is probed once for all the movements, at the
+        -- first one not authorised (a subquery of nothing outer, run at its first use only).
         movimientos := ARRAY(SELECT DISTINCT m FROM unnest(movimientos) m
                               WHERE coalesce((SELECT true FROM IN_MOVIMIENTO_ENC e
                                                WHERE e.CODIGO_EMPRESA = m.codigo_empresa AND e.CODIGO_BODEGA = m.codigo_bodega
                                                  AND e.CODIGO_TIPO_MOVIMIENTO = m.codigo_tipo_movimiento
                                                  AND e.NUMERO_MOVIMIENTO = m.numero_movimiento AND e.ESTADO_MOVIMIENTO = 'A'),
-                                             (SELECT k.ids IS NOT NULL
-                                                FROM in_kardex_movimiento_lineas(m.codigo_empresa, m.codigo_bodega,
-                                                                                 m.codigo_tipo_movimiento,
-                                                                                 m.numero_movimiento) k),
+                                             m = ANY ((SELECT in_kardex_movimientos_con_lineas(movimientos))::in_llave_movimiento[]),
                                              false));
     ELSIF TG_OP = 'UPDATE' THEN
         -- Movements that were all pending until now (their authorisation) have no ledger line.
@@ -1175,6 +1197,7 @@ REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_ante
                        in_periodo_productos(char, char[], date[]), in_periodo_pendientes(char, char[], date[]),
                        in_periodo_mantiene(char, char[], date[], char[]),
                        in_kardex_movimiento_lineas(char, char, char, integer),
+                       in_kardex_movimientos_con_lineas(in_llave_movimiento[]),
                        in_kardex_mueve(in_llave_movimiento[], boolean, IN_MOVIMIENTO_DET[], boolean), in_kardex_linea_cambia(),
                        in_kardex_estado_paso(numeric[], numeric, numeric, numeric, numeric[]),
                        in_kardex_estado(numeric, numeric, numeric, numeric[])

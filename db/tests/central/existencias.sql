@@ -180,10 +180,17 @@ SELECT pg_temp.comprueba_fila(ESTADO_MOVIMIENTO = 'A' AND USUARIO_AUTORIZO = qev
                               'authorised header') FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7;
 SELECT pg_temp.comprueba_fila(COSTO_BP = 10, 'warehouse average') FROM IN_BODEGA_PRODUCTO
  WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P2';
-SELECT pg_temp.comprueba_filas(8, pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
+SELECT pg_temp.comprueba_filas(10, pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
   FROM (VALUES
     ($$SELECT in_movimiento_aplica('EXI', 'B1', 'ENT', 7)$$,
      'P0001 Se detectó que el movimiento 7 ya no está pendiente, IMPOSIBLE AUTORIZARLO'),
+    -- Movements of two companies together are refused, whichever comes first.
+    ($$SELECT in_movimiento_aplica(ARRAY[ROW('EXI', 'B1', 'ENT', 7), ROW('OTR', 'B1', 'ENT', 7)]::in_llave_movimiento[],
+                                   NULL::IN_MOVIMIENTO_DET[], 0, NULL::in_cambio_existencia[])$$,
+     'P0001 Los movimientos a autorizar juntos deben ser de una sola empresa'),
+    ($$SELECT in_movimiento_aplica(ARRAY[ROW('OTR', 'B1', 'ENT', 7), ROW('EXI', 'B1', 'ENT', 7)]::in_llave_movimiento[],
+                                   NULL::IN_MOVIMIENTO_DET[], 0, NULL::in_cambio_existencia[])$$,
+     'P0001 Los movimientos a autorizar juntos deben ser de una sola empresa'),
     ($$UPDATE IN_MOVIMIENTO_DET SET ENTRADA_UM = 1 WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7$$,
      'P0001 Se detectó que el documento EXI-B1-ENT-7 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
     ($$DELETE FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7$$,
@@ -239,6 +246,32 @@ SELECT in_movimiento_aplica('EXI', 'B1', 'SAL', 1);
 SELECT pg_temp.cuadra('exit authorised');
 SELECT pg_temp.comprueba_fila(COSTO_UNITARIO_ST = 25 AND COSTO_PROMEDIO_ST = 25 AND COSTO_TOTAL_MOV = 50, 'exit at average')
   FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 1;
+-- Two pending exits with their lines written, authorised together: each movement's lines read,
+-- valued at their averages (P1 the company's 25, P2 its warehouse's 10) and in the ledger.
+CREATE TEMP TABLE juntas AS
+SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, 'Juntas', ARRAY[('U1', 'P1', 'UNI', 1)]::in_linea_movimiento[]) AS a,
+       in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, 'Juntas', ARRAY[('U1', 'P2', 'UNI', 2)]::in_linea_movimiento[]) AS b;
+INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                               CODIGO_PRODUCTO, CODIGO_UM, SALIDA_UM)
+SELECT 'EXI', 'B1', 'SAL', j.a, 'U1', 'P2', 'UNI', 3 FROM juntas j;
+SELECT in_movimiento_aplica(ARRAY[ROW('EXI', 'B1', 'SAL', j.a), ROW('EXI', 'B1', 'SAL', j.b)]::in_llave_movimiento[],
+                            NULL::IN_MOVIMIENTO_DET[], 0, NULL::in_cambio_existencia[])
+  FROM juntas j;
+SELECT pg_temp.cuadra('two movements authorised together');
+SELECT pg_temp.comprueba_filas(3, e.ESTADO_MOVIMIENTO = 'A'
+                                  AND d.COSTO_UNITARIO_ST = CASE d.CODIGO_PRODUCTO WHEN 'P1' THEN 25 ELSE 10 END
+                                  AND d.COSTO_TOTAL_MOV = d.COSTO_UNITARIO_ST * d.SALIDA_ST
+                                  AND (SELECT count(*) FROM IN_KARDEX_LINEA k
+                                        WHERE k.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND k.CODIGO_BODEGA = d.CODIGO_BODEGA
+                                          AND k.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO
+                                          AND k.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO AND k.CODIGO_UBICA = d.CODIGO_UBICA
+                                          AND k.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND k.CODIGO_UM = d.CODIGO_UM) = 1,
+                               format('line %s of movement %s together', d.CODIGO_PRODUCTO, d.NUMERO_MOVIMIENTO))
+  FROM juntas j
+  JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = 'EXI' AND d.CODIGO_TIPO_MOVIMIENTO = 'SAL'
+                          AND d.CODIGO_BODEGA = 'B1' AND d.NUMERO_MOVIMIENTO IN (j.a, j.b)
+  JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
+                          AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO;
 
 -- Entry lines carrying their cost (written while pending, as the income's authorisation does) enter
 -- at it: the averages take the entries' value over their quantity, (Q*C + 4*13 + 6*18) / (Q + 10).
