@@ -284,15 +284,42 @@ QLabel* Montos_venta::monto(int i)
     return l;
 }
 
+double Montos_venta::numero(int i)
+{
+    // The figure a label shows, parsed again only when its text changed.
+    Leido& l = leidos_[std::size_t(i)];
+    const QString texto = monto(i)->text();
+    if (!l.valido || texto != l.texto) {
+        l.numero = Linea_Grid::Numero(texto).toDouble();
+        l.texto = texto;
+        l.valido = true;
+    }
+    return l.numero;
+}
+
+void Montos_venta::muestra_monto(int i, const QString& cifra)
+{
+    // A label still showing what the same figure gave it keeps it: every line saved shows the
+    // totals again, and most of them (discounts, the customer's and the dollar's IVA) stay.
+    Mostrado& m = mostrados_[std::size_t(i)];
+    QLabel* l = monto(i);
+    if (m.valido && cifra == m.cifra && l->text() == m.texto)
+        return;
+    m.texto = Dinero(cifra);
+    m.cifra = cifra;
+    m.valido = true;
+    l->setText(m.texto);
+}
+
 void Montos_venta::convierte()
 {
     // Every save of a line shows them again: each rate read once (the labels: see monto()).
-    const double cliente = Linea_Grid::Numero(monto(MONTO_TASA_CLIENTE)->text()).toDouble();
-    const double dolar = Linea_Grid::Numero(monto(MONTO_TASA_DOLAR)->text()).toDouble();
+    const double cliente = numero(MONTO_TASA_CLIENTE);
+    const double dolar = numero(MONTO_TASA_DOLAR);
     for (int i = 0; i < 6; ++i) {
-        const double valor = Linea_Grid::Numero(monto(MONTO_DOC + i)->text()).toDouble();
-        monto(MONTO_CLIENTE + i)->setText(Dinero(QString::number(valor * cliente, 'f', 2)));
-        monto(MONTO_DOLAR + i)->setText(Dinero(QString::number(valor * dolar, 'f', 2)));
+        const double valor = numero(MONTO_DOC + i);
+        muestra_monto(MONTO_CLIENTE + i, QString::number(valor * cliente, 'f', 2));
+        muestra_monto(MONTO_DOLAR + i, QString::number(valor * dolar, 'f', 2));
     }
 }
 
@@ -315,8 +342,8 @@ QString Montos_venta::lee()
 void Montos_venta::pon(const QStringList& montos)
 {
     for (int i = 0; i < 6 && i < montos.size(); ++i)
-        monto(MONTO_ENCABEZADO + i)->setText(Dinero(montos.at(i)));
-    monto(MONTO_DOC + 5)->setText(Dinero(montos.value(5)));
+        muestra_monto(MONTO_ENCABEZADO + i, montos.at(i));
+    muestra_monto(MONTO_DOC + 5, montos.value(5));
     convierte();
     if (f_.mostrados)
         f_.mostrados();

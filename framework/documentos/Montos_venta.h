@@ -84,6 +84,10 @@ public:
 
 private:
     QLabel* monto(int i);
+    // The figure label i shows, as a number.
+    double numero(int i);
+    // Label i set to the figure given, as money.
+    void muestra_monto(int i, const QString& cifra);
     void convierte();
 
     Forma f_;
@@ -100,4 +104,17 @@ private:
     QGroupBox* marcoDolar_ = nullptr;
     // The totals' labels and their converted ones, found once (every line saved shows them again).
     std::array<QLabel*, 26> montos_{};
+    // Of each label, the text last parsed and its number, and the figure last shown and the text it
+    // gave: a label whose text is still that one is neither parsed nor formatted again.
+    struct Leido {
+        QString texto;
+        double numero = 0.0;
+        bool valido = false;
+    };
+    struct Mostrado {
+        QString cifra, texto;
+        bool valido = false;
+    };
+    std::array<Leido, 26> leidos_{};
+    std::array<Mostrado, 26> mostrados_{};
 };

@@ -520,11 +520,23 @@ void Pagos_documento::Calcula_Pagos()
         const QSignalBlocker b(MONTO_EFECTIVO);
         MONTO_EFECTIVO->setText(QStringLiteral("0.00"));
     }
-    QString suma = Numero_de(MONTO_EFECTIVO->text());
+    // The payments as they read now: the same as at the last sum (every line saved shows the
+    // difference again) are neither summed nor formatted again.
+    std::array<QString, 5> pagos{MONTO_EFECTIVO->text()};
+    int k = 1;
     for (const char* n : {"MONTO_CHEQUE", "MONTO_TC", "MONTO_OTROS", "MONTO_DEVOLUCION"})
-        suma = Suma_decimal(suma, Numero_de(etiqueta(QString::fromLatin1(n))->text()));
-    totalPago_ = suma;
-    etiqueta(QStringLiteral("TOTAL_PAGO"))->setText(Formato_numero(suma, DINERO));
+        pagos[std::size_t(k++)] = etiqueta(QString::fromLatin1(n))->text();
+    QLabel* total = etiqueta(QStringLiteral("TOTAL_PAGO"));
+    if (!sumados_ || *sumados_ != pagos || total->text() != totalMostrado_) {
+        QString suma = Numero_de(pagos[0]);
+        for (std::size_t i = 1; i < pagos.size(); ++i)
+            suma = Suma_decimal(suma, Numero_de(pagos[i]));
+        totalPago_ = suma;
+        totalMostrado_ = Formato_numero(suma, DINERO);
+        total->setText(totalMostrado_);
+        sumados_ = pagos;
+    }
+    const QString suma = totalPago_;
     const Diferencia_pago d = Diferencia(d_.total ? d_.total() : QString(), suma);
     diferencia_ = d.texto;
     QLabel* l = etiqueta(QStringLiteral("DIFERENCIA"));

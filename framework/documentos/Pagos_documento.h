@@ -22,6 +22,7 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -156,6 +157,9 @@ private:
     QWidget* frmINTEGRACION = nullptr;
     QList<QLabel*> montos_;
     QString totalPago_;            // TOTAL_PAGO's unformatted sum
+    // The five payments' texts totalPago_ was summed from, and the text TOTAL_PAGO was given.
+    std::optional<std::array<QString, 5>> sumados_;
+    QString totalMostrado_;
     QString diferencia_;           // DIFERENCIA's unrounded value
     QString mascaraFechas_;        // "F" at each key position of a date, of the other type shown
     QString especial_;             // the other type's special kind ('M' foreign currency)

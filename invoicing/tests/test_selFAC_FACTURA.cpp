@@ -527,6 +527,21 @@ TEST_F(FormaFactura, TasasDeReferenciaYSusAyudas)
     t->setCurrentIndex(f.pestanas().indice(selFAC_FACTURA::TOTALES));
     EXPECT_EQ(texto("TASA_MD"), QStringLiteral("8.0000000"));
     EXPECT_EQ(texto("TASA_DOLAR"), QStringLiteral("0.1250000"));
+    // The totals cleared and the same ones given again (a line saved after the form was cleared):
+    // every label shows them again, converted too.
+    QStringList montos;
+    for (const char* n : {"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL"})
+        montos << texto(n).remove(QLatin1Char(','));
+    const QString total = texto("MONTO_TOTAL"), dolares = texto("TOTAL_MD");
+    ASSERT_NE(total, QStringLiteral("0.00"));
+    ASSERT_NE(dolares, QStringLiteral("0.00"));
+    f.montos().limpia();
+    EXPECT_EQ(texto("TOTAL_DOC"), QStringLiteral("0.00"));
+    EXPECT_EQ(texto("TOTAL_MD"), QStringLiteral("0.00"));
+    f.montos().pon(montos);
+    EXPECT_EQ(texto("MONTO_TOTAL"), total);
+    EXPECT_EQ(texto("TOTAL_DOC"), total);
+    EXPECT_EQ(texto("TOTAL_MD"), dolares);
     Datos(QStringLiteral("UPDATE GN_MONEDA SET TASA_EQUIVALENTE_A_BASE = 7.75 WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_MONEDA = 'USD'"));
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos(TipoMensaje::Error).join(QLatin1Char('\n')).toStdString();
 }
