@@ -430,14 +430,17 @@ COMMENT ON FUNCTION in_existencia_toma_bodegas(char, char[], char[]) IS
     'Locks (making the missing ones) the warehouse rows of the keys in the arrays'' order; their addresses';
 REVOKE ALL ON FUNCTION in_existencia_toma_bodegas(char, char[], char[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
-CREATE OR REPLACE FUNCTION in_existencia_lote(codigo_empresa char, cambios in_cambio_existencia[],
-                                              permite_negativo integer DEFAULT 0) RETURNS void
+-- promedios: the warehouse rows' average cost (COSTO_BP) after the changes, as the statement that
+-- writes them reads it, for the engine's valuation of exits (each row read again by its key would
+-- be a probe per line): {"warehouse": {"product": cost}}, of the rows written; Null without it.
+CREATE OR REPLACE FUNCTION in_existencia_lote_promedios(codigo_empresa char, cambios in_cambio_existencia[],
+                                                        permite_negativo integer, promedios boolean) RETURNS jsonb
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa constant char(5) := in_existencia_lote.codigo_empresa;
+    empresa constant char(5) := in_existencia_lote_promedios.codigo_empresa;
     -- The changes summed once, per location row and per warehouse row, each in key order.
     u_bod   char(5)[];
     u_ubi   char(10)[];
@@ -453,6 +456,7 @@ DECLARE
     u_ids   tid[];
     b_ids   tid[];
     r       record;
+    costos_bodega jsonb;
 BEGIN
     IF EXISTS (SELECT FROM unnest(cambios) c
                 WHERE c.cantidad_st IS NULL OR c.codigo_bodega IS NULL OR c.codigo_producto IS NULL
@@ -504,10 +508,31 @@ BEGIN
     END LOOP;
 
     b_ids := in_existencia_toma_bodegas(empresa, b_bod, b_pro);
-    UPDATE IN_BODEGA_PRODUCTO b
-       SET DISPONIBLE_BP = b.DISPONIBLE_BP + k.d, RESERVA_BP = b.RESERVA_BP + k.r, TRANSITO_BP = b.TRANSITO_BP + k.t
-      FROM unnest(b_ids, b_disp, b_res, b_tra) k(id, d, r, t)
-     WHERE b.ctid = k.id;
+    WITH escritas AS (
+        UPDATE IN_BODEGA_PRODUCTO b
+           SET DISPONIBLE_BP = b.DISPONIBLE_BP + k.d, RESERVA_BP = b.RESERVA_BP + k.r, TRANSITO_BP = b.TRANSITO_BP + k.t
+          FROM unnest(b_ids, b_disp, b_res, b_tra) k(id, d, r, t)
+         WHERE b.ctid = k.id
+        RETURNING b.CODIGO_BODEGA, b.CODIGO_PRODUCTO, b.COSTO_BP)
+    SELECT jsonb_object_agg(x.b, x.costos) INTO costos_bodega
+      FROM (SELECT e.CODIGO_BODEGA::text AS b, jsonb_object_agg(e.CODIGO_PRODUCTO::text, e.COSTO_BP) AS costos
+              FROM escritas e WHERE in_existencia_lote_promedios.promedios
+             GROUP BY e.CODIGO_BODEGA) x;
+    RETURN costos_bodega;
+END
+$funcion$;
+COMMENT ON FUNCTION in_existencia_lote_promedios(char, in_cambio_existencia[], integer, boolean) IS
+    'Applies stock changes to the location and warehouse rows, taken in key order (negative available stock refused unless allowed); the written warehouse rows'' average costs';
+REVOKE ALL ON FUNCTION in_existencia_lote_promedios(char, in_cambio_existencia[], integer, boolean)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE FUNCTION in_existencia_lote(codigo_empresa char, cambios in_cambio_existencia[],
+                                              permite_negativo integer DEFAULT 0) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    PERFORM in_existencia_lote_promedios(in_existencia_lote.codigo_empresa, in_existencia_lote.cambios,
+                                         in_existencia_lote.permite_negativo, false);
 END
 $funcion$;
 COMMENT ON FUNCTION in_existencia_lote(char, in_cambio_existencia[], integer) IS

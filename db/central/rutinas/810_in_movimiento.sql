@@ -630,6 +630,10 @@ DECLARE
     capa_final   numeric[];
     promedios_bl numeric[];
     orden        bigint[];
+    -- Each line's product's place in productos (and id_productos); the warehouse rows' averages
+    -- as the stock pass wrote them (in_existencia_lote_promedios).
+    rangos       bigint[];
+    costos_bod   jsonb;
 BEGIN
     IF empresa IS NULL THEN
         RAISE EXCEPTION 'Los movimientos a autorizar juntos deben ser de una sola empresa' USING ERRCODE = 'P0001';
@@ -721,7 +725,8 @@ BEGIN
     END IF;
 
     -- The authorised change of each line; of lines not yet written their pending change too (in
-    -- the same statement), summed with the authorised one per row; then the caller's.
+    -- the same statement), summed with the authorised one per row; then the caller's. The products
+    -- in key order, and each line's place among them (ranked in the one sort that orders them).
     SELECT array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
                          CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END, 1,
                          CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
@@ -732,23 +737,30 @@ BEGIN
                                       CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
                           FILTER (WHERE l.ENTRADA_ST <> 0 OR l.SALIDA_ST <> 0) END
            || otros,
-           array_agg(DISTINCT l.CODIGO_PRODUCTO)
-      INTO cambios, productos
-      FROM unnest(lineas) l;
+           array_agg(l.CODIGO_PRODUCTO ORDER BY l.rango) FILTER (WHERE l.primera),
+           array_agg(l.rango ORDER BY l.n)
+      INTO cambios, productos, rangos
+      FROM (SELECT m.*, m.ordinality AS n, dense_rank() OVER w AS rango, rank() OVER w = row_number() OVER w AS primera
+              FROM unnest(lineas) WITH ORDINALITY m
+            WINDOW w AS (ORDER BY m.CODIGO_PRODUCTO)) l;
     IF cambios IS NOT NULL THEN
-        PERFORM in_existencia_lote(empresa, cambios,
-                                   CASE WHEN directas IS NULL THEN 1 ELSE coalesce(in_movimiento_aplica.permite_negativo, 0) END);
+        costos_bod := in_existencia_lote_promedios(empresa, cambios,
+                                                   CASE WHEN directas IS NULL THEN 1
+                                                        ELSE coalesce(in_movimiento_aplica.permite_negativo, 0) END,
+                                                   true);
     END IF;
 
     -- Products last, in key order; each figure is read after its lock (NO KEY UPDATE: the averages
     -- are not keys, and rows that merely refer to a product need not wait).
     -- Their lock is also the lock of their cost layers.
+    -- Their addresses, beside productos, are where the valuation below reads them (nothing moves
+    -- them before it).
     SELECT array_agg(x.id ORDER BY k.n), array_agg(k.p ORDER BY k.n) FILTER (WHERE x.tipo IN ('E', 'U')),
            array_agg(x.tipo ORDER BY k.n) FILTER (WHERE x.tipo IN ('E', 'U'))
       INTO id_productos, capas, capas_tipo
       FROM unnest(productos) WITH ORDINALITY k(p, n)
-      CROSS JOIN LATERAL (SELECT p.ctid AS id, p.TIPO_COSTO AS tipo FROM IN_PRODUCTO p
-                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p FOR NO KEY UPDATE) x;
+      LEFT JOIN LATERAL (SELECT p.ctid AS id, p.TIPO_COSTO AS tipo FROM IN_PRODUCTO p
+                          WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p FOR NO KEY UPDATE) x ON true;
 
     -- First-in / last-in first-out products: their lines' costs and averages come from their layers.
     IF capas IS NOT NULL THEN
@@ -805,16 +817,24 @@ BEGIN
                                            sum(m.ENTRADA_ST) OVER w AS entrada, row_number() OVER w = 1 AS primera
                                       FROM unnest(lineas) WITH ORDINALITY m
                                     WINDOW w AS (PARTITION BY m.CODIGO_PRODUCTO COLLATE "C")) l
+                              -- The product by the address its lock read.
                               CROSS JOIN LATERAL (SELECT p.ctid AS id_producto, p.COSTO_PROMEDIO, p.TIPO_COSTO, p.COSTO_ACTIVO
                                                     FROM IN_PRODUCTO p
-                                                   WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.producto LIMIT 1) p
-                              -- The line's warehouse row: an exit's by its key; for a product with entries, in the
-                              -- same pass over the product's warehouse rows, the company's stock too (which moves
-                              -- the average of entries only). Each branch runs for its lines only.
-                              LEFT JOIN LATERAL ((SELECT b.ctid AS id_bodega, b.COSTO_BP, b.DISPONIBLE_BP + b.RESERVA_BP AS existencia,
-                                                         NULL::numeric AS existencia_emp
+                                                   WHERE p.ctid = id_productos[rangos[l.n]]) p
+                              -- The line's warehouse row: an exit's average as the stock pass wrote the row (by its
+                              -- key when that pass left the row alone: its changes summed to none); for a product
+                              -- with entries, in the same pass over the product's warehouse rows, the company's
+                              -- stock too (which moves the average of entries only). Each branch runs for its lines
+                              -- only.
+                              LEFT JOIN LATERAL ((SELECT NULL::tid AS id_bodega,
+                                                         (costos_bod -> l.bodega::text ->> l.producto::text)::numeric AS COSTO_BP,
+                                                         NULL::numeric AS existencia, NULL::numeric AS existencia_emp
+                                                   WHERE l.entrada = 0 AND costos_bod -> l.bodega::text ? l.producto::text)
+                                                 UNION ALL
+                                                 (SELECT b.ctid, b.COSTO_BP, b.DISPONIBLE_BP + b.RESERVA_BP, NULL::numeric
                                                     FROM IN_BODEGA_PRODUCTO b
-                                                   WHERE l.entrada = 0 AND b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = l.bodega
+                                                   WHERE l.entrada = 0 AND NOT coalesce(costos_bod -> l.bodega::text ? l.producto::text, false)
+                                                     AND b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = l.bodega
                                                      AND b.CODIGO_PRODUCTO = l.producto LIMIT 1)
                                                  UNION ALL
                                                  SELECT (array_agg(b.ctid) FILTER (WHERE b.CODIGO_BODEGA = l.bodega))[1],

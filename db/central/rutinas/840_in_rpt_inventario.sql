@@ -1202,8 +1202,13 @@ REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_ante
                        in_kardex_estado_paso(numeric[], numeric, numeric, numeric, numeric[]),
                        in_kardex_estado(numeric, numeric, numeric, numeric[])
     FROM PUBLIC, qev_usuarios, qev_administradores;
+-- The lines the engine writes for the movements it has just made, still pending (the setting at
+-- 'D', set by that statement itself: see TR_IN_MOVIMIENTO_DET_EXISTENCIA_I) are none of the
+-- ledger's: their authorisation's update of the headers puts them there.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_I AFTER INSERT ON IN_MOVIMIENTO_DET
-    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
+    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
+    WHEN (current_user <> 'qev_owner' OR coalesce(current_setting('qev.permite_negativo', true), '0') <> 'D')
+    EXECUTE FUNCTION in_kardex_linea_cambia();
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_U AFTER UPDATE ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_D AFTER DELETE ON IN_MOVIMIENTO_DET
