@@ -82,9 +82,16 @@ BEGIN
               USING ERRCODE = 'P0001';
     END IF;
 
-    -- The company's way of dispatching, whether the order is paid cash, and which children and
-    -- payments it has: one statement, once the order is held (a statement that writes nothing
-    -- would still run the tables' statement triggers, so the children are only copied when there).
+    -- One statement, once the order is held: the company's way of dispatching, whether the order is
+    -- paid cash, which children and payments it has (a statement that writes nothing would still
+    -- run the tables' statement triggers, so the children are only copied when there), and the lines
+    -- to invoice with how much of each and their kind (goods or service), in their sequence: what
+    -- each is to invoice (all that is pending with automatic dispatch and of services, what it has
+    -- reserved otherwise), and what the checks below ask of them. The company's settings and the
+    -- children are read once (the lines use the way of dispatching as a value); the lines are read
+    -- and put in their sequence once, and every array takes them in that order (an ordered aggregate
+    -- each would sort them again).
+    WITH k (despacho, contado, hay_nit, hay_desc, hay_obs, hay_cheq, hay_tc, hay_otro) AS MATERIALIZED (
     SELECT (SELECT p.DESPACHO_AUTOMATICO FROM FA_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa),
            EXISTS (SELECT FROM GN_CONDICION_PAGO c
                     WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_CONDICION = o.CODIGO_CONDICION AND c.DIAS_PLAZO = 0),
@@ -100,35 +107,37 @@ BEGIN
                     WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
            EXISTS (SELECT FROM FA_PEDIDO_OTROS x
                     WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido)
-      INTO despacho, contado, hay_nit, hay_desc, hay_obs, hay_cheq, hay_tc, hay_otro;
-
-    -- The lines to invoice and how much of each, with their kind (goods or service), in their
-    -- sequence: what each is to invoice (all that is pending with automatic dispatch and of
-    -- services, what it has reserved otherwise), and what the checks below ask of them, made by
-    -- the same statement.
-    SELECT array_agg(d.p ORDER BY d.corr), array_agg(d.um ORDER BY d.corr), array_agg(d.bien ORDER BY d.corr),
-           array_agg(d.pend ORDER BY d.corr), array_agg(d.res ORDER BY d.corr), array_agg(d.factor ORDER BY d.corr),
-           array_agg(d.id ORDER BY d.corr), array_agg(d.l ORDER BY d.corr), array_agg(d.q ORDER BY d.corr),
-           coalesce(bool_or(d.bien AND d.res <> d.pend), false),
-           coalesce(bool_or(d.bien AND d.res > 0), false), coalesce(bool_or(d.bien AND d.pend > 0), false),
-           coalesce(bool_or(d.q > 0), false), NOT coalesce(bool_or(d.bien AND d.q > d.res), false)
-      INTO l_pro, l_um, l_bien, l_pend, l_res, l_f, l_id, l_det, l_q, parcial, reservado, pendiente, a_facturar, despues
-      FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CORR_INGRESO AS corr, t.bien,
-                   d.CANTIDAD_ST - d.FACTURADO_ST AS pend, d.RESERVA_ST AS res, t.factor, d.ctid AS id, d AS l,
-                   CASE WHEN despacho = 'A' OR NOT t.bien THEN d.CANTIDAD_ST - d.FACTURADO_ST ELSE d.RESERVA_ST END AS q
-              FROM FA_PEDIDO_DET d
-              -- Each product's kind and unit's factor looked up by its key (a join could read the
-              -- company's whole catalogue), once.
-              CROSS JOIN LATERAL (SELECT coalesce((SELECT x.TIPO_PRODUCTO FROM IN_PRODUCTO p
-                                                     JOIN IN_TIPO_PRODUCTO x ON x.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                                            AND x.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                                    WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
-                                                      AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO), 'P') <> 'S' AS bien,
-                                         (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO_UM u
-                                           WHERE u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                             AND u.CODIGO_UM = d.CODIGO_UM) AS factor
-                                  OFFSET 0) t
-             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido) d;
+    )
+    SELECT k.*, a.*
+      INTO despacho, contado, hay_nit, hay_desc, hay_obs, hay_cheq, hay_tc, hay_otro,
+           l_pro, l_um, l_bien, l_pend, l_res, l_f, l_id, l_det, l_q, parcial, reservado, pendiente, a_facturar, despues
+      FROM k
+     CROSS JOIN LATERAL (
+        SELECT array_agg(d.p) AS l_pro, array_agg(d.um) AS l_um, array_agg(d.bien) AS l_bien, array_agg(d.pend) AS l_pend,
+               array_agg(d.res) AS l_res, array_agg(d.factor) AS l_f, array_agg(d.id) AS l_id, array_agg(d.l) AS l_det,
+               array_agg(d.q) AS l_q, coalesce(bool_or(d.bien AND d.res <> d.pend), false) AS parcial,
+               coalesce(bool_or(d.bien AND d.res > 0), false) AS reservado,
+               coalesce(bool_or(d.bien AND d.pend > 0), false) AS pendiente, coalesce(bool_or(d.q > 0), false) AS a_facturar,
+               NOT coalesce(bool_or(d.bien AND d.q > d.res), false) AS despues
+          FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, t.bien, d.CANTIDAD_ST - d.FACTURADO_ST AS pend,
+                       d.RESERVA_ST AS res, t.factor, d.ctid AS id, d AS l,
+                       CASE WHEN k.despacho = 'A' OR NOT t.bien THEN d.CANTIDAD_ST - d.FACTURADO_ST ELSE d.RESERVA_ST END AS q
+                  FROM FA_PEDIDO_DET d
+                  -- Each product, its kind and its unit's factor looked up by its whole key, once (a
+                  -- join could read the company's whole catalogue; a join of the kinds to the product
+                  -- may be planned as a read of every kind of the company for each line).
+                  CROSS JOIN LATERAL (SELECT coalesce((SELECT x.TIPO_PRODUCTO FROM IN_TIPO_PRODUCTO x
+                                                        WHERE x.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                          AND x.CODIGO_TIPO_PROD = (SELECT p.CODIGO_TIPO_PROD FROM IN_PRODUCTO p
+                                                                                     WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                                                       AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO)),
+                                                       'P') <> 'S' AS bien,
+                                             (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO_UM u
+                                               WHERE u.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                 AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND u.CODIGO_UM = d.CODIGO_UM) AS factor
+                                      OFFSET 0) t
+                 WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
+                 ORDER BY d.CORR_INGRESO) d) a;
     IF contado AND parcial THEN
         RAISE EXCEPTION 'Para los documentos con PAGO DE CONTADO, no se permite dejar productos reservados parcialmente. POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA'
               USING ERRCODE = 'P0001';
@@ -219,16 +228,22 @@ BEGIN
     END IF;
 
     -- The reservations it takes, in each invoice line's unit; the rest is the posting's dispatch.
+    -- The order's current rows read once by its key and summed per place and line (grouped in byte
+    -- order: the codes are only told apart, not sorted), then matched to their lines in memory (a
+    -- look-up per line would walk the order's rows again for each).
+    WITH r AS MATERIALIZED (
+        SELECT r.CODIGO_BODEGA COLLATE "C" AS b, r.CODIGO_UBICA COLLATE "C" AS u, r.CODIGO_PRODUCTO COLLATE "C" AS p,
+               r.UM_SOLICITADA COLLATE "C" AS um, sum(r.RESERVA_ST) AS st
+          FROM FA_PEDIDO_RESERVA r
+         WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.NUMERO_PEDIDO = pedido
+           AND r.CORR_RESERVA = o.CORR_RESERVA AND r.RESERVA_ST > 0
+         GROUP BY 1, 2, 3, 4)
     INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
-    SELECT empresa, sucursal, serie, factura, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.UM_SOLICITADA,
-           round(sum(r.RESERVA_ST) / min(l.factor), 5), sum(r.RESERVA_ST)
-      FROM FA_PEDIDO_RESERVA r
+    SELECT empresa, sucursal, serie, factura, r.b, r.u, r.p, r.um, round(r.st / l.factor, 5), r.st
+      FROM r
       JOIN unnest(l_pro, l_um, l_bien, l_q, l_f) l(CODIGO_PRODUCTO, CODIGO_UM, bien, cantidad_st, factor)
-        ON l.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO AND l.CODIGO_UM = r.UM_SOLICITADA AND l.bien AND l.cantidad_st > 0
-     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.NUMERO_PEDIDO = pedido
-       AND r.CORR_RESERVA = o.CORR_RESERVA AND r.RESERVA_ST > 0
-     GROUP BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.UM_SOLICITADA;
+        ON l.CODIGO_PRODUCTO = r.p AND l.CODIGO_UM = r.um AND l.bien AND l.cantidad_st > 0;
 
     -- A cash order's payments and cash move to the invoice.
     IF hay_cheq THEN
@@ -267,9 +282,8 @@ BEGIN
     -- Posted: the goods leave from the reservations (released meanwhile) and the rest's dispatch.
     PERFORM fa_factura_postea(f, pedido, false, CASE WHEN despues THEN nuevas END);
 
-    -- The order: what was invoiced, its next sequence, its state (its lines while it is pending).
-    INSERT INTO FA_PEDIDO_FACTURA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NUMERO_PEDIDO)
-    VALUES (empresa, sucursal, serie, factura, pedido);
+    -- The order: what was invoiced, its next sequence, its state (its lines while it is pending),
+    -- the invoice it became.
     -- Each line by the address read at the start: the order's lock holds its lines, and nothing
     -- here wrote them since.
     UPDATE FA_PEDIDO_DET d
@@ -277,7 +291,10 @@ BEGIN
       FROM unnest(l_id, l_q) l(id, cantidad_st)
      WHERE d.ctid = l.id AND (l.cantidad_st > 0 OR d.RESERVA_ST <> 0);
     -- 'R' while a line is still pending: what it had pending under the lock less what this invoice
-    -- took.
+    -- took. The link to the invoice is written by the same statement.
+    WITH vinculo AS (
+        INSERT INTO FA_PEDIDO_FACTURA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NUMERO_PEDIDO)
+        VALUES (empresa, sucursal, serie, factura, pedido))
     UPDATE FA_PEDIDO_ENC p
        SET CORR_RESERVA = p.CORR_RESERVA + 1, MONTO_EFECTIVO = 0,
            ESTADO_PEDIDO = CASE WHEN EXISTS (SELECT FROM unnest(l_pend, l_q) x(pendiente, cantidad)

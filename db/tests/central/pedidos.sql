@@ -437,3 +437,16 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
                        WHERE CODIGO_EMPRESA = 'PED' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 93) = 0
                  AND pg_temp.factura_es('FC', 93) = 'F 1 | PB UNI 1 5.6000'$$, :p12, :p12));
 SELECT pg_temp.pasos('payments taken away', 'PED', inmediatas => true);
+
+-- A line reserved at one place in two units: its invoice takes one dispatch row there, in the
+-- line's unit, with both reservations summed.
+SELECT pg_temp.pedido(ARRAY['PP CAJ 1']) AS p13 \gset
+INSERT INTO paso (n, sentencia, esperado, despues) VALUES
+    (1, format($$SELECT pg_temp.reserva(%s, 'B3', 'U1', 'PP', 'UNI', 6, 'CAJ');
+                 SELECT pg_temp.reserva(%s, 'B3', 'U1', 'PP', 'CAJ', 0.5, 'CAJ');
+                 SELECT * FROM fa_pedido_a_factura('PED', 'S1', %s, 'FC', 94)$$, :p13, :p13, :p13), 'ok',
+        format($$pg_temp.pedido_es(%s) = 'F 2 | PP CAJ 12 0 12' AND pg_temp.factura_es('FC', 94) = 'F 1 | PP CAJ 1 112.0000'
+                 AND pg_temp.despacho('FC', 94) = ARRAY['B3 U1 PP CAJ 12']
+                 AND (SELECT RESERVA_UM FROM FA_FACTURA_RESERVA
+                       WHERE CODIGO_EMPRESA = 'PED' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 94) = 1$$, :p13));
+SELECT pg_temp.pasos('one place in two units', 'PED');
