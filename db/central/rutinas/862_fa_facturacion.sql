@@ -529,26 +529,26 @@ COMMENT ON FUNCTION fa_factura_det_escribe(FA_FACTURA_DET[], numeric[], numeric[
 REVOKE ALL ON FUNCTION fa_factura_det_escribe(FA_FACTURA_DET[], numeric[], numeric[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- A service's cost by its product's cost type (nothing when not set); no row for goods (a product
--- of no type, or of a type that is not a service). A plain query, made part of the statement that
--- reads it: the product looked up by its key, the company's service types (a few rows) read once
--- by that statement, rather than each line's type looked up by its key.
+-- of no type, or of a type that is not one of servicios, the company's service types). A plain
+-- query, made part of the statement that reads it: the product looked up by its key, and not at all
+-- when the company has no service types.
 DROP FUNCTION IF EXISTS fa_costo_servicio(bpchar, bpchar);
-CREATE OR REPLACE FUNCTION fa_costo_servicio(codigo_empresa bpchar, codigo_producto bpchar)
+DROP FUNCTION IF EXISTS fa_costo_servicio(bpchar, bpchar, char(5)[]);
+CREATE OR REPLACE FUNCTION fa_costo_servicio(codigo_empresa bpchar, codigo_producto bpchar, servicios char(5)[])
     RETURNS TABLE (costo numeric)
     LANGUAGE sql STABLE
 BEGIN ATOMIC
     SELECT coalesce(public.in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO), 0)
       FROM public.IN_PRODUCTO p
-     WHERE p.CODIGO_EMPRESA = fa_costo_servicio.codigo_empresa AND p.CODIGO_PRODUCTO = fa_costo_servicio.codigo_producto
-       AND p.CODIGO_TIPO_PROD = ANY (ARRAY(SELECT t.CODIGO_TIPO_PROD FROM public.IN_TIPO_PRODUCTO t
-                                            WHERE t.CODIGO_EMPRESA = fa_costo_servicio.codigo_empresa
-                                              AND t.TIPO_PRODUCTO = 'S'))
+     WHERE cardinality(fa_costo_servicio.servicios) > 0
+       AND p.CODIGO_EMPRESA = fa_costo_servicio.codigo_empresa AND p.CODIGO_PRODUCTO = fa_costo_servicio.codigo_producto
+       AND p.CODIGO_TIPO_PROD = ANY (fa_costo_servicio.servicios)
     -- A lookup per product, never a join over the catalogue.
     OFFSET 0;
 END;
-COMMENT ON FUNCTION fa_costo_servicio(bpchar, bpchar) IS
-    'A service''s cost by its product''s cost type; no row for goods';
-REVOKE ALL ON FUNCTION fa_costo_servicio(bpchar, bpchar) FROM PUBLIC, qev_usuarios, qev_administradores;
+COMMENT ON FUNCTION fa_costo_servicio(bpchar, bpchar, char(5)[]) IS
+    'A service''s cost by its product''s cost type, given the company''s service types; no row for goods';
+REVOKE ALL ON FUNCTION fa_costo_servicio(bpchar, bpchar, char(5)[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Posting a pending invoice the caller holds (its header locked, its state checked): the series'
 -- checks, the dispatch (the rows it already has, the rest over the branch's invoicing warehouses),
@@ -586,6 +586,7 @@ DECLARE
     punto    char(5);
     tipo     char(5);
     bodegas  char(5)[];
+    servicios char(5)[];
     movs     integer[] := '{}';
     movs_b   char(5)[] := '{}';
     -- The lines side by side: product, unit, stock quantity, a service's cost by its product's
@@ -617,55 +618,16 @@ DECLARE
     reservada boolean;
     resto     boolean;
 BEGIN
-    -- The lines as they stand once the header is held (a line save that was running has committed),
-    -- or those given.
-    IF nuevas IS NULL THEN
-        -- With the lines of goods in their sequence, as a dispatch over the warehouses takes them
-        -- when the invoice has no dispatch rows of its own.
-        -- All of them in their sequence, sorted once by the subquery: every array takes the rows in
-        -- that order (an ordered aggregate each would sort them again).
-        SELECT count(*), coalesce(bool_or(d.servicio IS NULL), false), array_agg(d.p), array_agg(d.um), array_agg(d.q_st),
-               array_agg(d.servicio), array_agg(d.id), array_agg(d.p) FILTER (WHERE d.bien),
-               array_agg(d.um) FILTER (WHERE d.bien), array_agg(d.q_um) FILTER (WHERE d.bien),
-               array_agg(d.q_st) FILTER (WHERE d.bien), array_agg(d.factor) FILTER (WHERE d.bien)
-          INTO lineas, bienes, l_pro, l_um, l_q, l_serv, l_id, g_pro, g_um, g_q_um, g_q_st, g_f
-          FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st, d.ctid AS id,
-                       x.servicio, x.factor, x.servicio IS NULL AND d.CANTIDAD_ST > 0 AND x.factor IS NOT NULL AS bien
-                  FROM FA_FACTURA_DET d
-                  LEFT JOIN LATERAL fa_costo_servicio(empresa, d.CODIGO_PRODUCTO) s ON true
-                  CROSS JOIN LATERAL (SELECT s.costo AS servicio,
-                                             (SELECT m.FACTOR_CONVERSION FROM IN_PRODUCTO_UM m
-                                               WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA
-                                                 AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                                 AND m.CODIGO_UM = d.CODIGO_UM) AS factor
-                                      -- Each looked up once.
-                                      OFFSET 0) x
-                 WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
-                   AND d.NUMERO_FACTURA = numero
-                 ORDER BY d.CORR_INGRESO) d;
-    ELSE
-        SELECT count(*), coalesce(bool_or(d.servicio IS NULL), false), array_agg(d.CODIGO_PRODUCTO), array_agg(d.CODIGO_UM),
-               array_agg(d.CANTIDAD_ST), array_agg(d.servicio)
-          INTO lineas, bienes, l_pro, l_um, l_q, l_serv
-          FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_ST, s.costo AS servicio
-                  FROM unnest(nuevas) WITH ORDINALITY d(CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA,
-                                                       CODIGO_PRODUCTO, CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST,
-                                                       DEVUELTO_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
-                                                       PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C,
-                                                       VALOR_NETO, VALOR_IVA, VALOR_TOTAL, COSTO_ST, COSTO_TOTAL, n)
-                  LEFT JOIN LATERAL fa_costo_servicio(empresa, d.CODIGO_PRODUCTO) s ON true
-                 ORDER BY d.n) d;
-    END IF;
-    IF lineas = 0 THEN
-        RAISE EXCEPTION 'La factura % no tiene productos, IMPOSIBLE FACTURARLA', numero USING ERRCODE = 'P0001';
-    END IF;
     -- What the checks and the dispatch read of the company's settings, in one statement: the
     -- invoicing period, the exit type of invoices (whether it names an active exit type), the
-    -- series, a till numbering it and every warehouse the dispatch may use, its own rows' and the
-    -- branch's invoicing ones, with whether it has dispatch rows (the header's lock holds them).
+    -- series, a till numbering it, every warehouse the dispatch may use, its own rows' and the
+    -- branch's invoicing ones, with whether it has dispatch rows (the header's lock holds them), and
+    -- the company's service types (for the lines' read: no product looked up when there are none).
     SELECT p.MES_TRABAJO, p.ANIO_TRABAJO, p.HOLGURA_TRABAJO, p.TMOV_SAL_FACT, t.activo, g.ESTADO_SERIE, g.MODULO_FA,
-           g.FORMATO_FA, g.CANTIDAD_DET_FACTURA, v.CODIGO_PUNTO_VENTA, b.bodegas, b.reservada
-      INTO p_mes, p_anio, p_holgura, tipo, tipo_activo, s_estado, s_modulo, s_formato, s_lineas, punto, bodegas, reservada
+           g.FORMATO_FA, g.CANTIDAD_DET_FACTURA, v.CODIGO_PUNTO_VENTA, b.bodegas, b.reservada,
+           ARRAY(SELECT t.CODIGO_TIPO_PROD FROM IN_TIPO_PRODUCTO t WHERE t.CODIGO_EMPRESA = empresa AND t.TIPO_PRODUCTO = 'S')
+      INTO p_mes, p_anio, p_holgura, tipo, tipo_activo, s_estado, s_modulo, s_formato, s_lineas, punto, bodegas, reservada,
+           servicios
       FROM (SELECT) k
       LEFT JOIN FA_PARAMETRO p ON p.CODIGO_EMPRESA = empresa
       LEFT JOIN LATERAL (SELECT true AS activo FROM IN_TIPO_MOVIMIENTO t
@@ -688,6 +650,48 @@ BEGIN
                                   SELECT r.CODIGO_BODEGA, true FROM FA_FACTURA_RESERVA r
                                    WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
                                      AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero) x) b;
+    -- The lines as they stand once the header is held (a line save that was running has committed),
+    -- or those given.
+    IF nuevas IS NULL THEN
+        -- With the lines of goods in their sequence, as a dispatch over the warehouses takes them
+        -- when the invoice has no dispatch rows of its own.
+        -- All of them in their sequence, sorted once by the subquery: every array takes the rows in
+        -- that order (an ordered aggregate each would sort them again).
+        SELECT count(*), coalesce(bool_or(d.servicio IS NULL), false), array_agg(d.p), array_agg(d.um), array_agg(d.q_st),
+               array_agg(d.servicio), array_agg(d.id), array_agg(d.p) FILTER (WHERE d.bien),
+               array_agg(d.um) FILTER (WHERE d.bien), array_agg(d.q_um) FILTER (WHERE d.bien),
+               array_agg(d.q_st) FILTER (WHERE d.bien), array_agg(d.factor) FILTER (WHERE d.bien)
+          INTO lineas, bienes, l_pro, l_um, l_q, l_serv, l_id, g_pro, g_um, g_q_um, g_q_st, g_f
+          FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st, d.ctid AS id,
+                       x.servicio, x.factor, x.servicio IS NULL AND d.CANTIDAD_ST > 0 AND x.factor IS NOT NULL AS bien
+                  FROM FA_FACTURA_DET d
+                  LEFT JOIN LATERAL fa_costo_servicio(empresa, d.CODIGO_PRODUCTO, servicios) s ON true
+                  CROSS JOIN LATERAL (SELECT s.costo AS servicio,
+                                             (SELECT m.FACTOR_CONVERSION FROM IN_PRODUCTO_UM m
+                                               WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                 AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                                 AND m.CODIGO_UM = d.CODIGO_UM) AS factor
+                                      -- Each looked up once.
+                                      OFFSET 0) x
+                 WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
+                   AND d.NUMERO_FACTURA = numero
+                 ORDER BY d.CORR_INGRESO) d;
+    ELSE
+        SELECT count(*), coalesce(bool_or(d.servicio IS NULL), false), array_agg(d.CODIGO_PRODUCTO), array_agg(d.CODIGO_UM),
+               array_agg(d.CANTIDAD_ST), array_agg(d.servicio)
+          INTO lineas, bienes, l_pro, l_um, l_q, l_serv
+          FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_ST, s.costo AS servicio
+                  FROM unnest(nuevas) WITH ORDINALITY d(CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA,
+                                                       CODIGO_PRODUCTO, CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST,
+                                                       DEVUELTO_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
+                                                       PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C,
+                                                       VALOR_NETO, VALOR_IVA, VALOR_TOTAL, COSTO_ST, COSTO_TOTAL, n)
+                  LEFT JOIN LATERAL fa_costo_servicio(empresa, d.CODIGO_PRODUCTO, servicios) s ON true
+                 ORDER BY d.n) d;
+    END IF;
+    IF lineas = 0 THEN
+        RAISE EXCEPTION 'La factura % no tiene productos, IMPOSIBLE FACTURARLA', numero USING ERRCODE = 'P0001';
+    END IF;
     IF NOT desde_pv THEN
         -- An assignment of one call: evaluated directly, no statement.
         en_periodo := fa_periodo_facturacion_fecha(e.FECHA_FACTURA, p_mes, p_anio, p_holgura);
@@ -794,19 +798,22 @@ BEGIN
         END IF;
 
         -- The dispatch rows read once (unless written just now), as the movement lines of their
-        -- warehouses by place. The exits, one per warehouse, are made in one call and applied and
+        -- warehouses by place (in their key's order, no sort; each warehouse once where its rows
+        -- start). The exits, one per warehouse, are made in one call and applied and
         -- authorised together: the checks, the headers, the stock pass, the lines' insert, their
         -- valuation and the ledger's upkeep (lines, products' locks, month starts) run once for the
         -- invoice.
         IF reservada OR NOT resto THEN
-            SELECT array_agg(DISTINCT r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA),
-                   array_agg(r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
-                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
-                             ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
+            SELECT array_agg(r.CODIGO_BODEGA) FILTER (WHERE r.primera), array_agg(r.CODIGO_BODEGA),
+                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento)
               INTO movs_b, d_bodegas, d_lineas
-              FROM FA_FACTURA_RESERVA r
-             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-               AND r.NUMERO_FACTURA = numero;
+              FROM (SELECT r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM,
+                           r.CODIGO_BODEGA IS DISTINCT FROM lag(r.CODIGO_BODEGA)
+                                                          OVER (ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO,
+                                                                         r.CODIGO_UM) AS primera
+                      FROM FA_FACTURA_RESERVA r
+                     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                       AND r.NUMERO_FACTURA = numero) r;
         END IF;
         IF movs_b IS NOT NULL THEN
             SELECT p.numeros, p.directas INTO movs, todas
