@@ -281,24 +281,31 @@ BEGIN
     END IF;
 
     -- The locations of those products in the invoicing warehouses, each found by its product's key,
-    -- in key order; then, in the same statement, each locked by its key in that order (the lateral
-    -- lock runs once per location, as the sorted list gives them), its stock read as it is locked.
+    -- in key order; then, in the same statement, each locked in that order (the lateral lock runs
+    -- once per location, as the sorted list gives them), its stock read as it is locked. A location
+    -- is locked at the address it was found at (the lock follows the row to its latest version, no
+    -- second search of the key); by its key when that gave nothing (a row changed meanwhile that the
+    -- address no longer matches).
     -- The rows are sorted once, by the subquery, and the four arrays take them in that order (an
     -- ordered aggregate each would sort them again, four sorts of codes by the collation). With
     -- them, the first product whose demand exceeds the stock there is.
     WITH u AS MATERIALIZED (
         SELECT k.b, k.u, k.p, x.disp
-          FROM (SELECT x.CODIGO_BODEGA AS b, x.CODIGO_UBICA AS u, x.CODIGO_PRODUCTO AS p
+          FROM (SELECT x.CODIGO_BODEGA AS b, x.CODIGO_UBICA AS u, x.CODIGO_PRODUCTO AS p, x.ctid AS id
                   FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
-                  CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
+                  CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.ctid
+                                        FROM IN_UBICACION_PRODUCTO u
                                        WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
                                          AND u.CODIGO_BODEGA = ANY (bodegas)
                                       -- A lookup per product, never a join over the warehouses' catalogue.
                                       OFFSET 0) x
                  ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO) k
-          CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
-                               WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
-                                 AND u.CODIGO_PRODUCTO = k.p FOR UPDATE) x)
+          CROSS JOIN LATERAL (SELECT coalesce((SELECT u.DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO u
+                                                WHERE u.ctid = k.id FOR UPDATE),
+                                              (SELECT u.DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO u
+                                                WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b
+                                                  AND u.CODIGO_UBICA = k.u AND u.CODIGO_PRODUCTO = k.p
+                                                  FOR UPDATE)) AS disp) x)
     SELECT a.b, a.u, a.p, a.disp, f.p, f.total INTO u_bod, u_ubi, u_pro, u_disp, falta_p, falta_n
       FROM (SELECT array_agg(u.b) AS b, array_agg(u.u) AS u, array_agg(u.p) AS p, array_agg(u.disp) AS disp FROM u) a
       LEFT JOIN LATERAL (SELECT d.p, coalesce(e.total, 0) AS total
@@ -314,28 +321,29 @@ BEGIN
 
     -- Demand and stock as intervals on one axis per product, each line and each location one
     -- after another in its order; a part is where a line's interval meets a location's. The
-    -- partitions only group (byte order); the locations' order is by the codes' own.
+    -- partitions only group (byte order); the locations' order is by the codes' own, their place
+    -- in the arrays (key order: no codes compared again).
     RETURN QUERY
     SELECT pa.b, pa.u, pa.p, pa.um, pa.cantidad, round(pa.cantidad * pa.f, 5)
-      FROM (SELECT pa.b, pa.u, pa.p, pa.um, pa.f,
+      FROM (SELECT pa.b, pa.u, pa.p, pa.um, pa.f, pa.lugar,
                    CASE WHEN lead(pa.orden) OVER w IS NULL
                         THEN pa.q_um - coalesce(sum(pa.parte) OVER (w ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0)
                         ELSE pa.parte END AS cantidad
-              FROM (SELECT s.b, s.u, l.p, l.um, l.q_um, l.f, s.hasta AS orden,
+              FROM (SELECT s.b, s.u, l.p, l.um, l.q_um, l.f, s.hasta AS orden, s.o AS lugar,
                            round((least(l.hasta, s.hasta) - greatest(l.hasta - l.q_st, s.hasta - s.disp)) / l.f, 5) AS parte
                       FROM (SELECT k.p, k.um, k.q_um, k.q_st, k.f,
                                    sum(k.q_st) OVER (PARTITION BY k.p COLLATE "C" ORDER BY k.n
                                                      ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
                               FROM unnest(l_pro, l_um, l_q_um, l_q_st, l_f) WITH ORDINALITY k(p, um, q_um, q_st, f, n)) l
-                      JOIN (SELECT k.b, k.u, k.p, k.disp,
-                                   sum(k.disp) OVER (PARTITION BY k.p COLLATE "C" ORDER BY k.disp DESC, k.b, k.u
+                      JOIN (SELECT k.b, k.u, k.p, k.disp, k.o,
+                                   sum(k.disp) OVER (PARTITION BY k.p COLLATE "C" ORDER BY k.disp DESC, k.o
                                                      ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
-                              FROM unnest(u_bod, u_ubi, u_pro, u_disp) k(b, u, p, disp)
+                              FROM unnest(u_bod, u_ubi, u_pro, u_disp) WITH ORDINALITY k(b, u, p, disp, o)
                              WHERE k.disp > 0) s ON s.p = l.p
                      WHERE least(l.hasta, s.hasta) > greatest(l.hasta - l.q_st, s.hasta - s.disp)) pa
             WINDOW w AS (PARTITION BY pa.p COLLATE "C", pa.um COLLATE "C" ORDER BY pa.orden)) pa
      WHERE pa.cantidad > 0
-     ORDER BY pa.b, pa.u, pa.p, pa.um;
+     ORDER BY pa.lugar, pa.um;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[], char(5)[]) IS
@@ -520,6 +528,28 @@ COMMENT ON FUNCTION fa_factura_det_escribe(FA_FACTURA_DET[], numeric[], numeric[
     'Writes an invoice''s lines given as rows, in their sequence, with their cost of sale when given';
 REVOKE ALL ON FUNCTION fa_factura_det_escribe(FA_FACTURA_DET[], numeric[], numeric[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- A service's cost by its product's cost type (nothing when not set); no row for goods (a product
+-- of no type, or of a type that is not one of servicios, the company's service types). A plain
+-- query, made part of the statement that reads it: the product looked up by its key, and not at all
+-- when the company has no service types.
+DROP FUNCTION IF EXISTS fa_costo_servicio(bpchar, bpchar);
+DROP FUNCTION IF EXISTS fa_costo_servicio(bpchar, bpchar, char(5)[]);
+CREATE OR REPLACE FUNCTION fa_costo_servicio(codigo_empresa bpchar, codigo_producto bpchar, servicios char(5)[])
+    RETURNS TABLE (costo numeric)
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT coalesce(public.in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO), 0)
+      FROM public.IN_PRODUCTO p
+     WHERE cardinality(fa_costo_servicio.servicios) > 0
+       AND p.CODIGO_EMPRESA = fa_costo_servicio.codigo_empresa AND p.CODIGO_PRODUCTO = fa_costo_servicio.codigo_producto
+       AND p.CODIGO_TIPO_PROD = ANY (fa_costo_servicio.servicios)
+    -- A lookup per product, never a join over the catalogue.
+    OFFSET 0;
+END;
+COMMENT ON FUNCTION fa_costo_servicio(bpchar, bpchar, char(5)[]) IS
+    'A service''s cost by its product''s cost type, given the company''s service types; no row for goods';
+REVOKE ALL ON FUNCTION fa_costo_servicio(bpchar, bpchar, char(5)[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- Posting a pending invoice the caller holds (its header locked, its state checked): the series'
 -- checks, the dispatch (the rows it already has, the rest over the branch's invoicing warehouses),
 -- one exit movement per warehouse, the cost of sale, state F and the day summary. An invoice made
@@ -556,13 +586,16 @@ DECLARE
     punto    char(5);
     tipo     char(5);
     bodegas  char(5)[];
+    servicios char(5)[];
     movs     integer[] := '{}';
     movs_b   char(5)[] := '{}';
-    -- The lines side by side: product, unit, stock quantity and (written ones) their address;
-    -- then each one's cost of sale, per stock unit and in total.
+    -- The lines side by side: product, unit, stock quantity, a service's cost by its product's
+    -- cost type (none for goods) and (written ones) their address; then each one's cost of sale,
+    -- per stock unit and in total.
     l_pro    char(30)[];
     l_um     char(5)[];
     l_q      numeric[];
+    l_serv   numeric[];
     l_id     tid[];
     c_st     numeric[];
     c_total  numeric[];
@@ -585,60 +618,16 @@ DECLARE
     reservada boolean;
     resto     boolean;
 BEGIN
-    -- The lines as they stand once the header is held (a line save that was running has committed),
-    -- or those given.
-    IF nuevas IS NULL THEN
-        -- With the lines of goods in their sequence, as a dispatch over the warehouses takes them
-        -- when the invoice has no dispatch rows of its own.
-        -- All of them in their sequence, sorted once by the subquery: every array takes the rows in
-        -- that order (an ordered aggregate each would sort them again).
-        SELECT count(*), coalesce(bool_or(coalesce(d.tipo, 'P') <> 'S'), false), array_agg(d.p), array_agg(d.um),
-               array_agg(d.q_st), array_agg(d.id), array_agg(d.p) FILTER (WHERE d.bien), array_agg(d.um) FILTER (WHERE d.bien),
-               array_agg(d.q_um) FILTER (WHERE d.bien), array_agg(d.q_st) FILTER (WHERE d.bien),
-               array_agg(d.factor) FILTER (WHERE d.bien)
-          INTO lineas, bienes, l_pro, l_um, l_q, l_id, g_pro, g_um, g_q_um, g_q_st, g_f
-          FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st, d.ctid AS id,
-                       x.tipo, x.factor, x.bien
-                  FROM FA_FACTURA_DET d
-                  CROSS JOIN LATERAL (SELECT t.tipo, t.factor,
-                                             coalesce(t.tipo, 'P') <> 'S' AND d.CANTIDAD_ST > 0 AND t.factor IS NOT NULL AS bien
-                                        FROM (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
-                                                        JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                                               AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                                       WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
-                                                         AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo,
-                                                     (SELECT m.FACTOR_CONVERSION FROM IN_PRODUCTO_UM m
-                                                       WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA
-                                                         AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                                         AND m.CODIGO_UM = d.CODIGO_UM) AS factor
-                                              -- Each looked up once.
-                                              OFFSET 0) t) x
-                 WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
-                   AND d.NUMERO_FACTURA = numero
-                 ORDER BY d.CORR_INGRESO) d;
-    ELSE
-        SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false), array_agg(d.CODIGO_PRODUCTO ORDER BY d.n),
-               array_agg(d.CODIGO_UM ORDER BY d.n), array_agg(d.CANTIDAD_ST ORDER BY d.n)
-          INTO lineas, bienes, l_pro, l_um, l_q
-          FROM unnest(nuevas) WITH ORDINALITY d(CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO,
-                                               CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, DEVUELTO_ST, PRECIO_UM,
-                                               DESCUENTO_PRODUCTO, PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P,
-                                               VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA, VALOR_TOTAL, COSTO_ST, COSTO_TOTAL, n)
-          CROSS JOIN LATERAL (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
-                                        JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                               AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                       WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo) x;
-    END IF;
-    IF lineas = 0 THEN
-        RAISE EXCEPTION 'La factura % no tiene productos, IMPOSIBLE FACTURARLA', numero USING ERRCODE = 'P0001';
-    END IF;
     -- What the checks and the dispatch read of the company's settings, in one statement: the
     -- invoicing period, the exit type of invoices (whether it names an active exit type), the
-    -- series, a till numbering it and every warehouse the dispatch may use, its own rows' and the
-    -- branch's invoicing ones, with whether it has dispatch rows (the header's lock holds them).
+    -- series, a till numbering it, every warehouse the dispatch may use, its own rows' and the
+    -- branch's invoicing ones, with whether it has dispatch rows (the header's lock holds them), and
+    -- the company's service types (for the lines' read: no product looked up when there are none).
     SELECT p.MES_TRABAJO, p.ANIO_TRABAJO, p.HOLGURA_TRABAJO, p.TMOV_SAL_FACT, t.activo, g.ESTADO_SERIE, g.MODULO_FA,
-           g.FORMATO_FA, g.CANTIDAD_DET_FACTURA, v.CODIGO_PUNTO_VENTA, b.bodegas, b.reservada
-      INTO p_mes, p_anio, p_holgura, tipo, tipo_activo, s_estado, s_modulo, s_formato, s_lineas, punto, bodegas, reservada
+           g.FORMATO_FA, g.CANTIDAD_DET_FACTURA, v.CODIGO_PUNTO_VENTA, b.bodegas, b.reservada,
+           ARRAY(SELECT t.CODIGO_TIPO_PROD FROM IN_TIPO_PRODUCTO t WHERE t.CODIGO_EMPRESA = empresa AND t.TIPO_PRODUCTO = 'S')
+      INTO p_mes, p_anio, p_holgura, tipo, tipo_activo, s_estado, s_modulo, s_formato, s_lineas, punto, bodegas, reservada,
+           servicios
       FROM (SELECT) k
       LEFT JOIN FA_PARAMETRO p ON p.CODIGO_EMPRESA = empresa
       LEFT JOIN LATERAL (SELECT true AS activo FROM IN_TIPO_MOVIMIENTO t
@@ -661,6 +650,48 @@ BEGIN
                                   SELECT r.CODIGO_BODEGA, true FROM FA_FACTURA_RESERVA r
                                    WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
                                      AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero) x) b;
+    -- The lines as they stand once the header is held (a line save that was running has committed),
+    -- or those given.
+    IF nuevas IS NULL THEN
+        -- With the lines of goods in their sequence, as a dispatch over the warehouses takes them
+        -- when the invoice has no dispatch rows of its own.
+        -- All of them in their sequence, sorted once by the subquery: every array takes the rows in
+        -- that order (an ordered aggregate each would sort them again).
+        SELECT count(*), coalesce(bool_or(d.servicio IS NULL), false), array_agg(d.p), array_agg(d.um), array_agg(d.q_st),
+               array_agg(d.servicio), array_agg(d.id), array_agg(d.p) FILTER (WHERE d.bien),
+               array_agg(d.um) FILTER (WHERE d.bien), array_agg(d.q_um) FILTER (WHERE d.bien),
+               array_agg(d.q_st) FILTER (WHERE d.bien), array_agg(d.factor) FILTER (WHERE d.bien)
+          INTO lineas, bienes, l_pro, l_um, l_q, l_serv, l_id, g_pro, g_um, g_q_um, g_q_st, g_f
+          FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st, d.ctid AS id,
+                       x.servicio, x.factor, x.servicio IS NULL AND d.CANTIDAD_ST > 0 AND x.factor IS NOT NULL AS bien
+                  FROM FA_FACTURA_DET d
+                  LEFT JOIN LATERAL fa_costo_servicio(empresa, d.CODIGO_PRODUCTO, servicios) s ON true
+                  CROSS JOIN LATERAL (SELECT s.costo AS servicio,
+                                             (SELECT m.FACTOR_CONVERSION FROM IN_PRODUCTO_UM m
+                                               WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                 AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                                 AND m.CODIGO_UM = d.CODIGO_UM) AS factor
+                                      -- Each looked up once.
+                                      OFFSET 0) x
+                 WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
+                   AND d.NUMERO_FACTURA = numero
+                 ORDER BY d.CORR_INGRESO) d;
+    ELSE
+        SELECT count(*), coalesce(bool_or(d.servicio IS NULL), false), array_agg(d.CODIGO_PRODUCTO), array_agg(d.CODIGO_UM),
+               array_agg(d.CANTIDAD_ST), array_agg(d.servicio)
+          INTO lineas, bienes, l_pro, l_um, l_q, l_serv
+          FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_ST, s.costo AS servicio
+                  FROM unnest(nuevas) WITH ORDINALITY d(CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA,
+                                                       CODIGO_PRODUCTO, CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST,
+                                                       DEVUELTO_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
+                                                       PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C,
+                                                       VALOR_NETO, VALOR_IVA, VALOR_TOTAL, COSTO_ST, COSTO_TOTAL, n)
+                  LEFT JOIN LATERAL fa_costo_servicio(empresa, d.CODIGO_PRODUCTO, servicios) s ON true
+                 ORDER BY d.n) d;
+    END IF;
+    IF lineas = 0 THEN
+        RAISE EXCEPTION 'La factura % no tiene productos, IMPOSIBLE FACTURARLA', numero USING ERRCODE = 'P0001';
+    END IF;
     IF NOT desde_pv THEN
         -- An assignment of one call: evaluated directly, no statement.
         en_periodo := fa_periodo_facturacion_fecha(e.FECHA_FACTURA, p_mes, p_anio, p_holgura);
@@ -733,12 +764,12 @@ BEGIN
                        x.reserva_um, x.reserva_st
                   FROM fa_despacho_lineas(empresa, sucursal, g_pro, g_um, g_q_um, g_q_st, g_f, bodegas) x
                 RETURNING CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM)
-            SELECT array_agg(DISTINCT r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA),
-                   array_agg(r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
-                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
-                             ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
+            -- The rows come back as the dispatch gave them, in place order: no sort again; each
+            -- warehouse once where its rows start.
+            SELECT array_agg(r.CODIGO_BODEGA) FILTER (WHERE r.primera), array_agg(r.CODIGO_BODEGA),
+                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento)
               INTO movs_b, d_bodegas, d_lineas
-              FROM r;
+              FROM (SELECT r.*, r.CODIGO_BODEGA IS DISTINCT FROM lag(r.CODIGO_BODEGA) OVER () AS primera FROM r) r;
         END IF;
         IF fa_factura_postea.pedido IS NOT NULL THEN
             SELECT array_agg(x.c) FILTER (WHERE x.despacho), array_agg(x.c) FILTER (WHERE NOT x.despacho)
@@ -767,19 +798,22 @@ BEGIN
         END IF;
 
         -- The dispatch rows read once (unless written just now), as the movement lines of their
-        -- warehouses by place. The exits, one per warehouse, are made in one call and applied and
+        -- warehouses by place (in their key's order, no sort; each warehouse once where its rows
+        -- start). The exits, one per warehouse, are made in one call and applied and
         -- authorised together: the checks, the headers, the stock pass, the lines' insert, their
         -- valuation and the ledger's upkeep (lines, products' locks, month starts) run once for the
         -- invoice.
         IF reservada OR NOT resto THEN
-            SELECT array_agg(DISTINCT r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA),
-                   array_agg(r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
-                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
-                             ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
+            SELECT array_agg(r.CODIGO_BODEGA) FILTER (WHERE r.primera), array_agg(r.CODIGO_BODEGA),
+                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento)
               INTO movs_b, d_bodegas, d_lineas
-              FROM FA_FACTURA_RESERVA r
-             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-               AND r.NUMERO_FACTURA = numero;
+              FROM (SELECT r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM,
+                           r.CODIGO_BODEGA IS DISTINCT FROM lag(r.CODIGO_BODEGA)
+                                                          OVER (ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO,
+                                                                         r.CODIGO_UM) AS primera
+                      FROM FA_FACTURA_RESERVA r
+                     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                       AND r.NUMERO_FACTURA = numero) r;
         END IF;
         IF movs_b IS NOT NULL THEN
             SELECT p.numeros, p.directas INTO movs, todas
@@ -802,18 +836,13 @@ BEGIN
                                               TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2, REFERENCIA3)
         SELECT empresa, k.b, tipo, k.n, 'FA', btrim(sucursal), btrim(serie), numero::text
           FROM unnest(movs_b, movs) k(b, n))
+    -- (A service's cost was read with the lines: nothing here reads the products again.)
     SELECT array_agg(x.costo_st ORDER BY k.n), array_agg(x.costo_total ORDER BY k.n) INTO c_st, c_total
-      FROM unnest(l_pro, l_um, l_q) WITH ORDINALITY k(p, um, q, n)
+      FROM unnest(l_pro, l_um, l_q, l_serv) WITH ORDINALITY k(p, um, q, servicio, n)
       LEFT JOIN fa_costo_movimientos(empresa, tipo, movs_b, movs) m ON m.codigo_producto = k.p AND m.codigo_um = k.um
-      CROSS JOIN LATERAL (SELECT t.TIPO_PRODUCTO AS tipo,
-                                 in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO) AS costo
-                            FROM IN_PRODUCTO p
-                            LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                        AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p) p
-      CROSS JOIN LATERAL (SELECT CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN coalesce(p.costo, 0)
+      CROSS JOIN LATERAL (SELECT CASE WHEN k.servicio IS NOT NULL THEN k.servicio
                                       WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st,
-                                 CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN round(coalesce(p.costo, 0) * k.q, 10)
+                                 CASE WHEN k.servicio IS NOT NULL THEN round(k.servicio * k.q, 10)
                                       ELSE coalesce(m.total, 0) END AS costo_total) x;
     IF nuevas IS NULL THEN
         UPDATE FA_FACTURA_DET d
