@@ -56,16 +56,16 @@ COMMENT ON FUNCTION tmp_resumen_dia_reconstruye(bpchar, date, date) IS
 REVOKE ALL ON FUNCTION tmp_resumen_dia_reconstruye(bpchar, date, date) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Where a day's goods leave from: the locations of its warehouse by largest available first (ties
--- by code), each line of goods (per product and unit, in that order: l_pro, l_um, with their
--- quantities in the unit and in stock units, as tmp_precia_dia hands them out) taking what the
+-- by code), each line of goods (per product and unit, in that order: productos, unidades, with
+-- their quantities in the unit and in stock units, as tmp_precia_dia hands them out) taking what the
 -- earlier ones left; what no location covers leaves the first of them (or the warehouse's first
 -- location), below zero. The location rows are locked in key order and read after the locks. A line
 -- split over locations takes each part in its unit (five decimals), the last part the remainder.
 -- faltan: the products that go below zero. The day's goods came as arguments later (read with
 -- its pricing): the older signature, which read them itself, goes.
 DROP FUNCTION IF EXISTS tmp_salidas_dia(bpchar, bpchar, date, bpchar);
-CREATE OR REPLACE FUNCTION tmp_salidas_dia(codigo_empresa bpchar, bodega bpchar, l_pro char(30)[], l_um char(5)[],
-                                           l_q_um numeric[], l_q_st numeric[],
+CREATE OR REPLACE FUNCTION tmp_salidas_dia(codigo_empresa bpchar, bodega bpchar, productos char(30)[], unidades char(5)[],
+                                           cantidades_um numeric[], cantidades_st numeric[],
                                            OUT lineas in_linea_movimiento[], OUT faltan char(30)[])
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
@@ -73,6 +73,11 @@ AS $funcion$
 #variable_conflict use_column
 DECLARE
     empresa constant char(5) := tmp_salidas_dia.codigo_empresa;
+    -- Typed as the lines' columns (an argument's array keeps no length).
+    l_pro   char(30)[] := tmp_salidas_dia.productos;
+    l_um    char(5)[] := tmp_salidas_dia.unidades;
+    l_q_um  numeric[] := tmp_salidas_dia.cantidades_um;
+    l_q_st  numeric[] := tmp_salidas_dia.cantidades_st;
     l_f     numeric[];
     u_ubi   char(10)[];
     u_pro   char(30)[];
