@@ -221,7 +221,9 @@ BEGIN
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
      ORDER BY d.SECUENCIA DESC LIMIT 1;
     antes := coalesce(antes, 0);
-    -- Each element's unit factor and salesperson by their keys, in one statement.
+    -- Each element's unit factor by its key, and its salesperson, in one statement. The salesperson
+    -- is matched as typed (any case, spaces around) over the company's salespeople: each text given
+    -- is looked up once, however many lines name it (a day's lines mostly name one or two).
     SELECT array_agg(u.factor ORDER BY x.i), array_agg(v.vendedor ORDER BY x.i)
       INTO a_factor, a_vend
       FROM unnest(tmp_hoja_ctrl_lineas.productos, tmp_hoja_ctrl_lineas.unidades, tmp_hoja_ctrl_lineas.vendedores)
@@ -229,9 +231,12 @@ BEGIN
       LEFT JOIN LATERAL (SELECT u.FACTOR_CONVERSION AS factor FROM IN_PRODUCTO_UM u
                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = x.producto AND u.CODIGO_UM = x.um
                           LIMIT 1) u ON true
-      LEFT JOIN LATERAL (SELECT v.CODIGO_VENDEDOR AS vendedor FROM GN_VENDEDOR v
-                          WHERE v.CODIGO_EMPRESA = empresa AND upper(rtrim(v.CODIGO_VENDEDOR)) = upper(btrim(x.dado))
-                          ORDER BY v.CODIGO_VENDEDOR LIMIT 1) v ON true;
+      LEFT JOIN (SELECT k.dado,
+                        (SELECT v.CODIGO_VENDEDOR FROM GN_VENDEDOR v
+                          WHERE v.CODIGO_EMPRESA = empresa AND upper(rtrim(v.CODIGO_VENDEDOR)) = upper(btrim(k.dado))
+                          ORDER BY v.CODIGO_VENDEDOR LIMIT 1) AS vendedor
+                   FROM (SELECT DISTINCT y.dado FROM unnest(tmp_hoja_ctrl_lineas.vendedores) y(dado)) k) v
+             ON v.dado = x.dado;
     -- The refusals in a single save's order: of the elements that break a rule, the first is
     -- refused (the loop raises for the one row it gets). A sequence may go one past the day's last
     -- as the earlier elements leave it.
@@ -416,12 +421,22 @@ COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_det(bpchar, bpchar, date, integer, bpchar
 -- currency: the level is the branch's (by quantity when the company prices by quantity), VAT at the
 -- standard rate unless the product is exempt, less the product's discount. One row per element of
 -- the arrays (i, from 1) whose product exists; error holds the refusal of a line without a price
--- (its figures Null). The parameters and the list are read once, each product by its key.
+-- (its figures Null); bien, whether the product is goods (its type not a service), read with the
+-- product for the authorisation's stock. The parameters and the list are read once, each product by
+-- its key. The column bien came later: the older result goes.
+DO $cambio$
+BEGIN
+    IF pg_get_function_result(to_regprocedure('tmp_precios_lineas(bpchar, bpchar, date, bpchar[], bpchar[], numeric[], numeric[])'))
+       NOT LIKE '%bien boolean%' THEN
+        DROP FUNCTION tmp_precios_lineas(bpchar, bpchar, date, bpchar[], bpchar[], numeric[], numeric[]);
+    END IF;
+END
+$cambio$;
 CREATE OR REPLACE FUNCTION tmp_precios_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date,
                                               productos bpchar[], unidades bpchar[], cantidades numeric[],
                                               cantidades_st numeric[])
     RETURNS TABLE (i integer, precio_venta numeric, valor_bruto numeric, valor_descuento numeric, valor_neto numeric,
-                   valor_iva numeric, total_linea numeric, error text)
+                   valor_iva numeric, total_linea numeric, error text, bien boolean)
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -445,12 +460,12 @@ BEGIN
     END IF;
     RETURN QUERY
     SELECT p.i, round(c.valor_total / x.cantidad, 4), c.valor_bruto, c.valor_descuento_p + c.valor_descuento_c, c.valor_neto,
-           c.valor_iva, c.valor_total, p.error
+           c.valor_iva, c.valor_total, p.error, coalesce(pr.TIPO_PRODUCTO <> 'S', false)
       FROM fa_precios(empresa, sucursal, k.base, k.nivel, tmp_precios_lineas.productos, tmp_precios_lineas.unidades,
                       tmp_precios_lineas.cantidades_st, NULL, tmp_precios_lineas.fecha_venta) p
       JOIN unnest(tmp_precios_lineas.productos, tmp_precios_lineas.cantidades) WITH ORDINALITY x(producto, cantidad, n)
         ON x.n = p.i
-     CROSS JOIN LATERAL (SELECT pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, t.DECIMAL_EN_PRECIO
+     CROSS JOIN LATERAL (SELECT pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, t.DECIMAL_EN_PRECIO, t.TIPO_PRODUCTO
                            FROM IN_PRODUCTO pr
                            LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA
                                                        AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
@@ -471,7 +486,20 @@ REVOKE ALL ON FUNCTION tmp_precios_lineas(bpchar, bpchar, date, bpchar[], bpchar
 -- Prices every line of a day held by the caller (tmp_precios_lineas). The first line without a
 -- price, in sequence order, is refused; otherwise only the lines whose figures change are written,
 -- and none when none changes (an update of no row still runs the lines' statement triggers).
-CREATE OR REPLACE FUNCTION tmp_precia_dia(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date) RETURNS void
+-- What the authorisation needs of the day's lines and products comes out of the same reads:
+-- lineas, the day's line count; con_bienes, whether a line sells goods; bienes_*, what the goods
+-- lines sell per product and unit in that order, those with a quantity in stock units above zero
+-- (Null: none). These came later: the older result goes.
+DO $cambio$
+BEGIN
+    IF pg_get_function_result(to_regprocedure('tmp_precia_dia(bpchar, bpchar, date)')) = 'void' THEN
+        DROP FUNCTION tmp_precia_dia(bpchar, bpchar, date);
+    END IF;
+END
+$cambio$;
+CREATE OR REPLACE FUNCTION tmp_precia_dia(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date,
+                                          OUT lineas integer, OUT con_bienes boolean, OUT bienes_pro char(30)[],
+                                          OUT bienes_um char(5)[], OUT bienes_q_um numeric[], OUT bienes_q_st numeric[])
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -494,6 +522,8 @@ BEGIN
       FROM (SELECT d.* FROM TMP_HOJA_CTRL_DET d
              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
              ORDER BY d.SECUENCIA OFFSET 0) d;
+    lineas := coalesce(cardinality(l.sec), 0);
+    con_bienes := false;
     IF l.sec IS NULL THEN
         RETURN;
     END IF;
@@ -502,10 +532,14 @@ BEGIN
            array_agg(x.sec) FILTER (WHERE x.cambia) AS sec, array_agg(p.precio_venta) FILTER (WHERE x.cambia) AS pre,
            array_agg(p.valor_bruto) FILTER (WHERE x.cambia) AS bru, array_agg(p.valor_descuento) FILTER (WHERE x.cambia) AS des,
            array_agg(p.valor_neto) FILTER (WHERE x.cambia) AS net, array_agg(p.valor_iva) FILTER (WHERE x.cambia) AS iva,
-           array_agg(p.total_linea) FILTER (WHERE x.cambia) AS tot
+           array_agg(p.total_linea) FILTER (WHERE x.cambia) AS tot,
+           coalesce(bool_or(p.bien), false) AS con_bienes, array_agg(y.pro) FILTER (WHERE p.bien) AS b_pro,
+           array_agg(y.um) FILTER (WHERE p.bien) AS b_um, array_agg(y.q) FILTER (WHERE p.bien) AS b_q,
+           array_agg(y.st) FILTER (WHERE p.bien) AS b_st
       INTO c
       FROM tmp_precios_lineas(empresa, sucursal, fecha, l.pro, l.um, l.q, l.st) p
-      JOIN unnest(l.sec, l.pre, l.bru, l.des, l.net, l.iva, l.tot) WITH ORDINALITY y(sec, pre, bru, des, net, iva, tot, n)
+      JOIN unnest(l.sec, l.pro, l.um, l.q, l.st, l.pre, l.bru, l.des, l.net, l.iva, l.tot)
+           WITH ORDINALITY y(sec, pro, um, q, st, pre, bru, des, net, iva, tot, n)
         ON y.n = p.i
      CROSS JOIN LATERAL (SELECT y.sec, p.error IS NULL AND (y.pre, y.bru, y.des, y.net, y.iva, y.tot)
                                 IS DISTINCT FROM (p.precio_venta, p.valor_bruto, p.valor_descuento, p.valor_neto, p.valor_iva,
@@ -521,10 +555,20 @@ BEGIN
          WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
            AND d.SECUENCIA = x.sec;
     END IF;
+    con_bienes := c.con_bienes;
+    IF con_bienes THEN
+        SELECT array_agg(g.pro ORDER BY g.pro, g.um), array_agg(g.um ORDER BY g.pro, g.um),
+               array_agg(g.q_um ORDER BY g.pro, g.um), array_agg(g.q_st ORDER BY g.pro, g.um)
+          INTO bienes_pro, bienes_um, bienes_q_um, bienes_q_st
+          FROM (SELECT x.pro, x.um, sum(x.q) AS q_um, sum(x.st) AS q_st
+                  FROM unnest(c.b_pro, c.b_um, c.b_q, c.b_st) x(pro, um, q, st)
+                 GROUP BY x.pro, x.um) g
+         WHERE g.q_st > 0;
+    END IF;
 END
 $funcion$;
 COMMENT ON FUNCTION tmp_precia_dia(bpchar, bpchar, date) IS
-    'Prices the lines of a day of the sales register from the list in force on its date, in the base currency';
+    'Prices the lines of a day of the sales register from the list in force on its date, in the base currency; the day''s goods per product and unit';
 REVOKE ALL ON FUNCTION tmp_precia_dia(bpchar, bpchar, date) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 CREATE OR REPLACE PROCEDURE tmp_calcula_hoja(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)

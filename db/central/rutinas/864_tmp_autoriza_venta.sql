@@ -17,11 +17,14 @@
 --
 -- As the stock engine, the routines keep one plan per statement and connection and go by key
 -- (plan_cache_mode force_generic_plan, enable_seqscan off; the register's routine file says why).
+-- A day's lines are read by its key in the key's order: the lines' narrower indexes match the
+-- company alone, and a plan the connection kept from its first days would read every line of the
+-- company for each day.
 
 -- What each line of an authorised day adds to the day summary, in the base currency; the net also
 -- in the comparison currency at the day's rate. Authorising adds and the rebuild sums the same
 -- figures, so the summary equals its rebuild. Each day's lines are read by its key in the key's
--- order (tmp_salidas_dia says why).
+-- order (the file's head says why).
 CREATE OR REPLACE VIEW TMP_RESUMENDIA_FUENTE AS
 SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.FECHA_VENTA AS FECHA_RESUMEN, e.ESTADO_VENTA, CAST('RV' AS char(2)) AS ORIGEN,
        d.CODIGO_PRODUCTO, d.CODIGO_VENDEDOR, d.CANTIDAD_ST, d.VALOR_BRUTO, d.VALOR_DESCUENTO, d.VALOR_NETO, d.VALOR_IVA,
@@ -53,12 +56,16 @@ COMMENT ON FUNCTION tmp_resumen_dia_reconstruye(bpchar, date, date) IS
 REVOKE ALL ON FUNCTION tmp_resumen_dia_reconstruye(bpchar, date, date) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Where a day's goods leave from: the locations of its warehouse by largest available first (ties
--- by code), each line of goods (per product and unit, in that order) taking what the earlier ones
--- left; what no location covers leaves the first of them (or the warehouse's first location),
--- below zero. The location rows are locked in key order and read after the locks. A line split
--- over locations takes each part in its unit (five decimals), the last part the remainder.
--- faltan: the products that go below zero.
-CREATE OR REPLACE FUNCTION tmp_salidas_dia(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date, bodega bpchar,
+-- by code), each line of goods (per product and unit, in that order: productos, unidades, with
+-- their quantities in the unit and in stock units, as tmp_precia_dia hands them out) taking what the
+-- earlier ones left; what no location covers leaves the first of them (or the warehouse's first
+-- location), below zero. The location rows are locked in key order and read after the locks. A line
+-- split over locations takes each part in its unit (five decimals), the last part the remainder.
+-- faltan: the products that go below zero. The day's goods came as arguments later (read with
+-- its pricing): the older signature, which read them itself, goes.
+DROP FUNCTION IF EXISTS tmp_salidas_dia(bpchar, bpchar, date, bpchar);
+CREATE OR REPLACE FUNCTION tmp_salidas_dia(codigo_empresa bpchar, bodega bpchar, productos char(30)[], unidades char(5)[],
+                                           cantidades_um numeric[], cantidades_st numeric[],
                                            OUT lineas in_linea_movimiento[], OUT faltan char(30)[])
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
@@ -66,37 +73,17 @@ AS $funcion$
 #variable_conflict use_column
 DECLARE
     empresa constant char(5) := tmp_salidas_dia.codigo_empresa;
-    l_pro   char(30)[];
-    l_um    char(5)[];
-    l_q_um  numeric[];
-    l_q_st  numeric[];
+    -- Typed as the lines' columns (an argument's array keeps no length).
+    l_pro   char(30)[] := tmp_salidas_dia.productos;
+    l_um    char(5)[] := tmp_salidas_dia.unidades;
+    l_q_um  numeric[] := tmp_salidas_dia.cantidades_um;
+    l_q_st  numeric[] := tmp_salidas_dia.cantidades_st;
     l_f     numeric[];
     u_ubi   char(10)[];
     u_pro   char(30)[];
     u_disp  numeric[];
     primera char(10);
 BEGIN
-    -- The day's goods per product and unit. The lines are read by the day's key in its order: the
-    -- lines' narrower indexes match the company alone, and a plan the connection kept from its
-    -- first days would read every line of the company for each day. Each product by its key
-    -- (LIMIT: looked up line by line, not the company's whole catalogue hashed).
-    SELECT array_agg(x.CODIGO_PRODUCTO ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM),
-           array_agg(x.CODIGO_UM ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM),
-           array_agg(x.q_um ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM), array_agg(x.q_st ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM)
-      INTO l_pro, l_um, l_q_um, l_q_st
-      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, sum(d.CANTIDAD_VENTA_UM) AS q_um, sum(d.CANTIDAD_ST) AS q_st
-              FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_VENTA_UM, d.CANTIDAD_ST FROM TMP_HOJA_CTRL_DET d
-                     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = tmp_salidas_dia.codigo_sucursal
-                       AND d.FECHA_VENTA = tmp_salidas_dia.fecha_venta
-                     ORDER BY d.SECUENCIA OFFSET 0) d
-              CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p
-                                    JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                           AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                   WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                     AND t.TIPO_PRODUCTO <> 'S'
-                                   LIMIT 1) g
-             GROUP BY d.CODIGO_PRODUCTO, d.CODIGO_UM) x
-     WHERE x.q_st > 0;
     IF l_pro IS NULL THEN
         RETURN;
     END IF;
@@ -188,9 +175,9 @@ BEGIN
      WHERE pa.cantidad > 0;
 END
 $funcion$;
-COMMENT ON FUNCTION tmp_salidas_dia(bpchar, bpchar, date, bpchar) IS
+COMMENT ON FUNCTION tmp_salidas_dia(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[]) IS
     'Where the goods of a day of the sales register leave its warehouse from, largest available location first';
-REVOKE ALL ON FUNCTION tmp_salidas_dia(bpchar, bpchar, date, bpchar) FROM PUBLIC, qev_usuarios, qev_administradores;
+REVOKE ALL ON FUNCTION tmp_salidas_dia(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 CREATE OR REPLACE FUNCTION tmp_autoriza_venta(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
     RETURNS TABLE (codigo_tipo_movimiento char(5), numero_movimiento integer)
@@ -203,6 +190,7 @@ DECLARE
     sucursal constant char(5) := tmp_autoriza_venta.codigo_sucursal;
     fecha    constant date := tmp_autoriza_venta.fecha_venta;
     e        TMP_HOJA_CTRL_ENC;
+    g        record;
     s        record;
     tipo     char(5);
     mov      integer;
@@ -220,27 +208,18 @@ BEGIN
         RAISE EXCEPTION 'Las ventas del día % ya están autorizadas, IMPOSIBLE AUTORIZARLAS', to_char(fecha, 'DD/MM/YYYY')
               USING ERRCODE = 'P0001';
     END IF;
-    -- The day's lines are read by its key in the key's order (tmp_salidas_dia says why).
-    IF NOT EXISTS (SELECT FROM TMP_HOJA_CTRL_DET d
-                    WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-                    ORDER BY d.SECUENCIA LIMIT 1 OFFSET 0) THEN
+    -- The day priced again: its lines and their products, read for that, tell an empty day and the
+    -- goods that leave the warehouse too.
+    SELECT * INTO g FROM tmp_precia_dia(empresa, sucursal, fecha);
+    IF g.lineas = 0 THEN
         RAISE EXCEPTION 'El registro del día % no tiene productos, IMPOSIBLE AUTORIZARLO', to_char(fecha, 'DD/MM/YYYY')
               USING ERRCODE = 'P0001';
     END IF;
-    PERFORM tmp_precia_dia(empresa, sucursal, fecha);
 
-    IF EXISTS (SELECT FROM (SELECT d.CODIGO_PRODUCTO FROM TMP_HOJA_CTRL_DET d
-                             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-                             ORDER BY d.SECUENCIA OFFSET 0) d
-                CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO x
-                                      JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = x.CODIGO_EMPRESA
-                                                             AND t.CODIGO_TIPO_PROD = x.CODIGO_TIPO_PROD
-                                     WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                       AND t.TIPO_PRODUCTO <> 'S'
-                                     LIMIT 1) x) THEN
+    IF g.con_bienes THEN
         tipo := in_tipo_movimiento_parametro(empresa, 'SAL_VTA');
         PERFORM fa_bloquea_correlativos(empresa, ARRAY[e.CODIGO_BODEGA]::char(5)[], tipo);
-        SELECT * INTO s FROM tmp_salidas_dia(empresa, sucursal, fecha, e.CODIGO_BODEGA);
+        SELECT * INTO s FROM tmp_salidas_dia(empresa, e.CODIGO_BODEGA, g.bienes_pro, g.bienes_um, g.bienes_q_um, g.bienes_q_st);
         -- The engine takes the warehouse rows and then the products, in key order, after the
         -- locations held since the split.
         mov := in_movimiento_nuevo(empresa, e.CODIGO_BODEGA, tipo, fecha::timestamp, fecha::timestamp,
@@ -253,9 +232,14 @@ BEGIN
         END LOOP;
     END IF;
 
-    -- Cost per stock unit: goods at what the movement valued them, services by their cost type. A
-    -- line the movement carries is goods (it moves no service); only the others have their product
-    -- looked up, by its key.
+    -- Cost per stock unit: goods at what the movement valued them, services by their cost type (to
+    -- the column's ten decimals, as stored). A line the movement carries is goods (it moves no
+    -- service); only the others have their product looked up, by its key. The lines read for the
+    -- costs make the day's share of the summary too, in the same statement, with the figures
+    -- TMP_RESUMENDIA_FUENTE gives the rebuild (the costs as written here, the net at the day's
+    -- rate); the summary rows are locked in key order, after the stock's. Each line whose cost
+    -- changes is found again by its row address, read by this statement under the day's lock, so
+    -- the day's lines are read once.
     WITH m AS (
         SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, sum(md.COSTO_TOTAL_MOV) AS total, sum(md.SALIDA_ST) AS cantidad
           FROM IN_MOVIMIENTO_DET md
@@ -263,44 +247,38 @@ BEGIN
            AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = mov
          GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM
     ), x AS (
-        SELECT l.ctid AS fila, l.COSTO_ST,
+        SELECT l.ctid AS fila, l.CODIGO_PRODUCTO, l.CODIGO_VENDEDOR, l.CANTIDAD_ST, l.VALOR_BRUTO, l.VALOR_DESCUENTO,
+               l.VALOR_NETO, l.VALOR_IVA, l.TOTAL_LINEA, l.COSTO_ST,
                CASE WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10)
                     WHEN m.cantidad IS NOT NULL THEN 0
                     ELSE coalesce((SELECT CASE WHEN t.TIPO_PRODUCTO = 'S'
-                                               THEN in_costo_tipo(pr.TIPO_COSTO, pr.COSTO_PROMEDIO, NULL, pr.COSTO_ACTIVO) END
+                                               THEN round(in_costo_tipo(pr.TIPO_COSTO, pr.COSTO_PROMEDIO, NULL,
+                                                                        pr.COSTO_ACTIVO), 10) END
                                      FROM IN_PRODUCTO pr
                                      JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA
                                                             AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
                                     WHERE pr.CODIGO_EMPRESA = empresa AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
                                     LIMIT 1), 0) END AS costo_st_nuevo
-          FROM (SELECT l.ctid, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.COSTO_ST FROM TMP_HOJA_CTRL_DET l
+          FROM (SELECT l.ctid, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CODIGO_VENDEDOR, l.CANTIDAD_ST, l.VALOR_BRUTO,
+                       l.VALOR_DESCUENTO, l.VALOR_NETO, l.VALOR_IVA, l.TOTAL_LINEA, l.COSTO_ST
+                  FROM TMP_HOJA_CTRL_DET l
                  WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.FECHA_VENTA = fecha
                  ORDER BY l.SECUENCIA OFFSET 0) l
           LEFT JOIN m ON m.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND m.CODIGO_UM = l.CODIGO_UM
+    ), costos AS (
+        UPDATE TMP_HOJA_CTRL_DET d SET COSTO_ST = x.costo_st_nuevo
+          FROM x
+         WHERE d.ctid = x.fila AND x.COSTO_ST IS DISTINCT FROM x.costo_st_nuevo
     )
-    -- Each line is found again by its row address, read by this statement under the day's lock,
-    -- so the day's lines are read once (not joined with themselves).
-    UPDATE TMP_HOJA_CTRL_DET d SET COSTO_ST = x.costo_st_nuevo
-      FROM x
-     WHERE d.ctid = x.fila AND x.COSTO_ST IS DISTINCT FROM x.costo_st_nuevo;
-
-    -- The total owed to the lines, made while the day is pending.
-    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det, tr_totales_tmp_hoja_ctrl_det_cambio IMMEDIATE;
-    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det, tr_totales_tmp_hoja_ctrl_det_cambio DEFERRED;
-    UPDATE TMP_HOJA_CTRL_ENC h
-       SET ESTADO_VENTA = 'A', USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = getdate()
-     WHERE h.CODIGO_EMPRESA = empresa AND h.CODIGO_SUCURSAL = sucursal AND h.FECHA_VENTA = fecha;
-
     INSERT INTO FA_RESUMENDIA_PR AS r (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO,
                                        CODIGO_VENDEDOR, CANTIDAD_ST, VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA,
                                        VALOR_TOTAL, VALOR_NETO_DOLAR, COSTO_VENTA)
-    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
-           sum(f.CANTIDAD_ST), sum(f.VALOR_BRUTO), sum(f.VALOR_DESCUENTO), sum(f.VALOR_NETO), sum(f.VALOR_IVA),
-           sum(f.VALOR_TOTAL), sum(f.VALOR_NETO_DOLAR), sum(f.COSTO_VENTA)
-      FROM TMP_RESUMENDIA_FUENTE f
-     WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.FECHA_RESUMEN = fecha
-     GROUP BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
-     ORDER BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
+    SELECT empresa, sucursal, fecha, 'RV', x.CODIGO_PRODUCTO, x.CODIGO_VENDEDOR, sum(x.CANTIDAD_ST), sum(x.VALOR_BRUTO),
+           sum(x.VALOR_DESCUENTO), sum(x.VALOR_NETO), sum(x.VALOR_IVA), sum(x.TOTAL_LINEA),
+           sum(round(x.VALOR_NETO / e.TASA_DOLAR, 4)), sum(round(x.costo_st_nuevo * x.CANTIDAD_ST, 10))
+      FROM x
+     GROUP BY x.CODIGO_PRODUCTO, x.CODIGO_VENDEDOR
+     ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_VENDEDOR
     ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR)
     DO UPDATE SET CANTIDAD_ST = r.CANTIDAD_ST + excluded.CANTIDAD_ST, VALOR_BRUTO = r.VALOR_BRUTO + excluded.VALOR_BRUTO,
                   VALOR_DESCUENTO = r.VALOR_DESCUENTO + excluded.VALOR_DESCUENTO,
@@ -308,6 +286,12 @@ BEGIN
                   VALOR_TOTAL = r.VALOR_TOTAL + excluded.VALOR_TOTAL,
                   VALOR_NETO_DOLAR = r.VALOR_NETO_DOLAR + excluded.VALOR_NETO_DOLAR,
                   COSTO_VENTA = r.COSTO_VENTA + excluded.COSTO_VENTA;
+
+    -- The state; its trigger makes the day's total again from its lines as it leaves P (any total
+    -- still owed to the lines is made there, and at commit finds nothing to change).
+    UPDATE TMP_HOJA_CTRL_ENC h
+       SET ESTADO_VENTA = 'A', USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = getdate()
+     WHERE h.CODIGO_EMPRESA = empresa AND h.CODIGO_SUCURSAL = sucursal AND h.FECHA_VENTA = fecha;
 
     codigo_tipo_movimiento := tipo;
     numero_movimiento := mov;

@@ -76,6 +76,15 @@ END
 $funcion$;
 COMMENT ON FUNCTION tmp_corr_hoja_vta_guarda() IS
     'Before a sheet counter is written: never below the greatest sheet its branch has recorded';
+-- The sheets are taken from the counter (tmp_toma_hoja records the number it raised it to), so a
+-- counter that only rises, on its own branch, stays at or above every sheet recorded: a sheet
+-- taken pays no read of the branch's sheets. A new row, a counter set lower and a row moved to
+-- another branch are checked.
 CREATE OR REPLACE TRIGGER TR_TMP_CORR_HOJA_VTA_GUARDA
-    BEFORE INSERT OR UPDATE OF ULTIMA_HOJA_CTRL ON TMP_CORR_HOJA_VTA
+    BEFORE INSERT ON TMP_CORR_HOJA_VTA
     FOR EACH ROW EXECUTE FUNCTION tmp_corr_hoja_vta_guarda();
+CREATE OR REPLACE TRIGGER TR_TMP_CORR_HOJA_VTA_GUARDA_CAMBIO
+    BEFORE UPDATE ON TMP_CORR_HOJA_VTA
+    FOR EACH ROW WHEN (NEW.ULTIMA_HOJA_CTRL < OLD.ULTIMA_HOJA_CTRL OR NEW.CODIGO_EMPRESA <> OLD.CODIGO_EMPRESA
+                       OR NEW.CODIGO_SUCURSAL <> OLD.CODIGO_SUCURSAL)
+    EXECUTE FUNCTION tmp_corr_hoja_vta_guarda();
