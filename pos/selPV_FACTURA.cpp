@@ -520,18 +520,22 @@ bool selPV_FACTURA::Actualiza_lineas()
     const QString total = montos.last();
     Forma_venta::montos().pon(montos);
     const QList<Columna>& columnas = lineas()->columnas();
-    for (auto l = lineasGuardadas_.cbegin(); l != lineasGuardadas_.cend(); ++l) {
-        const int fila = l.key();
-        const QStringList& v = l.value();
-        for (int col = 1; col <= columnas.size(); ++col) {
-            if (columnas.at(col - 1).decimalesProducto)
-                g->modelo()->ponDecimales(col, fila, v.at(graba - 1).toInt());
-            if (columnas.at(col - 1).decimalesPrecio)
-                g->modelo()->ponDecimales(col, fila, v.at(graba).toInt());
+    // The lines' cells announced once, as one change of the rows written.
+    {
+        const ModeloGrid::Llenado llenado(g->modelo());
+        for (auto l = lineasGuardadas_.cbegin(); l != lineasGuardadas_.cend(); ++l) {
+            const int fila = l.key();
+            const QStringList& v = l.value();
+            for (int col = 1; col <= columnas.size(); ++col) {
+                if (columnas.at(col - 1).decimalesProducto)
+                    g->modelo()->ponDecimales(col, fila, v.at(graba - 1).toInt());
+                if (columnas.at(col - 1).decimalesPrecio)
+                    g->modelo()->ponDecimales(col, fila, v.at(graba).toInt());
+            }
+            for (int col = 1; col < graba; ++col)
+                g->ponTexto(col, fila, v.at(col - 1));
+            g->ponTexto(graba, fila, QString());
         }
-        for (int col = 1; col < graba; ++col)
-            g->ponTexto(col, fila, v.at(col - 1));
-        g->ponTexto(graba, fila, QString());
     }
     lineasGuardadas_.clear();
     // The list's row shows the new total.

@@ -242,6 +242,8 @@ void Nueva_fila(Grid* grid, bool colores)
 {
     if (!grid)
         return;
+    // The row's cells announced once, as one change.
+    const ModeloGrid::Llenado llenado(grid->modelo());
     grid->ponFilas(grid->filas() + 1);
     const int fila = grid->filas();
     for (int c = 1; c <= grid->columnas(); ++c) {

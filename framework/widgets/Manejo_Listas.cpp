@@ -324,13 +324,15 @@ void Selecciona_item(ListaRegistros* lista, const QString& buscar, int dondeBusc
 
 QList<int> Lista_numeros(const QString& texto, QChar separador)
 {
+    // Read in place, each piece up to its separator (a grid's locks parse one at every save).
     QList<int> numeros;
-    const QStringList partes = texto.split(separador);
-    for (int i = 0; i + 1 < partes.size(); ++i) {
+    qsizetype inicio = 0;
+    for (qsizetype fin = texto.indexOf(separador); fin >= 0; fin = texto.indexOf(separador, inicio)) {
         bool ok = false;
-        const int n = partes.at(i).trimmed().toInt(&ok);
+        const int n = QStringView(texto).sliced(inicio, fin - inicio).trimmed().toInt(&ok);
         if (ok)
             numeros << n;
+        inicio = fin + 1;
     }
     return numeros;
 }

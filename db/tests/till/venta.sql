@@ -412,8 +412,8 @@ END
 $x$$q$) r;
 
 -- The form's line save runs as the owner and checks the login's right itself; the line it hands
--- back is the one stored, and the order's totals its lines' sums, for a new line (P2, the second)
--- and a line replaced (P1, which keeps its number). Its writer is no login's to call.
+-- back is the one stored, with its product's description and decimals, and the order's totals its
+-- lines' sums, for a new line (P2, the second) and a line replaced (P1, which keeps its number). Its writer is no login's to call.
 SELECT pg_temp.comprueba_filas(3, pg_temp.como(c.usuario, c.sentencia) LIKE c.espera, c.caso)
   FROM (VALUES ('qpv_ven_con', $q$DO $x$
 DECLARE
@@ -429,7 +429,11 @@ BEGIN
            OR (g.monto_bruto, g.monto_descuento_p, g.monto_descuento_c, g.monto_neto, g.monto_iva, g.monto_total)
               IS DISTINCT FROM (SELECT (sum(t.VALOR_BRUTO), sum(t.VALOR_DESCUENTO_P), sum(t.VALOR_DESCUENTO_C),
                                         sum(t.VALOR_NETO), sum(t.VALOR_IVA), sum(t.VALOR_TOTAL))
-                                  FROM PV_FACTURA_DET t WHERE t.SECUENCIA_INGRESO = 4) THEN
+                                  FROM PV_FACTURA_DET t WHERE t.SECUENCIA_INGRESO = 4)
+           OR (g.codigo_producto_, g.descripcion_producto, g.decimales_cantidad, g.decimales_precio)
+              IS DISTINCT FROM (SELECT (rtrim(p.CODIGO_PRODUCTO), p.DESCRIPCION_PRODUCTO, p.DECIMALES_CANTIDAD::integer,
+                                        p.DECIMALES_PRECIO::integer)
+                                  FROM PV_PRODUCTO p WHERE p.CODIGO_EMPRESA = 'E01' AND p.CODIGO_PRODUCTO = k.producto) THEN
             RAISE EXCEPTION 'línea o totales devueltos distintos de los guardados (%)', k.producto;
         END IF;
     END LOOP;

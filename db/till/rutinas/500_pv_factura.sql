@@ -179,13 +179,19 @@ COMMENT ON FUNCTION pv_precio_int(bpchar, bpchar, bpchar, bpchar, bpchar, numeri
 -- and the list's row of this unit in the header's currency and level are read in one statement:
 -- that row is the price whenever pv_precio_int would take it (the header names its level and the
 -- level does not go by quantity); otherwise pv_precio_int prices it, the currency's rate read there.
+-- The product's description and quantity and price decimals come with it, from the same read, for
+-- a save that shows the line.
+-- Its result gained the product's columns: made again.
+DROP FUNCTION IF EXISTS pv_factura_linea(PV_FACTURA_ENC, bpchar, bpchar, numeric, numeric);
 CREATE OR REPLACE FUNCTION pv_factura_linea(encabezado PV_FACTURA_ENC, codigo_producto bpchar, codigo_um bpchar,
                                             cantidad_um numeric, descuento numeric,
                                             OUT cantidad_st numeric, OUT precio_um numeric, OUT descuento_producto numeric,
                                             OUT precio_um_neto numeric, OUT precio_um_iva numeric,
                                             OUT valor_bruto numeric, OUT valor_descuento_p numeric,
                                             OUT valor_descuento_c numeric, OUT valor_neto numeric,
-                                            OUT valor_iva numeric, OUT valor_total numeric)
+                                            OUT valor_iva numeric, OUT valor_total numeric,
+                                            OUT producto_descripcion varchar, OUT producto_decimales_cantidad integer,
+                                            OUT producto_decimales_precio integer)
     LANGUAGE plpgsql STABLE
 AS $funcion$
 #variable_conflict use_column
@@ -205,8 +211,9 @@ BEGIN
     PERFORM qev_exige_cantidad(pv_factura_linea.cantidad_um);
     SELECT pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, least(greatest(pr.DECIMALES_PRECIO, 0), 4), u.FACTOR_CONVERSION,
            c.EXENTO_IVA, a.CANT_BASE_DE_PRECIO, l.CODIGO_PRODUCTO IS NOT NULL, l.PRECIO_VENTA,
-           a.IVA_EN_PRECIO
-      INTO exento, desc_prod, dec, factor, exento_c, base_q, directo, precio, iva_en_p
+           a.IVA_EN_PRECIO, pr.DESCRIPCION_PRODUCTO, pr.DECIMALES_CANTIDAD, pr.DECIMALES_PRECIO
+      INTO exento, desc_prod, dec, factor, exento_c, base_q, directo, precio, iva_en_p, producto_descripcion,
+           producto_decimales_cantidad, producto_decimales_precio
       FROM PV_PRODUCTO pr
       LEFT JOIN PV_PRODUCTO_UM u ON u.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = pr.CODIGO_PRODUCTO
                                 AND u.CODIGO_UM = pv_factura_linea.codigo_um
@@ -241,7 +248,7 @@ BEGIN
 END
 $funcion$;
 COMMENT ON FUNCTION pv_factura_linea(PV_FACTURA_ENC, bpchar, bpchar, numeric, numeric) IS
-    'A line of a till sale priced from its header: stock-unit quantity, prices, discounts, net, IVA and total';
+    'A line of a till sale priced from its header: stock-unit quantity, prices, discounts, net, IVA and total; the product''s description and decimals';
 REVOKE ALL ON FUNCTION pv_factura_linea(PV_FACTURA_ENC, bpchar, bpchar, numeric, numeric) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
 -- The next sequence of a branch's sales, under the company's PV_PARAMETRO_LOCAL row lock (held to
@@ -343,12 +350,16 @@ REVOKE ALL ON FUNCTION pv_factura_enc_valores(integer, PV_FACTURA_ENC, PV_FACTUR
 -- The line save (PERMITE_PED): adds or replaces the line of a product and unit of a pending sale,
 -- under the header's lock, and hands back the line as written (linea) and the sums of the sale's
 -- other lines (otras: gross, product discount, customer discount, net, IVA, total), which the lock
--- keeps as they are until the commit. Internal: abc_pv_factura_det and pv_factura_det_graba (both
--- as the owner, with the search path and enable_seqscan off they set) call it; a login cannot.
+-- keeps as they are until the commit, with the product's description and quantity and price
+-- decimals (decimales) as the pricing read them. Internal: abc_pv_factura_det and
+-- pv_factura_det_graba (both as the owner, with the search path and enable_seqscan off they set)
+-- call it; a login cannot.
+-- Its result gained the product's columns: made again.
+DROP FUNCTION IF EXISTS pv_factura_det_escribe(bpchar, bpchar, integer, bpchar, bpchar, numeric, numeric);
 CREATE OR REPLACE FUNCTION pv_factura_det_escribe(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
                                                   codigo_producto bpchar, codigo_um bpchar, cantidad_um numeric,
                                                   descuento_producto numeric, OUT linea PV_FACTURA_DET,
-                                                  OUT otras numeric[])
+                                                  OUT otras numeric[], OUT descripcion varchar, OUT decimales integer[])
     LANGUAGE plpgsql
 AS $funcion$
 #variable_conflict use_column
@@ -396,6 +407,8 @@ BEGIN
     END IF;
     SELECT * INTO l FROM pv_factura_linea(e, pv_factura_det_escribe.codigo_producto, pv_factura_det_escribe.codigo_um,
                                           pv_factura_det_escribe.cantidad_um, pv_factura_det_escribe.descuento_producto);
+    descripcion := l.producto_descripcion;
+    decimales := ARRAY[l.producto_decimales_cantidad, l.producto_decimales_precio];
     IF existe THEN
         UPDATE PV_FACTURA_DET d
            SET CANTIDAD_UM = pv_factura_det_escribe.cantidad_um, CANTIDAD_ST = l.cantidad_st, PRECIO_UM = l.precio_um,
@@ -421,7 +434,7 @@ BEGIN
 END
 $funcion$;
 COMMENT ON FUNCTION pv_factura_det_escribe(bpchar, bpchar, integer, bpchar, bpchar, numeric, numeric) IS
-    'Till sale line save (internal): adds or replaces the line of a product and unit, priced from the stored header; the line as written and the other lines'' sums';
+    'Till sale line save (internal): adds or replaces the line of a product and unit, priced from the stored header; the line as written, the other lines'' sums and the product''s description and decimals';
 REVOKE ALL ON FUNCTION pv_factura_det_escribe(bpchar, bpchar, integer, bpchar, bpchar, numeric, numeric)
     FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 

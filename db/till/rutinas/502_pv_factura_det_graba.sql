@@ -7,8 +7,8 @@
 --            codigo_producto, codigo_um, cantidad_um, corr_ingreso, descuento_producto)
 --        the refusals are abc_pv_factura_det's.
 -- As the owner, like that save: the line comes back from its write (pv_factura_det_escribe), not
--- read again, and the totals are the other lines' sums, which the writer read under the header's
--- lock, plus the line's own. It reads by key (enable_seqscan off), as the line save does: its plans
+-- read again, with the product's description and decimals as its pricing read them, and the totals
+-- are the other lines' sums, which the writer read under the header's lock, plus the line's own. It reads by key (enable_seqscan off), as the line save does: its plans
 -- are kept for the connection, and one made while the lines' table was small would read it whole
 -- as it grows.
 
@@ -35,6 +35,7 @@ DECLARE
     w record;
     M PV_FACTURA_DET;
     O numeric[];
+    D integer[];
 BEGIN
     w := pv_factura_det_escribe(pv_factura_det_graba.codigo_empresa, pv_factura_det_graba.codigo_sucursal,
                                 pv_factura_det_graba.secuencia_ingreso, pv_factura_det_graba.codigo_producto,
@@ -42,16 +43,14 @@ BEGIN
                                 pv_factura_det_graba.descuento_producto);
     M := w.linea;
     O := w.otras;
+    D := w.decimales;
     RETURN QUERY
-    SELECT M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,
+    SELECT M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), w.descripcion, M.PRECIO_UM_IVA,
            M.VALOR_TOTAL, M.CANTIDAD_ST - M.RESERVA_ST, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO,
            M.VALOR_BRUTO, M.VALOR_DESCUENTO_P, M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST,
-           M.RESERVA_ST, M.CORR_INGRESO, coalesce(P.DECIMALES_CANTIDAD, 5)::integer,
-           coalesce(P.DECIMALES_PRECIO, 5)::integer, O[1] + coalesce(M.VALOR_BRUTO, 0),
+           M.RESERVA_ST, M.CORR_INGRESO, coalesce(D[1], 5), coalesce(D[2], 5), O[1] + coalesce(M.VALOR_BRUTO, 0),
            O[2] + coalesce(M.VALOR_DESCUENTO_P, 0), O[3] + coalesce(M.VALOR_DESCUENTO_C, 0),
-           O[4] + coalesce(M.VALOR_NETO, 0), O[5] + coalesce(M.VALOR_IVA, 0), O[6] + coalesce(M.VALOR_TOTAL, 0)
-      FROM (SELECT) uno
-      LEFT JOIN PV_PRODUCTO P ON P.CODIGO_EMPRESA = M.CODIGO_EMPRESA AND P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO;
+           O[4] + coalesce(M.VALOR_NETO, 0), O[5] + coalesce(M.VALOR_IVA, 0), O[6] + coalesce(M.VALOR_TOTAL, 0);
 END
 $funcion$;
 COMMENT ON FUNCTION pv_factura_det_graba(bpchar, bpchar, integer, bpchar, bpchar, numeric, integer, numeric) IS

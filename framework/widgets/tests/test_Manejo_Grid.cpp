@@ -463,6 +463,32 @@ TEST_F(GridPrueba, UnLlenadoAvisaUnaVezAlTerminar)
     EXPECT_EQ(avisos.size(), 2);
 }
 
+// Nueva_fila adds one empty row announced as inserted, and its cells as one change of that row,
+// however many columns the grid has.
+TEST_F(GridPrueba, NuevaFilaAvisaSusCeldasUnaVez)
+{
+    ModeloGrid* m = grid.modelo();
+    grid.ponFilas(1);
+    grid.ponTexto(NOMBRE, 1, QStringLiteral("abc"));
+    QList<QPair<QModelIndex, QModelIndex>> avisos;
+    int inserciones = 0;
+    QObject::connect(m, &QAbstractItemModel::dataChanged, &grid,
+                     [&avisos](const QModelIndex& a, const QModelIndex& b) { avisos.append({a, b}); });
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, &grid, [&inserciones] { ++inserciones; });
+    Nueva_fila(&grid, false);
+    ASSERT_EQ(grid.filas(), 2);
+    EXPECT_EQ(inserciones, 1);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos.at(0).first, m->index(1, 0));
+    EXPECT_EQ(avisos.at(0).second, m->index(1, grid.columnas() - 1));
+    EXPECT_TRUE(Fila_vacia(&grid, 2, false, 0, 0));
+    EXPECT_EQ(grid.texto(NOMBRE, 1), QStringLiteral("abc"));
+    // Outside it each cell is announced as it is set again.
+    grid.ponTexto(NOMBRE, 2, QStringLiteral("x"));
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_EQ(avisos.at(1).first, m->index(1, NOMBRE - 1));
+}
+
 TEST_F(GridPrueba, ValidaFilaNombraLaColumnaVacia)
 {
     EXPECT_FALSE(Valida_fila(&grid, 1, QString(), true, nullptr, 0, true));

@@ -36,6 +36,22 @@ protected:
 
 } // namespace
 
+// Each number of a list text is taken whole, trimmed, only when its separator follows it; pieces
+// that are no number are skipped.
+TEST(ListaNumeros, CadaNumeroSeguidoDeSuSeparador)
+{
+    const struct {
+        const char* texto;
+        char separador;
+        QList<int> numeros;
+    } casos[] = {
+        {"1,2,", ',', {1, 2}},       {"1,2", ',', {1}},      {"", ',', {}},         {",", ',', {}},
+        {" 3 , x,12,", ',', {3, 12}}, {"12;3;", ';', {12, 3}}, {"12;3;", ',', {}},  {"-4,,7,", ',', {-4, 7}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Lista_numeros(QString::fromLatin1(c.texto), QLatin1Char(c.separador)), c.numeros) << c.texto;
+}
+
 TEST(MascarasListas, SegunLargoYDecimales)
 {
     struct Caso { QString valor; int largo; int decimales; QString esperado; };
