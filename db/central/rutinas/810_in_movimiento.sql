@@ -179,10 +179,17 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_D AFTER DELETE ON IN_M
 -- carries (Null: the engine values it; summed lines take their weighted cost). A document that
 -- moves stock out of several warehouses makes all its movements in one call (the checks, the
 -- headers' insert and the lines' statement once, not once per warehouse) and hands all their lines
--- to in_movimiento_aplica at once.
+-- to in_movimiento_aplica at once. factores (beside lineas, or Null): the factor of each line's
+-- unit as its caller read it, for a line the caller took from rows of its own that hold its
+-- location, product and unit by their keys (a document's dispatch) and whose product it knows to be
+-- goods: such a line's product, type, unit and location are not looked up again (a line without
+-- one is, as every line of a caller that gives none).
+DROP FUNCTION IF EXISTS in_movimientos_prepara(char, char, timestamp, timestamp, varchar, char(5)[], char(5)[], in_linea_movimiento[],
+                                               numeric[]);
 CREATE OR REPLACE FUNCTION in_movimientos_prepara(codigo_empresa char, codigo_tipo_movimiento char, fecha timestamp,
                                                   fecha_contabilidad timestamp, observacion varchar, bodegas char(5)[],
                                                   lineas_bodega char(5)[], lineas in_linea_movimiento[], costos numeric[],
+                                                  factores numeric[] DEFAULT NULL,
                                                   OUT numeros integer[], OUT directas IN_MOVIMIENTO_DET[])
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
@@ -201,19 +208,21 @@ DECLARE
 BEGIN
     -- The type, and the first line (by warehouse, then in its order) whose location its warehouse
     -- lacks or whose warehouse has no movement here, in one statement. Each line's location is
-    -- looked up by its key (an anti-join could read all the warehouse's).
+    -- looked up by its key (an anti-join could read all the warehouse's); not that of a line given
+    -- with its factor (its caller's row holds it).
     SELECT t.TIPO_MOVIMIENTO, m.hay, m.ubica, m.bodega, m.ajena INTO sentido, mala_ubica, ubica, bodega, ajena
       FROM (SELECT) v
       LEFT JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = tipo
       LEFT JOIN LATERAL (SELECT true AS hay, rtrim(l.codigo_ubica) AS ubica, l.b AS bodega,
                                 l.b IS NOT NULL AND NOT coalesce(l.b = ANY (bodegas), false) AS ajena
-                           FROM (SELECT lineas_bodega[k.n] AS b, k.codigo_ubica, k.n
+                           FROM (SELECT lineas_bodega[k.n] AS b, k.codigo_ubica, k.n,
+                                        in_movimientos_prepara.factores[k.n] IS NOT NULL AS dada
                                    FROM unnest(lineas) WITH ORDINALITY k(codigo_ubica, codigo_producto, codigo_um, cantidad_um, n)) l
                            LEFT JOIN LATERAL (SELECT true AS hay FROM IN_UBICACION u
-                                               WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = l.b
+                                               WHERE NOT l.dada AND u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = l.b
                                                  AND u.CODIGO_UBICA = l.codigo_ubica
                                                LIMIT 1) u ON true
-                          WHERE u.hay IS NULL OR NOT coalesce(l.b = ANY (bodegas), false)
+                          WHERE (u.hay IS NULL AND NOT l.dada) OR NOT coalesce(l.b = ANY (bodegas), false)
                           ORDER BY l.b, l.n
                           LIMIT 1) m ON true;
     IF sentido IS NULL THEN
@@ -292,7 +301,8 @@ BEGIN
     -- and key order) of a service or of a missing unit is refused as the lines' trigger would. Each
     -- product and unit is looked up by its key (LIMIT 1 keeps the plan a lookup per line whatever
     -- the planner believes of the tables: a join could read the company's whole catalogue once per
-    -- movement).
+    -- movement); a line given with its factor takes it, its product known to be goods (a factor
+    -- of zero given is looked up, and refused with the unit's own message).
     SELECT min(x.n) FILTER (WHERE x.tipo = 'S' OR x.factor IS NULL OR x.factor = 0),
            array_agg(ROW(empresa, x.b, in_movimientos_prepara.codigo_tipo_movimiento, x.numero, x.codigo_ubica,
                          x.codigo_producto, x.codigo_um,
@@ -304,10 +314,12 @@ BEGIN
                      ORDER BY x.n)
       INTO mala, directas
       FROM (SELECT s.*, row_number() OVER (ORDER BY s.o, s.codigo_ubica, s.codigo_producto, s.codigo_um) AS n,
-                   p.tipo, u.factor
+                   p.tipo, coalesce(s.dado, u.factor) AS factor
               FROM (SELECT m.o, m.b, m.numero, l.codigo_ubica, l.codigo_producto, l.codigo_um, sum(l.cantidad_um) AS cantidad,
-                           round(sum(l.cantidad_um * l.costo) / nullif(sum(l.cantidad_um), 0), 10) AS costo
-                      FROM unnest(lineas_bodega, lineas, costos) l(b, codigo_ubica, codigo_producto, codigo_um, cantidad_um, costo)
+                           round(sum(l.cantidad_um * l.costo) / nullif(sum(l.cantidad_um), 0), 10) AS costo,
+                           nullif(min(l.factor), 0) AS dado
+                      FROM unnest(lineas_bodega, lineas, costos, in_movimientos_prepara.factores)
+                           l(b, codigo_ubica, codigo_producto, codigo_um, cantidad_um, costo, factor)
                       JOIN unnest(bodegas, numeros) WITH ORDINALITY m(b, numero, o) ON m.b = l.b
                      GROUP BY m.o, m.b, m.numero, l.codigo_ubica, l.codigo_producto, l.codigo_um
                     HAVING sum(l.cantidad_um) <> 0) s
@@ -315,9 +327,10 @@ BEGIN
                                           WHERE t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
                                           LIMIT 1) AS tipo
                                    FROM IN_PRODUCTO p
-                                  WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = s.codigo_producto LIMIT 1) p ON true
+                                  WHERE s.dado IS NULL AND p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = s.codigo_producto
+                                  LIMIT 1) p ON true
               LEFT JOIN LATERAL (SELECT u.FACTOR_CONVERSION AS factor FROM IN_PRODUCTO_UM u
-                                  WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = s.codigo_producto
+                                  WHERE s.dado IS NULL AND u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = s.codigo_producto
                                     AND u.CODIGO_UM = s.codigo_um LIMIT 1) u ON true) x;
     IF mala IS NOT NULL THEN
         IF EXISTS (SELECT FROM IN_PRODUCTO p JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
@@ -334,10 +347,10 @@ BEGIN
 END
 $funcion$;
 COMMENT ON FUNCTION in_movimientos_prepara(char, char, timestamp, timestamp, varchar, char(5)[], char(5)[], in_linea_movimiento[],
-                                           numeric[]) IS
+                                           numeric[], numeric[]) IS
     'Makes the pending stock movements of one type of some warehouses; their numbers and their lines (summed, in stock units, with their costs) not yet written';
 REVOKE ALL ON FUNCTION in_movimientos_prepara(char, char, timestamp, timestamp, varchar, char(5)[], char(5)[], in_linea_movimiento[],
-                                              numeric[])
+                                              numeric[], numeric[])
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- One warehouse's pending movement (in_movimientos_prepara): its number and its lines.
@@ -505,9 +518,12 @@ REVOKE ALL ON FUNCTION in_movimientos_lineas(in_llave_movimiento[]) FROM PUBLIC,
 -- moves all of their lines at once, each product locked and its month starts kept once for all of
 -- them; then an entry that cancels an exit of the document it references gives the exit's layers
 -- back. capas, beside movimientos: whether the movement has layer-costed products (Null: looked
--- up, for a movement with a reference only). Each header is reached by its key; one that is not
--- pending (or not there) is refused.
-CREATE OR REPLACE FUNCTION in_movimiento_autoriza(movimientos in_llave_movimiento[], capas boolean[] DEFAULT NULL)
+-- up, for a movement with a reference only). Each header is reached by its key, or by its address
+-- when the caller gives the headers' addresses its lock read (ids, each movement once: the caller
+-- holds them locked since); one that is not pending (or not there) is refused.
+DROP FUNCTION IF EXISTS in_movimiento_autoriza(in_llave_movimiento[], boolean[]);
+CREATE OR REPLACE FUNCTION in_movimiento_autoriza(movimientos in_llave_movimiento[], capas boolean[] DEFAULT NULL,
+                                                  ids tid[] DEFAULT NULL)
     RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
@@ -529,6 +545,10 @@ BEGIN
                                         ORDER BY x.CODIGO_EMPRESA, x.CODIGO_BODEGA, x.CODIGO_TIPO_MOVIMIENTO, x.NUMERO_MOVIMIENTO
                                         LIMIT 1)
                                  FROM unnest(movimientos) k
+                                WHERE in_movimiento_autoriza.ids IS NULL
+                                  AND set_config('qev.productos_tomados', '1', true) IS NOT NULL
+                               UNION ALL
+                               SELECT i FROM unnest(in_movimiento_autoriza.ids) i
                                 WHERE set_config('qev.productos_tomados', '1', true) IS NOT NULL))
        AND e.ESTADO_MOVIMIENTO = 'P';
     GET DIAGNOSTICS escritos = ROW_COUNT;
@@ -564,9 +584,10 @@ BEGIN
     END LOOP;
 END
 $funcion$;
-COMMENT ON FUNCTION in_movimiento_autoriza(in_llave_movimiento[], boolean[]) IS
+COMMENT ON FUNCTION in_movimiento_autoriza(in_llave_movimiento[], boolean[], tid[]) IS
     'Authorises applied stock movements together: their headers in one statement, then the layers an entry gives back';
-REVOKE ALL ON FUNCTION in_movimiento_autoriza(in_llave_movimiento[], boolean[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+REVOKE ALL ON FUNCTION in_movimiento_autoriza(in_llave_movimiento[], boolean[], tid[])
+    FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Authorises pending movements of one company together: their stock becomes available (entries)
 -- or leaves (exits), their lines are valued and the company and warehouse averages follow the
@@ -600,6 +621,8 @@ DECLARE
     varios       constant boolean := cardinality(movimientos) > 1;
     no_pendiente integer;
     ajena        boolean;
+    -- The headers' addresses, as their lock read them (each movement once).
+    id_movs      tid[];
     fechas       timestamp[];
     fecha        timestamp;
     lineas       IN_MOVIMIENTO_DET[];
@@ -644,13 +667,13 @@ BEGIN
     SELECT (array_agg(k.numero_movimiento ORDER BY k.codigo_bodega, k.codigo_tipo_movimiento, k.numero_movimiento)
                 FILTER (WHERE e.estado IS DISTINCT FROM 'P'))[1],
            array_agg(DISTINCT e.fecha) FILTER (WHERE k.propia),
-           bool_or(NOT k.propia)
-      INTO no_pendiente, fechas, ajena
+           bool_or(NOT k.propia), array_agg(e.id)
+      INTO no_pendiente, fechas, ajena, id_movs
       FROM (SELECT DISTINCT k.codigo_bodega, k.codigo_tipo_movimiento, k.numero_movimiento,
                             k.codigo_empresa IS NOT DISTINCT FROM empresa AS propia
               FROM unnest(movimientos) k
              ORDER BY 1, 2, 3) k
-      LEFT JOIN LATERAL (SELECT e.ESTADO_MOVIMIENTO AS estado, e.FECHA_MOVIMIENTO AS fecha FROM IN_MOVIMIENTO_ENC e
+      LEFT JOIN LATERAL (SELECT e.ESTADO_MOVIMIENTO AS estado, e.FECHA_MOVIMIENTO AS fecha, e.ctid AS id FROM IN_MOVIMIENTO_ENC e
                           WHERE k.propia AND e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = k.codigo_bodega
                             AND e.CODIGO_TIPO_MOVIMIENTO = k.codigo_tipo_movimiento
                             AND e.NUMERO_MOVIMIENTO = k.numero_movimiento
@@ -719,7 +742,7 @@ BEGIN
                 true);
         END LOOP;
         IF NOT aplaza THEN
-            PERFORM in_movimiento_autoriza(movimientos);
+            PERFORM in_movimiento_autoriza(movimientos, NULL, id_movs);
         END IF;
         RETURN;
     END IF;
@@ -889,7 +912,7 @@ BEGIN
     END IF;
 
     IF NOT aplaza THEN
-        PERFORM in_movimiento_autoriza(movimientos, array_fill(capas IS NOT NULL, ARRAY[cardinality(movimientos)]));
+        PERFORM in_movimiento_autoriza(movimientos, array_fill(capas IS NOT NULL, ARRAY[cardinality(movimientos)]), id_movs);
     END IF;
 END
 $funcion$;

@@ -605,10 +605,11 @@ DECLARE
     g_q_um   numeric[];
     g_q_st   numeric[];
     g_f      numeric[];
-    -- The dispatch rows as movement lines and their warehouses; all the exits' lines, made and not
-    -- yet written.
+    -- The dispatch rows as movement lines, their warehouses and their units' factors (as read with
+    -- the lines of goods); all the exits' lines, made and not yet written.
     d_bodegas char(5)[];
     d_lineas in_linea_movimiento[];
+    d_factores numeric[];
     todas    IN_MOVIMIENTO_DET[] := '{}';
     -- An order's reservations released: those its dispatch takes (released in the exits' pass over
     -- the ledger) and any other.
@@ -767,8 +768,10 @@ BEGIN
             -- The rows come back as the dispatch gave them, in place order: no sort again; each
             -- warehouse once where its rows start.
             SELECT array_agg(r.CODIGO_BODEGA) FILTER (WHERE r.primera), array_agg(r.CODIGO_BODEGA),
-                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento)
-              INTO movs_b, d_bodegas, d_lineas
+                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento),
+                   array_agg((SELECT g.f FROM unnest(g_pro, g_um, g_f) g(p, u, f)
+                               WHERE g.p = r.CODIGO_PRODUCTO AND g.u = r.CODIGO_UM LIMIT 1))
+              INTO movs_b, d_bodegas, d_lineas, d_factores
               FROM (SELECT r.*, r.CODIGO_BODEGA IS DISTINCT FROM lag(r.CODIGO_BODEGA) OVER () AS primera FROM r) r;
         END IF;
         IF fa_factura_postea.pedido IS NOT NULL THEN
@@ -799,14 +802,17 @@ BEGIN
 
         -- The dispatch rows read once (unless written just now), as the movement lines of their
         -- warehouses by place (in their key's order, no sort; each warehouse once where its rows
-        -- start). The exits, one per warehouse, are made in one call and applied and
-        -- authorised together: the checks, the headers, the stock pass, the lines' insert, their
-        -- valuation and the ledger's upkeep (lines, products' locks, month starts) run once for the
-        -- invoice.
+        -- start). The exits, one per warehouse, are made in one call (with the units' factors the
+        -- lines of goods were read with: the engine looks up no product, type, unit nor location of
+        -- a dispatch row, which holds them by their keys) and applied and authorised together: the
+        -- checks, the headers, the stock pass, the lines' insert, their valuation and the ledger's
+        -- upkeep (lines, products' locks, month starts) run once for the invoice.
         IF reservada OR NOT resto THEN
             SELECT array_agg(r.CODIGO_BODEGA) FILTER (WHERE r.primera), array_agg(r.CODIGO_BODEGA),
-                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento)
-              INTO movs_b, d_bodegas, d_lineas
+                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento),
+                   array_agg((SELECT g.f FROM unnest(g_pro, g_um, g_f) g(p, u, f)
+                               WHERE g.p = r.CODIGO_PRODUCTO AND g.u = r.CODIGO_UM LIMIT 1))
+              INTO movs_b, d_bodegas, d_lineas, d_factores
               FROM (SELECT r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM,
                            r.CODIGO_BODEGA IS DISTINCT FROM lag(r.CODIGO_BODEGA)
                                                           OVER (ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO,
@@ -818,7 +824,8 @@ BEGIN
         IF movs_b IS NOT NULL THEN
             SELECT p.numeros, p.directas INTO movs, todas
               FROM in_movimientos_prepara(empresa, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
-                                          format('Factura %s-%s', rtrim(serie), numero), movs_b, d_bodegas, d_lineas, NULL) p;
+                                          format('Factura %s-%s', rtrim(serie), numero), movs_b, d_bodegas, d_lineas, NULL,
+                                          d_factores) p;
             PERFORM in_movimiento_aplica(ARRAY(SELECT ROW(empresa, k.b, tipo, k.n)::in_llave_movimiento
                                                  FROM unnest(movs_b, movs) WITH ORDINALITY k(b, n, o) ORDER BY k.o),
                                          todas, CASE WHEN desde_pv THEN 1 ELSE 0 END, libera);

@@ -486,7 +486,8 @@ SELECT pg_temp.comprueba_fila(split_part(pg_temp.existencias(), ' | ', 2) = spli
 -- summed per warehouse, place, product and unit, handed back by warehouse and key with their
 -- movement's number and none written until they are applied, which then leaves each stock row as
 -- the movements made apart would. Refused whole, nothing left: a line of a warehouse with no
--- movement among them, a location its warehouse lacks.
+-- movement among them, a location its warehouse lacks (of a line given without its unit's factor
+-- beside one given with it too: only the latter's caller holds its location).
 CREATE FUNCTION pg_temp.disponible(b text, p text) RETURNS numeric
     LANGUAGE sql AS $$
     SELECT u.DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO u
@@ -496,7 +497,7 @@ CREATE TEMP TABLE antes_varias AS
 SELECT (SELECT count(*) FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'FCT') AS movimientos,
        (SELECT count(*) FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'FCT') AS lineas,
        pg_temp.disponible('B1', 'PB') AS b1_pb, pg_temp.disponible('B2', 'PB') AS b2_pb, pg_temp.disponible('B2', 'PP') AS b2_pp;
-SELECT pg_temp.comprueba_filas(2, pg_temp.error_de(c.sentencia) = c.error, format('%s: %s', c.caso, pg_temp.error_de(c.sentencia)))
+SELECT pg_temp.comprueba_filas(3, pg_temp.error_de(c.sentencia) = c.error, format('%s: %s', c.caso, pg_temp.error_de(c.sentencia)))
   FROM (VALUES ('a line of a warehouse with no movement',
                 $$SELECT in_movimientos_prepara('FCT', 'SFA', current_date::timestamp, NULL, 'Varias', ARRAY['B1']::char(5)[],
                                                 ARRAY['B1', 'B2']::char(5)[],
@@ -506,6 +507,12 @@ SELECT pg_temp.comprueba_filas(2, pg_temp.error_de(c.sentencia) = c.error, forma
                 $$SELECT in_movimientos_prepara('FCT', 'SFA', current_date::timestamp, NULL, 'Varias', ARRAY['B1', 'B2']::char(5)[],
                                                 ARRAY['B1', 'B2']::char(5)[],
                                                 ARRAY[ROW('U1', 'PB', 'UNI', 1), ROW('UX', 'PP', 'UNI', 1)]::in_linea_movimiento[], NULL)$$,
+                'P0001 La ubicación UX no existe en la bodega B2'),
+               ('a line without its factor beside one with it: looked up still',
+                $$SELECT in_movimientos_prepara('FCT', 'SFA', current_date::timestamp, NULL, 'Varias', ARRAY['B1', 'B2']::char(5)[],
+                                                ARRAY['B1', 'B2']::char(5)[],
+                                                ARRAY[ROW('U1', 'PB', 'UNI', 1), ROW('UX', 'PP', 'UNI', 1)]::in_linea_movimiento[], NULL,
+                                                ARRAY[1, NULL])$$,
                 'P0001 La ubicación UX no existe en la bodega B2')) c(caso, sentencia, error);
 CREATE TEMP TABLE varias AS
 SELECT p.numeros, p.directas
