@@ -532,8 +532,6 @@ REVOKE ALL ON FUNCTION fa_factura_det_escribe(FA_FACTURA_DET[], numeric[], numer
 -- of no type, or of a type that is not one of servicios, the company's service types). A plain
 -- query, made part of the statement that reads it: the product looked up by its key, and not at all
 -- when the company has no service types.
-DROP FUNCTION IF EXISTS fa_costo_servicio(bpchar, bpchar);
-DROP FUNCTION IF EXISTS fa_costo_servicio(bpchar, bpchar, char(5)[]);
 CREATE OR REPLACE FUNCTION fa_costo_servicio(codigo_empresa bpchar, codigo_producto bpchar, servicios char(5)[])
     RETURNS TABLE (costo numeric)
     LANGUAGE sql STABLE
