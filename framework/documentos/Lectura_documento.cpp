@@ -125,13 +125,43 @@ bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_lig
     const QString numero = g_.mostrado();
     if (d_.llaveLinea.isEmpty() || Orden_lineas(d_).isEmpty() || numero.isEmpty())
         return false;
+    QList<int> columnas;
+    const QStringList expresiones = lecturas(columnas);
+    const Llave documento = llave_numero(numero);
+    // The text depends only on the columns' reads, the document key's columns and how many lines
+    // were saved: made again only when one of them changed (every save of one line after another
+    // sends the same text). Its values are bound on every call, in the order the text numbers
+    // them: the document's key, then each saved line's key.
+    QStringList forma = expresiones;
+    for (const auto& par : documento)
+        forma << par.first;
+    forma << QString::number(filas.size());
+    if (forma != guardadas_.forma) {
+        guardadas_ = {};
+        if (!texto_guardadas(expresiones, documento, filas.size(), guardadas_.texto))
+            return false;
+        guardadas_.forma = forma;
+    }
+    lectura.texto = guardadas_.texto;
+    lectura.valores.clear();
+    for (const auto& par : documento)
+        lectura.valores << par.second;
+    for (int fila : filas)
+        for (const auto& l : std::as_const(d_.llaveLinea)) {
+            const int celda = Posicion_columna(columnas_, l.second);
+            lectura.valores << Valor_celda(grid_, columnas_.value(celda - 1).tipo, celda, fila);
+        }
+    return true;
+}
+
+bool Lectura_documento::texto_guardadas(const QStringList& expresiones, const Llave& documento, qsizetype lineas,
+                                        QString& texto) const
+{
     QStringList nombres;
     for (const auto& l : std::as_const(d_.llaveLinea))
         nombres << l.first;
     if (!Nombres_validos(nombres))
         return false;
-    QList<int> columnas;
-    const QStringList expresiones = lecturas(columnas);
     // Each line's place among the stored ones and their count, beside the saved lines' figures.
     QStringList llaves;
     for (int k = 0; k < d_.llaveLinea.size(); ++k)
@@ -140,7 +170,6 @@ bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_lig
     // pass over the key's index of its own document (no other line's columns read, nothing
     // sorted). Any other order: every line of the document numbered in it, the saved ones kept.
     const QStringList orden = orden_por_llave();
-    const Llave documento = llave_numero(numero);
     QStringList seleccion;
     if (orden.isEmpty()) {
         seleccion << QStringLiteral("Select * From (Select ") + expresiones.join(QStringLiteral(", ")) + QStringLiteral(", row_number() Over (Order By ")
@@ -154,18 +183,17 @@ bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_lig
         for (int i = 0; i < documento.size(); ++i)
             seleccion << QStringLiteral("M.") + documento.at(i).first + QStringLiteral(" As DOC_") + QString::number(i + 1);
     }
-    // Its own values, numbered from $1: the document's key first, then the saved lines'.
+    // Numbered from $1: the document's key first, then the saved lines' (placeholders here; the
+    // caller binds the values in the same order).
     Sentencia_ligada propia;
     if (!Lectura_lineas(d_, documento, seleccion.join(QStringLiteral(", ")), propia))
         return false;
     QStringList cuales;
-    for (int fila : filas) {
+    for (qsizetype linea = 0; linea < lineas; ++linea) {
         QStringList iguales;
-        for (int k = 0; k < d_.llaveLinea.size(); ++k) {
-            const int celda = Posicion_columna(columnas_, d_.llaveLinea.at(k).second);
+        for (int k = 0; k < d_.llaveLinea.size(); ++k)
             iguales << (orden.isEmpty() ? QStringLiteral("LLAVE_") + QString::number(k + 1) : QStringLiteral("M.") + d_.llaveLinea.at(k).first)
-                           + QStringLiteral(" = ") + propia.valor(Valor_celda(grid_, columnas_.value(celda - 1).tipo, celda, fila));
-        }
+                           + QStringLiteral(" = ") + propia.valor(QVariant());
         cuales << QLatin1Char('(') + iguales.join(QStringLiteral(" And ")) + QLatin1Char(')');
     }
     if (orden.isEmpty()) {
@@ -192,8 +220,7 @@ bool Lectura_documento::lectura_guardadas(const QList<int>& filas, Sentencia_lig
                        + QStringLiteral(")) As ANTES, count(*) As TOTAL From ") + d_.tablaLineas + QStringLiteral(" K Where ")
                        + mismo.join(QStringLiteral(" And ")) + QStringLiteral(") C");
     }
-    lectura.texto = propia.texto;
-    lectura.valores = propia.valores;
+    texto = propia.texto;
     return true;
 }
 

@@ -53,9 +53,18 @@ private:
     void pon_linea(const Resultado& rs, int fila, const QList<int>& columnas) const;
     Llave llave_numero(const QString& numero) const;
     QStringList orden_por_llave() const;
+    // lectura_guardadas' text for `lineas` saved lines, its values left to bind: the document's
+    // key, then each line's.
+    bool texto_guardadas(const QStringList& expresiones, const Llave& documento, qsizetype lineas, QString& texto) const;
 
     const Forma_documento::Descripcion& d_;
     const QList<Forma_documento::Columna>& columnas_;
     Grid* grid_;
     Ganchos g_;
+    // The last text lectura_guardadas made and what it was made of.
+    struct Texto_guardadas {
+        QStringList forma;
+        QString texto;
+    };
+    mutable Texto_guardadas guardadas_;
 };

@@ -125,6 +125,12 @@ WITH x AS MATERIALIZED (SELECT v, pg_temp.estado_de((v).sentencia) AS estado, pg
                           FROM (SELECT v FROM valores v ORDER BY v.n) q)
 SELECT pg_temp.comprueba_filas(8, x.estado = 'ok' AND x.obtenido = (x.v).esperado,
                                format('%s: %s, value %s', (x.v).sentencia, x.estado, x.obtenido)) FROM x;
+-- A line already there, replaced with values refused, is refused as a new line would be, and stays.
+SELECT pg_temp.comprueba_fila(r = 'P0001 El porcentaje aplicado no puede ser mayor a 80 %', 'replaced at 80.001 %: ' || r)
+  FROM pg_temp.error_de($$CALL abc_pv_vale_dev_det('E01', 'S01', 2, 'P1', 'UNI', 'B1', 'U1', 5, 'BUENO', 80.001)$$) r;
+SELECT pg_temp.comprueba_fila((CANTIDAD_UM, PORC_APLICABLE, TOTAL_APLICADO) = (4, 50, 19.98), 'the line stays: ' || row(d.*)::text)
+  FROM PV_VALE_DEV_DET d WHERE NUMERO_VALE = 2 AND CODIGO_UM = 'UNI';
+
 -- A user writes neither price, value nor balance.
 SELECT pg_temp.comprueba_filas(3, NOT has_column_privilege('qev_pv_usuarios', 'pv_vale_dev_det', c, 'UPDATE'), 'line column ' || c)
   FROM unnest(ARRAY['precio_um', 'total_aplicado', 'cantidad_st']) c;

@@ -69,6 +69,7 @@ DECLARE
     moneda  char(5);
     nivel   char(5);
     p       record;
+    nada    text;
 BEGIN
     -- The voucher's customer, the base currency and the customer's price level in one look-up.
     SELECT v.CODIGO_CLIENTE, x.MONEDA_BASE,
@@ -84,7 +85,8 @@ BEGIN
     IF NOT FOUND THEN
         RETURN NEW;   -- the foreign key refuses it
     END IF;
-    PERFORM pv_valida_devolucion(NEW.CODIGO_EMPRESA, NEW.CODIGO_BODEGA, NEW.CODIGO_UBICA, NEW.VALOR_MOTIVO, NEW.PORC_APLICABLE);
+    -- An assignment of one call: evaluated directly, without a query's executor (PERFORM).
+    nada := pv_valida_devolucion(NEW.CODIGO_EMPRESA, NEW.CODIGO_BODEGA, NEW.CODIGO_UBICA, NEW.VALOR_MOTIVO, NEW.PORC_APLICABLE);
     SELECT * INTO p FROM pv_precio(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM, moneda,
                                    nivel, NEW.CANTIDAD_UM);
     NEW.PRECIO_UM := p.precio_um;

@@ -68,13 +68,13 @@ ANALYZE prueba_doc_lineas;
                 .bloquea = [] {}};
     }
 
-    // The grid with document 123's keys in their order, quantities blank.
-    void llena()
+    // The grid with a document's keys in their order (123 unless told), quantities blank.
+    void llena(const QString& numero = QStringLiteral("0000000123"))
     {
         g.ponFilas(20);
         Resultado rs;
         ASSERT_TRUE(Sentencia_ligada({QStringLiteral("SELECT rtrim(a), rtrim(b) FROM prueba_doc_lineas WHERE empresa = 'E'"
-                                                     " AND numero = '0000000123' ORDER BY a, b"), {}, &rs}).ejecuta());
+                                                     " AND numero = $1 ORDER BY a, b"), {numero}, &rs}).ejecuta());
         for (int f = 1; !rs.eof(); rs.siguiente(), ++f) {
             g.ponTexto(1, f, rs.texto(1));
             g.ponTexto(2, f, rs.texto(2));
@@ -124,8 +124,11 @@ TEST_F(LecturaDocumento, OrdenadasPorLlaveSeLeenPorSuLlave)
         QList<int> filas;
         const char* esperado;
     };
+    // One reader for every case, as a form saves line after line: a case with as many lines as the
+    // one before it reads its own lines, not that one's.
     for (const Caso& caso : {Caso{{1}, "P01 Y 142.00 1 20"}, Caso{{5, 12}, "P05 Y 138.00 5 20, P12 X 131.00 12 20"},
-                             Caso{{20}, "P20 X 123.00 20 20"}}) {
+                             Caso{{20}, "P20 X 123.00 20 20"}, Caso{{12}, "P12 X 131.00 12 20"},
+                             Caso{{6, 1}, "P01 Y 142.00 1 20, P06 X 137.00 6 20"}}) {
         SCOPED_TRACE(caso.esperado);
         Sentencia_ligada s, n;
         ASSERT_TRUE(lectura.lectura_guardadas(caso.filas, s));
@@ -163,6 +166,24 @@ TEST_F(LecturaDocumento, ReleeSoloConLasLineasEnSuOrden)
     g.ponFilas(19);
     EXPECT_FALSE(lectura.relee({5}));
     EXPECT_TRUE(g.texto(3, 5).isEmpty());
+}
+
+// The same reader on another document shown: the saved line is that document's.
+TEST_F(LecturaDocumento, ReleeElDocumentoMostrado)
+{
+    QString mostrado = QStringLiteral("0000000123");
+    Lectura_documento::Ganchos conMostrado = ganchos();
+    conMostrado.mostrado = [&mostrado] { return mostrado; };
+    Lectura_documento lectura(d, columnas, &g, conMostrado, nullptr);
+    llena();
+    ASSERT_TRUE(lectura.relee({5}));
+    EXPECT_EQ(Linea_Grid::Numero(g.texto(3, 5)).toDouble(), 138.0);
+
+    mostrado = QStringLiteral("0000000300");
+    llena(mostrado);
+    ASSERT_TRUE(lectura.relee({5}));
+    EXPECT_EQ(Linea_Grid::Numero(g.texto(3, 5)).toDouble(), 315.0);
+    EXPECT_TRUE(g.texto(3, 4).isEmpty());
 }
 
 } // namespace prueba_Lectura_documento
