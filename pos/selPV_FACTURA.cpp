@@ -543,7 +543,8 @@ bool selPV_FACTURA::Actualiza_lineas()
         Registros->modelo()->ponCelda(fila - 1, 10, Formato_numero(total, QStringLiteral("###,###,###,###,##0.00")));
     lineas()->Limpiar_Det();
     lineas()->entrada()->primeraTecla = true;
-    lineas()->Bloquea_lineas();
+    // The cells' locks are as the entry's check left them before the save (the rows only took
+    // their texts since).
     pestanas().tabs()->setCurrentIndex(pestanas().indice(MERCADERIA));
     lineas()->entrada()->producto()->setFocus();
     // What is shown is what is stored: nothing to discard.

@@ -337,7 +337,7 @@ void Bloquea_grid(Grid* grid, bool bloquea, const QString& columnas, const QStri
         return;
     ModeloGrid* m = grid->modelo();
     // A listed column stays locked in the rows added later too. Each cell takes its final lock
-    // once (a cell already so is left as it is).
+    // once (a row already so is only read: a form locks its lines again at every save).
     QList<bool> columnasFijas(m->columnas() + 1, false), filasFijas(m->filas() + 1, false);
     for (int c : Lista_numeros(columnas))
         if (c >= 1 && c <= m->columnas())
@@ -345,11 +345,7 @@ void Bloquea_grid(Grid* grid, bool bloquea, const QString& columnas, const QStri
     for (int f : Lista_numeros(filas))
         if (f >= 1 && f <= m->filas())
             filasFijas[f] = true;
-    for (int c = 1; c <= m->columnas(); ++c) {
-        m->columna(c).bloqueada = bloquea || columnasFijas.at(c);
-        for (int f = 1; f <= m->filas(); ++f)
-            m->ponBloqueo(c, f, bloquea || columnasFijas.at(c) || filasFijas.at(f));
-    }
+    m->ponBloqueos(bloquea, columnasFijas, filasFijas);
     grid->viewport()->update();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <optional>
+#include <utility>
 #include <QFont>
 #include <QTime>
 
@@ -579,6 +580,28 @@ void ModeloGrid::ponBloqueo(int col, int fila, bool bloqueo)
 {
     if (valida(col, fila) && filas_.at(fila - 1).at(col - 1).bloqueada != bloqueo)
         filas_[fila - 1][col - 1].bloqueada = bloqueo;
+}
+
+void ModeloGrid::ponBloqueos(bool todas, const QList<bool>& columnas, const QList<bool>& filas)
+{
+    const auto listada = [](const QList<bool>& lista, int i) { return i < lista.size() && lista.at(i); };
+    const int n = this->columnas();
+    for (int c = 1; c <= n; ++c)
+        columnas_[c - 1].bloqueada = todas || listada(columnas, c);
+    for (int f = 1; f <= this->filas(); ++f) {
+        const bool fila = todas || listada(filas, f);
+        // Read through the const row (shared with a take of the texts, it stays shared), written only
+        // from the first cell that differs.
+        const QList<Celda>& celdas = std::as_const(filas_).at(f - 1);
+        int c = 1;
+        while (c <= n && celdas.at(c - 1).bloqueada == (fila || listada(columnas, c)))
+            ++c;
+        if (c > n)
+            continue;
+        QList<Celda>& propias = filas_[f - 1];
+        for (; c <= n; ++c)
+            propias[c - 1].bloqueada = fila || listada(columnas, c);
+    }
 }
 
 QColor ModeloGrid::fondo(int col, int fila) const

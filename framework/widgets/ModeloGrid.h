@@ -117,6 +117,10 @@ public:
     int valor(int col, int fila) const;
     bool bloqueada(int col, int fila) const;
     void ponBloqueo(int col, int fila, bool bloqueada);
+    // Every cell's lock at once: locked when `todas`, or its column's or its row's entry (from 1) is
+    // true; each column's own lock (for the rows added later) is `todas` or its entry. Lists shorter
+    // than the grid leave the rest unlisted. A row whose cells are already so is only read.
+    void ponBloqueos(bool todas, const QList<bool>& columnas, const QList<bool>& filas);
     QColor fondo(int col, int fila) const;
     void ponFondo(int col, int fila, const QColor& color);
     QStringList elementos(int col, int fila) const;

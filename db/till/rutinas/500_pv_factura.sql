@@ -207,8 +207,11 @@ DECLARE
     directo   boolean;
     precio    numeric;
     iva_en_p  char(1);
+    nada      text;
 BEGIN
-    PERFORM qev_exige_cantidad(pv_factura_linea.cantidad_um);
+    -- Calls whose result is not used are assignments: evaluated directly, without a query's
+    -- executor (PERFORM), as every line's save runs them.
+    nada := qev_exige_cantidad(pv_factura_linea.cantidad_um);
     SELECT pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, least(greatest(pr.DECIMALES_PRECIO, 0), 4), u.FACTOR_CONVERSION,
            c.EXENTO_IVA, a.CANT_BASE_DE_PRECIO, l.CODIGO_PRODUCTO IS NOT NULL, l.PRECIO_VENTA,
            a.IVA_EN_PRECIO, pr.DESCRIPCION_PRODUCTO, pr.DECIMALES_CANTIDAD, pr.DECIMALES_PRECIO
@@ -370,8 +373,11 @@ DECLARE
     l        record;
     propio   numeric;
     guardado numeric;
+    nada     text;
 BEGIN
-    PERFORM pv_exige_permiso('PED');
+    -- The right and the line's pricing as assignments (see pv_factura_linea): the pricing's row is
+    -- taken as it is returned, not through a query over the function's result.
+    nada := pv_exige_permiso('PED');
     e := pv_factura_toma(pv_factura_det_escribe.codigo_empresa, pv_factura_det_escribe.codigo_sucursal,
                          pv_factura_det_escribe.secuencia_ingreso);
     -- The sale's lines read once: whether the product and unit have one (with the discount it is
@@ -405,8 +411,8 @@ BEGIN
                   USING ERRCODE = 'P0001';
         END IF;
     END IF;
-    SELECT * INTO l FROM pv_factura_linea(e, pv_factura_det_escribe.codigo_producto, pv_factura_det_escribe.codigo_um,
-                                          pv_factura_det_escribe.cantidad_um, pv_factura_det_escribe.descuento_producto);
+    l := pv_factura_linea(e, pv_factura_det_escribe.codigo_producto, pv_factura_det_escribe.codigo_um,
+                          pv_factura_det_escribe.cantidad_um, pv_factura_det_escribe.descuento_producto);
     descripcion := l.producto_descripcion;
     decimales := ARRAY[l.producto_decimales_cantidad, l.producto_decimales_precio];
     IF existe THEN
@@ -651,10 +657,12 @@ CREATE OR REPLACE FUNCTION pv_factura_reserva_despues() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 DECLARE
-    f PV_FACTURA_RESERVA := CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
+    f    PV_FACTURA_RESERVA := CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
+    nada text;
 BEGIN
-    PERFORM pv_reserva_lineas(f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.SECUENCIA_INGRESO, f.CODIGO_PRODUCTO, f.UM_SOLICITADA);
-    PERFORM pv_existencia(f.CODIGO_EMPRESA, f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO,
+    -- Assignments of one call each (see pv_factura_linea).
+    nada := pv_reserva_lineas(f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.SECUENCIA_INGRESO, f.CODIGO_PRODUCTO, f.UM_SOLICITADA);
+    nada := pv_existencia(f.CODIGO_EMPRESA, f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO,
                           CASE TG_OP WHEN 'DELETE' THEN -f.RESERVA_ST ELSE f.RESERVA_ST END, 0, 2);
     RETURN NULL;
 END

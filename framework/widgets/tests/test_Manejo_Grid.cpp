@@ -520,6 +520,39 @@ TEST_F(GridPrueba, BloqueaGridPorCeldaColumnaYFila)
     EXPECT_TRUE(editable(NOMBRE, 4));
 }
 
+// Locks applied one after another: each pass leaves every cell, whatever it held before, locked
+// exactly when all are, its column is listed or its row is; the columns keep theirs for new rows.
+TEST_F(GridPrueba, BloqueaGridDejaCadaCeldaComoLaPideCadaPasada)
+{
+    grid.ponFilas(3);
+    ModeloGrid* m = grid.modelo();
+    const struct {
+        bool todas;
+        const char* columnas;
+        const char* filas;
+        QList<int> columnasFijas, filasFijas;
+    } pasadas[] = {
+        {true, "", "", {}, {}},
+        {false, "", "", {}, {}},
+        {false, "2,", "3,", {2}, {3}},
+        {false, "2,", "3,", {2}, {3}},      // the same again: nothing to change
+        {false, "1,4,", "", {1, 4}, {}},    // other columns listed, no row: the earlier ones unlocked
+        {false, "", "1,2,3,", {}, {1, 2, 3}},
+        {false, "99,", "0,7,", {}, {}},     // numbers outside the grid lock nothing
+        {true, "2,", "1,", {}, {}},
+    };
+    for (const auto& p : pasadas) {
+        SCOPED_TRACE(std::string(p.columnas) + " / " + p.filas + (p.todas ? " (todas)" : ""));
+        Bloquea_grid(&grid, p.todas, QString::fromLatin1(p.columnas), QString::fromLatin1(p.filas));
+        for (int c = 1; c <= grid.columnas(); ++c) {
+            EXPECT_EQ(m->columna(c).bloqueada, p.todas || p.columnasFijas.contains(c)) << "columna " << c;
+            for (int f = 1; f <= grid.filas(); ++f)
+                EXPECT_EQ(m->bloqueada(c, f), p.todas || p.columnasFijas.contains(c) || p.filasFijas.contains(f))
+                    << "celda " << c << "," << f;
+        }
+    }
+}
+
 TEST_F(GridPrueba, ListasDeComboYCodigos)
 {
     Limpia_lista_combo();
