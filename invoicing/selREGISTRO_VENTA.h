@@ -85,6 +85,9 @@ private:
     void Autoriza();
     bool Antes_de_validar();        // the checks that come before the required fields
     void Pinta_sobra_falta();       // the over/short caption and colour of the shown day
+    // The shown day's sheets, version, state and totals read again and shown, with its lines into
+    // `lineas` (when given) as their columns' texts: one round trip.
+    void Lee_dia(QList<QStringList>* lineas);
     QList<QVariant> Dia() const;    // company, branch, sale date of the shown day
     void Define_Grid();
     bool Linea_pendiente();         // the entry's line into the grid before the save

@@ -115,39 +115,39 @@ bool selREGISTRO_VENTA::Guarda_propios()
     const QList<QVariant> dia = Dia();
     // The marked lines in one call, in the grid's order, every value bound, which prices the day
     // too: CALL tmp_hoja_ctrl_lineas(day, ARRAY[sequences], ARRAY[products], ..., true). Without
-    // marked lines the day is priced alone (tmp_calcula_hoja).
+    // marked lines the day is priced alone (tmp_calcula_hoja). Either is the save's last statement:
+    // it goes with the COMMIT, in its round trip.
     const QList<int> filas = Linea_Grid(DETALLE, COLUMNAS).marcadas();
-    if (!filas.isEmpty()) {
-        Sentencia_ligada sql;
-        QStringList secuencias, productos, unidades, cantidades, vendedores;
-        for (int fila : filas) {
-            secuencias << sql.valor(fila);
-            productos << sql.valor(Codigo_celda(DETALLE, PRODUCTO, fila).trimmed());
-            unidades << sql.valor(Codigo_celda(DETALLE, UM, fila).trimmed());
-            cantidades << sql.valor(Linea_Grid::Numero(DETALLE->texto(CANTIDAD, fila)));
-            vendedores << sql.valor(Codigo_celda(DETALLE, VENDEDOR, fila).trimmed());
-        }
-        const auto arreglo = [](const QStringList& valores, const char* tipo) {
-            return QStringLiteral("ARRAY[") + valores.join(QStringLiteral(", ")) + QStringLiteral("]::") + QLatin1String(tipo);
-        };
-        sql.texto = QStringLiteral("CALL tmp_hoja_ctrl_lineas(") + sql.valor(dia.at(0)) + QStringLiteral(", ") + sql.valor(dia.at(1))
-                    + QStringLiteral(", ") + sql.valor(dia.at(2)) + QStringLiteral("::date, ") + arreglo(secuencias, "integer[]")
-                    + QStringLiteral(", ") + arreglo(productos, "bpchar[]") + QStringLiteral(", ") + arreglo(unidades, "bpchar[]")
-                    + QStringLiteral(", ") + arreglo(cantidades, "numeric[]") + QStringLiteral(", ")
-                    + arreglo(vendedores, "bpchar[]") + QStringLiteral(", true)");
-        Olvida_detalle_error();
-        if (!sql.ejecuta()) {
-            // A refusal names its line ("línea <n>", from 1 in the order sent): the cursor goes there.
-            static const QRegularExpression linea(QStringLiteral("^línea (\\d+)$"));
-            const QRegularExpressionMatch m = linea.match(Detalle_ultimo_error());
-            const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
-            if (n >= 1 && n <= filas.size())
-                Ubica_celda(DETALLE, filas.at(n - 1), CANTIDAD);
-            return false;
-        }
-        return true;
+    if (filas.isEmpty())
+        return Ejecuta_al_confirmar({Sentencia_ligada{QStringLiteral("CALL tmp_calcula_hoja($1, $2, $3::date)"), dia}});
+    Sentencia_ligada sql;
+    QStringList secuencias, productos, unidades, cantidades, vendedores;
+    for (int fila : filas) {
+        secuencias << sql.valor(fila);
+        productos << sql.valor(Codigo_celda(DETALLE, PRODUCTO, fila).trimmed());
+        unidades << sql.valor(Codigo_celda(DETALLE, UM, fila).trimmed());
+        cantidades << sql.valor(Linea_Grid::Numero(DETALLE->texto(CANTIDAD, fila)));
+        vendedores << sql.valor(Codigo_celda(DETALLE, VENDEDOR, fila).trimmed());
     }
-    return Sentencia_ligada{QStringLiteral("CALL tmp_calcula_hoja($1, $2, $3::date)"), dia}.ejecuta();
+    const auto arreglo = [](const QStringList& valores, const char* tipo) {
+        return QStringLiteral("ARRAY[") + valores.join(QStringLiteral(", ")) + QStringLiteral("]::") + QLatin1String(tipo);
+    };
+    sql.texto = QStringLiteral("CALL tmp_hoja_ctrl_lineas(") + sql.valor(dia.at(0)) + QStringLiteral(", ") + sql.valor(dia.at(1))
+                + QStringLiteral(", ") + sql.valor(dia.at(2)) + QStringLiteral("::date, ") + arreglo(secuencias, "integer[]")
+                + QStringLiteral(", ") + arreglo(productos, "bpchar[]") + QStringLiteral(", ") + arreglo(unidades, "bpchar[]")
+                + QStringLiteral(", ") + arreglo(cantidades, "numeric[]") + QStringLiteral(", ")
+                + arreglo(vendedores, "bpchar[]") + QStringLiteral(", true)");
+    Olvida_detalle_error();
+    return Ejecuta_al_confirmar({sql}, [this, filas](bool ok) {
+        if (ok)
+            return;
+        // A refusal names its line ("línea <n>", from 1 in the order sent): the cursor goes there.
+        static const QRegularExpression linea(QStringLiteral("^línea (\\d+)$"));
+        const QRegularExpressionMatch m = linea.match(Detalle_ultimo_error());
+        const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
+        if (n >= 1 && n <= filas.size())
+            Ubica_celda(DETALLE, filas.at(n - 1), CANTIDAD);
+    });
 }
 
 void selREGISTRO_VENTA::Aceptar()

@@ -16,9 +16,11 @@
 #include "Filas_SQL.h"
 #include "Grid.h"
 #include "Manejo_Grid.h"
+#include "Manejo_SQL.h"
 #include "Manejo_Texto.h"
 #include "Mensajes.h"
 #include "Posicion_ventana.h"
+#include "Resultado.h"
 #include "Servicios.h"
 #include "Valores_SQL.h"
 #include "selREGISTRO_VENTA_comun.h"
@@ -37,19 +39,57 @@ void selREGISTRO_VENTA::Muestra_propios()
     }
 }
 
+namespace {
+
+// The rows of a read sent with others, each as its columns' texts, trimmed (as Lee_filas gives them).
+QList<QStringList> Filas_leidas(Resultado& rs)
+{
+    QList<QStringList> filas;
+    for (; !rs.eof(); rs.siguiente()) {
+        QStringList fila;
+        for (int c = 1; c <= rs.columnas(); ++c)
+            fila << rs.texto(c).trimmed();
+        filas << fila;
+    }
+    return filas;
+}
+
+} // namespace
+
 void selREGISTRO_VENTA::Lee_ENC()
 {
+    Lee_dia(nullptr);
+}
+
+void selREGISTRO_VENTA::Lee_dia(QList<QStringList>* lineas)
+{
+    // The day's sheets, its header and, asked for, its lines: one round trip.
     const QList<QVariant> dia = Dia();
+    Resultado rsHojas, rsEncabezado, rsLineas;
+    QList<Sentencia_ligada> lecturas{
+        {QStringLiteral("Select HOJA_CONTROL::text From TMP_HOJA_CTRL_NUM"
+                        " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3 Order By HOJA_CONTROL"),
+         dia, &rsHojas},
+        {QStringLiteral("Select VERSION_REGISTRO::text, ESTADO_VENTA, (TOTAL_DET + SOBRA_FALTA)::text From TMP_HOJA_CTRL_ENC"
+                        " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3"),
+         dia, &rsEncabezado}};
+    if (lineas)
+        lecturas << Sentencia_ligada{
+            QStringLiteral("Select D.CANTIDAD_VENTA_UM::text, RTrim(D.CODIGO_PRODUCTO), RTrim(D.CODIGO_UM), D.PRECIO_VENTA::text,"
+                           " D.TOTAL_LINEA::text, P.DESCRIPCION_PRODUCTO, T.DECIMAL_EN_CANTIDAD::text, T.DECIMAL_EN_PRECIO::text,"
+                           " Upper(RTrim(D.CODIGO_VENDEDOR))"
+                           "  From TMP_HOJA_CTRL_DET D"
+                           "  Join IN_PRODUCTO P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
+                           "  Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"
+                           " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_SUCURSAL = $2 And D.FECHA_VENTA = $3"
+                           " Order By D.SECUENCIA"),
+            dia, &rsLineas};
+    // A read that fails is reported, and it and the later ones come back empty.
+    Consultas_propias(lecturas);
     NUMERO->clear();
-    for (const QString& hoja : Primeras(Lee_filas(Sentencia_ligada{
-             QStringLiteral("Select HOJA_CONTROL::text From TMP_HOJA_CTRL_NUM"
-                            " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3 Order By HOJA_CONTROL"),
-             dia})))
-        NUMERO->addTopLevelItem(new QTreeWidgetItem(NUMERO, {hoja.trimmed()}));
-    const QList<QStringList> filas = Lee_filas(Sentencia_ligada{
-        QStringLiteral("Select VERSION_REGISTRO::text, ESTADO_VENTA, (TOTAL_DET + SOBRA_FALTA)::text From TMP_HOJA_CTRL_ENC"
-                       " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3"),
-        dia});
+    for (const QString& hoja : Primeras(Filas_leidas(rsHojas)))
+        NUMERO->addTopLevelItem(new QTreeWidgetItem(NUMERO, {hoja}));
+    const QList<QStringList> filas = Filas_leidas(rsEncabezado);
     versionLeida_ = filas.isEmpty() ? QString() : filas.first().value(0).trimmed();
     estadoLeido_ = filas.isEmpty() ? QString() : filas.first().value(1).trimmed();
     // The cash-up total the lines and the over/short make (a day gone keeps what was shown).
@@ -63,22 +103,15 @@ void selREGISTRO_VENTA::Lee_ENC()
     }
     Pinta_sobra_falta();
     Estado_consultas();
+    if (lineas)
+        *lineas = Filas_leidas(rsLineas);
 }
 
 void selREGISTRO_VENTA::LeerDatos()
 {
-    Lee_ENC();
+    QList<QStringList> lineas;
+    Lee_dia(&lineas);
     DETALLE->ponFilas(0);
-    const QList<QStringList> lineas = Lee_filas(Sentencia_ligada{
-        QStringLiteral("Select D.CANTIDAD_VENTA_UM::text, RTrim(D.CODIGO_PRODUCTO), RTrim(D.CODIGO_UM), D.PRECIO_VENTA::text,"
-                       " D.TOTAL_LINEA::text, P.DESCRIPCION_PRODUCTO, T.DECIMAL_EN_CANTIDAD::text, T.DECIMAL_EN_PRECIO::text,"
-                       " Upper(RTrim(D.CODIGO_VENDEDOR))"
-                       "  From TMP_HOJA_CTRL_DET D"
-                       "  Join IN_PRODUCTO P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
-                       "  Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"
-                       " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_SUCURSAL = $2 And D.FECHA_VENTA = $3"
-                       " Order By D.SECUENCIA"),
-        Dia()});
     for (const QStringList& l : lineas) {
         Nueva_fila(DETALLE, false);
         const int fila = DETALLE->filas();

@@ -25,6 +25,7 @@
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
+#include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
 #include "PruebaRecorrido.h"
@@ -461,6 +462,9 @@ TEST_F(RegistroVentaForma, LineasDelDia)
     EXPECT_GT(Linea_Grid::Numero(f->grid()->texto(selREGISTRO_VENTA_comun::SUBTOTAL, 1)).toDouble(), 0.0) << "priced by the database";
     EXPECT_EQ(f->hojas()->topLevelItemCount(), 1);
 
+    // Each step's batches to the server, from the line typed to the day shown again: the entry's
+    // look-ups (product, units, salesperson), the header's save, the lines' save with the COMMIT,
+    // the list's row and the record, then the day's sheets, header and lines in one.
     struct Paso {
         const char* nombre;
         bool acumula;
@@ -468,18 +472,21 @@ TEST_F(RegistroVentaForma, LineasDelDia)
         const char* cantidad;
         const char* vendedor;
         const char* lineas;
+        quint64 envios;
     };
     const Paso pasos[] = {
-        {"merged while accumulating", true, "ARR001", "3", "", "1 ARR001 UNI 5 V01"},
-        {"another salesperson, a line of its own", true, "ARR001", "1", "V02", "1 ARR001 UNI 5 V01, 2 ARR001 UNI 1 V02"},
+        {"merged while accumulating", true, "ARR001", "3", "", "1 ARR001 UNI 5 V01", 11},
+        {"another salesperson, a line of its own", true, "ARR001", "1", "V02", "1 ARR001 UNI 5 V01, 2 ARR001 UNI 1 V02", 15},
         {"not accumulating, a line of its own", false, "ARR001", "4", "",
-         "1 ARR001 UNI 5 V01, 2 ARR001 UNI 1 V02, 3 ARR001 UNI 4 V01"},
+         "1 ARR001 UNI 5 V01, 2 ARR001 UNI 1 V02, 3 ARR001 UNI 4 V01", 13},
     };
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.nombre);
         f->acumula()->setChecked(p.acumula);
+        const quint64 envios = Envios_hechos();
         Linea(f, QString::fromLatin1(p.producto), QStringLiteral("UNI"), QString::fromLatin1(p.cantidad),
               QString::fromLatin1(p.vendedor));
+        EXPECT_EQ(Envios_hechos() - envios, p.envios);
         Sin_mensajes();
         EXPECT_EQ(Lineas(), QString::fromLatin1(p.lineas));
         EXPECT_EQ(f->modo(), MODO_MODIFICAR);

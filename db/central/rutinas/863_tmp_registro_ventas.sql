@@ -117,7 +117,8 @@ BEGIN
         RETURN;
     END IF;
 
-    IF EXISTS (SELECT FROM unnest(montos) m WHERE m < 0) THEN
+    -- A plain expression, not a query: no executor started for it.
+    IF 0 > ANY (montos) THEN
         RAISE EXCEPTION 'Los montos del desglose no pueden ser negativos' USING ERRCODE = 'P0001';
     END IF;
 
@@ -208,10 +209,11 @@ DECLARE
     escritas record;
 BEGIN
     PERFORM tmp_registro_toma(empresa, sucursal, fecha);
-    IF (SELECT count(DISTINCT coalesce(a, 0)) > 1
-          FROM unnest(ARRAY[cardinality(tmp_hoja_ctrl_lineas.secuencias), cardinality(tmp_hoja_ctrl_lineas.productos),
-                            cardinality(tmp_hoja_ctrl_lineas.unidades), cardinality(tmp_hoja_ctrl_lineas.cantidades),
-                            cardinality(tmp_hoja_ctrl_lineas.vendedores)]) a) THEN
+    -- A plain expression, not a query: no executor started for it.
+    IF coalesce(cardinality(tmp_hoja_ctrl_lineas.secuencias), 0) <> coalesce(cardinality(tmp_hoja_ctrl_lineas.productos), 0)
+       OR coalesce(cardinality(tmp_hoja_ctrl_lineas.productos), 0) <> coalesce(cardinality(tmp_hoja_ctrl_lineas.unidades), 0)
+       OR coalesce(cardinality(tmp_hoja_ctrl_lineas.unidades), 0) <> coalesce(cardinality(tmp_hoja_ctrl_lineas.cantidades), 0)
+       OR coalesce(cardinality(tmp_hoja_ctrl_lineas.cantidades), 0) <> coalesce(cardinality(tmp_hoja_ctrl_lineas.vendedores), 0) THEN
         RAISE EXCEPTION 'Las listas de secuencias, productos, unidades, cantidades y vendedores deben tener el mismo largo'
               USING ERRCODE = 'P0001';
     END IF;
@@ -271,8 +273,6 @@ BEGIN
         END IF;
         RAISE EXCEPTION 'El vendedor que ha especificado no existe' USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
     END LOOP;
-    ultima := greatest(antes, (SELECT max(s) FROM unnest(tmp_hoja_ctrl_lineas.secuencias) s));
-
     IF tmp_hoja_ctrl_lineas.precia THEN
         -- The day as the saves leave it (the sequences after the day's last run on without gaps),
         -- priced before it is written, so that each line is written once: the lines saved and those
@@ -366,6 +366,7 @@ BEGIN
 
     -- One line per sequence, its last element. The key is deferrable: no ON CONFLICT on it. The
     -- sequences up to the day's last exist.
+    ultima := greatest(antes, (SELECT max(s) FROM unnest(tmp_hoja_ctrl_lineas.secuencias) s));
     IF EXISTS (SELECT FROM unnest(tmp_hoja_ctrl_lineas.secuencias) s WHERE s <= antes) THEN
         UPDATE TMP_HOJA_CTRL_DET d
            SET CODIGO_PRODUCTO = k.producto, CODIGO_UM = k.um, CODIGO_VENDEDOR = k.vendedor, CANTIDAD_VENTA_UM = k.cantidad,
@@ -609,8 +610,14 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'La línea % del registro cambió, vuelva a leerlo', coalesce(sec::text, '') USING ERRCODE = 'P0001';
     END IF;
+    -- The later lines found by the day's key in its order (the lines' narrower indexes match the
+    -- company alone, and a plan kept from the connection's first days would read all its lines),
+    -- then moved by their row addresses, read under the day's lock.
     UPDATE TMP_HOJA_CTRL_DET d SET SECUENCIA = d.SECUENCIA - 1
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha AND d.SECUENCIA > sec;
+      FROM (SELECT l.ctid AS fila FROM TMP_HOJA_CTRL_DET l
+             WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.FECHA_VENTA = fecha AND l.SECUENCIA > sec
+             ORDER BY l.SECUENCIA OFFSET 0) x
+     WHERE d.ctid = x.fila;
     UPDATE TMP_HOJA_CTRL_ENC h SET VERSION_REGISTRO = h.VERSION_REGISTRO + 1
      WHERE h.CODIGO_EMPRESA = empresa AND h.CODIGO_SUCURSAL = sucursal AND h.FECHA_VENTA = fecha;
     PERFORM tmp_precia_dia(empresa, sucursal, fecha);
