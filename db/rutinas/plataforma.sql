@@ -830,6 +830,7 @@ DECLARE
     columnas     text;
     expresiones  text;
     une          text;
+    orden        text;
     n_tabla      integer := 0;
 BEGIN
     IF to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
@@ -851,11 +852,24 @@ BEGIN
           FROM unnest(regexp_split_to_array(lista, '\s*;\s*')) WITH ORDINALITY AS x(s, n)
          WHERE btrim(s) <> '';
         SELECT string_agg(format('d.%I = NEW.%I', c, c), ' AND ') INTO une FROM unnest(claves) c;
+        -- Read in the order of the table's primary key past the header's key, when it begins with
+        -- that key (as the totals' maker does): only that index gives it without a sort, so the plan
+        -- kept for the session reads the header's rows by the whole key, not a company's history
+        -- through an index that matches only the company.
+        SELECT CASE WHEN (SELECT array_agg(x ORDER BY x) FROM unnest(p.columnas[1:cardinality(claves)]) x)
+                         = (SELECT array_agg(x ORDER BY x) FROM unnest(claves) x)
+                         AND cardinality(p.columnas) > cardinality(claves)
+                    THEN (SELECT ' ORDER BY ' || string_agg(format('d.%I', c), ', ' ORDER BY n)
+                            FROM unnest(p.columnas) WITH ORDINALITY AS r(c, n) WHERE n > cardinality(claves))
+                    ELSE '' END
+          INTO orden
+          FROM (SELECT qev_clave_primaria(format('public.%I', tabla)::regclass) AS columnas) p;
         IF columnas IS NOT NULL THEN
             destinos := destinos || CASE WHEN destinos = '' THEN '' ELSE ', ' END || columnas;
             cuerpo := cuerpo || CASE WHEN cuerpo = '' THEN '' ELSE ', ' END || lista;
             fuentes := fuentes || CASE WHEN fuentes = '' THEN '' ELSE E'\n     CROSS JOIN ' END
-                       || format('(SELECT %s FROM public.%I d WHERE %s) t%s', expresiones, tabla, une, n_tabla);
+                       || format('(SELECT %s FROM (SELECT * FROM public.%I d WHERE %s%s) d) t%s', expresiones, tabla, une,
+                                 coalesce(orden, ''), n_tabla);
         END IF;
     END LOOP;
     IF cuerpo <> '' THEN
