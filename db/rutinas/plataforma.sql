@@ -74,6 +74,25 @@ CREATE OR REPLACE FUNCTION qev_clave_primaria(tabla regclass) RETURNS text[]
 COMMENT ON FUNCTION qev_clave_primaria(regclass) IS 'A table''s primary key columns, in order';
 REVOKE ALL ON FUNCTION qev_clave_primaria(regclass) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 
+-- ' ORDER BY d.<column>, ...' over a table's primary key columns past a parent's key (claves), when
+-- the primary key begins with those columns; else ''. A generated sum over one parent's rows reads
+-- them in that order, which only that index gives without a sort (the parent's columns are fixed),
+-- so the plan kept for the session reads them by the whole key whatever the statistics were when it
+-- was made (an index that matches only the company filters the company's whole history; a
+-- sequential scan, which a young table's statistics favour, is left out while it is planned).
+CREATE OR REPLACE FUNCTION qev_orden_tras_llave(tabla regclass, claves text[]) RETURNS text
+    LANGUAGE sql STABLE
+    RETURN (SELECT CASE WHEN (SELECT array_agg(x ORDER BY x) FROM unnest(p.columnas[1:cardinality(claves)]) x)
+                             = (SELECT array_agg(x ORDER BY x) FROM unnest(claves) x)
+                             AND cardinality(p.columnas) > cardinality(claves)
+                        THEN (SELECT ' ORDER BY ' || string_agg(format('d.%I', c), ', ' ORDER BY n)
+                                FROM unnest(p.columnas) WITH ORDINALITY AS r(c, n) WHERE n > cardinality(claves))
+                        ELSE '' END
+              FROM (SELECT qev_clave_primaria(tabla) AS columnas) p);
+COMMENT ON FUNCTION qev_orden_tras_llave(regclass, text[]) IS
+    'The ORDER BY of a table''s primary key past a parent''s key, for generated sums over one parent''s rows';
+REVOKE ALL ON FUNCTION qev_orden_tras_llave(regclass, text[]) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+
 -- The generator of plain saves.
 --
 -- CALL qev_registra_abc('GN_EMPRESA', 'CODIGO_EMPRESA, NOMBRE_EMPRESA, ...') makes the procedure
@@ -600,21 +619,8 @@ BEGIN
             OR a.attname::text IN (SELECT lower(m[1])
                                      FROM regexp_matches(qev_registra_totales.sumas, '([A-Za-z_][A-Za-z0-9_$]*)', 'g') m));
 
-    -- The lines' primary key past the header's key, when it begins with that key: the one-key sum
-    -- reads the lines in that order, which only that index gives without a sort (the key's columns
-    -- are fixed), so the plan kept for the session reads them by the whole key whatever the
-    -- statistics were when it was made (an index that matches only the company filters the
-    -- company's whole history; a sequential scan, which a young table's statistics favour, is
-    -- left out while it is planned).
-    SELECT CASE WHEN (SELECT array_agg(x ORDER BY x) FROM unnest(p.columnas[1:cardinality(claves)]) x)
-                     = (SELECT array_agg(x ORDER BY x) FROM unnest(claves) x)
-                     AND cardinality(p.columnas) > cardinality(claves)
-                THEN (SELECT ' ORDER BY ' || string_agg(format('d.%I', c), ', ' ORDER BY n)
-                        FROM unnest(p.columnas) WITH ORDINALITY AS r(c, n) WHERE n > cardinality(claves))
-                ELSE '' END
-      INTO orden_resto
-      FROM (SELECT qev_clave_primaria(format('public.%I', nombre_det)::regclass) AS columnas) p;
-    orden_resto := coalesce(orden_resto, '');
+    -- The one-key sum reads the lines in their primary key's order past the header's key.
+    orden_resto := coalesce(qev_orden_tras_llave(format('public.%I', nombre_det)::regclass, claves), '');
 
     -- Made as the owner, from a list of keys (a JSON array per header, comma separated). A list of
     -- one header (a form's save) takes it by its key. Otherwise each header and its lines are
@@ -852,18 +858,9 @@ BEGIN
           FROM unnest(regexp_split_to_array(lista, '\s*;\s*')) WITH ORDINALITY AS x(s, n)
          WHERE btrim(s) <> '';
         SELECT string_agg(format('d.%I = NEW.%I', c, c), ' AND ') INTO une FROM unnest(claves) c;
-        -- Read in the order of the table's primary key past the header's key, when it begins with
-        -- that key (as the totals' maker does): only that index gives it without a sort, so the plan
-        -- kept for the session reads the header's rows by the whole key, not a company's history
-        -- through an index that matches only the company.
-        SELECT CASE WHEN (SELECT array_agg(x ORDER BY x) FROM unnest(p.columnas[1:cardinality(claves)]) x)
-                         = (SELECT array_agg(x ORDER BY x) FROM unnest(claves) x)
-                         AND cardinality(p.columnas) > cardinality(claves)
-                    THEN (SELECT ' ORDER BY ' || string_agg(format('d.%I', c), ', ' ORDER BY n)
-                            FROM unnest(p.columnas) WITH ORDINALITY AS r(c, n) WHERE n > cardinality(claves))
-                    ELSE '' END
-          INTO orden
-          FROM (SELECT qev_clave_primaria(format('public.%I', tabla)::regclass) AS columnas) p;
+        -- Its rows read in their primary key's order past the header's key, as the totals' maker
+        -- reads the lines.
+        orden := qev_orden_tras_llave(format('public.%I', tabla)::regclass, claves);
         IF columnas IS NOT NULL THEN
             destinos := destinos || CASE WHEN destinos = '' THEN '' ELSE ', ' END || columnas;
             cuerpo := cuerpo || CASE WHEN cuerpo = '' THEN '' ELSE ', ' END || lista;
