@@ -45,6 +45,26 @@ QString Texto_leido(const Resultado& rs, int columna)
     return rs.abierto() && !rs.eof() ? rs.texto(columna).trimmed() : QString();
 }
 
+// What the print of an issued document reads first, in one round trip: its header with its own
+// series (whatever the series box shows), that series' print format and the change given (what was paid beyond the total, as the count takes it
+// off the cash), then its other payments.
+QList<Sentencia_ligada> Lecturas_impresion(const QString& secuencia, Resultado* e, Resultado* o)
+{
+    return {{QStringLiteral("Select rtrim(E.CODIGO_SERIE), E.NUMERO_FACTURA, E.MONTO_EFECTIVO, E.MONTO_CHEQUE, E.MONTO_TC,"
+                            " E.MONTO_DEVOLUCION, S.FORMATO_FA,"
+                            " greatest(0, E.MONTO_EFECTIVO + E.MONTO_CHEQUE + E.MONTO_TC + E.MONTO_OTROS + E.MONTO_DEVOLUCION"
+                            " - E.MONTO_TOTAL) From PV_FACTURA_ENC E Left Join PV_SERIE S"
+                            " On S.CODIGO_EMPRESA = E.CODIGO_EMPRESA And S.CODIGO_SUCURSAL = E.CODIGO_SUCURSAL"
+                            " And S.CODIGO_SERIE = E.CODIGO_SERIE Where E.CODIGO_EMPRESA = $1 And E.CODIGO_SUCURSAL = $2"
+                            " And E.SECUENCIA_INGRESO = $3 And E.ESTADO_FACTURA <> 'P'"),
+             Llave_PV(secuencia), e},
+            {QStringLiteral("Select coalesce(T.DESCRIPCION_CORTA_TIPO_PAGO, F.CODIGO_TIPO_PAGO), F.MONTO_OTRO"
+                            " From PV_FACTURA_OTROS F Left Join PV_OTRO_TIPO_PAGO T On T.CODIGO_EMPRESA = F.CODIGO_EMPRESA"
+                            " And T.CODIGO_TIPO_PAGO = F.CODIGO_TIPO_PAGO Where F.CODIGO_EMPRESA = $1"
+                            " And F.CODIGO_SUCURSAL = $2 And F.SECUENCIA_INGRESO = $3"),
+             Llave_PV(secuencia), o}};
+}
+
 // A series' print format as read; none is said.
 QString Formato_leido(const QString& formato)
 {
@@ -52,6 +72,44 @@ QString Formato_leido(const QString& formato)
         Mensaje_error(QStringLiteral("Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que "
                                      "tenga formato para impresión del documento. DEFINALO O UTILICE OTRA SERIE"));
     return formato;
+}
+
+// The print of an issued document from its reads (Lecturas_impresion; unopened when they failed).
+// The print is counted when it goes out (to the printer, or from the preview to a printer or a
+// PDF), after the report was read: the first one out is the original, every later one says
+// "COPIA"; a print that reaches no printer counts nothing.
+void Imprime_factura(const QString& secuencia, const QString& destino, Resultado& e, Resultado& o)
+{
+    if (!e.abierto() || e.eof()) {
+        Mensaje_error(QStringLiteral("Se detectó que la factura esta PENDIENTE por lo que no podrá emitir la impresión o reimpresión del "
+                                     "documento."));
+        return;
+    }
+    const QString serie = e.texto(1).trimmed();
+    const QString numero = e.texto(2).trimmed();
+    const QString formato = Formato_leido(e.texto(7).trimmed());
+    if (formato.isEmpty() || !o.abierto())
+        return;
+    QList<QPair<QString, QString>> otros;
+    for (; !o.eof(); o.siguiente())
+        otros << qMakePair(o.texto(1), o.texto(2));
+    const QString pagos = Texto_pagos(e.texto(3), e.texto(4), e.texto(5), e.texto(6), otros);
+    Dimensiona_parametros(6);
+    Parametros_reporte().lista[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+    Parametros_reporte().lista[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+    Parametros_reporte().lista[2] = QStringLiteral("_serie=") + Texto_SQL(serie);
+    Parametros_reporte().lista[3] = QStringLiteral("_num_docto=") + Numero_SQL(numero);
+    Parametros_reporte().lista[4] = QStringLiteral("_pagos=") + Texto_SQL(pagos);
+    Parametros_reporte().lista[5] =
+        QStringLiteral("_cambio=") + Texto_SQL(QStringLiteral("Cambio: ") + Formato_numero(e.texto(8), QStringLiteral("###,###,##0.00")));
+    Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), destino, QString(), QStringLiteral("V"),
+                    {.archivo = QStringLiteral("Factura ") + serie + QLatin1Char('-') + numero,
+                     .alSalir = [llave = Llave_PV(secuencia)] {
+                         return Consultas_propias({{QStringLiteral("Update PV_FACTURA_ENC Set CORR_IMPRESION = CORR_IMPRESION + 1"
+                                                                   " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                                                   " And SECUENCIA_INGRESO = $3 And ESTADO_FACTURA <> 'P'"),
+                                                    llave}});
+                     }});
 }
 } // namespace
 
@@ -159,9 +217,13 @@ void selPV_FACTURA::Genera_Factura()
     QList<QVariant> valores = Llave_PV(secuencia);
     valores.insert(2, menu ? QVariant(menu->ID_PUNTO_VENTA()) : QVariant());
     valores << serie << NUM_FACTURA->text().trimmed();
-    Resultado numero;
-    // A refusal is the routine's own message, already shown; only a missing number is told here.
-    if (!Sentencia_ligada{QStringLiteral("Select numero From pv_facturacion($1, $2, $3, $4, $5, $6)"), valores, &numero}.ejecuta())
+    // The issue and what its print reads, in one round trip and one transaction: the reads see the
+    // issued document; a refusal stops them, and the routine's own message was shown. Only a
+    // missing number is told here.
+    Resultado numero, e, o;
+    QList<Sentencia_ligada> sentencias{{QStringLiteral("Select numero From pv_facturacion($1, $2, $3, $4, $5, $6)"), valores, &numero}};
+    sentencias << Lecturas_impresion(secuencia, &e, &o);
+    if (!Consultas_propias(sentencias))
         return;
     if (numero.eof()) {
         Mensaje_error(QStringLiteral("No se pudo generar la factura del correlativo: ") + secuencia);
@@ -171,7 +233,7 @@ void selPV_FACTURA::Genera_Factura()
     NUM_FACTURA->clear();
     // Without a printer the print opens in the preview, from which it is printed or kept as a PDF
     // (and counted then).
-    Formato_Factura(QStringLiteral("I"));
+    Imprime_factura(secuencia, QStringLiteral("I"), e, o);
     // Ready for the next customer: the list refilled and a new transaction, empty; without the
     // right to add, the issued one stays shown.
     QAction* agregar = boton(QStringLiteral("Agregar"));
@@ -186,58 +248,9 @@ void selPV_FACTURA::Genera_Factura()
 void selPV_FACTURA::Formato_Factura(const QString& destino)
 {
     const QString secuencia = encabezado()->numeroDocumento().trimmed();
-    // The document's own series (whatever the series box shows) with its print format, the change
-    // given (what was paid beyond the total, as the count takes it off the cash) and its other
-    // payments, in one round trip. The print is counted when it goes out (to the printer, or from the
-    // preview to a printer or a PDF), after the report was read: the first one out is the original,
-    // every later one says "COPIA"; a print that reaches no printer counts nothing.
     Resultado e, o;
-    const bool leido = Consultas_propias(
-        {{QStringLiteral("Select rtrim(E.CODIGO_SERIE), E.NUMERO_FACTURA, E.MONTO_EFECTIVO, E.MONTO_CHEQUE, E.MONTO_TC,"
-                         " E.MONTO_DEVOLUCION, S.FORMATO_FA,"
-                         " greatest(0, E.MONTO_EFECTIVO + E.MONTO_CHEQUE + E.MONTO_TC + E.MONTO_OTROS + E.MONTO_DEVOLUCION"
-                         " - E.MONTO_TOTAL) From PV_FACTURA_ENC E Left Join PV_SERIE S"
-                         " On S.CODIGO_EMPRESA = E.CODIGO_EMPRESA And S.CODIGO_SUCURSAL = E.CODIGO_SUCURSAL"
-                         " And S.CODIGO_SERIE = E.CODIGO_SERIE Where E.CODIGO_EMPRESA = $1 And E.CODIGO_SUCURSAL = $2"
-                         " And E.SECUENCIA_INGRESO = $3 And E.ESTADO_FACTURA <> 'P'"),
-          Llave_PV(secuencia), &e},
-         {QStringLiteral("Select coalesce(T.DESCRIPCION_CORTA_TIPO_PAGO, F.CODIGO_TIPO_PAGO), F.MONTO_OTRO"
-                         " From PV_FACTURA_OTROS F Left Join PV_OTRO_TIPO_PAGO T On T.CODIGO_EMPRESA = F.CODIGO_EMPRESA"
-                         " And T.CODIGO_TIPO_PAGO = F.CODIGO_TIPO_PAGO Where F.CODIGO_EMPRESA = $1"
-                         " And F.CODIGO_SUCURSAL = $2 And F.SECUENCIA_INGRESO = $3"),
-          Llave_PV(secuencia), &o}});
-    if (!e.abierto() || e.eof()) {
-        Mensaje_error(QStringLiteral("Se detectó que la factura esta PENDIENTE por lo que no podrá emitir la impresión o reimpresión del "
-                                     "documento."));
-        return;
-    }
-    const QString serie = e.texto(1).trimmed();
-    const QString numero = e.texto(2).trimmed();
-    const QString formato = Formato_leido(e.texto(7).trimmed());
-    if (formato.isEmpty() || !o.abierto())
-        return;
-    QList<QPair<QString, QString>> otros;
-    for (; !o.eof(); o.siguiente())
-        otros << qMakePair(o.texto(1), o.texto(2));
-    const QString pagos = Texto_pagos(e.texto(3), e.texto(4), e.texto(5), e.texto(6), otros);
-    if (!leido)
-        return;
-    Dimensiona_parametros(6);
-    Parametros_reporte().lista[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-    Parametros_reporte().lista[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-    Parametros_reporte().lista[2] = QStringLiteral("_serie=") + Texto_SQL(serie);
-    Parametros_reporte().lista[3] = QStringLiteral("_num_docto=") + Numero_SQL(numero);
-    Parametros_reporte().lista[4] = QStringLiteral("_pagos=") + Texto_SQL(pagos);
-    Parametros_reporte().lista[5] =
-        QStringLiteral("_cambio=") + Texto_SQL(QStringLiteral("Cambio: ") + Formato_numero(e.texto(8), QStringLiteral("###,###,##0.00")));
-    Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), destino, QString(), QStringLiteral("V"),
-                    {.archivo = QStringLiteral("Factura ") + serie + QLatin1Char('-') + numero,
-                     .alSalir = [llave = Llave_PV(secuencia)] {
-                         return Consultas_propias({{QStringLiteral("Update PV_FACTURA_ENC Set CORR_IMPRESION = CORR_IMPRESION + 1"
-                                                                   " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                                                   " And SECUENCIA_INGRESO = $3 And ESTADO_FACTURA <> 'P'"),
-                                                    llave}});
-                     }});
+    Consultas_propias(Lecturas_impresion(secuencia, &e, &o));
+    Imprime_factura(secuencia, destino, e, o);
 }
 
 void selPV_FACTURA::Anula_Doc()

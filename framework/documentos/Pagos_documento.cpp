@@ -14,6 +14,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "Caja_codigo.h"
 #include "Entrada_linea.h"
 #include "Grid.h"
@@ -625,8 +627,9 @@ bool Pagos_documento::Graba_Info_GRID(int fila)
     if (Valida_fila(DET_PAGO, fila, requeridas, true, nullptr, 0, false))
         return false;
     // The stored version and its replacement together: a refused insert keeps what was stored. The
-    // header's sum as the COMMIT left it comes back in its round trip, when the transaction is this
-    // one's own (an outer one commits after this returns).
+    // insert goes in the COMMIT's round trip (a new row: the transaction's one round trip), and the
+    // header's sum as the COMMIT left it comes back in it too, when the transaction is this one's
+    // own (an outer one commits after this returns; the insert is sent at once then).
     Resultado monto;
     bool leido = false;
     const bool propia = !Transaccion_abierta();
@@ -693,11 +696,13 @@ bool Pagos_documento::Inserta(int fila)
                                              : QStringLiteral("'1'");
     insercion.agrega(QStringLiteral("Insert Into ") + tabla(s) + QStringLiteral(" (") + columnas.join(QStringLiteral(", "))
                      + QStringLiteral(") Values (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(") Returning ") + devuelve);
-    Resultado rs;
-    if (insercion.lee(rs) != Lectura::Filas)
-        return false;
-    DET_PAGO->ponTexto(columnaLlave(), fila, rs.texto(1).trimmed());
-    return true;
+    // The key the row was stored under goes to its cell once the insert ran.
+    auto rs = std::make_shared<Resultado>();
+    insercion.destino = rs.get();
+    return Ejecuta_al_confirmar({insercion}, [this, fila, rs](bool ok) {
+        if (ok && rs->abierto() && !rs->eof() && fila <= DET_PAGO->filas())
+            DET_PAGO->ponTexto(columnaLlave(), fila, rs->texto(1).trimmed());
+    });
 }
 
 bool Pagos_documento::Delete_DetPago(int fila, bool renumera)

@@ -138,6 +138,8 @@ private:
     // The read of the subtab's sum in the header, and its figure shown from what it read.
     Sentencia_ligada Lectura_monto(Subtab s, Resultado* destino);
     void Muestra_monto(Subtab s, Resultado& rs);
+    // The row's insert, held for the COMMIT of the transaction open (Ejecuta_al_confirmar); the key
+    // it was stored under goes to the row's key cell once it ran.
     bool Inserta(int fila);
     void Conversion(int fila);
     void Tecla(int* tecla, Qt::KeyboardModifiers modificadores);

@@ -43,10 +43,10 @@ QString Llave_fuente(const QFont& fuente)
     return fuente.key() + QLatin1Char('|') + QString::number(fuente.hintingPreference());
 }
 
-double Alto_linea(const QFont& fuente)
+// `llave`: the font's Llave_fuente.
+double Alto_linea(const QFont& fuente, const QString& llave)
 {
     thread_local QHash<QString, double> altos;
-    const QString llave = Llave_fuente(fuente);
     if (const auto i = altos.constFind(llave); i != altos.cend())
         return i.value();
     const double alto = QFontMetricsF(fuente, &Dispositivo_medida()).lineSpacing() / 10.0;
@@ -81,11 +81,18 @@ QStringList Mide_lineas(const QString& texto, const QFont& fuente, double ancho)
     return lineas;
 }
 
-QStringList Parte_lineas(const QString& texto, const QFont& fuente, double ancho)
+// The key of a font's lines at a width, before the text (Parte_lineas).
+QString Llave_ancho(const QString& llaveFuente, double ancho)
+{
+    return llaveFuente + QLatin1Char('|') + QString::number(ancho, 'g', 17) + QLatin1Char('|');
+}
+
+// `prefijo`: Llave_ancho of the font and width.
+QStringList Parte_lineas(const QString& texto, const QFont& fuente, const QString& prefijo, double ancho)
 {
     // Bounded by the characters it keeps.
     thread_local QCache<QString, QStringList> partidos(1 << 20);
-    const QString llave = Llave_fuente(fuente) + QLatin1Char('|') + QString::number(ancho, 'g', 17) + QLatin1Char('|') + texto;
+    const QString llave = prefijo + texto;
     if (const QStringList* lineas = partidos.object(llave))
         return *lineas;
     const QStringList lineas = Mide_lineas(texto, fuente, ancho);
@@ -431,16 +438,31 @@ private:
         ambitos_[nivel].clear();
     }
 
-    QFont fuente(const ElementoReporte& e) const
+    // An element's font, and its keys for the measures kept (Alto_linea, Parte_lineas): made once
+    // per element of the report, whatever the rows it prints.
+    struct Fuente_elemento {
+        QFont fuente;
+        QString llave;
+        QString llaveAncho;
+    };
+
+    const Fuente_elemento& medida(const ElementoReporte& e) const
     {
-        QFont f(e.familia.isEmpty() ? def_.familia : e.familia);
-        f.setPointSizeF(e.tamano > 0 ? e.tamano : def_.tamano);
-        f.setBold(e.negrita);
-        f.setItalic(e.cursiva);
-        f.setUnderline(e.subrayado);
-        f.setHintingPreference(QFont::PreferNoHinting);
-        return f;
+        auto i = fuentes_.find(&e);
+        if (i == fuentes_.end()) {
+            QFont f(e.familia.isEmpty() ? def_.familia : e.familia);
+            f.setPointSizeF(e.tamano > 0 ? e.tamano : def_.tamano);
+            f.setBold(e.negrita);
+            f.setItalic(e.cursiva);
+            f.setUnderline(e.subrayado);
+            f.setHintingPreference(QFont::PreferNoHinting);
+            const QString llave = Llave_fuente(f);
+            i = fuentes_.insert(&e, Fuente_elemento{f, llave, Llave_ancho(llave, e.caja.width())});
+        }
+        return i.value();
     }
+
+    const QFont& fuente(const ElementoReporte& e) const { return medida(e).fuente; }
 
     // The band's contents relative to its top-left corner; returns its height.
     double prepara(const BandaReporte& banda, int fila, QList<PrimitivaReporte>& salida)
@@ -510,9 +532,9 @@ private:
                 salida << p;
                 return e.caja.bottom();
             }
-            const QFont f = fuente(e);
-            const double paso = Alto_linea(f);
-            const QStringList lineas = Parte_lineas(valor, f, e.caja.width());
+            const Fuente_elemento& f = medida(e);
+            const double paso = Alto_linea(f.fuente, f.llave);
+            const QStringList lineas = Parte_lineas(valor, f.fuente, f.llaveAncho, e.caja.width());
             // The first line sits where a one-line field of the same box would; the rest follow it.
             const double arriba = e.caja.height() > paso ? (e.caja.height() - paso) / 2 : 0;
             for (int k = 0; k < lineas.size(); ++k)
@@ -572,8 +594,8 @@ private:
             if (datos.isEmpty())
                 return e.caja.bottom();
             QRectF barras = e.caja;
-            const QFont f = fuente(e);
-            const double altoTexto = e.textoLegible ? Alto_linea(f) : 0;
+            const Fuente_elemento& f = medida(e);
+            const double altoTexto = e.textoLegible ? Alto_linea(f.fuente, f.llave) : 0;
             barras.setHeight(std::max(1.0, barras.height() - altoTexto));
             PrimitivaReporte p;
             p.tipo = PrimitivaReporte::Tipo::Barras;
@@ -677,6 +699,7 @@ private:
     QList<QList<Celda>> valores_;
     QList<QHash<QString, Acumulado>> ambitos_;  // one per group level, the report's last
     QList<Llave> totales_;
+    mutable QHash<const ElementoReporte*, Fuente_elemento> fuentes_;
     QRectF area_;
     double altoPie_ = 0;
     double limite_ = 0;

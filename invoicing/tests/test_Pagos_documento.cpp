@@ -22,6 +22,7 @@
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 #include "Ventanas_programa.h"
+#include "Viajes_prueba.h"
 #include "selFAC_FACTURA.h"
 
 namespace prueba_Pagos_documento {
@@ -220,7 +221,13 @@ TEST_F(Pagos_forma, FilasGuardadas)
     QTest::keyClicks(p->caja(QStringLiteral("INPUT_TC")), QStringLiteral("?;123"));
     EXPECT_TRUE(p->caja(QStringLiteral("INPUT_TC"))->text().isEmpty());
     Fila(g, 2, {QString(), QString(), QString(), QString(), QStringLiteral("7.25")});
-    EXPECT_TRUE(p->Graba_Info_GRID(2));
+    {
+        // A new row: its insert, the COMMIT and the header's sum read back in one round trip.
+        Viajes_prueba viajes(sesion().conexion);
+        ASSERT_TRUE(viajes.activa());
+        EXPECT_TRUE(p->Graba_Info_GRID(2));
+        EXPECT_EQ(viajes.nuevos(), 1);
+    }
     EXPECT_FALSE(p->tarjetaLeida());
     EXPECT_EQ(Monto(p, "MONTO_TC"), QStringLiteral("12.25"));
     EXPECT_EQ(Filas("FA_FACTURA_TC", "SECUENCIA_TC || ':' || NUMERO_TC || '=' || trim_scale(MONTO_TC)"),

@@ -13,9 +13,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include "BaseDatosPrueba.h"
 #include "Devolucion_PV.h"
 #include "Grid.h"
+#include "Interaccion.h"
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
 #include "Lista_seleccion.h"
@@ -324,6 +327,75 @@ TEST_F(PagosPV, FacturaNoVuelveALeerLoQueMuestra)
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de generar la factura correspondiente?")});
     guion().limpia();
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("P"));
+}
+
+// The test's responder answering for the program, with the round trips made since the last
+// message or print noted at each one.
+class Viajes_por_paso : public Interaccion {
+public:
+    explicit Viajes_por_paso(Viajes_prueba& viajes) : viajes_(viajes) {}
+    QStringList pasos;   // "<message or print>: <round trips before it>"
+    int mensaje(TipoMensaje tipo, const QString& texto, bool conCancelar) override
+    {
+        pasos << texto.left(20) + QStringLiteral(": ") + QString::number(viajes_.nuevos());
+        return guion().mensaje(tipo, texto, conCancelar);
+    }
+    QString entrada(const QString& titulo, const QString& prompt, const QString& inicial, bool* aceptado) override
+    {
+        return guion().entrada(titulo, prompt, inicial, aceptado);
+    }
+    void terminaPrograma() override { guion().terminaPrograma(); }
+    bool abreDocumento(const QString& direccion) override { return guion().abreDocumento(direccion); }
+    bool impresoraDisponible() override { return guion().impresoraDisponible(); }
+    bool imprime(const DocumentoImpreso& documento) override
+    {
+        pasos << QStringLiteral("impresa: ") + QString::number(viajes_.nuevos());
+        return guion().imprime(documento);
+    }
+    void muestraVistaPrevia(std::shared_ptr<const DocumentoImpreso> documento) override
+    {
+        guion().muestraVistaPrevia(std::move(documento));
+    }
+
+private:
+    Viajes_prueba& viajes_;
+};
+
+// The issue goes with what its print reads of the document (its series' format, payments and
+// change) in one round trip; the report's rows and the print's count follow, one each, before the
+// ticket goes out.
+TEST_F(PagosPV, FacturaYSusLecturasEnUnViaje)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_FACTURA_ENC SET MONTO_EFECTIVO = MONTO_TOTAL + 5 WHERE SECUENCIA_INGRESO = 1;"),
+                                bd.punto_venta()));
+    Elige(f->seleccion()->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    Elige_transaccion(f, QStringLiteral("1"));
+    guion().limpia();
+    guion().confirmaciones << RESPUESTA_SI;
+    QStringList pasos;
+    {
+        Viajes_prueba viajes(sesion().conexion);
+        ASSERT_TRUE(viajes.activa());
+        Viajes_por_paso respuestas(viajes);
+        Interaccion* antes = instalaInteraccion(&respuestas);
+        f->Opciones_click(QStringLiteral("Factura"));
+        instalaInteraccion(antes);
+        pasos = respuestas.pasos;
+    }
+    EXPECT_EQ(pasos, (QStringList{QStringLiteral("Está seguro de gener: 1"), QStringLiteral("Se generó correctame: 1"),
+                                  QStringLiteral("impresa: 2")}));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList());
+    ASSERT_EQ(guion().impresiones.size(), 1);
+    const QString ticket = Texto_pdf(guion().impresiones.first()).simplified();
+    EXPECT_TRUE(ticket.contains(QStringLiteral("Cambio: 5.00"))) << ticket.toStdString();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA || CODIGO_SERIE || '/' || CORR_IMPRESION FROM PV_FACTURA_ENC"
+                                     " WHERE SECUENCIA_INGRESO = 1")),
+              QStringLiteral("FB/1"));
+    guion().limpia();
 }
 
 // A clear shows the server's day and the session's login: what one clear read serves the next clear

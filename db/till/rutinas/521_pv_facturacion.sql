@@ -315,15 +315,19 @@ COMMENT ON FUNCTION pv_totales_ahora() IS
     'Makes the sale totals owed to earlier line and payment statements of the transaction now, before a change of state';
 REVOKE ALL ON FUNCTION pv_totales_ahora() FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
--- The sale a routine issues, cancels or takes a receipt from, locked; Null when missing.
+-- The sale a routine issues, cancels or takes a receipt from, locked; Null when missing. In PL/pgSQL
+-- so that its plan is kept for the session: an SQL function called from a routine is planned again
+-- in every transaction.
 CREATE OR REPLACE FUNCTION pv_factura_bloquea(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer)
     RETURNS PV_FACTURA_ENC
-    LANGUAGE sql
+    LANGUAGE plpgsql
 AS $$
-    SELECT (SELECT f FROM PV_FACTURA_ENC f
+BEGIN
+    RETURN (SELECT f FROM PV_FACTURA_ENC f
              WHERE f.CODIGO_EMPRESA = pv_factura_bloquea.codigo_empresa AND f.CODIGO_SUCURSAL = pv_factura_bloquea.codigo_sucursal
                AND f.SECUENCIA_INGRESO = pv_factura_bloquea.secuencia_ingreso
-               FOR NO KEY UPDATE)
+               FOR NO KEY UPDATE);
+END
 $$;
 REVOKE ALL ON FUNCTION pv_factura_bloquea(bpchar, bpchar, integer) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
