@@ -626,9 +626,11 @@ BEGIN
     -- one header (a form's save) takes it by its key. Otherwise each header and its lines are
     -- looked up by the key too, whatever the statistics say of the list (unknown) or of tables that
     -- grew since they were analysed (a join that scans the headers would read them all for a
-    -- handful of keys), so the plans are kept for the session.
+    -- handful of keys), so the plans are kept for the session: one plan per statement, made once
+    -- (the commit that runs it keeps the session's plan_cache_mode, under which a plan for the
+    -- values of each call was made again at every call, costing more than the statement itself).
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(lista text) RETURNS void
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $c$
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET plan_cache_mode = force_generic_plan AS $c$
 DECLARE
     %s
     clave   jsonb;
@@ -878,9 +880,12 @@ BEGIN
         RETURN;
     END IF;
     -- Planned without sequential scans, as the totals' own maker: a plan made while the tables were
-    -- small would read every line of every document later.
+    -- small would read every line of every document later. One plan, made once for the session by
+    -- the header's key (a plan for each header's values was made again at every change of state
+    -- whose statement did not ask for one plan itself, a user's cancellation say).
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql
-    SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off AS $c$
+    SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off SET plan_cache_mode = force_generic_plan
+    AS $c$
 #variable_conflict use_column
 BEGIN
 %s    RETURN NEW;

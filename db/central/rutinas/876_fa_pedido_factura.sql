@@ -87,11 +87,11 @@ BEGIN
     -- run the tables' statement triggers, so the children are only copied when there), and the lines
     -- to invoice with how much of each and their kind (goods or service), in their sequence: what
     -- each is to invoice (all that is pending with automatic dispatch and of services, what it has
-    -- reserved otherwise), and what the checks below ask of them. The company's settings and the
-    -- children are read once (the lines use the way of dispatching as a value); the lines are read
-    -- and put in their sequence once, and every array takes them in that order (an ordered aggregate
-    -- each would sort them again).
-    WITH k (despacho, contado, hay_nit, hay_desc, hay_obs, hay_cheq, hay_tc, hay_otro) AS MATERIALIZED (
+    -- reserved otherwise), and what the checks below ask of them. The company's settings, its
+    -- service kinds and the children are read once (the lines use the way of dispatching and the
+    -- kinds as values); the lines are read and put in their sequence once, and every array takes
+    -- them in that order (an ordered aggregate each would sort them again).
+    WITH k (despacho, contado, hay_nit, hay_desc, hay_obs, hay_cheq, hay_tc, hay_otro, servicios) AS MATERIALIZED (
     SELECT (SELECT p.DESPACHO_AUTOMATICO FROM FA_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa),
            EXISTS (SELECT FROM GN_CONDICION_PAGO c
                     WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_CONDICION = o.CODIGO_CONDICION AND c.DIAS_PLAZO = 0),
@@ -106,9 +106,10 @@ BEGIN
            EXISTS (SELECT FROM FA_PEDIDO_TC x
                     WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
            EXISTS (SELECT FROM FA_PEDIDO_OTROS x
-                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido)
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido),
+           ARRAY(SELECT t.CODIGO_TIPO_PROD FROM IN_TIPO_PRODUCTO t WHERE t.CODIGO_EMPRESA = empresa AND t.TIPO_PRODUCTO = 'S')
     )
-    SELECT k.*, a.*
+    SELECT k.despacho, k.contado, k.hay_nit, k.hay_desc, k.hay_obs, k.hay_cheq, k.hay_tc, k.hay_otro, a.*
       INTO despacho, contado, hay_nit, hay_desc, hay_obs, hay_cheq, hay_tc, hay_otro,
            l_pro, l_um, l_bien, l_pend, l_res, l_f, l_id, l_det, l_q, parcial, reservado, pendiente, a_facturar, despues
       FROM k
@@ -123,15 +124,15 @@ BEGIN
                        d.RESERVA_ST AS res, t.factor, d.ctid AS id, d AS l,
                        CASE WHEN k.despacho = 'A' OR NOT t.bien THEN d.CANTIDAD_ST - d.FACTURADO_ST ELSE d.RESERVA_ST END AS q
                   FROM FA_PEDIDO_DET d
-                  -- Each product, its kind and its unit's factor looked up by its whole key, once (a
-                  -- join could read the company's whole catalogue; a join of the kinds to the product
-                  -- may be planned as a read of every kind of the company for each line).
-                  CROSS JOIN LATERAL (SELECT coalesce((SELECT x.TIPO_PRODUCTO FROM IN_TIPO_PRODUCTO x
-                                                        WHERE x.CODIGO_EMPRESA = d.CODIGO_EMPRESA
-                                                          AND x.CODIGO_TIPO_PROD = (SELECT p.CODIGO_TIPO_PROD FROM IN_PRODUCTO p
-                                                                                     WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
-                                                                                       AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO)),
-                                                       'P') <> 'S' AS bien,
+                  -- Each product and its unit's factor looked up by its whole key, once (a join could
+                  -- read the company's whole catalogue). A service is a product of one of the
+                  -- company's service kinds, read once above: no kind is looked up per line, and no
+                  -- product at all when the company has none (anything else is goods).
+                  CROSS JOIN LATERAL (SELECT NOT coalesce((SELECT p.CODIGO_TIPO_PROD = ANY (k.servicios) FROM IN_PRODUCTO p
+                                                            WHERE cardinality(k.servicios) > 0
+                                                              AND p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                              AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO),
+                                                           false) AS bien,
                                              (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO_UM u
                                                WHERE u.CODIGO_EMPRESA = d.CODIGO_EMPRESA
                                                  AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND u.CODIGO_UM = d.CODIGO_UM) AS factor
