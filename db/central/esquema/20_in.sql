@@ -1884,6 +1884,12 @@ CREATE INDEX ix_in_producto_asociado_asociado ON public.in_producto_asociado USI
 CREATE INDEX ix_in_producto_barras ON public.in_producto USING btree (codigo_empresa, codigo_barras);
 
 --
+-- Name: ix_in_producto_capas; Type: INDEX; Schema: public; Owner: -
+--
+
+CREATE INDEX ix_in_producto_capas ON public.in_producto USING btree (codigo_empresa) WHERE (tipo_costo = ANY (ARRAY['E'::bpchar, 'U'::bpchar]));
+
+--
 -- Name: ix_in_producto_cod_proveedor; Type: INDEX; Schema: public; Owner: -
 --
 

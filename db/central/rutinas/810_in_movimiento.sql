@@ -321,7 +321,9 @@ BEGIN
                       FROM unnest(lineas_bodega, lineas, costos, in_movimientos_prepara.factores)
                            l(b, codigo_ubica, codigo_producto, codigo_um, cantidad_um, costo, factor)
                       JOIN unnest(bodegas, numeros) WITH ORDINALITY m(b, numero, o) ON m.b = l.b
-                     GROUP BY m.o, m.b, m.numero, l.codigo_ubica, l.codigo_producto, l.codigo_um
+                     -- The warehouse's order first, then the line's key: the sort that groups them
+                     -- gives the numbering below its order (one sort of the codes, not two).
+                     GROUP BY m.o, l.codigo_ubica, l.codigo_producto, l.codigo_um, m.b, m.numero
                     HAVING sum(l.cantidad_um) <> 0) s
               LEFT JOIN LATERAL (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_TIPO_PRODUCTO t
                                           WHERE t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
@@ -520,7 +522,11 @@ REVOKE ALL ON FUNCTION in_movimientos_lineas(in_llave_movimiento[]) FROM PUBLIC,
 -- back. capas, beside movimientos: whether the movement has layer-costed products (Null: looked
 -- up, for a movement with a reference only). Each header is reached by its key, or by its address
 -- when the caller gives the headers' addresses its lock read (ids, each movement once: the caller
--- holds them locked since); one that is not pending (or not there) is refused.
+-- holds them locked since it found them pending); one that is not pending (or not there) is
+-- refused. The update reads the headers by address only (a TID scan, under the planner settings of
+-- in_movimiento_aplica, its caller): its condition on the state, which the index of pending headers
+-- matches, made a plan kept from a small table walk that whole index, every company's pending
+-- movements, for each authorisation.
 DROP FUNCTION IF EXISTS in_movimiento_autoriza(in_llave_movimiento[], boolean[]);
 CREATE OR REPLACE FUNCTION in_movimiento_autoriza(movimientos in_llave_movimiento[], capas boolean[] DEFAULT NULL,
                                                   ids tid[] DEFAULT NULL)
@@ -537,8 +543,13 @@ BEGIN
     -- ledger's trigger takes none of them again. The setting is set inside the statement itself
     -- (the trigger's condition is read at its end) and set back by the next one, so it reaches
     -- this statement only; no statement is spent on either.
+    -- A header found by its key is taken while pending only (its state read beside its address,
+    -- not as a condition the index of pending headers would answer): one changed since is at
+    -- another address, which the update's recheck of its version no longer matches. One given by
+    -- address was found pending under the lock its caller holds (and the headers' guard refuses a
+    -- change of any other).
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
-     WHERE e.ctid = ANY (ARRAY(SELECT (SELECT x.ctid FROM IN_MOVIMIENTO_ENC x
+     WHERE e.ctid = ANY (ARRAY(SELECT (SELECT CASE WHEN x.ESTADO_MOVIMIENTO = 'P' THEN x.ctid END FROM IN_MOVIMIENTO_ENC x
                                         WHERE x.CODIGO_EMPRESA = k.codigo_empresa AND x.CODIGO_BODEGA = k.codigo_bodega
                                           AND x.CODIGO_TIPO_MOVIMIENTO = k.codigo_tipo_movimiento
                                           AND x.NUMERO_MOVIMIENTO = k.numero_movimiento
@@ -549,8 +560,7 @@ BEGIN
                                   AND set_config('qev.productos_tomados', '1', true) IS NOT NULL
                                UNION ALL
                                SELECT i FROM unnest(in_movimiento_autoriza.ids) i
-                                WHERE set_config('qev.productos_tomados', '1', true) IS NOT NULL))
-       AND e.ESTADO_MOVIMIENTO = 'P';
+                                WHERE set_config('qev.productos_tomados', '1', true) IS NOT NULL));
     GET DIAGNOSTICS escritos = ROW_COUNT;
     -- Both settings back to their rest: the lines in_movimiento_aplica wrote with their stock
     -- already in the ledger ('D') are written by now.
@@ -695,15 +705,24 @@ BEGIN
     END IF;
 
     -- Together only while each line comes out as its movement alone would value it; else one after
-    -- another (the headers stay locked; each is authorised with the others below).
+    -- another (the headers stay locked; each is authorised with the others below). The lines are
+    -- grouped by product (a sort of their codes) only when some of them enter stock (a batch of
+    -- exits, the usual one, has none), and their products looked at for cost layers only when the
+    -- company has a layer-costed product at all (one probe of IX_IN_PRODUCTO_CAPAS, which holds
+    -- those only): most have none. Unlocked reads both: a product made layer-costed since is caught
+    -- under its lock below.
     IF varios AND (cardinality(fechas) > 1
-                   OR EXISTS (SELECT FROM unnest(lineas) l GROUP BY l.CODIGO_PRODUCTO
-                               HAVING bool_or(l.ENTRADA_ST <> 0)
-                                  AND count(DISTINCT (l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO)) > 1)
-                   OR EXISTS (SELECT FROM (SELECT DISTINCT l.CODIGO_PRODUCTO FROM unnest(lineas) l) l
-                                CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO p
-                                                     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-                                                       AND p.TIPO_COSTO IN ('E', 'U') LIMIT 1) p)) THEN
+                   OR (EXISTS (SELECT FROM unnest(lineas) l WHERE l.ENTRADA_ST <> 0)
+                       AND EXISTS (SELECT FROM unnest(lineas) l GROUP BY l.CODIGO_PRODUCTO
+                                   HAVING bool_or(l.ENTRADA_ST <> 0)
+                                      AND count(DISTINCT (l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO)) > 1))
+                   OR (EXISTS (SELECT FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = empresa AND p.TIPO_COSTO IN ('E', 'U'))
+                       -- Each product by its key, its type read (not asked of an index: the one of
+                       -- layer-costed products would answer it by walking the company's).
+                       AND EXISTS (SELECT FROM (SELECT DISTINCT l.CODIGO_PRODUCTO FROM unnest(lineas) l) l
+                                    WHERE (SELECT p.TIPO_COSTO FROM IN_PRODUCTO p
+                                            WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO)
+                                          IN ('E', 'U')))) THEN
         -- Each movement alone would take its own stock rows and products, after the products of
         -- the one before: the stock rows (locations, then warehouse rows) of every line and change,
         -- then every product, are taken first, each in key order, as every writer takes them.

@@ -415,7 +415,10 @@ REVOKE ALL ON FUNCTION in_costo_capa_devuelve(char, char, char, integer) FROM PU
 
 -- The references recorded after the engine authorised the entry (the documents' routines do so),
 -- once per statement: the movements it referenced that are authorised and made layers, in key
--- order.
+-- order. Each movement is probed by its key, its layers first (an exit, the usual movement with a
+-- reference, made none: its header is not read); scalar subqueries, which no plan turns into a
+-- join that reads every authorised header (a merge join planned on the few rows of the statement
+-- walked the whole header index).
 CREATE OR REPLACE FUNCTION in_costo_capa_referencia() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
@@ -426,14 +429,15 @@ BEGIN
         SELECT k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO
           FROM (SELECT DISTINCT n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO
                   FROM nuevas n) k
-         WHERE EXISTS (SELECT FROM IN_MOVIMIENTO_ENC e
-                        WHERE e.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND e.CODIGO_BODEGA = k.CODIGO_BODEGA
-                          AND e.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO
-                          AND e.ESTADO_MOVIMIENTO = 'A')
-           AND EXISTS (SELECT FROM IN_COSTO_CAPA c
-                        WHERE c.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND c.CODIGO_BODEGA = k.CODIGO_BODEGA
-                          AND c.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
-                          AND c.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO)
+         WHERE CASE WHEN (SELECT true FROM IN_COSTO_CAPA c
+                           WHERE c.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND c.CODIGO_BODEGA = k.CODIGO_BODEGA
+                             AND c.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
+                             AND c.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO LIMIT 1)
+                    THEN (SELECT true FROM IN_MOVIMIENTO_ENC e
+                           WHERE e.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND e.CODIGO_BODEGA = k.CODIGO_BODEGA
+                             AND e.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
+                             AND e.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO AND e.ESTADO_MOVIMIENTO = 'A')
+                    ELSE false END
          ORDER BY 1, 2, 3, 4
     LOOP
         PERFORM in_costo_capa_devuelve(m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.CODIGO_TIPO_MOVIMIENTO, m.NUMERO_MOVIMIENTO);

@@ -308,11 +308,15 @@ BEGIN
                                                   FOR UPDATE)) AS disp) x)
     SELECT a.b, a.u, a.p, a.disp, f.p, f.total INTO u_bod, u_ubi, u_pro, u_disp, falta_p, falta_n
       FROM (SELECT array_agg(u.b) AS b, array_agg(u.u) AS u, array_agg(u.p) AS p, array_agg(u.disp) AS disp FROM u) a
+      -- Demand and stock summed per product in byte order (they only group: no codes compared in
+      -- the collation); the first short product in key order is sorted among the short ones only.
       LEFT JOIN LATERAL (SELECT d.p, coalesce(e.total, 0) AS total
-                           FROM (SELECT k.p, sum(k.q) AS total FROM unnest(l_pro, l_q_st) k(p, q) GROUP BY k.p) d
-                           LEFT JOIN (SELECT u.p, sum(u.disp) AS total FROM u WHERE u.disp > 0 GROUP BY u.p) e ON e.p = d.p
+                           FROM (SELECT k.p COLLATE "C" AS p, sum(k.q) AS total FROM unnest(l_pro, l_q_st) k(p, q)
+                                  GROUP BY 1) d
+                           LEFT JOIN (SELECT u.p COLLATE "C" AS p, sum(u.disp) AS total FROM u WHERE u.disp > 0
+                                       GROUP BY 1) e ON e.p = d.p
                           WHERE d.total > coalesce(e.total, 0)
-                          ORDER BY d.p
+                          ORDER BY d.p COLLATE "default"
                           LIMIT 1) f ON true;
     IF falta_p IS NOT NULL THEN
         RAISE EXCEPTION 'No hay existencia disponible del producto % en las bodegas de facturación de la sucursal % (disponible %)',

@@ -411,6 +411,44 @@ SELECT pg_temp.comprueba_filas(4, (pg_temp.capas(c.p), pg_temp.promedio(c.p)) = 
                ('VACE', '1@7 2@20', '15.6666666667'), ('VACU', '1@7', '7')) c(p, capas, promedio);
 SELECT pg_temp.cuadra('an entry of several lines');
 
+-- Exits of a layer-costed product out of two warehouses made and applied in one call, as a posting
+-- out of several warehouses applies them: one after another in the order given, each taking the
+-- product's layers (the company's, whatever the warehouse) as it would alone. DOS<E|U>: 2 in B1 at
+-- 10, then 3 in B2 at 12; B1 sends 1 out, then B2 2.
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO,
+                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
+                         CODIGO_MARCA)
+SELECT 'COS', 'DOS' || t, 'Producto DOS' || t, t, 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR' FROM unnest(ARRAY['E', 'U']) t;
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+SELECT 'COS', 'DOS' || t, 'UNI', 'Unidad', 1, 'A' FROM unnest(ARRAY['E', 'U']) t;
+SELECT pg_temp.mov('ENT', 'DOS' || t, 2, 10) FROM unnest(ARRAY['E', 'U']) t;
+SELECT in_movimiento_aplica('COS', 'B2', 'ENT', p.numero, p.directas)
+  FROM in_movimiento_prepara('COS', 'B2', 'ENT', getdate(), NULL, NULL,
+                             ARRAY[('U1', 'DOSE', 'UNI', 3), ('U1', 'DOSU', 'UNI', 3)]::in_linea_movimiento[], ARRAY[12, 12]) p;
+CREATE TEMP TABLE dos_bodegas AS
+SELECT p.numeros, p.directas
+  FROM in_movimientos_prepara('COS', 'SAL', getdate(), NULL, 'Dos bodegas', ARRAY['B1', 'B2']::char(5)[],
+                              ARRAY['B1', 'B1', 'B2', 'B2']::char(5)[],
+                              ARRAY[('U1', 'DOSE', 'UNI', 1), ('U1', 'DOSU', 'UNI', 1), ('U1', 'DOSE', 'UNI', 2),
+                                    ('U1', 'DOSU', 'UNI', 2)]::in_linea_movimiento[], NULL) p;
+SELECT in_movimiento_aplica(ARRAY(SELECT ROW('COS', k.b, 'SAL', k.n)::in_llave_movimiento
+                                    FROM unnest(ARRAY['B1', 'B2'], d.numeros) k(b, n)), d.directas, 0, NULL)
+  FROM dos_bodegas d;
+SELECT pg_temp.comprueba_filas(4, concat_ws(' ', trim_scale(l.COSTO_UNITARIO_ST), trim_scale(l.COSTO_TOTAL_MOV)) = c.linea
+                                  AND e.ESTADO_MOVIMIENTO = 'A',
+                               format('exit of %s from %s with another warehouse''s: %s %s, %s', c.p, c.b, l.COSTO_UNITARIO_ST,
+                                      l.COSTO_TOTAL_MOV, e.ESTADO_MOVIMIENTO))
+  FROM (VALUES ('B1', 'DOSE', '10 10'), ('B2', 'DOSE', '11 22'), ('B1', 'DOSU', '12 12'), ('B2', 'DOSU', '12 24')) c(b, p, linea)
+  CROSS JOIN dos_bodegas d
+  JOIN IN_MOVIMIENTO_DET l ON l.CODIGO_EMPRESA = 'COS' AND l.CODIGO_BODEGA = c.b AND l.CODIGO_TIPO_MOVIMIENTO = 'SAL'
+                          AND l.NUMERO_MOVIMIENTO = d.numeros[CASE c.b WHEN 'B1' THEN 1 ELSE 2 END] AND l.CODIGO_PRODUCTO = c.p
+  JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND e.CODIGO_BODEGA = l.CODIGO_BODEGA
+                          AND e.CODIGO_TIPO_MOVIMIENTO = l.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = l.NUMERO_MOVIMIENTO;
+SELECT pg_temp.comprueba_filas(2, pg_temp.capas(c.p) = c.capas, format('layers of %s after exits of two warehouses: %s', c.p,
+                                                                       pg_temp.capas(c.p)))
+  FROM (VALUES ('DOSE', '0@10 2@12'), ('DOSU', '2@10 0@12')) c(p, capas);
+SELECT pg_temp.cuadra('exits of two warehouses together');
+
 -- The check of the ledger finds layers whose value drifted from the ledger's (here a layer's cost
 -- written by hand): one row for the product, with the ledger's value and the layers'.
 UPDATE IN_COSTO_CAPA SET COSTO_UNITARIO_ST = COSTO_UNITARIO_ST + 1
