@@ -560,9 +560,13 @@ REVOKE ALL ON FUNCTION fa_costo_servicio(bpchar, bpchar, char(5)[]) FROM PUBLIC,
 -- (desde_pv) happened already: no period, series or range refusal, stock may go negative, and it
 -- keeps the till's authorisation login and date. nuevas: the invoice's lines when the caller has
 -- not written them (an order whose goods all leave from the dispatch rows it made): written once
--- the goods left, with their cost of sale, rather than written first and their cost set after.
+-- the goods left, with their cost of sale, rather than written first and their cost set after;
+-- factores, beside them: a line of goods' unit factor, as the caller read it (a line given one is
+-- taken as goods: neither its product nor its unit is looked up again, here or by the engine); a
+-- line without one (a service, or one the caller did not read) is looked up as a written line is.
+DROP FUNCTION IF EXISTS fa_factura_postea(FA_FACTURA_ENC, integer, boolean, FA_FACTURA_DET[]);
 CREATE OR REPLACE FUNCTION fa_factura_postea(e FA_FACTURA_ENC, pedido integer, desde_pv boolean,
-                                             nuevas FA_FACTURA_DET[]) RETURNS void
+                                             nuevas FA_FACTURA_DET[], factores numeric[]) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -607,6 +611,10 @@ DECLARE
     g_q_um   numeric[];
     g_q_st   numeric[];
     g_f      numeric[];
+    -- The same lines' factors by product and unit (an object keyed by the JSON array of both codes,
+    -- trimmed, one line each): each dispatch row takes its own by one look-up, not a walk of the
+    -- lines.
+    g_mapa   jsonb;
     -- The dispatch rows as movement lines, their warehouses and their units' factors (as read with
     -- the lines of goods); all the exits' lines, made and not yet written.
     d_bodegas char(5)[];
@@ -663,8 +671,9 @@ BEGIN
         SELECT count(*), coalesce(bool_or(d.servicio IS NULL), false), array_agg(d.p), array_agg(d.um), array_agg(d.q_st),
                array_agg(d.servicio), array_agg(d.id), array_agg(d.p) FILTER (WHERE d.bien),
                array_agg(d.um) FILTER (WHERE d.bien), array_agg(d.q_um) FILTER (WHERE d.bien),
-               array_agg(d.q_st) FILTER (WHERE d.bien), array_agg(d.factor) FILTER (WHERE d.bien)
-          INTO lineas, bienes, l_pro, l_um, l_q, l_serv, l_id, g_pro, g_um, g_q_um, g_q_st, g_f
+               array_agg(d.q_st) FILTER (WHERE d.bien), array_agg(d.factor) FILTER (WHERE d.bien),
+               jsonb_object_agg(jsonb_build_array(d.p::text, d.um::text)::text, d.factor) FILTER (WHERE d.bien)
+          INTO lineas, bienes, l_pro, l_um, l_q, l_serv, l_id, g_pro, g_um, g_q_um, g_q_st, g_f, g_mapa
           FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st, d.ctid AS id,
                        x.servicio, x.factor, x.servicio IS NULL AND d.CANTIDAD_ST > 0 AND x.factor IS NOT NULL AS bien
                   FROM FA_FACTURA_DET d
@@ -680,16 +689,22 @@ BEGIN
                    AND d.NUMERO_FACTURA = numero
                  ORDER BY d.CORR_INGRESO) d;
     ELSE
+        -- A line given with its factor is goods: no product looked up for its kind (no service
+        -- kinds passed for it), and the dispatch rows' factors are taken from its own.
         SELECT count(*), coalesce(bool_or(d.servicio IS NULL), false), array_agg(d.CODIGO_PRODUCTO), array_agg(d.CODIGO_UM),
-               array_agg(d.CANTIDAD_ST), array_agg(d.servicio)
-          INTO lineas, bienes, l_pro, l_um, l_q, l_serv
-          FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_ST, s.costo AS servicio
+               array_agg(d.CANTIDAD_ST), array_agg(d.servicio),
+               jsonb_object_agg(jsonb_build_array(d.CODIGO_PRODUCTO::text, d.CODIGO_UM::text)::text, d.factor)
+                   FILTER (WHERE d.factor IS NOT NULL)
+          INTO lineas, bienes, l_pro, l_um, l_q, l_serv, g_mapa
+          FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_ST, s.costo AS servicio, f.factor
                   FROM unnest(nuevas) WITH ORDINALITY d(CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA,
                                                        CODIGO_PRODUCTO, CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST,
                                                        DEVUELTO_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
                                                        PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C,
                                                        VALOR_NETO, VALOR_IVA, VALOR_TOTAL, COSTO_ST, COSTO_TOTAL, n)
-                  LEFT JOIN LATERAL fa_costo_servicio(empresa, d.CODIGO_PRODUCTO, servicios) s ON true
+                  CROSS JOIN LATERAL (SELECT fa_factura_postea.factores[d.n] AS factor) f
+                  LEFT JOIN LATERAL fa_costo_servicio(empresa, d.CODIGO_PRODUCTO,
+                                                      CASE WHEN f.factor IS NULL THEN servicios END) s ON true
                  ORDER BY d.n) d;
     END IF;
     IF lineas = 0 THEN
@@ -771,8 +786,7 @@ BEGIN
             -- warehouse once where its rows start.
             SELECT array_agg(r.CODIGO_BODEGA) FILTER (WHERE r.primera), array_agg(r.CODIGO_BODEGA),
                    array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento),
-                   array_agg((SELECT g.f FROM unnest(g_pro, g_um, g_f) g(p, u, f)
-                               WHERE g.p = r.CODIGO_PRODUCTO AND g.u = r.CODIGO_UM LIMIT 1))
+                   array_agg((g_mapa ->> jsonb_build_array(r.CODIGO_PRODUCTO::text, r.CODIGO_UM::text)::text)::numeric)
               INTO movs_b, d_bodegas, d_lineas, d_factores
               FROM (SELECT r.*, r.CODIGO_BODEGA IS DISTINCT FROM lag(r.CODIGO_BODEGA) OVER () AS primera FROM r) r;
         END IF;
@@ -805,15 +819,14 @@ BEGIN
         -- The dispatch rows read once (unless written just now), as the movement lines of their
         -- warehouses by place (in their key's order, no sort; each warehouse once where its rows
         -- start). The exits, one per warehouse, are made in one call (with the units' factors the
-        -- lines of goods were read with: the engine looks up no product, type, unit nor location of
+        -- lines of goods were read or given with: the engine looks up no product, type, unit nor location of
         -- a dispatch row, which holds them by their keys) and applied and authorised together: the
         -- checks, the headers, the stock pass, the lines' insert, their valuation and the ledger's
         -- upkeep (lines, products' locks, month starts) run once for the invoice.
         IF reservada OR NOT resto THEN
             SELECT array_agg(r.CODIGO_BODEGA) FILTER (WHERE r.primera), array_agg(r.CODIGO_BODEGA),
                    array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento),
-                   array_agg((SELECT g.f FROM unnest(g_pro, g_um, g_f) g(p, u, f)
-                               WHERE g.p = r.CODIGO_PRODUCTO AND g.u = r.CODIGO_UM LIMIT 1))
+                   array_agg((g_mapa ->> jsonb_build_array(r.CODIGO_PRODUCTO::text, r.CODIGO_UM::text)::text)::numeric)
               INTO movs_b, d_bodegas, d_lineas, d_factores
               FROM (SELECT r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM,
                            r.CODIGO_BODEGA IS DISTINCT FROM lag(r.CODIGO_BODEGA)
@@ -862,7 +875,10 @@ BEGIN
         PERFORM fa_factura_det_escribe(nuevas, c_st, c_total);
     END IF;
 
-    PERFORM fa_totales_ahora();
+    -- The totals are not made first: leaving 'P', the header takes every sum of its lines and
+    -- payments as they stand (its closing trigger, a statement run under the header's lock, which
+    -- sees lines any earlier statement of the transaction wrote), and the totals still owed to
+    -- those statements find the same sums at commit and write nothing.
     UPDATE FA_FACTURA_ENC f
        SET ESTADO_FACTURA = 'F',
            USUARIO_AUTORIZACION = CASE WHEN desde_pv THEN e.USUARIO_AUTORIZACION ELSE qev_usuario() END,
@@ -872,9 +888,9 @@ BEGIN
     PERFORM fa_resumen_dia_agrega(empresa, sucursal, serie, numero, 1);
 END
 $funcion$;
-COMMENT ON FUNCTION fa_factura_postea(FA_FACTURA_ENC, integer, boolean, FA_FACTURA_DET[]) IS
-    'Posts a pending invoice held by the caller (its lines written, or given): dispatch, exit movements, cost of sale, state F and the day summary';
-REVOKE ALL ON FUNCTION fa_factura_postea(FA_FACTURA_ENC, integer, boolean, FA_FACTURA_DET[])
+COMMENT ON FUNCTION fa_factura_postea(FA_FACTURA_ENC, integer, boolean, FA_FACTURA_DET[], numeric[]) IS
+    'Posts a pending invoice held by the caller (its lines written, or given with their goods'' factors): dispatch, exit movements, cost of sale, state F and the day summary';
+REVOKE ALL ON FUNCTION fa_factura_postea(FA_FACTURA_ENC, integer, boolean, FA_FACTURA_DET[], numeric[])
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The same, of an invoice whose lines are written.
@@ -884,7 +900,7 @@ CREATE OR REPLACE FUNCTION fa_factura_contabiliza(e FA_FACTURA_ENC, pedido integ
     LANGUAGE plpgsql SET search_path = public, pg_temp
 AS $funcion$
 BEGIN
-    PERFORM fa_factura_postea(e, fa_factura_contabiliza.pedido, fa_factura_contabiliza.desde_pv, NULL);
+    PERFORM fa_factura_postea(e, fa_factura_contabiliza.pedido, fa_factura_contabiliza.desde_pv, NULL, NULL);
 END
 $funcion$;
 COMMENT ON FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer, boolean) IS
@@ -917,7 +933,7 @@ BEGIN
         RAISE EXCEPTION 'Se detectó que la factura % ya no está pendiente, IMPOSIBLE FACTURARLA', e.NUMERO_FACTURA
               USING ERRCODE = 'P0001';
     END IF;
-    PERFORM fa_factura_postea(e, NULL, false, NULL);
+    PERFORM fa_factura_postea(e, NULL, false, NULL, NULL);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE fa_facturacion(bpchar, bpchar, bpchar, integer) IS

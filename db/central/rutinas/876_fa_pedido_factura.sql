@@ -44,8 +44,10 @@ DECLARE
     -- The same lines whole, in that sequence (the invoice's lines are made from them).
     l_det    FA_PEDIDO_DET[];
     -- The invoice's lines, and whether the posting writes them (its goods all leave from the
-    -- reservations).
+    -- reservations); beside them, a line of goods' unit factor (none for a service), which the
+    -- posting takes rather than looking the line up again.
     nuevas   FA_FACTURA_DET[];
+    factores numeric[];
     -- Whether a line of goods is reserved in part, whether any is reserved, whether any has
     -- something pending, whether any line has something to invoice; whether the goods all leave
     -- from their reservations (the lines are written after the dispatch, with their cost).
@@ -172,13 +174,16 @@ BEGIN
     SELECT array_agg(ROW(empresa, sucursal, serie, factura, x.CODIGO_PRODUCTO, x.CODIGO_UM, x.corr, x.cantidad_um,
                          x.cantidad_st, 0, x.precio_um, x.descuento_producto, x.precio_um_neto, x.precio_um_iva,
                          x.valor_bruto, x.valor_descuento_p, x.valor_descuento_c, x.valor_neto, x.valor_iva, x.valor_total,
-                         0, 0)::FA_FACTURA_DET ORDER BY x.corr)
-      INTO nuevas
-      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, row_number() OVER (ORDER BY d.ordinality) AS corr, v.cantidad_um,
+                         0, 0)::FA_FACTURA_DET ORDER BY x.corr),
+           array_agg(CASE WHEN x.bien THEN x.factor END ORDER BY x.corr)
+      INTO nuevas, factores
+      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, row_number() OVER (ORDER BY d.ordinality) AS corr, l.bien, l.factor,
+                   v.cantidad_um,
                    l.cantidad_st, v.precio_um, v.descuento_producto, v.precio_um_neto, v.precio_um_iva, v.valor_bruto,
                    v.valor_descuento_p, v.valor_descuento_c, v.valor_neto, v.valor_iva, v.valor_total
               FROM unnest(l_det) WITH ORDINALITY d
-              CROSS JOIN LATERAL (SELECT l_q[d.ordinality] AS cantidad_st, l_f[d.ordinality] AS factor) l
+              CROSS JOIN LATERAL (SELECT l_q[d.ordinality] AS cantidad_st, l_f[d.ordinality] AS factor,
+                                         l_bien[d.ordinality] AS bien) l
               CROSS JOIN LATERAL (SELECT round(l.cantidad_st / l.factor, 5) AS q) q
               CROSS JOIN LATERAL (SELECT d.CANTIDAD_UM AS cantidad_um, d.PRECIO_UM AS precio_um,
                                          d.DESCUENTO_PRODUCTO AS descuento_producto, d.PRECIO_UM_NETO AS precio_um_neto,
@@ -280,8 +285,9 @@ BEGIN
         EXECUTE 'SET CONSTRAINTS ' || pagos || ' DEFERRED';
     END IF;
 
-    -- Posted: the goods leave from the reservations (released meanwhile) and the rest's dispatch.
-    PERFORM fa_factura_postea(f, pedido, false, CASE WHEN despues THEN nuevas END);
+    -- Posted: the goods leave from the reservations (released meanwhile) and the rest's dispatch;
+    -- lines it writes come with the factors read above.
+    PERFORM fa_factura_postea(f, pedido, false, CASE WHEN despues THEN nuevas END, CASE WHEN despues THEN factores END);
 
     -- The order: what was invoiced, its next sequence, its state (its lines while it is pending),
     -- the invoice it became.

@@ -450,3 +450,28 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
                  AND (SELECT RESERVA_UM FROM FA_FACTURA_RESERVA
                        WHERE CODIGO_EMPRESA = 'PED' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 94) = 1$$, :p13));
 SELECT pg_temp.pasos('one place in two units', 'PED');
+
+-- Lines of goods in boxes of 12 and in units beside a service, each reserved at one place: the
+-- invoice's exits leave the stock by each line's own unit factor (the box in stock units, twelve
+-- each), one exit line per unit and none for the service, valued at the stock's cost.
+SELECT pg_temp.pedido(ARRAY['PP CAJ 2', 'SRV UNI 1', 'PP UNI 3']) AS p14 \gset
+INSERT INTO paso (n, sentencia, esperado, despues) VALUES
+    (1, format($$SELECT pg_temp.reserva(%s, 'B3', 'U1', 'PP', 'CAJ', 2, 'CAJ');
+                 SELECT pg_temp.reserva(%s, 'B3', 'U1', 'PP', 'UNI', 3, 'UNI');
+                 SELECT * FROM fa_pedido_a_factura('PED', 'S1', %s, 'FC', 110)$$, :p14, :p14, :p14), 'ok',
+        format($$pg_temp.pedido_es(%s) = 'F 2 | PP CAJ 24 0 24, SRV UNI 1 0 1, PP UNI 3 0 3'
+                 AND pg_temp.factura_es('FC', 110) = 'F 1 | PP CAJ 2 224.0000, SRV UNI 1 56.0000, PP UNI 3 33.6000'
+                 AND pg_temp.despacho('FC', 110) = ARRAY['B3 U1 PP CAJ 24', 'B3 U1 PP UNI 3']
+                 AND (SELECT array_agg(format('%%s %%s %%s %%s %%s', rtrim(d.CODIGO_BODEGA), rtrim(d.CODIGO_UM),
+                                              trim_scale(d.SALIDA_UM), trim_scale(d.SALIDA_ST), trim_scale(d.COSTO_TOTAL_MOV))
+                                       ORDER BY d.CODIGO_UM)
+                        FROM IN_MOVIMIENTO_REFERENCIA f
+                        JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND d.CODIGO_BODEGA = f.CODIGO_BODEGA
+                                                AND d.CODIGO_TIPO_MOVIMIENTO = f.CODIGO_TIPO_MOVIMIENTO
+                                                AND d.NUMERO_MOVIMIENTO = f.NUMERO_MOVIMIENTO
+                       WHERE f.CODIGO_EMPRESA = 'PED' AND f.TIPO_REFERENCIA = 'FA' AND f.REFERENCIA2 = 'FC'
+                         AND f.REFERENCIA3 = '110') = ARRAY['B3 CAJ 2 24 120', 'B3 UNI 3 3 15']
+                 AND (SELECT array_agg(trim_scale(d.COSTO_TOTAL) ORDER BY d.CORR_INGRESO) FROM FA_FACTURA_DET d
+                       WHERE d.CODIGO_EMPRESA = 'PED' AND d.CODIGO_SERIE = 'FC' AND d.NUMERO_FACTURA = 110)
+                     = ARRAY[120, 0, 15]::numeric[]$$, :p14));
+SELECT pg_temp.pasos('boxes, units and a service', 'PED');
