@@ -114,6 +114,22 @@ SELECT pg_temp.comprueba_fila(p.precio_um = 10.05 AND p.monto = 30.15 AND p.cant
                               AND q.precio_um = 120.6 AND q.monto = 241.2 AND q.cantidad_st = 24,
                               'pv_precio: the price as sold, its amount and the stock quantity')
   FROM pv_precio('E01', 'S01', 'P1', 'UNI', 'GTQ', 'PUB', 3) p, pv_precio('E01', 'S01', 'P1', 'CJ', 'GTQ', 'PUB', 2) q;
+-- The same price as a row of one call, with the parameters' row handed in by a caller that read it.
+SELECT pg_temp.comprueba_fila((p).precio_um = 120.6 AND (p).monto = 241.2 AND (p).cantidad_st = 24,
+                              'pv_precio as an expression, with the parameters handed in: ' || p::text)
+  FROM (SELECT pv_precio('E01', 'S01', 'P1', 'CJ', 'GTQ', 'PUB', 2, 1, x) p FROM PV_PARAMETRO x WHERE x.CODIGO_EMPRESA = 'E01') y;
+
+-- The value recognised rounds half to even, whatever the sign; what is not a half rounds to the
+-- nearest.
+CREATE TEMPORARY TABLE redondeos (valor numeric, decimales integer, esperado numeric);
+INSERT INTO redondeos VALUES
+    (0.125, 2, 0.12), (0.135, 2, 0.14), (-0.125, 2, -0.12), (-0.135, 2, -0.14), (2.5, 0, 2), (3.5, 0, 4),
+    (-2.5, 0, -2), (-3.5, 0, -4), (1.005, 2, 1.00), (1.015, 2, 1.02), (1.0051, 2, 1.01), (-1.0049, 2, -1.00),
+    (12.344999, 2, 12.34), (12.3451, 2, 12.35), (0, 2, 0), (0.5, 0, 0), (-0.5, 0, 0), (1.5, 0, 2), (24.6125, 3, 24.612),
+    (24.6135, 3, 24.614), (99999999999.995, 2, 100000000000.00), (99999999999.985, 2, 99999999999.98), (NULL, 2, NULL);
+SELECT pg_temp.comprueba_filas(23, pv_redondea_par(r.valor, r.decimales) IS NOT DISTINCT FROM r.esperado,
+                               format('%s at %s decimals gives %s', r.valor, r.decimales, pv_redondea_par(r.valor, r.decimales)))
+  FROM redondeos r;
 
 -- Receipts as payments: an authorised one with balance; a cancelled one, one short or unknown
 -- refused; a delete gives the balance back.

@@ -78,9 +78,14 @@ COMMENT ON FUNCTION pv_exige_permiso(text) IS 'Refuses a login whose till user r
 -- hierarchy; none: the document's). Price: the document currency's row, else the base currency's
 -- divided by the document currency's rate, else (DEDUCE_PRECIO_UM 'S') another unit's, the stock
 -- unit's first, times factor(unit) / factor(other). Computed prices go to the product's price
--- decimals (at most 4).
+-- decimals (at most 4). A caller that has read the company's PV_PARAMETRO row in its own statement
+-- hands it in (parametro), and it is not read again; the currency's rate is read only when the
+-- list's row of this unit and currency does not price the line.
+-- It gained the parameters' row: made again.
+DROP FUNCTION IF EXISTS pv_precio_int(bpchar, bpchar, bpchar, bpchar, bpchar, numeric);
 CREATE OR REPLACE FUNCTION pv_precio_int(codigo_empresa bpchar, codigo_producto bpchar, codigo_um bpchar,
                                          codigo_moneda bpchar, codigo_nivel bpchar, cantidad_st numeric,
+                                         parametro PV_PARAMETRO DEFAULT NULL,
                                          OUT precio numeric, OUT iva_en_precio bpchar)
     LANGUAGE plpgsql STABLE
 AS $funcion$
@@ -98,14 +103,17 @@ DECLARE
     tasa     numeric;
     factor   numeric;
     dec      integer;
+    a        PV_PARAMETRO := pv_precio_int.parametro;
     r        record;
 BEGIN
-    SELECT p.IVA_EN_PRECIO, p.CANT_BASE_DE_PRECIO, p.DEDUCE_PRECIO_UM, p.UNIDAD_MEDIDA_ST, p.MONEDA_BASE,
-           m.TASA_EQUIVALENTE_A_BASE
-      INTO iva_en_precio, base_q, deduce, um_st, base, tasa
-      FROM PV_PARAMETRO p
-      LEFT JOIN PV_MONEDA m ON m.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND m.CODIGO_MONEDA = moneda
-     WHERE p.CODIGO_EMPRESA = empresa;
+    IF a.CODIGO_EMPRESA IS NULL THEN
+        SELECT * INTO a FROM PV_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa;
+    END IF;
+    iva_en_precio := a.IVA_EN_PRECIO;
+    base_q := a.CANT_BASE_DE_PRECIO;
+    deduce := a.DEDUCE_PRECIO_UM;
+    um_st := a.UNIDAD_MEDIDA_ST;
+    base := a.MONEDA_BASE;
 
     IF base_q = 'S' THEN
         SELECT n.CODIGO_NIVEL_PRECIO INTO nivel
@@ -138,6 +146,10 @@ BEGIN
         RETURN;
     END IF;
 
+    -- The rate exists only for a company with parameters, as when both were read together.
+    IF a.CODIGO_EMPRESA IS NOT NULL THEN
+        SELECT m.TASA_EQUIVALENTE_A_BASE INTO tasa FROM PV_MONEDA m WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_MONEDA = moneda;
+    END IF;
     SELECT least(greatest(p.DECIMALES_PRECIO, 0), 4), u.FACTOR_CONVERSION INTO dec, factor
       FROM PV_PRODUCTO p
       LEFT JOIN PV_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
@@ -170,7 +182,7 @@ BEGIN
           rtrim(producto), rtrim(um), coalesce(rtrim(nivel), ''), rtrim(moneda) USING ERRCODE = 'P0001';
 END
 $funcion$;
-COMMENT ON FUNCTION pv_precio_int(bpchar, bpchar, bpchar, bpchar, bpchar, numeric) IS
+COMMENT ON FUNCTION pv_precio_int(bpchar, bpchar, bpchar, bpchar, bpchar, numeric, PV_PARAMETRO) IS
     'Unit price of a product in the till''s price list for a unit, currency, level and stock-unit quantity; and whether it includes VAT';
 
 -- A line of a sale priced from its header: the stock-unit quantity, the price and the line's
@@ -207,6 +219,7 @@ DECLARE
     directo   boolean;
     precio    numeric;
     iva_en_p  char(1);
+    f         record;
     nada      text;
 BEGIN
     -- Calls whose result is not used are assignments: evaluated directly, without a query's
@@ -237,9 +250,10 @@ BEGIN
     cantidad_st := round(pv_factura_linea.cantidad_um * factor, 5);
     tasa := CASE WHEN exento = 'S' OR exento_c = 'S' THEN 0 ELSE e.PORCENTAJE_IVA END;
     IF NOT directo OR base_q = 'S' OR e.CODIGO_NIVEL_PRECIO IS NULL THEN
-        SELECT f.precio, f.iva_en_precio INTO precio, iva_en_p
-          FROM pv_precio_int(e.CODIGO_EMPRESA, pv_factura_linea.codigo_producto, pv_factura_linea.codigo_um, e.CODIGO_MONEDA,
-                             e.CODIGO_NIVEL_PRECIO, cantidad_st) f;
+        f := pv_precio_int(e.CODIGO_EMPRESA, pv_factura_linea.codigo_producto, pv_factura_linea.codigo_um, e.CODIGO_MONEDA,
+                           e.CODIGO_NIVEL_PRECIO, cantidad_st);
+        precio := f.precio;
+        iva_en_p := f.iva_en_precio;
     END IF;
     SELECT c.precio_um, c.descuento_producto, c.precio_um_neto, c.precio_um_iva, c.valor_bruto, c.valor_descuento_p,
            c.valor_descuento_c, c.valor_neto, c.valor_iva, c.valor_total

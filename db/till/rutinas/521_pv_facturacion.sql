@@ -36,27 +36,27 @@ CREATE OR REPLACE FUNCTION pv_monto_texto(monto numeric) RETURNS text
     RETURN to_char(round(monto, 2), 'FM999999999999990.00');
 COMMENT ON FUNCTION pv_monto_texto(numeric) IS 'An amount as the messages show it: two decimals, no separators';
 
--- Half to even at the given decimals (the value recognised for goods taken back).
+-- Half to even at the given decimals (the value recognised for goods taken back): the scaled
+-- value's half is kept down when what is below it is even (its remainder by 2 is exactly 0.5), else
+-- rounded half away from zero; the sign put back. A plain expression, which the planner puts in
+-- place of the call.
 CREATE OR REPLACE FUNCTION pv_redondea_par(valor numeric, decimales integer) RETURNS numeric
-    LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
-AS $funcion$
-DECLARE
-    escala constant numeric := power(10::numeric, pv_redondea_par.decimales);
-    s      constant numeric := abs(pv_redondea_par.valor) * escala;
-    f      numeric := floor(s);
-BEGIN
-    IF s - f > 0.5 OR (s - f = 0.5 AND mod(f, 2) = 1) THEN
-        f := f + 1;
-    END IF;
-    RETURN sign(pv_redondea_par.valor) * f / escala;
-END
-$funcion$;
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    RETURN sign(valor) * CASE WHEN mod(abs(valor) * power(10::numeric, decimales), 2) = 0.5
+                              THEN floor(abs(valor) * power(10::numeric, decimales))
+                              ELSE round(abs(valor) * power(10::numeric, decimales)) END
+           / power(10::numeric, decimales);
 COMMENT ON FUNCTION pv_redondea_par(numeric, integer) IS 'A value rounded half to even';
 
+-- The price as sold: a row of one call, taken as an expression (p := pv_precio(...)) or as a
+-- query's row by the program. A caller that has read the company's PV_PARAMETRO row hands it in
+-- (parametro), for the list's price not to read it again.
+-- Its result became a single row, and it gained the parameters' row: made again.
+DROP FUNCTION IF EXISTS pv_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, integer);
 CREATE OR REPLACE FUNCTION pv_precio(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_producto bpchar,
                                      codigo_um bpchar, codigo_moneda bpchar, codigo_nivel bpchar, cantidad numeric,
-                                     resultado integer DEFAULT 1)
-    RETURNS TABLE (precio_um numeric, monto numeric, cantidad_st numeric)
+                                     resultado integer DEFAULT 1, parametro PV_PARAMETRO DEFAULT NULL,
+                                     OUT precio_um numeric, OUT monto numeric, OUT cantidad_st numeric)
     LANGUAGE plpgsql STABLE
 AS $funcion$
 #variable_conflict use_column
@@ -83,40 +83,42 @@ BEGIN
     END IF;
     cantidad_st := round(pv_precio.cantidad * factor, 5);
     precio_um := (pv_precio_int(pv_precio.codigo_empresa, pv_precio.codigo_producto, pv_precio.codigo_um,
-                                pv_precio.codigo_moneda, pv_precio.codigo_nivel, cantidad_st)).precio;
+                                pv_precio.codigo_moneda, pv_precio.codigo_nivel, cantidad_st, pv_precio.parametro)).precio;
     monto := round(pv_precio.cantidad * precio_um, 2);
-    RETURN NEXT;
 END
 $funcion$;
-COMMENT ON FUNCTION pv_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, integer) IS
+COMMENT ON FUNCTION pv_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, integer, PV_PARAMETRO) IS
     'Price as sold of a quantity of a product in a unit, currency and level: unit price, amount and stock-unit quantity';
 
 -- Goods taken back (as a sale's payment or on a return voucher): into a warehouse and location of
 -- the point, in a goods state (reason 'ESTME'), at a percentage no greater than the till's
--- PORCENTAJE_DEVOLUCION.
+-- PORCENTAJE_DEVOLUCION (maximo, which the caller reads with its own row of PV_PARAMETRO).
+-- Called only by the trigger below and the voucher line's (550_pv_vale_dev.sql), which run with
+-- the search path set.
+-- It takes the till's percentage instead of reading it: made again.
+DROP FUNCTION IF EXISTS pv_valida_devolucion(bpchar, bpchar, bpchar, bpchar, numeric);
 CREATE OR REPLACE FUNCTION pv_valida_devolucion(codigo_empresa bpchar, codigo_bodega bpchar, codigo_ubica bpchar,
-                                                valor_motivo bpchar, porc_aplicable numeric) RETURNS void
-    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+                                                valor_motivo bpchar, porc_aplicable numeric, maximo numeric)
+    RETURNS void
+    LANGUAGE plpgsql STABLE
 AS $funcion$
 DECLARE
-    maximo     numeric;
     bodega     boolean;
     ubicacion  boolean;
     estado     boolean;
 BEGIN
     -- Everything it checks in one look-up; refused in the order the messages are given.
-    SELECT (SELECT x.PORCENTAJE_DEVOLUCION FROM PV_PARAMETRO x WHERE x.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa),
-           EXISTS (SELECT FROM PV_BODEGA b WHERE b.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa
+    SELECT EXISTS (SELECT FROM PV_BODEGA b WHERE b.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa
                                              AND b.CODIGO_BODEGA = pv_valida_devolucion.codigo_bodega AND b.BODEGA_DEL_PUNTO = 1),
            EXISTS (SELECT FROM PV_UBICACION u WHERE u.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa
                                                 AND u.CODIGO_BODEGA = pv_valida_devolucion.codigo_bodega
                                                 AND u.CODIGO_UBICA = pv_valida_devolucion.codigo_ubica),
            EXISTS (SELECT FROM PV_MOTIVO m WHERE m.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa AND m.TIPO_MOTIVO = 'ESTME'
                                              AND m.VALOR_MOTIVO = pv_valida_devolucion.valor_motivo)
-      INTO maximo, bodega, ubicacion, estado;
+      INTO bodega, ubicacion, estado;
     IF pv_valida_devolucion.porc_aplicable IS NULL OR pv_valida_devolucion.porc_aplicable < 0
-       OR pv_valida_devolucion.porc_aplicable > coalesce(maximo, 0) THEN
-        RAISE EXCEPTION 'El porcentaje aplicado no puede ser mayor a % %%', trim_scale(coalesce(maximo, 0))
+       OR pv_valida_devolucion.porc_aplicable > coalesce(pv_valida_devolucion.maximo, 0) THEN
+        RAISE EXCEPTION 'El porcentaje aplicado no puede ser mayor a % %%', trim_scale(coalesce(pv_valida_devolucion.maximo, 0))
               USING ERRCODE = 'P0001';
     END IF;
     IF NOT bodega THEN
@@ -133,7 +135,7 @@ BEGIN
     END IF;
 END
 $funcion$;
-COMMENT ON FUNCTION pv_valida_devolucion(bpchar, bpchar, bpchar, bpchar, numeric) IS
+COMMENT ON FUNCTION pv_valida_devolucion(bpchar, bpchar, bpchar, bpchar, numeric, numeric) IS
     'Refuses goods taken back outside the point''s warehouses and locations, in no goods state or above the till''s percentage';
 
 -- Goods taken back: priced in the sale's currency and level, valued at the percentage applied
@@ -143,18 +145,24 @@ CREATE OR REPLACE FUNCTION pv_factura_devolucion_antes() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 DECLARE
-    e       PV_FACTURA_ENC;
+    e       record;
     p       record;
+    nada    text;
 BEGIN
-    SELECT * INTO e FROM PV_FACTURA_ENC f
+    -- The sale's currency and level and the till's parameters in one look-up; the checks and the
+    -- price take the parameters from it, as assignments (no query's executor).
+    SELECT f.CODIGO_MONEDA, f.CODIGO_NIVEL_PRECIO, x AS parametro INTO e
+      FROM PV_FACTURA_ENC f
+      LEFT JOIN PV_PARAMETRO x ON x.CODIGO_EMPRESA = f.CODIGO_EMPRESA
      WHERE f.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
        AND f.SECUENCIA_INGRESO = NEW.SECUENCIA_INGRESO;
     IF NOT FOUND THEN
         RETURN NEW;   -- the foreign key refuses it
     END IF;
-    PERFORM pv_valida_devolucion(NEW.CODIGO_EMPRESA, NEW.CODIGO_BODEGA, NEW.CODIGO_UBICA, NEW.VALOR_MOTIVO, NEW.PORC_APLICABLE);
-    SELECT * INTO p FROM pv_precio(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM, e.CODIGO_MONEDA,
-                                   e.CODIGO_NIVEL_PRECIO, NEW.CANTIDAD_UM);
+    nada := pv_valida_devolucion(NEW.CODIGO_EMPRESA, NEW.CODIGO_BODEGA, NEW.CODIGO_UBICA, NEW.VALOR_MOTIVO, NEW.PORC_APLICABLE,
+                                 (e.parametro).PORCENTAJE_DEVOLUCION);
+    p := pv_precio(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM, e.CODIGO_MONEDA,
+                   e.CODIGO_NIVEL_PRECIO, NEW.CANTIDAD_UM, 1, e.parametro);
     NEW.PRECIO_UM := p.precio_um;
     NEW.CANTIDAD_ST := p.cantidad_st;
     NEW.TOTAL_APLICADO := pv_redondea_par(p.monto * NEW.PORC_APLICABLE / 100, 2);
@@ -654,11 +662,11 @@ COMMENT ON FUNCTION pv_genera_recibo(bpchar, bpchar, integer) IS
     'Moves a pending till sale''s payments into a new cash receipt, which then pays the sale; its number';
 
 REVOKE ALL ON FUNCTION pv_facturacion(bpchar, bpchar, bpchar, integer, bpchar, text), pv_genera_recibo(bpchar, bpchar, integer),
-                       pv_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, integer)
+                       pv_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, integer, PV_PARAMETRO)
     FROM PUBLIC;
 REVOKE ALL ON PROCEDURE pv_anula_factura(bpchar, bpchar, integer, bpchar, text, text) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION pv_facturacion(bpchar, bpchar, bpchar, integer, bpchar, text), pv_genera_recibo(bpchar, bpchar, integer),
-                          pv_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, integer)
+                          pv_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, integer, PV_PARAMETRO)
     TO qev_pv_usuarios, qev_administradores;
 GRANT EXECUTE ON PROCEDURE pv_anula_factura(bpchar, bpchar, integer, bpchar, text, text) TO qev_pv_usuarios, qev_administradores;
 

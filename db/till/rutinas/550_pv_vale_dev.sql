@@ -59,36 +59,36 @@ CREATE OR REPLACE TRIGGER TR_PV_VALE_DEV_ENC_ANTES_CLIENTE BEFORE UPDATE ON PV_V
 
 -- A line: checked as goods taken back as a sale's payment are (pv_valida_devolucion), priced in
 -- the base currency at the customer's level, valued as they are. By key (enable_seqscan off), as
--- the line save: its plans are kept for the connection.
+-- the line save: its plans are kept for the connection. The till's parameters are read once, with
+-- the voucher, and handed to the checks and the price; both are called as assignments (no query's
+-- executor) and the value's rounding is a plain expression.
 CREATE OR REPLACE FUNCTION pv_vale_dev_det_antes() RETURNS trigger
     LANGUAGE plpgsql
     SET search_path = public, pg_temp SET enable_seqscan = off
 AS $funcion$
 DECLARE
-    cliente integer;
-    moneda  char(5);
-    nivel   char(5);
+    v       record;
     p       record;
     nada    text;
 BEGIN
-    -- The voucher's customer, the base currency and the customer's price level in one look-up.
-    SELECT v.CODIGO_CLIENTE, x.MONEDA_BASE,
-           (SELECT c.CODIGO_NIVEL_PRECIO FROM PV_CLIENTE c
-             WHERE c.CODIGO_EMPRESA = v.CODIGO_EMPRESA AND c.CODIGO_CLIENTE = v.CODIGO_CLIENTE
+    -- The voucher's customer's price level and the till's parameters in one look-up.
+    SELECT (SELECT c.CODIGO_NIVEL_PRECIO FROM PV_CLIENTE c
+             WHERE c.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND c.CODIGO_CLIENTE = e.CODIGO_CLIENTE
              ORDER BY c.NIT_CLIENTE
-             LIMIT 1)
-      INTO cliente, moneda, nivel
-      FROM PV_VALE_DEV_ENC v
-      LEFT JOIN PV_PARAMETRO x ON x.CODIGO_EMPRESA = v.CODIGO_EMPRESA
-     WHERE v.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND v.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
-       AND v.NUMERO_VALE = NEW.NUMERO_VALE;
+             LIMIT 1) AS nivel,
+           x AS parametro
+      INTO v
+      FROM PV_VALE_DEV_ENC e
+      LEFT JOIN PV_PARAMETRO x ON x.CODIGO_EMPRESA = e.CODIGO_EMPRESA
+     WHERE e.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
+       AND e.NUMERO_VALE = NEW.NUMERO_VALE;
     IF NOT FOUND THEN
         RETURN NEW;   -- the foreign key refuses it
     END IF;
-    -- An assignment of one call: evaluated directly, without a query's executor (PERFORM).
-    nada := pv_valida_devolucion(NEW.CODIGO_EMPRESA, NEW.CODIGO_BODEGA, NEW.CODIGO_UBICA, NEW.VALOR_MOTIVO, NEW.PORC_APLICABLE);
-    SELECT * INTO p FROM pv_precio(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM, moneda,
-                                   nivel, NEW.CANTIDAD_UM);
+    nada := pv_valida_devolucion(NEW.CODIGO_EMPRESA, NEW.CODIGO_BODEGA, NEW.CODIGO_UBICA, NEW.VALOR_MOTIVO, NEW.PORC_APLICABLE,
+                                 (v.parametro).PORCENTAJE_DEVOLUCION);
+    p := pv_precio(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM, (v.parametro).MONEDA_BASE,
+                   v.nivel, NEW.CANTIDAD_UM, 1, v.parametro);
     NEW.PRECIO_UM := p.precio_um;
     NEW.CANTIDAD_ST := p.cantidad_st;
     NEW.TOTAL_APLICADO := pv_redondea_par(p.monto * NEW.PORC_APLICABLE / 100, 2);
