@@ -28,15 +28,13 @@ std::function<void(Pagos_documento::Descripcion&)> Pagos_PV(Forma_venta* forma)
             return false;
         };
         // The till's customers are their tax numbers (code 0 for those added here).
-        d.pagaCheques = [forma] {
+        d.lecturaCheques = [forma] {
             const QString nit = forma->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
             QString codigo = forma->cuadros().campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
             if (!Es_numero(codigo))
                 codigo = QStringLiteral("0");
-            Resultado rs;
             return Sentencia_ligada{QStringLiteral("Select PAGA_EN_CHEQUES From PV_CLIENTE Where CODIGO_EMPRESA = $1"
-                                                  " And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"), {servicios().ID_EMPRESA(), nit, codigo}, &rs}.ejecuta()
-                   && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
+                                                  " And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"), {servicios().ID_EMPRESA(), nit, codigo}};
         };
     };
 }

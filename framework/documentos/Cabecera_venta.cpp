@@ -121,9 +121,11 @@ bool Cabecera_venta::guarda(int modo, QList<QPair<QString, QVariant>> valores, Q
         return false;
     valores.prepend(qMakePair(QStringLiteral("modo_abc"), QVariant(modo)));
     const Sentencia_ligada sentencia = llamada(QStringLiteral("CALL ") + f_.procedimiento, valores);
-    // A document numbered before its header keeps that number: the procedure hands nothing back.
+    // A document numbered before its header keeps that number: the procedure hands nothing back,
+    // so its call waits for what the save sends next (alone ahead of it), or for the COMMIT when it
+    // is the save's last statement; a refusal then rolls the save back all the same.
     if (f_.numeradoAntes)
-        return sentencia.ejecuta();
+        return Ejecuta_al_confirmar({sentencia});
     Resultado rs;
     if (sentencia.lee(rs) != Lectura::Filas)
         return false;

@@ -56,7 +56,8 @@ public:
     bool lee_lineas(Resultado& rs);
     void olvida_lineas() { lineas_.reset(); }
     // The header saved in the mode with its values (after the key and number); the number the
-    // procedure hands back in `devuelto` (empty when it hands none).
+    // procedure hands back in `devuelto` (empty when it hands none). A document numbered before
+    // its header has the call held for the save's next statement or its COMMIT.
     bool guarda(int modo, QList<QPair<QString, QVariant>> valores, QString& devuelto) const;
 
 private:

@@ -45,7 +45,9 @@ bool Guarda_cabecera::guarda(int modo, const Valores& valores)
     for (const auto& [columna, valor] : valores)
         llamada += QStringLiteral(", ") + columna + QStringLiteral(" => ") + s.valor(valor);
     s.agrega(llamada + QLatin1Char(')'));
-    return s.ejecuta();
+    // It hands nothing back: it waits for what the save sends next (alone ahead of it), or for the
+    // COMMIT when it is the save's last statement; a refusal then rolls the save back all the same.
+    return Ejecuta_al_confirmar({s});
 }
 
 bool Guarda_cabecera::bloquea_existencias(const QList<Lugar>& lugares) const

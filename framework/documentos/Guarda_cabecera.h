@@ -1,8 +1,9 @@
 #pragma once
 // A document's header saved, and its lines deleted, inside the caller's transaction:
 // - the header through CALL abc_<tabla>(modo_abc => <mode>, <column> => <value>, ...), every value
-//   bound; with `soloCambiado`, left out in Modificar when its values are the ones of the last save
-//   that committed (a save reports how it ended through termina);
+//   bound, held for the transaction's next statement or its COMMIT (Ejecuta_al_confirmar: a
+//   refusal then still undoes the save); with `soloCambiado`, left out in Modificar when its values
+//   are the ones of the last save that committed (a save reports how it ended through termina);
 // - the stock ledger rows of the lines about to be written, locked in the engine's key order
 //   (in_bloquea_existencias) before the first line's statement locks its own;
 // - every line of the document deleted, or one line by its key.

@@ -38,7 +38,9 @@ const char* const NOMBRES_MONTOS[] = {
 
 Montos_venta::Diferidas::~Diferidas()
 {
-    if (m_.pendiente_)
+    // An inner one leaves the change to the outermost: what it would read now (a form cleared
+    // before the document is shown again) is not what is shown at the end.
+    if (!antes_ && m_.pendiente_)
         m_.cambio();
     m_.difiere_ = antes_;
 }

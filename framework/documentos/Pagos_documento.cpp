@@ -305,19 +305,29 @@ void Pagos_documento::Configura_OtrosPagos()
                             + (rs.texto(3).trimmed() == QLatin1String("I") ? QStringLiteral(" (*)") : QString()));
 }
 
-void Pagos_documento::Muestra(bool actual)
+Sentencia_ligada Pagos_documento::lectura_cheques() const
+{
+    if (d_.lecturaCheques)
+        return d_.lecturaCheques();
+    return {QStringLiteral("Select PAGA_EN_CHEQUES From GN_CLIENTE Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2"),
+            {servicios().ID_EMPRESA(), Texto_recortado_o_nulo(Numero_de(d_.cliente()))}};
+}
+
+void Pagos_documento::Muestra(bool actual, const Resultado* cheques)
 {
     actual_ = actual;
     if (actual) {
         Resultado rs;
-        const bool cheques = d_.pagaCheques
-                                 ? d_.pagaCheques()
-                                 : Sentencia_ligada{QStringLiteral("Select PAGA_EN_CHEQUES From GN_CLIENTE Where CODIGO_EMPRESA = $1"
-                                                                  " And CODIGO_CLIENTE = $2"), {servicios().ID_EMPRESA(), Texto_recortado_o_nulo(Numero_de(d_.cliente()))}, &rs}.ejecuta()
-                                       && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
+        if (!cheques) {
+            Sentencia_ligada lectura = lectura_cheques();
+            lectura.destino = &rs;
+            if (lectura.ejecuta())
+                cheques = &rs;
+        }
+        const bool conCheques = cheques && !cheques->eof() && cheques->texto(1).trimmed() == QLatin1String("S");
         const QScopedValueRollback<bool> c(construyendo_, true);
-        lblDET_PAGO->setTabEnabled(CHEQUES, cheques);
-        lblDET_PAGO->setCurrentIndex(cheques ? CHEQUES : TARJETAS);
+        lblDET_PAGO->setTabEnabled(CHEQUES, conCheques);
+        lblDET_PAGO->setCurrentIndex(conCheques ? CHEQUES : TARJETAS);
     }
     Cambia_subtab();
     if (actual)

@@ -71,8 +71,9 @@ public:
         QString catalogos = QStringLiteral("GN_");
         // The other types have a state (ESTADO_TIPO_PAGO, an inactive one marked " (*)").
         bool estadoTipos = true;
-        // Whether the customer pays with cheques; none: PAGA_EN_CHEQUES of GN_CLIENTE by its code.
-        std::function<bool()> pagaCheques;
+        // The read of whether the customer pays with cheques (its first column 'S' when so); none:
+        // PAGA_EN_CHEQUES of GN_CLIENTE by its code.
+        std::function<Sentencia_ligada()> lecturaCheques;
         QString tituloDevolucion = QStringLiteral("Devoluciones ");
         // Receipts ('R') and vouchers ('V') paid with: their other-type rows are picked from a list
         // (double click or F4), never typed. `eligeDocumento` shows the kind's list and gives the
@@ -87,8 +88,11 @@ public:
     // The other payment types' sub-tabs, once when the form is set up.
     void Configura_OtrosPagos();
     // The tab shown: the Cheques sub-tab only for a customer who pays with cheques, the grid of the
-    // sub-tab chosen, the focus in the cash box. `actual` false: another tab is shown.
-    void Muestra(bool actual);
+    // sub-tab chosen, the focus in the cash box. `actual` false: another tab is shown. `cheques`:
+    // the rows of lectura_cheques when they were read with something else (else read here).
+    void Muestra(bool actual, const Resultado* cheques = nullptr);
+    // The read of whether the shown customer pays with cheques, for Muestra.
+    Sentencia_ligada lectura_cheques() const;
     // The sub-tab switch: the grid of the current sub-tab rebuilt from the stored rows.
     void Cambia_subtab();
     void Calcula_Pagos();

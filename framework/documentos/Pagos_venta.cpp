@@ -54,10 +54,12 @@ bool Pagos_venta::contado() const
     return contado(Codigo_combo(f_.cuadros.lista(QStringLiteral("CODIGO_CONDICION"))).trimmed());
 }
 
-bool Pagos_venta::en_espera(bool* fallo) const
+bool Pagos_venta::en_espera(bool* fallo, const QList<Sentencia_ligada>& con, bool* enviadas) const
 {
     if (fallo)
         *fallo = false;
+    if (enviadas)
+        *enviadas = false;
     const auto llave = f_.llave();
     if (f_.puerta.isEmpty() || llave.isEmpty() || llave.last().second.toString().isEmpty())
         return false;
@@ -65,19 +67,22 @@ bool Pagos_venta::en_espera(bool* fallo) const
     for (const auto& [columna, valor] : llave)
         valores << valor;
     Resultado rs;
-    // A failed read keeps the gate closed (its error already shown).
-    if (!Sentencia_ligada({f_.puerta, valores, &rs}).ejecuta()) {
+    // A failed read keeps the gate closed (its error already shown), also when it was one of the
+    // reads sent with it.
+    if (!Consultas_propias(QList<Sentencia_ligada>{{f_.puerta, valores, &rs}} + con)) {
         if (fallo)
             *fallo = true;
         return true;
     }
+    if (enviadas)
+        *enviadas = !con.isEmpty();
     return !rs.eof();
 }
 
-bool Pagos_venta::puerta() const
+bool Pagos_venta::puerta(const QList<Sentencia_ligada>& con, bool* enviadas) const
 {
     bool fallo = false;
-    if (!en_espera(&fallo))
+    if (!en_espera(&fallo, con, enviadas))
         return true;
     if (fallo)
         return false;

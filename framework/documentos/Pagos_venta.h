@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "Cambio_sensitivo.h"
+#include "Manejo_SQL.h"
 #include "Pagos_documento.h"
 
 class Cuadros_venta;
@@ -44,10 +45,13 @@ public:
     bool contado(const QString& condicion) const;
     bool contado() const;
     // Whether the gate's query finds a row for the shown document (no notice); a failed read (its
-    // error shown, `fallo` set) keeps it closed too.
-    bool en_espera(bool* fallo = nullptr) const;
-    // Whether the gate lets the shown document's payments be entered (else its notice).
-    bool puerta() const;
+    // error shown, `fallo` set) keeps it closed too. `con`: reads sent after the gate's in its
+    // round trip; `*enviadas` (when given) says whether they went, and ran, with it (a document
+    // without a gate sends nothing).
+    bool en_espera(bool* fallo = nullptr, const QList<Sentencia_ligada>& con = {}, bool* enviadas = nullptr) const;
+    // Whether the gate lets the shown document's payments be entered (else its notice); `con` and
+    // `enviadas` as for en_espera.
+    bool puerta(const QList<Sentencia_ligada>& con = {}, bool* enviadas = nullptr) const;
     // The condition chosen by the user: a stored cash document turned to credit is saved at once
     // without its payments, when the user agrees.
     void condicion_cambio();

@@ -199,10 +199,22 @@ void Pestanas_venta::muestra(int indice)
         return;
     }
     const Pestana p = orden_.value(indice, MERCADERIA);
-    // The payments of a document whose lines are not wholly reserved wait: back to its lines.
-    if (p == PAGOS && !f_.leyendo() && !f_.cobros.puerta()) {
-        tabs_->setCurrentIndex(this->indice(MERCADERIA));
-        return;
+    Pagos_documento* pagos = f_.cobros.pagos();
+    const bool conPagos = p == PAGOS && tabs_->isTabEnabled(indice);
+    // The payments of a document whose lines are not wholly reserved wait: back to its lines. The
+    // customer's cheques flag, which showing them reads, travels with the gate's query.
+    Resultado cheques;
+    bool chequesLeidos = false;
+    if (p == PAGOS && !f_.leyendo()) {
+        QList<Sentencia_ligada> con;
+        if (pagos && conPagos) {
+            con << pagos->lectura_cheques();
+            con.last().destino = &cheques;
+        }
+        if (!f_.cobros.puerta(con, &chequesLeidos)) {
+            tabs_->setCurrentIndex(this->indice(MERCADERIA));
+            return;
+        }
     }
     lee(p);
     // The totals shown read the rates again: those on screen, and saved next, are the current ones.
@@ -210,8 +222,8 @@ void Pestanas_venta::muestra(int indice)
         f_.montos.olvida_leidas();
         f_.montos.cambio();
     }
-    if (Pagos_documento* pagos = f_.cobros.pagos())
-        pagos->Muestra(p == PAGOS && tabs_->isTabEnabled(indice));
+    if (pagos)
+        pagos->Muestra(conPagos, chequesLeidos ? &cheques : nullptr);
     if (f_.leyendo() || p == PAGOS)
         return;
     QWidget* foco = f_.foco ? f_.foco(p) : nullptr;

@@ -108,6 +108,17 @@ protected:
         return f;
     }
 
+    // The form open on the transaction chosen, no message shown; null when it could not be.
+    selPV_FACTURA* Abre_en(frmMenu_PV& menu, const QString& secuencia)
+    {
+        selPV_FACTURA* f = Abre(menu);
+        if (!f)
+            return nullptr;
+        Sin_mensajes();
+        Elige_transaccion(f, secuencia);
+        return ::testing::Test::HasFatalFailure() ? nullptr : f;
+    }
+
     // The transaction chosen in the list, as by a click.
     static void Elige_transaccion(selPV_FACTURA* f, const QString& secuencia)
     {
@@ -398,6 +409,68 @@ TEST_F(PagosPV, FacturaYSusLecturasEnUnViaje)
     guion().limpia();
 }
 
+// The payments tab opens in two round trips: the reservation gate with the customer's cheques flag,
+// then the card grid. A save of the cash alone sends the header's call with its BEGIN and COMMIT and
+// reads the list and the order back (no rates for the cleared form); a header the database refuses
+// is shown once and leaves the stored order as it was.
+TEST_F(PagosPV, PestanaYEfectivoEnPocosViajes)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre_en(menu, QStringLiteral("1"));
+    ASSERT_NE(f, nullptr);
+    f->Opciones_click(QStringLiteral("Modificar"));
+    PGconn* c = sesion().conexion;
+    Viajes_prueba viajes(c);
+    ASSERT_TRUE(viajes.activa());
+    const auto pagos = [&] {
+        f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::MERCADERIA));
+        viajes.nuevos();
+        f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::PAGOS));
+        return viajes.nuevos();
+    };
+    EXPECT_EQ(pagos(), 2);
+    Sin_mensajes();
+    Pagos_documento* p = f->cobros().pagos();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(f->pestanas().tabs()->currentIndex(), f->pestanas().indice(Forma_venta::PAGOS));
+    // A customer without cheques starts on the cards.
+    EXPECT_EQ(p->subtabs()->currentIndex(), int(Pagos_documento::TARJETAS));
+    EXPECT_FALSE(p->subtabs()->isTabEnabled(Pagos_documento::CHEQUES));
+    const auto efectivo = [] {
+        return ValorPV(QStringLiteral("SELECT trim_scale(MONTO_EFECTIVO) FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1"));
+    };
+    const auto guarda = [&](const char* monto) {
+        EXPECT_EQ(pagos(), 2);
+        p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(QString::fromLatin1(monto));
+        viajes.nuevos();
+        f->Aceptar();
+        return viajes.nuevos();
+    };
+    // The first save also looks at the customer's row (inside the transaction, after the header).
+    guarda("50");
+    Sin_mensajes();
+    EXPECT_EQ(efectivo(), QStringLiteral("50"));
+    EXPECT_EQ(guarda("60"), 3);
+    Sin_mensajes();
+    EXPECT_EQ(efectivo(), QStringLiteral("60"));
+    EXPECT_EQ(f->encabezado()->numeroDocumento(), QStringLiteral("1"));
+    EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("142.00"));
+    EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text().toDouble(), 1.0);
+    EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+
+    // Refused with its COMMIT: the message once, the order as stored before, nothing left open.
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER TABLE PV_FACTURA_ENC ADD CONSTRAINT prueba_efectivo CHECK (MONTO_EFECTIVO <> 70) NOT VALID"),
+                                bd.punto_venta()));
+    guarda("70");
+    EXPECT_EQ(guion().textos().size(), 1) << guion().textos().join(u'\n').toStdString();
+    EXPECT_TRUE(guion().textos().value(0).startsWith(QStringLiteral("El valor de"))) << guion().textos().join(u'\n').toStdString();
+    guion().limpia();
+    EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER TABLE PV_FACTURA_ENC DROP CONSTRAINT prueba_efectivo"), bd.punto_venta()));
+    EXPECT_EQ(efectivo(), QStringLiteral("60"));
+}
+
 // A clear shows the server's day and the session's login: what one clear read serves the next clear
 // on the same connection, never a clear on another one.
 TEST_F(PagosPV, LimpiarLeeElDiaPorConexion)
@@ -559,10 +632,8 @@ TEST_F(PagosPV, ReciboDeUnPedido)
         QStringLiteral("UPDATE PV_FACTURA_ENC SET MONTO_EFECTIVO = 30 WHERE SECUENCIA_INGRESO = 2"),
         BaseDatosPrueba::instancia().punto_venta()));
     frmMenu_PV menu;
-    selPV_FACTURA* f = Abre(menu);
+    selPV_FACTURA* f = Abre_en(menu, QStringLiteral("2"));
     ASSERT_NE(f, nullptr);
-    Sin_mensajes();
-    Elige_transaccion(f, QStringLiteral("2"));
     f->Opciones_click(QStringLiteral("Recibo"));
     EXPECT_EQ(guion().impresiones.size(), 1);
     Sin_mensajes();
