@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int VUELTAS = 7;
+constexpr int VUELTAS = 15;
 constexpr double META = 1.5;
 
 // Company BCZ with branch S1, IVA 12 %, 200 products priced by a list with VAT included, customer 1

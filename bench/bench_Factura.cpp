@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int VUELTAS = 7;
+constexpr int VUELTAS = 15;
 constexpr double META = 1.5;
 constexpr int PRODUCTOS = 200;
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int VUELTAS = 7;
+constexpr int VUELTAS = 15;
 constexpr double META = 1.5;
 constexpr int LINEAS_FORMA = 200;
 constexpr double META_DERECHOS = 1.15;

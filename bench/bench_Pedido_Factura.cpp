@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int VUELTAS = 7;
+constexpr int VUELTAS = 15; // one document of each size per round, the warm-up included: 16 in the data
 constexpr double META = 1.5;
 
 // Company BPF with branch S1 and its invoicing warehouses B1 and B2 (location U1 each), 200
@@ -88,7 +88,7 @@ const char* DATOS =
     "     WHERE CODIGO_EMPRESA = 'BPF' AND CODIGO_BODEGA = b AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = n;"
     "    PERFORM in_movimiento_aplica('BPF', b, 'ENT', n);"
     "  END LOOP;"
-    "  FOR numero IN SELECT x FROM generate_series(1, 8) x UNION ALL SELECT x FROM generate_series(101, 108) x LOOP"
+    "  FOR numero IN SELECT x FROM generate_series(1, 16) x UNION ALL SELECT x FROM generate_series(101, 116) x LOOP"
     "    CALL abc_fa_pedido_enc(1, 'BPF', 'S1', numero, current_date, NULL, 'N', 12, 0, 0, 0, 1, 'CRE', 'PUB', 'V1',"
     "                           'GTQ', 1, 1, 1, 0);"
     "    FOR i IN 1 .. CASE WHEN numero > 100 THEN 200 ELSE 20 END LOOP"
