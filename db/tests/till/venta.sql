@@ -82,6 +82,48 @@ SELECT pg_temp.comprueba_filas(13, pg_temp.precio_linea(c)
                                    = CASE WHEN c.esperado LIKE '%/%' THEN split_part(c.esperado, '/', 1) ELSE c.esperado END,
                                format('line %s priced %s', c, pg_temp.precio_linea(c)))
   FROM precios c;
+-- A price as sold with the parameters' row handed in (a voucher's line, goods taken back) takes the
+-- same unit price in every case, and is refused where pricing is; the list's row read with the
+-- product prices it without pv_precio_int where that routine would take the row as it is (a level
+-- given, not by quantity).
+SAVEPOINT precio_vendido;
+SET LOCAL track_functions = 'pl';
+CREATE FUNCTION pg_temp.precio_vendido(c precios) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    a       PV_PARAMETRO;
+    llamada bigint;
+    p       record;
+BEGIN
+    UPDATE PV_PARAMETRO SET CANT_BASE_DE_PRECIO = c.base, DEDUCE_PRECIO_UM = c.deduce;
+    SELECT * INTO a FROM PV_PARAMETRO WHERE CODIGO_EMPRESA = 'E01';
+    llamada := coalesce(pg_stat_get_xact_function_calls('pv_precio_int'::regproc), 0);
+    SELECT q.precio_um, q.cantidad_st INTO p
+      FROM PV_PRODUCTO_UM u
+     CROSS JOIN LATERAL pv_precio('E01', 'S01', c.producto, c.um, c.moneda, c.nivel, c.cantidad / u.FACTOR_CONVERSION, 1, a) q
+     WHERE u.CODIGO_EMPRESA = 'E01' AND u.CODIGO_PRODUCTO = c.producto AND u.CODIGO_UM = c.um;
+    RETURN CASE WHEN p.cantidad_st = c.cantidad THEN p.precio_um::text ELSE 'cantidad ' || p.cantidad_st END
+           || ' ' || (coalesce(pg_stat_get_xact_function_calls('pv_precio_int'::regproc), 0) - llamada);
+EXCEPTION WHEN OTHERS THEN
+    RETURN SQLSTATE;
+END
+$$;
+SELECT pg_temp.comprueba_filas(13, pg_temp.precio_vendido(c)
+                                   = CASE WHEN c.esperado LIKE '%/%'
+                                          THEN split_part(c.esperado, '/', 1) || ' '
+                                               || CASE WHEN c.base = 'N' AND c.nivel IS NOT NULL
+                                                            AND EXISTS (SELECT FROM PV_LISTA_PRECIO l
+                                                                         WHERE l.CODIGO_PRODUCTO = c.producto AND l.CODIGO_UM = c.um
+                                                                           AND l.CODIGO_MONEDA = c.moneda
+                                                                           AND l.CODIGO_NIVEL_PRECIO = c.nivel)
+                                                       THEN '0' ELSE '1' END
+                                          ELSE c.esperado END,
+                               format('price as sold %s gives %s', c, pg_temp.precio_vendido(c)))
+  FROM precios c;
+SELECT pg_temp.comprueba(count(*) = 3, 'three of the cases are priced by the list''s row read with the product')
+  FROM precios c
+ WHERE pg_temp.precio_vendido(c) LIKE '% 0';
+ROLLBACK TO SAVEPOINT precio_vendido;
 UPDATE PV_PARAMETRO SET CANT_BASE_DE_PRECIO = 'N', DEDUCE_PRECIO_UM = 'S';
 
 -- The header: IVA and rates are the database's whatever is sent; the discounts' bounds and sum.
@@ -334,6 +376,35 @@ SELECT pg_temp.comprueba(pg_temp.error_de($s$CALL pv_factura_reserva_graba('E01'
 SELECT pg_temp.comprueba(pg_temp.reserva((NULL, 'B1', 'U2', 'P1', 'UNI', 1, NULL, 0)::reservas)
                          = 'P0001 No se pudo determinar la línea del producto a reservar',
                          'a reservation inserted after a stored one takes no unit from it');
+
+-- The form's save hands the line's unit to the row's trigger and leaves no control row: its insert
+-- runs the row's checks and moves once, and no statement deletes control rows after it.
+SAVEPOINT reserva_sin_control;
+DELETE FROM PV_FACTURA_RESERVA WHERE CODIGO_UBICA = 'U1' AND CODIGO_PRODUCTO = 'P1';
+SET LOCAL track_functions = 'pl';
+CREATE FUNCTION pg_temp.llamadas_reserva() RETURNS bigint[]
+    LANGUAGE sql AS $$
+SELECT array_agg(coalesce(pg_stat_get_xact_function_calls(f::regproc), 0) ORDER BY n)
+  FROM unnest(ARRAY['pv_factura_reserva_antes', 'pv_factura_reserva_despues', 'pv_factura_reserva_control'])
+       WITH ORDINALITY AS x(f, n)
+$$;
+CREATE TEMP TABLE reserva_llamadas AS SELECT pg_temp.llamadas_reserva() AS antes;
+CALL pv_factura_reserva_graba('E01', 'S01', 1, 'B1', 'U1', 'P1', 'UNI', 'UNI', 2);
+SELECT pg_temp.comprueba_fila(ARRAY[a[1] - antes[1], a[2] - antes[2], a[3] - antes[3]] = ARRAY[1, 1, 0]::bigint[],
+                              'a stored reservation runs its row''s triggers once and no control-row delete: '
+                              || array_to_string(ARRAY[a[1] - antes[1], a[2] - antes[2], a[3] - antes[3]], ' '))
+  FROM reserva_llamadas, pg_temp.llamadas_reserva() a;
+SELECT pg_temp.comprueba_fila(r.RESERVA_ST = 2 AND d.RESERVA_ST = (SELECT sum(x.RESERVA_ST) FROM PV_FACTURA_RESERVA x
+                                                                   WHERE x.SECUENCIA_INGRESO = 1 AND x.CODIGO_PRODUCTO = 'P1'
+                                                                     AND x.UM_SOLICITADA = 'UNI')
+                              AND NOT EXISTS (SELECT FROM TM_PARAMETRO_TRIGGER),
+                              'the stored reservation serves its line, no control row left')
+  FROM PV_FACTURA_RESERVA r
+  JOIN PV_FACTURA_DET d ON d.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = r.CODIGO_SUCURSAL
+                       AND d.SECUENCIA_INGRESO = r.SECUENCIA_INGRESO AND d.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
+                       AND d.CODIGO_UM = 'UNI'
+ WHERE r.SECUENCIA_INGRESO = 1 AND r.CODIGO_UBICA = 'U1' AND r.CODIGO_PRODUCTO = 'P1';
+ROLLBACK TO SAVEPOINT reserva_sin_control;
 
 -- Deleting a reservation gives the stock back; pv_reserva sums the lines again; deleting a line
 -- takes the reservations that serve it, not the product's others.

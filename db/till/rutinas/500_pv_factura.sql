@@ -684,7 +684,10 @@ $funcion$;
 COMMENT ON FUNCTION pv_factura_reserva_despues() IS
     'After a reservation is added or deleted: the product''s lines'' RESERVA_ST and the stock copy (available to reserved)';
 
--- No control row outlives the statement it was left for.
+-- No control row outlives the statement it was left for. A reservation stored by
+-- pv_factura_reserva_graba hands its line's unit over in qev.pv_reserva_unidad ('=' and the unit,
+-- for that insert alone) and neither leaves nor takes a control row: its insert skips the delete
+-- (a statement, a probe of the control rows and a call, on every reserved line).
 CREATE OR REPLACE FUNCTION pv_factura_reserva_control() RETURNS trigger
     LANGUAGE plpgsql SET search_path = public, pg_temp
 AS $funcion$
@@ -700,7 +703,8 @@ CREATE OR REPLACE TRIGGER TR_PV_FACTURA_RESERVA_ANTES BEFORE INSERT OR UPDATE ON
 CREATE OR REPLACE TRIGGER TR_PV_FACTURA_RESERVA_DESPUES AFTER INSERT OR DELETE ON PV_FACTURA_RESERVA
     FOR EACH ROW EXECUTE FUNCTION pv_factura_reserva_despues();
 CREATE OR REPLACE TRIGGER TR_PV_FACTURA_RESERVA_CONTROL AFTER INSERT OR DELETE ON PV_FACTURA_RESERVA
-    FOR EACH STATEMENT EXECUTE FUNCTION pv_factura_reserva_control();
+    FOR EACH STATEMENT WHEN (coalesce(current_setting('qev.pv_reserva_unidad', true), '') NOT LIKE '=%')
+    EXECUTE FUNCTION pv_factura_reserva_control();
 
 -- A reservation stored again in one call: the same steps as by hand, with the user's own rights.
 CREATE OR REPLACE PROCEDURE pv_factura_reserva_graba(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
@@ -735,8 +739,9 @@ BEGIN
            AND x.CODIGO_PRODUCTO = pv_factura_reserva_graba.codigo_producto AND x.CODIGO_UM = pv_factura_reserva_graba.codigo_um;
     END IF;
     -- The line's unit handed to the row's trigger for this insert alone (a control row costs a write, a
-    -- read of the connection's start and two deletes). The settings are assignments of one call each,
-    -- evaluated directly, without a query's executor (PERFORM).
+    -- read of the connection's start and two deletes; with none left, the insert's statement trigger
+    -- that deletes them is not run). The settings are assignments of one call each, evaluated
+    -- directly, without a query's executor (PERFORM).
     nada := set_config('qev.pv_reserva_unidad', '=' || coalesce(pv_factura_reserva_graba.um_solicitada, ''), true);
     INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
                                     CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)

@@ -50,7 +50,10 @@ COMMENT ON FUNCTION pv_redondea_par(numeric, integer) IS 'A value rounded half t
 
 -- The price as sold: a row of one call, taken as an expression (p := pv_precio(...)) or as a
 -- query's row by the program. A caller that has read the company's PV_PARAMETRO row hands it in
--- (parametro), for the list's price not to read it again.
+-- (parametro), for the list's price not to read it again; then the list's row of this unit,
+-- currency and level, read with the product and its unit, is the price whenever pv_precio_int
+-- would take it (a level given, the till's levels not by quantity), and pv_precio_int is called
+-- only when it does not price the line.
 -- Its result became a single row, and it gained the parameters' row: made again.
 DROP FUNCTION IF EXISTS pv_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, integer);
 CREATE OR REPLACE FUNCTION pv_precio(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_producto bpchar,
@@ -61,19 +64,25 @@ CREATE OR REPLACE FUNCTION pv_precio(codigo_empresa bpchar, codigo_sucursal bpch
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    existe boolean;
-    factor numeric;
+    existe  boolean;
+    factor  numeric;
+    directo boolean;
+    lista   numeric;
 BEGIN
     -- `resultado` 1 (the only kind) gives the row.
     IF pv_precio.cantidad IS NULL OR pv_precio.cantidad <= 0 THEN
         RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
     END IF;
-    -- The product and its unit in one look-up; the price routine is called as an expression (no
+    -- The product, its unit and the list's row of this unit, currency and level in one look-up;
+    -- the price routine, when that row does not price the line, is called as an expression (no
     -- query of its own), as each line of a voucher or of goods taken back prices through here.
-    SELECT true, u.FACTOR_CONVERSION INTO existe, factor
+    SELECT true, u.FACTOR_CONVERSION, l.CODIGO_PRODUCTO IS NOT NULL, l.PRECIO_VENTA INTO existe, factor, directo, lista
       FROM PV_PRODUCTO p
       LEFT JOIN PV_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
                                 AND u.CODIGO_UM = pv_precio.codigo_um
+      LEFT JOIN PV_LISTA_PRECIO l ON l.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND l.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                 AND l.CODIGO_UM = pv_precio.codigo_um AND l.CODIGO_MONEDA = pv_precio.codigo_moneda
+                                 AND l.CODIGO_NIVEL_PRECIO = pv_precio.codigo_nivel
      WHERE p.CODIGO_EMPRESA = pv_precio.codigo_empresa AND p.CODIGO_PRODUCTO = pv_precio.codigo_producto;
     IF existe IS NULL THEN
         RAISE EXCEPTION 'No existe el producto: %', coalesce(rtrim(pv_precio.codigo_producto), '') USING ERRCODE = 'P0001';
@@ -82,8 +91,15 @@ BEGIN
         RAISE EXCEPTION 'La unidad de medida que ha definido no existe' USING ERRCODE = 'P0001';
     END IF;
     cantidad_st := round(pv_precio.cantidad * factor, 5);
-    precio_um := (pv_precio_int(pv_precio.codigo_empresa, pv_precio.codigo_producto, pv_precio.codigo_um,
-                                pv_precio.codigo_moneda, pv_precio.codigo_nivel, cantidad_st, pv_precio.parametro)).precio;
+    -- As pv_precio_int takes the row: its level is the one given unless the parameters, which it
+    -- reads itself when none are handed in, set the level by quantity.
+    IF directo AND pv_precio.codigo_nivel IS NOT NULL AND (pv_precio.parametro).CODIGO_EMPRESA IS NOT NULL
+       AND (pv_precio.parametro).CANT_BASE_DE_PRECIO IS DISTINCT FROM 'S' THEN
+        precio_um := lista;
+    ELSE
+        precio_um := (pv_precio_int(pv_precio.codigo_empresa, pv_precio.codigo_producto, pv_precio.codigo_um,
+                                    pv_precio.codigo_moneda, pv_precio.codigo_nivel, cantidad_st, pv_precio.parametro)).precio;
+    END IF;
     monto := round(pv_precio.cantidad * precio_um, 2);
 END
 $funcion$;
