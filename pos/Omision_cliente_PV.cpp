@@ -18,17 +18,28 @@ const Omision_cliente_PV& Omision_cliente()
     return Omision();
 }
 
-void Lee_Cliente_Omision()
+Sentencia_ligada Lectura_cliente_omision(Resultado* destino)
+{
+    return {QStringLiteral("Select EXENTO_IVA, IVA_EN_PRECIO, DESCUENTO_CLIENTE, RTrim(CODIGO_MONEDA), RTrim(CODIGO_NIVEL_PRECIO),"
+                           " PAGA_EN_CHEQUES  From PV_CLIENTE_OMISION Where CODIGO_EMPRESA = $1"),
+            {servicios().ID_EMPRESA()}, destino};
+}
+
+void Toma_cliente_omision(Resultado& rs)
 {
     Omision_cliente_PV& o = Omision();
     o = Omision_cliente_PV();
-    Sentencia_ligada sql;
-    sql.agrega(QStringLiteral("Select EXENTO_IVA, IVA_EN_PRECIO, DESCUENTO_CLIENTE, RTrim(CODIGO_MONEDA),"
-                              " RTrim(CODIGO_NIVEL_PRECIO), PAGA_EN_CHEQUES"));
-    sql.agrega(QStringLiteral("  From PV_CLIENTE_OMISION Where CODIGO_EMPRESA = ") + sql.valor(servicios().ID_EMPRESA()));
-    Resultado rs;
-    if (sql.lee(rs) != Lectura::Filas)
+    if (!rs.abierto() || rs.filas() == 0)
         return;
+    rs.primero();
     o = {Valor_campo(rs, 1), Valor_campo(rs, 2), Valor_campo(rs, 3), Valor_campo(rs, 4), Valor_campo(rs, 5),
          Valor_campo(rs, 6)};
+}
+
+void Lee_Cliente_Omision()
+{
+    Resultado rs;
+    if (!Lectura_cliente_omision(&rs).ejecuta())
+        rs = Resultado();
+    Toma_cliente_omision(rs);
 }

@@ -5,6 +5,9 @@
 // and by the defaults form after each save and on a company change.
 #include <QString>
 
+class Resultado;
+struct Sentencia_ligada;
+
 struct Omision_cliente_PV {
     QString exentoIva;
     QString ivaEnPrecio;
@@ -16,3 +19,7 @@ struct Omision_cliente_PV {
 
 const Omision_cliente_PV& Omision_cliente();
 void Lee_Cliente_Omision();
+// The read of Lee_Cliente_Omision, to travel with others (into `destino`), and the defaults taken
+// from its rows (none when it failed or found none).
+Sentencia_ligada Lectura_cliente_omision(Resultado* destino);
+void Toma_cliente_omision(Resultado& rs);

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QToolBar>
 
+#include <utility>
+
 #include "Caja_codigo.h"
 #include "Catalogo_iconos.h"
 #include "Columnas_venta.h"
@@ -681,7 +683,9 @@ void selPV_FACTURA::Limpiar()
 {
     // The currencies set below after the template's clearing have their rates read once, at the end.
     const Montos_venta::Diferidas diferidas(montos());
+    omisionLeida_.reset();
     Forma_venta::Limpiar();
+    const std::shared_ptr<Resultado> leidas = std::exchange(omisionLeida_, nullptr);
     encabezadoGuardado_.clear();
     clienteGuardado_.clear();
     cifrasMostradas_.clear();
@@ -692,8 +696,11 @@ void selPV_FACTURA::Limpiar()
     if (modo() != MODO_AGREGAR || Limpia_para_mostrar())
         return;
     // A new transaction starts in the currency and level of the till's new customers (not one
-    // about to be shown as saved).
-    Lee_Cliente_Omision();
+    // about to be shown as saved), read with the salesperson when the template's clearing did.
+    if (leidas)
+        Toma_cliente_omision(*leidas);
+    else
+        Lee_Cliente_Omision();
     const Omision_cliente_PV& o = Omision_cliente();
     if (!o.moneda.isEmpty()) {
         Busca_combo(cuadros().lista(QStringLiteral("MON_CLIENTE")), o.moneda.leftJustified(5, QLatin1Char(' ')), true);
@@ -701,6 +708,12 @@ void selPV_FACTURA::Limpiar()
     }
     if (!o.nivelPrecio.isEmpty())
         Busca_combo(cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO")), o.nivelPrecio + QLatin1Char(':'), true);
+}
+
+QList<Sentencia_ligada> selPV_FACTURA::Lecturas_al_agregar()
+{
+    omisionLeida_ = std::make_shared<Resultado>();
+    return {Lectura_cliente_omision(omisionLeida_.get())};
 }
 
 void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 #include "Forma_venta.h"
@@ -58,6 +59,7 @@ protected:
     void Diseno() override;
     void LeerDatos() override;
     void Encabezado_leido(const Resultado& rs, int propia) override;
+    QList<Sentencia_ligada> Lecturas_al_agregar() override;
     bool Guarda_encabezado() override;
     bool Valida_encabezado() override;
     bool Sentencia_linea(int fila, Sentencia_ligada& sentencia) override;
@@ -108,6 +110,9 @@ private:
         QString pendiente, pendienteMostrado, reservado, reservadoMostrado;
     };
     QList<Cifras_mostradas> cifrasMostradas_;
+    // The new customers' defaults as a new document's clearing read them with the salesperson
+    // (none when it did not read them).
+    std::shared_ptr<Resultado> omisionLeida_;
     // What the header's read brought for the document being read: the customer's telephone and
     // the login's till rights.
     std::optional<QString> telefonoLeido_;

@@ -285,6 +285,9 @@ protected:
     // The header's row as read, before anything is shown: a member whose Catalogos::lectura reads
     // columns of its own after the four the template reads takes them from column `propia` on.
     virtual void Encabezado_leido(const Resultado& rs, int propia) { Q_UNUSED(rs); Q_UNUSED(propia); }
+    // What a new document's clearing reads besides the salesperson whose login is the user's (the
+    // member's defaults for a new document), sent in the same round trip; none by default.
+    virtual QList<Sentencia_ligada> Lecturas_al_agregar() { return {}; }
     // The control that takes the focus when a tab is shown, when it is not the template's; none by default.
     virtual QWidget* Foco_pestana(Pestana p) { Q_UNUSED(p); return nullptr; }
     // The header's values for the header procedure, after the key and the number (a member adds its own).

@@ -132,20 +132,26 @@ void Forma_venta::Limpiar()
         if (QLabel* a = encabezado()->auditoria(i))
             a->clear();
     // The salesperson whose login is the user's proposes itself for a new document (not for one
-    // about to be shown as saved).
-    QString vendedor;
+    // about to be shown as saved), read with its name and the member's own reads.
+    QString vendedor, nombreVendedor;
     if (modo() == MODO_AGREGAR) {
         Resultado rs;
         if (!Limpia_para_mostrar()
-            && Sentencia_ligada({QStringLiteral("Select CODIGO_VENDEDOR From ") + v_.catalogos.vendedores
-                                + QStringLiteral(" Where USUARIO = suser_sname() And CODIGO_EMPRESA = $1 Order By CODIGO_VENDEDOR"), {servicios().ID_EMPRESA()}, &rs}).ejecuta()
-            && !rs.eof())
+            && Consultas_propias(QList<Sentencia_ligada>{{QStringLiteral("Select CODIGO_VENDEDOR, NOMBRE_VENDEDOR From ")
+                                                              + v_.catalogos.vendedores
+                                                              + QStringLiteral(" Where USUARIO = suser_sname() And CODIGO_EMPRESA = $1"
+                                                                               " Order By CODIGO_VENDEDOR"),
+                                                          {servicios().ID_EMPRESA()}, &rs}}
+                                 + Lecturas_al_agregar())
+            && !rs.eof()) {
             vendedor = rs.texto(1).trimmed();
+            nombreVendedor = rs.texto(2).trimmed();
+        }
         // A new document takes the company's IVA %, not the one of the document shown before.
         cuadros_.etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
     }
     cuadros_.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(vendedor);
-    cliente_.Vendedor_cambio();
+    cuadros_.etiqueta(QStringLiteral("desVENDEDOR"))->setText(nombreVendedor);
     // A new document reads the rates afresh (a rate changed since the last one is seen).
     if (modo() == MODO_AGREGAR && !Limpia_para_mostrar())
         montos_.documento(QString());

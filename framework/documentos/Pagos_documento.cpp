@@ -313,7 +313,7 @@ Sentencia_ligada Pagos_documento::lectura_cheques() const
             {servicios().ID_EMPRESA(), Texto_recortado_o_nulo(Numero_de(d_.cliente()))}};
 }
 
-void Pagos_documento::Muestra(bool actual, const Resultado* cheques)
+void Pagos_documento::Muestra(bool actual, const Resultado* cheques, const Tarjetas_leidas* tarjetas)
 {
     actual_ = actual;
     if (actual) {
@@ -329,12 +329,17 @@ void Pagos_documento::Muestra(bool actual, const Resultado* cheques)
         lblDET_PAGO->setTabEnabled(CHEQUES, conCheques);
         lblDET_PAGO->setCurrentIndex(conCheques ? CHEQUES : TARJETAS);
     }
-    Cambia_subtab();
+    Cambia_subtab(tarjetas);
     if (actual)
         MONTO_EFECTIVO->setFocus();
 }
 
-void Pagos_documento::Cambia_subtab()
+QList<Sentencia_ligada> Pagos_documento::lecturas_tarjetas(const Tarjetas_leidas& destino) const
+{
+    return Lecturas_filas(Consulta_tarjetas(), Catalogo_tarjetas(), destino.emisores, destino.filas);
+}
+
+void Pagos_documento::Cambia_subtab(const Tarjetas_leidas* tarjetas)
 {
     lblINPUT_TC->setVisible(false);
     INPUT_TC->setVisible(false);
@@ -352,7 +357,7 @@ void Pagos_documento::Cambia_subtab()
         case TARJETAS:
             lblINPUT_TC->setVisible(true);
             INPUT_TC->setVisible(true);
-            Grid_Tarjeta();
+            Grid_Tarjeta(tarjetas);
             break;
         case OTROS:
             Grid_Otros(bloqueadas);
@@ -371,16 +376,30 @@ void Pagos_documento::Cambia_subtab()
         d_.distribuye();
 }
 
-void Pagos_documento::Lee_filas(const QString& consulta, const std::function<void(Resultado&, int)>& pon, const QString& catalogo,
-                                int columnaCombo)
+QList<Sentencia_ligada> Pagos_documento::Lecturas_filas(const QString& consulta, const QString& catalogo, Resultado* lista,
+                                                        Resultado* filas) const
 {
     QList<QVariant> valores;
     const QString donde = Donde(valores);
-    Resultado rs, lista;
     // The combo column's list (code, description) comes in the same round trip, before the rows.
-    const bool leido = catalogo.isEmpty()
-        ? Sentencia_ligada{consulta.arg(donde), valores, &rs}.ejecuta()
-        : Consultas_propias({{catalogo, {servicios().ID_EMPRESA()}, &lista}, {consulta.arg(donde), valores, &rs}});
+    QList<Sentencia_ligada> lecturas;
+    if (!catalogo.isEmpty())
+        lecturas.append({catalogo, {servicios().ID_EMPRESA()}, lista});
+    lecturas.append({consulta.arg(donde), valores, filas});
+    return lecturas;
+}
+
+void Pagos_documento::Lee_filas(const QString& consulta, const std::function<void(Resultado&, int)>& pon, const QString& catalogo,
+                                int columnaCombo, const Tarjetas_leidas* leidas)
+{
+    Resultado propias, listaPropia;
+    Resultado& rs = leidas ? *leidas->filas : propias;
+    Resultado& lista = leidas ? *leidas->emisores : listaPropia;
+    bool leido = leidas && rs.abierto();
+    if (!leidas) {
+        const QList<Sentencia_ligada> lecturas = Lecturas_filas(consulta, catalogo, &lista, &rs);
+        leido = lecturas.size() == 1 ? lecturas.first().ejecuta() : Consultas_propias(lecturas);
+    }
     if (!lista.eof()) {
         Limpia_lista_combo();
         for (; !lista.eof(); lista.siguiente())
@@ -424,7 +443,19 @@ void Pagos_documento::Grid_Cheque()
               1);
 }
 
-void Pagos_documento::Grid_Tarjeta()
+QString Pagos_documento::Consulta_tarjetas() const
+{
+    return QStringLiteral("Select NUMERO_TC, VENCIMIENTO_TC, CODIGO_EMISOR, NUMERO_AUTORIZACION, MONTO_TC, SECUENCIA_TC From ")
+           + d_.tarjetas + QStringLiteral("%1 Order By SECUENCIA_TC");
+}
+
+QString Pagos_documento::Catalogo_tarjetas() const
+{
+    return QStringLiteral("Select CODIGO_EMISOR, DESCRIPCION_EMISOR From ") + d_.catalogos
+           + QStringLiteral("EMISOR_TC Where CODIGO_EMPRESA = $1 Order By CODIGO_EMISOR");
+}
+
+void Pagos_documento::Grid_Tarjeta(const Tarjetas_leidas* leidas)
 {
     Limpia_columnas_grid();
     DET_PAGO->ponFilas(0);
@@ -436,8 +467,7 @@ void Pagos_documento::Grid_Tarjeta()
                         QStringLiteral("2"), false, false, QString(), QString(), false, true, QColor(), false);
     Columna_llave();
     Configura_grid(DET_PAGO, d_.forma + QStringLiteral("-PTC"), false, false, true, true, false, true, true, 0);
-    Lee_filas(QStringLiteral("Select NUMERO_TC, VENCIMIENTO_TC, CODIGO_EMISOR, NUMERO_AUTORIZACION, MONTO_TC, SECUENCIA_TC From ")
-                  + d_.tarjetas + QStringLiteral("%1 Order By SECUENCIA_TC"),
+    Lee_filas(Consulta_tarjetas(),
               [this](Resultado& rs, int fila) {
                   DET_PAGO->ponTexto(1, fila, rs.texto(1).trimmed());
                   DET_PAGO->ponTexto(2, fila, rs.texto(2).trimmed());
@@ -447,9 +477,7 @@ void Pagos_documento::Grid_Tarjeta()
                   DET_PAGO->ponTexto(5, fila, Redondea_decimal(rs.texto(5), 2));
                   DET_PAGO->ponTexto(6, fila, rs.texto(6).trimmed());
               },
-              QStringLiteral("Select CODIGO_EMISOR, DESCRIPCION_EMISOR From ") + d_.catalogos
-                  + QStringLiteral("EMISOR_TC Where CODIGO_EMPRESA = $1 Order By CODIGO_EMISOR"),
-              3);
+              Catalogo_tarjetas(), 3, leidas);
 }
 
 void Pagos_documento::Grid_Otros(QString& bloqueadas)

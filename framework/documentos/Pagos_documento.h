@@ -87,14 +87,24 @@ public:
 
     // The other payment types' sub-tabs, once when the form is set up.
     void Configura_OtrosPagos();
+    // The card grid's reads (the issuers' list and the stored rows), sent ahead with another round
+    // trip (the tab's gate): Muestra builds the card grid from them instead of reading them again.
+    struct Tarjetas_leidas {
+        Resultado* emisores = nullptr;
+        Resultado* filas = nullptr;
+    };
     // The tab shown: the Cheques sub-tab only for a customer who pays with cheques, the grid of the
     // sub-tab chosen, the focus in the cash box. `actual` false: another tab is shown. `cheques`:
-    // the rows of lectura_cheques when they were read with something else (else read here).
-    void Muestra(bool actual, const Resultado* cheques = nullptr);
+    // the rows of lectura_cheques when they were read with something else (else read here);
+    // `tarjetas`: those of lecturas_tarjetas, taken when the card sub-tab is the one shown.
+    void Muestra(bool actual, const Resultado* cheques = nullptr, const Tarjetas_leidas* tarjetas = nullptr);
     // The read of whether the shown customer pays with cheques, for Muestra.
     Sentencia_ligada lectura_cheques() const;
-    // The sub-tab switch: the grid of the current sub-tab rebuilt from the stored rows.
-    void Cambia_subtab();
+    // The card grid's reads into `destino`, for Muestra.
+    QList<Sentencia_ligada> lecturas_tarjetas(const Tarjetas_leidas& destino) const;
+    // The sub-tab switch: the grid of the current sub-tab rebuilt from the stored rows (the card
+    // grid's from `tarjetas` when given).
+    void Cambia_subtab(const Tarjetas_leidas* tarjetas = nullptr);
     void Calcula_Pagos();
     // The header's amounts, from the document read ("" counts as 0).
     void Pon_montos(const QString& efectivo, const QString& cheques, const QString& tarjetas, const QString& otros,
@@ -132,12 +142,19 @@ private:
     Subtab subtab() const;
     QString tipoOtro() const;
     void Grid_Cheque();
-    void Grid_Tarjeta();
+    void Grid_Tarjeta(const Tarjetas_leidas* leidas = nullptr);
     void Grid_Otros(QString& bloqueadas);
-    // The stored rows (`consulta`, its condition at %1), each given to `pon`; with `catalogo` (code,
-    // description; $1 the company) the list of column `columnaCombo` read in the same round trip.
+    // A grid's reads: with `catalogo` (code, description; $1 the company) the list of its combo
+    // column into `lista`, then the stored rows (`consulta`, its condition at %1) into `filas`.
+    QList<Sentencia_ligada> Lecturas_filas(const QString& consulta, const QString& catalogo, Resultado* lista,
+                                           Resultado* filas) const;
+    // The stored rows, each given to `pon`, and the list of column `columnaCombo`, read in one round
+    // trip (Lecturas_filas), or taken from `leidas` when they were read already.
     void Lee_filas(const QString& consulta, const std::function<void(Resultado&, int)>& pon,
-                   const QString& catalogo = QString(), int columnaCombo = 0);
+                   const QString& catalogo = QString(), int columnaCombo = 0, const Tarjetas_leidas* leidas = nullptr);
+    // The card grid's statements: its rows (condition at %1) and the issuers' list.
+    QString Consulta_tarjetas() const;
+    QString Catalogo_tarjetas() const;
     void Lee_monto(Subtab s);
     // The read of the subtab's sum in the header, and its figure shown from what it read.
     Sentencia_ligada Lectura_monto(Subtab s, Resultado* destino);

@@ -202,14 +202,17 @@ void Pestanas_venta::muestra(int indice)
     Pagos_documento* pagos = f_.cobros.pagos();
     const bool conPagos = p == PAGOS && tabs_->isTabEnabled(indice);
     // The payments of a document whose lines are not wholly reserved wait: back to its lines. The
-    // customer's cheques flag, which showing them reads, travels with the gate's query.
-    Resultado cheques;
+    // customer's cheques flag and the card grid's rows, which showing them reads (the cards' unless
+    // the customer pays with cheques), travel with the gate's query.
+    Resultado cheques, emisores, tarjetas;
+    const Pagos_documento::Tarjetas_leidas leidas{&emisores, &tarjetas};
     bool chequesLeidos = false;
     if (p == PAGOS && !f_.leyendo()) {
         QList<Sentencia_ligada> con;
         if (pagos && conPagos) {
             con << pagos->lectura_cheques();
             con.last().destino = &cheques;
+            con << pagos->lecturas_tarjetas(leidas);
         }
         if (!f_.cobros.puerta(con, &chequesLeidos)) {
             tabs_->setCurrentIndex(this->indice(MERCADERIA));
@@ -223,7 +226,7 @@ void Pestanas_venta::muestra(int indice)
         f_.montos.cambio();
     }
     if (pagos)
-        pagos->Muestra(conPagos, chequesLeidos ? &cheques : nullptr);
+        pagos->Muestra(conPagos, chequesLeidos ? &cheques : nullptr, chequesLeidos ? &leidas : nullptr);
     if (f_.leyendo() || p == PAGOS)
         return;
     QWidget* foco = f_.foco ? f_.foco(p) : nullptr;

@@ -409,8 +409,8 @@ TEST_F(PagosPV, FacturaYSusLecturasEnUnViaje)
     guion().limpia();
 }
 
-// The payments tab opens in two round trips: the reservation gate with the customer's cheques flag,
-// then the card grid. A save of the cash alone sends the header's call with its BEGIN and COMMIT and
+// The payments tab opens in one round trip: the reservation gate with the customer's cheques flag
+// and the card grid's rows. A save of the cash alone sends the header's call with its BEGIN and COMMIT and
 // reads the list and the order back (no rates for the cleared form); a header the database refuses
 // is shown once and leaves the stored order as it was.
 TEST_F(PagosPV, PestanaYEfectivoEnPocosViajes)
@@ -428,7 +428,7 @@ TEST_F(PagosPV, PestanaYEfectivoEnPocosViajes)
         f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::PAGOS));
         return viajes.nuevos();
     };
-    EXPECT_EQ(pagos(), 2);
+    EXPECT_EQ(pagos(), 1);
     Sin_mensajes();
     Pagos_documento* p = f->cobros().pagos();
     ASSERT_NE(p, nullptr);
@@ -440,7 +440,7 @@ TEST_F(PagosPV, PestanaYEfectivoEnPocosViajes)
         return ValorPV(QStringLiteral("SELECT trim_scale(MONTO_EFECTIVO) FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1"));
     };
     const auto guarda = [&](const char* monto) {
-        EXPECT_EQ(pagos(), 2);
+        EXPECT_EQ(pagos(), 1);
         p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(QString::fromLatin1(monto));
         viajes.nuevos();
         f->Aceptar();
@@ -469,6 +469,99 @@ TEST_F(PagosPV, PestanaYEfectivoEnPocosViajes)
     EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
     ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER TABLE PV_FACTURA_ENC DROP CONSTRAINT prueba_efectivo"), bd.punto_venta()));
     EXPECT_EQ(efectivo(), QStringLiteral("60"));
+}
+
+// The card grid read with the tab's gate shows the stored cards; a customer who pays with cheques
+// starts on the cheques, whose grid is read after the gate.
+TEST_F(PagosPV, PestanaConTarjetasOCheques)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("INSERT INTO PV_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, SECUENCIA_TC,"
+                                               " NUMERO_TC, VENCIMIENTO_TC, MONTO_TC) SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, 1, 1,"
+                                               " '************1111', '12/29', 20 FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1"),
+                                bd.punto_venta()));
+    const struct {
+        const char* caso;
+        const char* cheques;   // the customer's PAGA_EN_CHEQUES
+        int viajes;
+        Pagos_documento::Subtab subtab;
+        int filas;             // rows of the grid shown, its empty one included
+        QString primera;       // the first row's first cell
+    } casos[] = {
+        {"sin cheques", "N", 1, Pagos_documento::TARJETAS, 2, QStringLiteral("************1111")},
+        {"con cheques", "S", 2, Pagos_documento::CHEQUES, 1, QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_CLIENTE c SET PAGA_EN_CHEQUES = '%1' FROM PV_FACTURA_ENC e"
+                                                   " WHERE e.SECUENCIA_INGRESO = 1 AND c.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
+                                                   " AND c.NIT_CLIENTE = e.NIT_CLIENTE AND c.CODIGO_CLIENTE = e.CODIGO_CLIENTE")
+                                        .arg(QLatin1String(c.cheques)),
+                                    bd.punto_venta()));
+        frmMenu_PV menu;
+        selPV_FACTURA* f = Abre_en(menu, QStringLiteral("1"));
+        ASSERT_NE(f, nullptr);
+        f->Opciones_click(QStringLiteral("Modificar"));
+        Viajes_prueba viajes(sesion().conexion);
+        ASSERT_TRUE(viajes.activa());
+        f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::PAGOS));
+        EXPECT_EQ(viajes.nuevos(), c.viajes);
+        Sin_mensajes();
+        Pagos_documento* p = f->cobros().pagos();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->subtabs()->currentIndex(), int(c.subtab));
+        ASSERT_EQ(p->grid()->filas(), c.filas);
+        EXPECT_EQ(p->grid()->texto(1, 1), c.primera);
+        EXPECT_EQ(p->etiqueta(QStringLiteral("MONTO_TC"))->text(), QStringLiteral("20.00"));
+    }
+}
+
+// A new sale proposes the salesperson whose login is the user's, its name read with its code in one
+// statement, and starts in the currency and level of the new customers' defaults, read in the same
+// round trip; a login that is no salesperson's leaves both empty.
+TEST_F(PagosPV, AgregarProponeAlVendedorConSuNombre)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const struct {
+        const char* caso;
+        const char* usuario;   // V01's login
+        const char* moneda;    // the defaults' currency and level
+        const char* nivel;
+        const char* codigo;
+        const char* nombre;
+    } casos[] = {
+        {"vendedor del usuario", nullptr, "GTQ", "PUB", "V01", "Ana Lucía Morales Pineda"},
+        {"usuario sin vendedor", "otro", "USD", "MAY", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.usuario)
+            ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_VENDEDOR SET USUARIO = '%1' WHERE CODIGO_VENDEDOR = 'V01'")
+                                            .arg(QLatin1String(c.usuario)),
+                                        bd.punto_venta()));
+        ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_CLIENTE_OMISION SET CODIGO_MONEDA = '%1', CODIGO_NIVEL_PRECIO = '%2'")
+                                        .arg(QLatin1String(c.moneda), QLatin1String(c.nivel)),
+                                    bd.punto_venta()));
+        frmMenu_PV menu;
+        selPV_FACTURA* f = Abre_en(menu, QStringLiteral("1"));
+        ASSERT_NE(f, nullptr);
+        // A first new sale reads the server's day for the connection; back to the order shown.
+        f->Opciones_click(QStringLiteral("Agregar"));
+        Elige_transaccion(f, QStringLiteral("1"));
+        EXPECT_FALSE(f->cuadros().etiqueta(QStringLiteral("desVENDEDOR"))->text().isEmpty());
+        Viajes_prueba viajes(sesion().conexion);
+        ASSERT_TRUE(viajes.activa());
+        f->Opciones_click(QStringLiteral("Agregar"));
+        EXPECT_EQ(viajes.nuevos(), 2);   // the salesperson with the customers' defaults, the rates
+        Sin_mensajes();
+        EXPECT_EQ(f->modo(), MODO_AGREGAR);
+        EXPECT_EQ(f->cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->text(), QString::fromUtf8(c.codigo));
+        EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("desVENDEDOR"))->text(), QString::fromUtf8(c.nombre));
+        EXPECT_TRUE(f->cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().startsWith(QLatin1String(c.moneda)))
+            << f->cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().toStdString();
+        EXPECT_TRUE(f->cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO"))->currentText().startsWith(QLatin1String(c.nivel)))
+            << f->cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO"))->currentText().toStdString();
+    }
 }
 
 // A clear shows the server's day and the session's login: what one clear read serves the next clear
