@@ -224,13 +224,18 @@ CREATE OR REPLACE FUNCTION in_referencia_agrega(codigo_empresa char, codigo_bode
                                                 referencia1 text DEFAULT NULL, referencia2 text DEFAULT NULL,
                                                 referencia3 text DEFAULT NULL, referencia4 text DEFAULT NULL,
                                                 referencia5 text DEFAULT NULL) RETURNS void
-    LANGUAGE sql SECURITY DEFINER SET search_path = public, pg_temp
-BEGIN ATOMIC
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
     INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                           TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2, REFERENCIA3, REFERENCIA4, REFERENCIA5)
-    VALUES (codigo_empresa, codigo_bodega, codigo_tipo_movimiento, numero_movimiento, tipo_referencia,
-            btrim(referencia1), btrim(referencia2), btrim(referencia3), btrim(referencia4), btrim(referencia5));
-END;
+    VALUES (in_referencia_agrega.codigo_empresa, in_referencia_agrega.codigo_bodega,
+            in_referencia_agrega.codigo_tipo_movimiento, in_referencia_agrega.numero_movimiento,
+            in_referencia_agrega.tipo_referencia, btrim(in_referencia_agrega.referencia1),
+            btrim(in_referencia_agrega.referencia2), btrim(in_referencia_agrega.referencia3),
+            btrim(in_referencia_agrega.referencia4), btrim(in_referencia_agrega.referencia5));
+END
+$funcion$;
 COMMENT ON FUNCTION in_referencia_agrega(char, char, char, integer, char, text, text, text, text, text) IS
     'Records the document a stock movement came from';
 REVOKE ALL ON FUNCTION in_referencia_agrega(char, char, char, integer, char, text, text, text, text, text)

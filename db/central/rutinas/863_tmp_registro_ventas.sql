@@ -204,8 +204,7 @@ DECLARE
     -- spells it (Null: none).
     a_factor numeric[];
     a_vend   char(5)[];
-    -- With precia: the day's lines as the saves leave them (dia), then those written, priced (escritas).
-    dia      record;
+    -- With precia: the day's lines as the saves leave them, priced, and those written (escritas).
     escritas record;
 BEGIN
     PERFORM tmp_registro_toma(empresa, sucursal, fecha);
@@ -276,42 +275,39 @@ BEGIN
     IF tmp_hoja_ctrl_lineas.precia THEN
         -- The day as the saves leave it (the sequences after the day's last run on without gaps),
         -- priced before it is written, so that each line is written once: the lines saved and those
-        -- whose figures change are updated, the new ones inserted with theirs.
+        -- whose figures change are updated, the new ones inserted with theirs. Each line with the
+        -- figures it is left with: its own when not priced (a product not found). The first line
+        -- without a price, in sequence order, is refused before anything is written. One statement:
+        -- the day's lines are sorted once (n), and only the four columns the pricing takes are
+        -- gathered into arrays for it; a day without lines is not priced.
         WITH k AS MATERIALIZED (
             SELECT DISTINCT ON (x.sec) x.*
               FROM unnest(tmp_hoja_ctrl_lineas.secuencias, tmp_hoja_ctrl_lineas.productos, tmp_hoja_ctrl_lineas.unidades,
                           tmp_hoja_ctrl_lineas.cantidades, a_factor, a_vend)
                    WITH ORDINALITY x(sec, producto, um, cantidad, factor, vendedor, i)
              ORDER BY x.sec, x.i DESC
+        ), y AS MATERIALIZED (
+            SELECT y.*, row_number() OVER (ORDER BY y.sec) AS n
+              FROM (SELECT d.SECUENCIA AS sec, coalesce(k.producto, d.CODIGO_PRODUCTO) AS pro, coalesce(k.um, d.CODIGO_UM) AS um,
+                           coalesce(k.vendedor, d.CODIGO_VENDEDOR) AS ven, coalesce(k.cantidad, d.CANTIDAD_VENTA_UM) AS q,
+                           CASE WHEN k.sec IS NULL THEN d.CANTIDAD_ST ELSE round(k.cantidad * k.factor, 5) END AS st,
+                           k.sec IS NOT NULL AS escrita, d.PRECIO_VENTA AS pre, d.VALOR_BRUTO AS bru, d.VALOR_DESCUENTO AS des,
+                           d.VALOR_NETO AS net, d.VALOR_IVA AS iva, d.TOTAL_LINEA AS tot
+                      FROM (SELECT d.* FROM TMP_HOJA_CTRL_DET d
+                             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+                             ORDER BY d.SECUENCIA OFFSET 0) d
+                      LEFT JOIN k ON k.sec = d.SECUENCIA
+                    UNION ALL
+                    SELECT k.sec, k.producto, k.um, k.vendedor, k.cantidad, round(k.cantidad * k.factor, 5), true, NULL, NULL,
+                           NULL, NULL, NULL, NULL
+                      FROM k
+                     WHERE k.sec > antes) y
+        ), a AS (
+            SELECT array_agg(y.pro ORDER BY y.n) AS pro, array_agg(y.um ORDER BY y.n) AS um, array_agg(y.q ORDER BY y.n) AS q,
+                   array_agg(y.st ORDER BY y.n) AS st
+              FROM y
         )
-        SELECT array_agg(y.sec ORDER BY y.sec) AS sec, array_agg(y.pro ORDER BY y.sec) AS pro,
-               array_agg(y.um ORDER BY y.sec) AS um, array_agg(y.ven ORDER BY y.sec) AS ven,
-               array_agg(y.q ORDER BY y.sec) AS q, array_agg(y.st ORDER BY y.sec) AS st,
-               array_agg(y.escrita ORDER BY y.sec) AS escrita, array_agg(y.pre ORDER BY y.sec) AS pre,
-               array_agg(y.bru ORDER BY y.sec) AS bru, array_agg(y.des ORDER BY y.sec) AS des,
-               array_agg(y.net ORDER BY y.sec) AS net, array_agg(y.iva ORDER BY y.sec) AS iva,
-               array_agg(y.tot ORDER BY y.sec) AS tot
-          INTO dia
-          FROM (SELECT d.SECUENCIA AS sec, coalesce(k.producto, d.CODIGO_PRODUCTO) AS pro, coalesce(k.um, d.CODIGO_UM) AS um,
-                       coalesce(k.vendedor, d.CODIGO_VENDEDOR) AS ven, coalesce(k.cantidad, d.CANTIDAD_VENTA_UM) AS q,
-                       CASE WHEN k.sec IS NULL THEN d.CANTIDAD_ST ELSE round(k.cantidad * k.factor, 5) END AS st,
-                       k.sec IS NOT NULL AS escrita, d.PRECIO_VENTA AS pre, d.VALOR_BRUTO AS bru, d.VALOR_DESCUENTO AS des,
-                       d.VALOR_NETO AS net, d.VALOR_IVA AS iva, d.TOTAL_LINEA AS tot
-                  FROM (SELECT d.* FROM TMP_HOJA_CTRL_DET d
-                         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-                         ORDER BY d.SECUENCIA OFFSET 0) d
-                  LEFT JOIN k ON k.sec = d.SECUENCIA
-                UNION ALL
-                SELECT k.sec, k.producto, k.um, k.vendedor, k.cantidad, round(k.cantidad * k.factor, 5), true, NULL, NULL,
-                       NULL, NULL, NULL, NULL
-                  FROM k
-                 WHERE k.sec > antes) y;
-        IF dia.sec IS NULL THEN
-            RETURN;
-        END IF;
-        -- Each line with the figures it is left with: its own when not priced (a product not found).
-        -- The first line without a price, in sequence order, is refused before anything is written.
-        SELECT (array_agg(y.error ORDER BY y.sec) FILTER (WHERE y.error IS NOT NULL))[1] AS error,
+        SELECT count(*) AS lineas, (array_agg(y.error ORDER BY y.sec) FILTER (WHERE y.error IS NOT NULL))[1] AS error,
                bool_or(y.sec <= antes AND y.escribe) AS cambian, bool_or(y.sec > antes) AS nuevas,
                array_agg(y.sec) FILTER (WHERE y.escribe) AS sec, array_agg(y.pro) FILTER (WHERE y.escribe) AS pro,
                array_agg(y.um) FILTER (WHERE y.escribe) AS um, array_agg(y.ven) FILTER (WHERE y.escribe) AS ven,
@@ -324,15 +320,18 @@ BEGIN
                        y.escrita OR y.sec > antes
                        OR (y.pre, y.bru, y.des, y.net, y.iva, y.tot) IS DISTINCT FROM (n.pre, n.bru, n.des, n.net, n.iva, n.tot)
                        AS escribe
-                  FROM unnest(dia.sec, dia.pro, dia.um, dia.ven, dia.q, dia.st, dia.escrita, dia.pre, dia.bru, dia.des, dia.net, dia.iva, dia.tot)
-                       WITH ORDINALITY y(sec, pro, um, ven, q, st, escrita, pre, bru, des, net, iva, tot, n)
-                  LEFT JOIN tmp_precios_lineas(empresa, sucursal, fecha, dia.pro, dia.um, dia.q, dia.st) p ON p.i = y.n
+                  FROM y
+                  LEFT JOIN (SELECT p.* FROM a CROSS JOIN LATERAL tmp_precios_lineas(empresa, sucursal, fecha, a.pro, a.um, a.q, a.st) p
+                              WHERE a.pro IS NOT NULL) p ON p.i = y.n
                  CROSS JOIN LATERAL (SELECT CASE WHEN p.i IS NULL THEN y.pre ELSE p.precio_venta END AS pre,
                                             CASE WHEN p.i IS NULL THEN y.bru ELSE p.valor_bruto END AS bru,
                                             CASE WHEN p.i IS NULL THEN y.des ELSE p.valor_descuento END AS des,
                                             CASE WHEN p.i IS NULL THEN y.net ELSE p.valor_neto END AS net,
                                             CASE WHEN p.i IS NULL THEN y.iva ELSE p.valor_iva END AS iva,
                                             CASE WHEN p.i IS NULL THEN y.tot ELSE p.total_linea END AS tot, p.error) n) y;
+        IF escritas.lineas = 0 THEN
+            RETURN;
+        END IF;
         IF escritas.error IS NOT NULL THEN
             RAISE EXCEPTION '%', escritas.error USING ERRCODE = 'P0001';
         END IF;
@@ -512,20 +511,20 @@ DECLARE
     l        record;
     c        record;
 BEGIN
-    -- Read by the day's key in its order: the lines' narrower indexes match the company alone.
-    SELECT array_agg(d.SECUENCIA ORDER BY d.SECUENCIA) AS sec, array_agg(d.CODIGO_PRODUCTO ORDER BY d.SECUENCIA) AS pro,
-           array_agg(d.CODIGO_UM ORDER BY d.SECUENCIA) AS um, array_agg(d.CANTIDAD_VENTA_UM ORDER BY d.SECUENCIA) AS q,
-           array_agg(d.CANTIDAD_ST ORDER BY d.SECUENCIA) AS st, array_agg(d.PRECIO_VENTA ORDER BY d.SECUENCIA) AS pre,
-           array_agg(d.VALOR_BRUTO ORDER BY d.SECUENCIA) AS bru, array_agg(d.VALOR_DESCUENTO ORDER BY d.SECUENCIA) AS des,
-           array_agg(d.VALOR_NETO ORDER BY d.SECUENCIA) AS net, array_agg(d.VALOR_IVA ORDER BY d.SECUENCIA) AS iva,
-           array_agg(d.TOTAL_LINEA ORDER BY d.SECUENCIA) AS tot
+    -- Read by the day's key in its order: the lines' narrower indexes match the company alone. The
+    -- lines come as one array of rows (filas) beside the four columns the pricing takes: an ordered
+    -- aggregate sorts the lines once for each column it makes.
+    SELECT array_agg(x.d ORDER BY x.sec) AS filas, array_agg(x.pro ORDER BY x.sec) AS pro, array_agg(x.um ORDER BY x.sec) AS um,
+           array_agg(x.q ORDER BY x.sec) AS q, array_agg(x.st ORDER BY x.sec) AS st
       INTO l
-      FROM (SELECT d.* FROM TMP_HOJA_CTRL_DET d
+      FROM (SELECT d, d.SECUENCIA AS sec, d.CODIGO_PRODUCTO AS pro, d.CODIGO_UM AS um, d.CANTIDAD_VENTA_UM AS q,
+                   d.CANTIDAD_ST AS st
+              FROM TMP_HOJA_CTRL_DET d
              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-             ORDER BY d.SECUENCIA OFFSET 0) d;
-    lineas := coalesce(cardinality(l.sec), 0);
+             ORDER BY d.SECUENCIA OFFSET 0) x;
+    lineas := coalesce(cardinality(l.filas), 0);
     con_bienes := false;
-    IF l.sec IS NULL THEN
+    IF l.filas IS NULL THEN
         RETURN;
     END IF;
     -- The figures compared as numbers (a stored figure keeps its column's scale).
@@ -539,8 +538,10 @@ BEGIN
            array_agg(y.st) FILTER (WHERE p.bien) AS b_st
       INTO c
       FROM tmp_precios_lineas(empresa, sucursal, fecha, l.pro, l.um, l.q, l.st) p
-      JOIN unnest(l.sec, l.pro, l.um, l.q, l.st, l.pre, l.bru, l.des, l.net, l.iva, l.tot)
-           WITH ORDINALITY y(sec, pro, um, q, st, pre, bru, des, net, iva, tot, n)
+      JOIN (SELECT y.ordinality AS n, y.SECUENCIA AS sec, y.CODIGO_PRODUCTO AS pro, y.CODIGO_UM AS um, y.CANTIDAD_VENTA_UM AS q,
+                   y.CANTIDAD_ST AS st, y.PRECIO_VENTA AS pre, y.VALOR_BRUTO AS bru, y.VALOR_DESCUENTO AS des,
+                   y.VALOR_NETO AS net, y.VALOR_IVA AS iva, y.TOTAL_LINEA AS tot
+              FROM unnest(l.filas) WITH ORDINALITY y) y
         ON y.n = p.i
      CROSS JOIN LATERAL (SELECT y.sec, p.error IS NULL AND (y.pre, y.bru, y.des, y.net, y.iva, y.tot)
                                 IS DISTINCT FROM (p.precio_venta, p.valor_bruto, p.valor_descuento, p.valor_neto, p.valor_iva,

@@ -472,6 +472,28 @@ END
 $$;
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('RVT')), 'ledger after the days'' goods left');
 
+-- A day whose list price changed after its save: the authorisation prices it again, so its lines,
+-- its total and its share of the summary carry the new price (VAT in L0's prices).
+SELECT pg_temp.dia(current_date - 4, '{PA UNI 2 V1, SV UNI 1 V2}');
+UPDATE GN_LISTA_PRECIO_DET SET PRECIO_VENTA = 12.32
+ WHERE CODIGO_EMPRESA = 'RVT' AND CODIGO_LISTA = 'L0' AND CODIGO_PRODUCTO = 'PA' AND CODIGO_UM = 'UNI' AND CODIGO_NIVEL_PRECIO = 'PUB';
+SELECT pg_temp.comprueba(pg_temp.dia_es(current_date - 4) = 'P 1 | 1 PA UNI 2 V1 11.2 22.4, 2 SV UNI 1 V2 50 50 | 72.4 -72.4',
+                         'saved at the old price: ' || pg_temp.dia_es(current_date - 4));
+SELECT FROM tmp_autoriza_venta('RVT', 'S1', current_date - 4);
+SET CONSTRAINTS ALL IMMEDIATE;
+SET CONSTRAINTS ALL DEFERRED;
+SELECT pg_temp.comprueba(pg_temp.dia_es(current_date - 4) = 'A 1 | 1 PA UNI 2 V1 12.32 24.64, 2 SV UNI 1 V2 50 50 | 74.64 -74.64',
+                         'priced again by the authorisation: ' || pg_temp.dia_es(current_date - 4));
+SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s %s %s', rtrim(CODIGO_PRODUCTO), trim_scale(VALOR_NETO),
+                                                   trim_scale(VALOR_IVA), trim_scale(VALOR_TOTAL), trim_scale(CANTIDAD_ST)),
+                                            ', ' ORDER BY CODIGO_PRODUCTO)
+                            FROM FA_RESUMENDIA_PR WHERE CODIGO_EMPRESA = 'RVT' AND FECHA_RESUMEN = current_date - 4)
+                         = 'PA 22 2.64 24.64 2, SV 44.64 5.36 50 1',
+                         'summary at the new price: ' || (SELECT string_agg(r::text, ' / ') FROM FA_RESUMENDIA_PR r
+                                                           WHERE r.CODIGO_EMPRESA = 'RVT' AND r.FECHA_RESUMEN = current_date - 4));
+UPDATE GN_LISTA_PRECIO_DET SET PRECIO_VENTA = 11.20
+ WHERE CODIGO_EMPRESA = 'RVT' AND CODIGO_LISTA = 'L0' AND CODIGO_PRODUCTO = 'PA' AND CODIGO_UM = 'UNI' AND CODIGO_NIVEL_PRECIO = 'PUB';
+
 -- Rights, as the users themselves: OPE saves days, lines and sheets but does not authorise; AUT
 -- authorises; without ADM no counter; nobody writes the tables directly.
 CREATE ROLE qev_rvt_ope LOGIN IN ROLE qev_usuarios;
