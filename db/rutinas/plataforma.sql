@@ -811,6 +811,48 @@ $generador$;
 COMMENT ON PROCEDURE qev_registra_totales(text, text, text, text) IS
     'Makes the triggers that keep a header''s total columns as sums over its lines';
 
+-- A header whose totals its writer has just made itself: a line save that holds the header's lock,
+-- has read the sums of its other lines after taking it and writes them with its own line's, as
+-- the totals of qev_registra_totales compute them. The header's key (clave, a JSON array of its
+-- values in the key's order, typed as the lines' columns) leaves the transaction's list of the
+-- lines table detalle, wherever it stands in it; the other headers stay. The events already queued
+-- then find nothing more to make for it at commit, and a later statement on its lines notes it
+-- again. The list is a transaction-local setting any login may set or empty itself, which is why
+-- the header's closing trigger (qev_registra_totales_cierre) makes every total again when it
+-- leaves its pending states: this gives a caller nothing the setting did not. A list of that one
+-- header (a form's save) is emptied without reading it.
+CREATE OR REPLACE FUNCTION qev_totales_hechos(detalle text, clave json) RETURNS void
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    marca text := 'qev.' || left('totales_' || lower(btrim(qev_totales_hechos.detalle)), 60);
+    lista text := coalesce(current_setting(marca, true), '');
+    resto text;
+    nada  text;
+BEGIN
+    IF lista = '' THEN
+        RETURN;
+    ELSIF lista = qev_totales_hechos.clave::text THEN
+        nada := set_config(marca, '', true);
+        RETURN;
+    END IF;
+    -- The keys compared as values, a text's trailing blanks aside (a key of padded characters
+    -- written from another column's type); the others kept as they were written.
+    WITH buscada AS (SELECT jsonb_agg(CASE json_typeof(v) WHEN 'string' THEN to_jsonb(rtrim(v #>> '{}')) ELSE v::jsonb END
+                                      ORDER BY i) AS k
+                       FROM json_array_elements(qev_totales_hechos.clave) WITH ORDINALITY AS c(v, i))
+    SELECT string_agg(l.x::text, ',' ORDER BY l.n) INTO resto
+      FROM json_array_elements(('[' || lista || ']')::json) WITH ORDINALITY AS l(x, n)
+     WHERE (SELECT jsonb_agg(CASE json_typeof(v) WHEN 'string' THEN to_jsonb(rtrim(v #>> '{}')) ELSE v::jsonb END
+                             ORDER BY i)
+              FROM json_array_elements(l.x) WITH ORDINALITY AS c(v, i)) IS DISTINCT FROM (SELECT k FROM buscada);
+    nada := set_config(marca, coalesce(resto, ''), true);
+END
+$funcion$;
+COMMENT ON FUNCTION qev_totales_hechos(text, json) IS
+    'Takes a header whose writer made its totals itself out of the transaction''s list of its lines'' totals';
+REVOKE ALL ON FUNCTION qev_totales_hechos(text, json) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+
 -- Totals of a header made again when it leaves its pending states. The lists the totals' triggers
 -- keep are transaction-local settings, which any login may set: a session that wrote lines and then
 -- emptied its list (or marked its events as queued) would commit a header whose totals are not its

@@ -205,6 +205,82 @@ SELECT pg_temp.comprueba_fila(e.MONTO_TOTAL = 143.00 AND (e.MONTO_BRUTO, e.MONTO
                               'the six totals are the lines'' sums: ' || e.MONTO_TOTAL)
   FROM PV_FACTURA_ENC e WHERE e.SECUENCIA_INGRESO = 1;
 
+-- The line save writes its sale's totals itself and leaves nothing owed for that sale at commit:
+-- after each save the header already holds its lines' sums and the transaction's list of sales
+-- whose totals are owed no longer names it; a later statement on the lines (a line deleted) names
+-- it again and the commit's totals follow; a save of another sale leaves a sale still owed in the
+-- list. Sales 41 and 42, in this one transaction; each step's header compared with its lines.
+-- Undone afterwards, so the checks below see only their own sales.
+SAVEPOINT totales_de_la_linea;
+CREATE FUNCTION pg_temp.totales_venta(secuencia integer) RETURNS text
+    LANGUAGE sql AS $$
+    SELECT concat_ws(' ', e.MONTO_BRUTO, e.MONTO_DESCUENTO_P, e.MONTO_DESCUENTO_C, e.MONTO_NETO, e.MONTO_IVA, e.MONTO_TOTAL)
+           || ' / ' || (SELECT concat_ws(' ', coalesce(sum(d.VALOR_BRUTO), 0), coalesce(sum(d.VALOR_DESCUENTO_P), 0),
+                                         coalesce(sum(d.VALOR_DESCUENTO_C), 0), coalesce(sum(d.VALOR_NETO), 0),
+                                         coalesce(sum(d.VALOR_IVA), 0), coalesce(sum(d.VALOR_TOTAL), 0))
+                          FROM PV_FACTURA_DET d
+                         WHERE (d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.SECUENCIA_INGRESO)
+                               = (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.SECUENCIA_INGRESO))
+      FROM PV_FACTURA_ENC e WHERE e.CODIGO_EMPRESA = 'E01' AND e.CODIGO_SUCURSAL = 'S01' AND e.SECUENCIA_INGRESO = secuencia
+$$;
+CREATE FUNCTION pg_temp.debida(secuencia integer) RETURNS boolean
+    LANGUAGE sql AS $$
+    SELECT EXISTS (SELECT FROM json_array_elements(('[' || coalesce(current_setting('qev.totales_pv_factura_det', true), '')
+                                                     || ']')::json) x
+                    WHERE (x ->> 2)::integer = secuencia)
+$$;
+CALL abc_pv_factura_enc(1, 'E01', 'S01', 41, 'CAJ01', '2026-03-02', 12, 0, 0, 0, '123', 0, 'PUB', 'V1', 'GTQ');
+CALL abc_pv_factura_enc(1, 'E01', 'S01', 42, 'CAJ01', '2026-03-02', 12, 0, 0, 0, '123', 0, 'PUB', 'V1', 'GTQ');
+SET CONSTRAINTS ALL IMMEDIATE;
+SET CONSTRAINTS ALL DEFERRED;
+CREATE TEMPORARY TABLE pasos_totales (n integer, sentencia text, venta integer, total numeric, debidas text);
+INSERT INTO pasos_totales VALUES
+    (1, $$SELECT FROM pv_factura_det_graba('E01', 'S01', 41, 'P1', 'UNI', 2)$$, 41, 20, ''),
+    -- The same product scanned again, its quantity changed: the line replaced, the sums with it.
+    (2, $$SELECT FROM pv_factura_det_graba('E01', 'S01', 41, 'P1', 'UNI', 3)$$, 41, 30, ''),
+    (3, $$CALL abc_pv_factura_det('E01', 'S01', 41, NULL, NULL, NULL, NULL, NULL, 'P2', 'UNI', 2)$$, 41, 40, ''),
+    (4, $$SELECT FROM pv_factura_det_graba('E01', 'S01', 42, 'P2', 'UNI', 1)$$, 42, 5, ''),
+    -- A line deleted afterwards: the sale owed again, its header as it was until the commit's totals.
+    (5, $$CALL pv_factura_det_elimina('E01', 'S01', 41, 'P1', 'UNI')$$, 41, 40, '41'),
+    -- Another sale's save leaves it owed.
+    (6, $$SELECT FROM pv_factura_det_graba('E01', 'S01', 42, 'P1', 'UNI', 1)$$, 42, 15, '41'),
+    (7, 'SET CONSTRAINTS ALL IMMEDIATE', 41, 10, ''),
+    (8, 'SET CONSTRAINTS ALL DEFERRED', 42, 15, ''),
+    -- A line saved after the delete of another: both made by the save, nothing owed.
+    (9, $$CALL pv_factura_det_elimina('E01', 'S01', 42, 'P2', 'UNI')$$, 42, 15, '42'),
+    (10, $$SELECT FROM pv_factura_det_graba('E01', 'S01', 42, 'P1', 'UNI', 4)$$, 42, 40, ''),
+    (11, 'SET CONSTRAINTS ALL IMMEDIATE', 42, 40, ''),
+    (12, 'SET CONSTRAINTS ALL DEFERRED', 41, 10, '');
+CREATE TEMPORARY TABLE pasos_totales_vistos (n integer, totales text, total numeric, debidas text);
+DO $$
+DECLARE
+    p record;
+    t text;
+    debidas text;
+BEGIN
+    FOR p IN SELECT * FROM pasos_totales ORDER BY n LOOP
+        EXECUTE p.sentencia;
+        t := pg_temp.totales_venta(p.venta);
+        debidas := concat_ws(',', CASE WHEN pg_temp.debida(41) THEN '41' END, CASE WHEN pg_temp.debida(42) THEN '42' END);
+        INSERT INTO pasos_totales_vistos VALUES (p.n, t, split_part(split_part(t, ' / ', 1), ' ', 6)::numeric, debidas);
+    END LOOP;
+END
+$$;
+SELECT pg_temp.comprueba_filas(12, v.total = p.total AND v.debidas = p.debidas
+                                   AND (p.debidas <> '' OR split_part(v.totales, ' / ', 1) = split_part(v.totales, ' / ', 2)),
+                               format('step %s (%s): totals %s, owed [%s]', p.n, p.sentencia, v.totales, v.debidas))
+  FROM pasos_totales p JOIN pasos_totales_vistos v USING (n);
+-- The list is a setting any session may empty: a sale owed and forgotten so still leaves its pending
+-- state with its lines' sums.
+SELECT FROM pv_factura_det_graba('E01', 'S01', 41, 'P1', 'UNI', 1);
+CALL pv_factura_det_elimina('E01', 'S01', 41, 'P2', 'UNI');
+SELECT set_config('qev.totales_pv_factura_det', '', true);
+UPDATE PV_FACTURA_ENC SET ESTADO_FACTURA = 'F', CODIGO_SERIE = 'A', NUMERO_FACTURA = 41 WHERE SECUENCIA_INGRESO = 41;
+SELECT pg_temp.comprueba_fila(split_part(t, ' / ', 1) = split_part(t, ' / ', 2) AND t LIKE '% 10.0000 / %',
+                              'an invoiced sale whose owed totals were forgotten has its lines'' sums: ' || t)
+  FROM pg_temp.totales_venta(41) t;
+ROLLBACK TO SAVEPOINT totales_de_la_linea;
+
 -- The tax of a line: a taxed product on a list with VAT in its prices pays the shelf price, of
 -- which the IVA; an exempt product's price holds no tax, so it pays the shelf price too (6.40,
 -- not 6.40 / 1.12); an exempt customer pays the price less the standard tax; a list without VAT
@@ -485,7 +561,7 @@ $x$$q$) r;
 -- The form's line save runs as the owner and checks the login's right itself; the line it hands
 -- back is the one stored, with its product's description and decimals, and the order's totals its
 -- lines' sums, for a new line (P2, the second) and a line replaced (P1, which keeps its number). Its writer is no login's to call.
-SELECT pg_temp.comprueba_filas(3, pg_temp.como(c.usuario, c.sentencia) LIKE c.espera, c.caso)
+SELECT pg_temp.comprueba_filas(4, pg_temp.como(c.usuario, c.sentencia) LIKE c.espera, c.caso)
   FROM (VALUES ('qpv_ven_con', $q$DO $x$
 DECLARE
     g record;
@@ -517,7 +593,9 @@ $x$$q$, 'ok', 'a till user with PERMITE_PED saves lines through the form''s save
                 'P0001 El usuario qpv_ven_sin no tiene el permiso PERMITE_PED para esta operación',
                 'without PERMITE_PED the form''s save saves no line'),
                ('qpv_ven_con', $q$SELECT pv_factura_det_escribe('E01', 'S01', 4, 'P2', 'UNI', 3, NULL)$q$, '42501%',
-                'the lines'' writer is called by the saves only')) c(usuario, sentencia, espera, caso);
+                'the lines'' writer is called by the saves only'),
+               ('qpv_ven_con', $q$SELECT qev_totales_hechos('PV_FACTURA_DET', '["E01", "S01", 4]')$q$, '42501%',
+                'nor is the routine that tells the totals a sale''s were made')) c(usuario, sentencia, espera, caso);
 
 -- The synchroniser's TRUNCATE of the reloaded copies.
 INSERT INTO PV_PRODUCTO_ASOCIADO VALUES ('E01', 'P1', 'P2', 2, NULL);

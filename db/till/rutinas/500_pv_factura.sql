@@ -368,7 +368,10 @@ REVOKE ALL ON FUNCTION pv_factura_enc_valores(integer, PV_FACTURA_ENC, PV_FACTUR
 -- under the header's lock, and hands back the line as written (linea) and the sums of the sale's
 -- other lines (otras: gross, product discount, customer discount, net, IVA, total), which the lock
 -- keeps as they are until the commit, with the product's description and quantity and price
--- decimals (decimales) as the pricing read them. Internal: abc_pv_factura_det and
+-- decimals (decimales) as the pricing read them. It writes the header's six totals itself, from
+-- those sums and the line's, and tells the sale's totals (qev_totales_hechos) that nothing is owed
+-- for this header at commit: the header is written once by the save, not locked and summed again
+-- by the commit. Internal: abc_pv_factura_det and
 -- pv_factura_det_graba (both as the owner, with the search path and enable_seqscan off they set)
 -- call it; a login cannot.
 -- Its result gained the product's columns: made again.
@@ -387,6 +390,7 @@ DECLARE
     l        record;
     propio   numeric;
     guardado numeric;
+    totales  numeric[];
     nada     text;
 BEGIN
     -- The right and the line's pricing as assignments (see pv_factura_linea): the pricing's row is
@@ -440,17 +444,33 @@ BEGIN
            AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
            AND d.CODIGO_PRODUCTO = pv_factura_det_escribe.codigo_producto AND d.CODIGO_UM = pv_factura_det_escribe.codigo_um
         RETURNING d.* INTO linea;
-        RETURN;
+    ELSE
+        INSERT INTO PV_FACTURA_DET AS d (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,
+                                         CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO,
+                                         PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C,
+                                         VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
+        VALUES (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.SECUENCIA_INGRESO, pv_factura_det_escribe.codigo_producto,
+                pv_factura_det_escribe.codigo_um, corr, pv_factura_det_escribe.cantidad_um, l.cantidad_st, l.precio_um,
+                l.descuento_producto, l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p,
+                l.valor_descuento_c, l.valor_neto, l.valor_iva, l.valor_total)
+        RETURNING d.* INTO linea;
     END IF;
-    INSERT INTO PV_FACTURA_DET AS d (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,
-                                     CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
-                                     PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO,
-                                     VALOR_IVA, VALOR_TOTAL)
-    VALUES (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.SECUENCIA_INGRESO, pv_factura_det_escribe.codigo_producto,
-            pv_factura_det_escribe.codigo_um, corr, pv_factura_det_escribe.cantidad_um, l.cantidad_st, l.precio_um,
-            l.descuento_producto, l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p,
-            l.valor_descuento_c, l.valor_neto, l.valor_iva, l.valor_total)
-    RETURNING d.* INTO linea;
+    -- The header's six totals, as the sale's totals make them (each the sum of its lines' column):
+    -- the other lines' sums, read after the header's lock, and this line's. Written now (only when
+    -- one changed), the totals owed at commit have nothing left to make for this header; a later
+    -- statement on its lines notes it again.
+    totales := ARRAY[otras[1] + coalesce(linea.VALOR_BRUTO, 0), otras[2] + coalesce(linea.VALOR_DESCUENTO_P, 0),
+                     otras[3] + coalesce(linea.VALOR_DESCUENTO_C, 0), otras[4] + coalesce(linea.VALOR_NETO, 0),
+                     otras[5] + coalesce(linea.VALOR_IVA, 0), otras[6] + coalesce(linea.VALOR_TOTAL, 0)];
+    UPDATE PV_FACTURA_ENC x
+       SET (MONTO_BRUTO, MONTO_DESCUENTO_P, MONTO_DESCUENTO_C, MONTO_NETO, MONTO_IVA, MONTO_TOTAL)
+         = (totales[1], totales[2], totales[3], totales[4], totales[5], totales[6])
+     WHERE x.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND x.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
+       AND (x.MONTO_BRUTO, x.MONTO_DESCUENTO_P, x.MONTO_DESCUENTO_C, x.MONTO_NETO, x.MONTO_IVA, x.MONTO_TOTAL)
+           IS DISTINCT FROM (totales[1], totales[2], totales[3], totales[4], totales[5], totales[6]);
+    nada := qev_totales_hechos('PV_FACTURA_DET',
+                               json_build_array(linea.CODIGO_EMPRESA, linea.CODIGO_SUCURSAL, linea.SECUENCIA_INGRESO));
 END
 $funcion$;
 COMMENT ON FUNCTION pv_factura_det_escribe(bpchar, bpchar, integer, bpchar, bpchar, numeric, numeric) IS
