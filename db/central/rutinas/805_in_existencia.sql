@@ -430,17 +430,21 @@ COMMENT ON FUNCTION in_existencia_toma_bodegas(char, char[], char[]) IS
     'Locks (making the missing ones) the warehouse rows of the keys in the arrays'' order; their addresses';
 REVOKE ALL ON FUNCTION in_existencia_toma_bodegas(char, char[], char[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- promedios: the warehouse rows' average cost (COSTO_BP) after the changes, as the statement that
--- writes them reads it, for the engine's valuation of exits (each row read again by its key would
--- be a probe per line): {"warehouse": {"product": cost}}, of the rows written; Null without it.
-CREATE OR REPLACE FUNCTION in_existencia_lote_promedios(codigo_empresa char, cambios in_cambio_existencia[],
-                                                        permite_negativo integer, promedios boolean) RETURNS jsonb
+-- The stock pass up to the warehouse rows: the location rows taken and written (negative available
+-- stock refused unless allowed), then the warehouse rows taken, not written: their changes come
+-- back summed per row, in key order, beside the rows' addresses, for the caller to write by address
+-- (in_existencia_lote_promedios at once; the engine, with the averages of an entry, in the same
+-- statement, after locking the products: one write of each row).
+CREATE OR REPLACE FUNCTION in_existencia_lote_toma(codigo_empresa char, cambios in_cambio_existencia[],
+                                                   permite_negativo integer,
+                                                   OUT b_ids tid[], OUT b_bod char(5)[], OUT b_pro char(30)[],
+                                                   OUT b_disp numeric[], OUT b_res numeric[], OUT b_tra numeric[])
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa constant char(5) := in_existencia_lote_promedios.codigo_empresa;
+    empresa constant char(5) := in_existencia_lote_toma.codigo_empresa;
     -- The changes summed once, per location row and per warehouse row, each in key order.
     u_bod   char(5)[];
     u_ubi   char(10)[];
@@ -448,15 +452,8 @@ DECLARE
     u_disp  numeric[];
     u_res   numeric[];
     u_tra   numeric[];
-    b_bod   char(5)[];
-    b_pro   char(30)[];
-    b_disp  numeric[];
-    b_res   numeric[];
-    b_tra   numeric[];
     u_ids   tid[];
-    b_ids   tid[];
     r       record;
-    costos_bodega jsonb;
 BEGIN
     IF EXISTS (SELECT FROM unnest(cambios) c
                 WHERE c.cantidad_st IS NULL OR c.codigo_bodega IS NULL OR c.codigo_producto IS NULL
@@ -508,6 +505,31 @@ BEGIN
     END LOOP;
 
     b_ids := in_existencia_toma_bodegas(empresa, b_bod, b_pro);
+END
+$funcion$;
+COMMENT ON FUNCTION in_existencia_lote_toma(char, in_cambio_existencia[], integer) IS
+    'Applies stock changes to the location rows and takes the warehouse rows, in key order; the warehouse rows'' summed changes and addresses, to write';
+REVOKE ALL ON FUNCTION in_existencia_lote_toma(char, in_cambio_existencia[], integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- promedios: the warehouse rows' average cost (COSTO_BP) after the changes, as the statement that
+-- writes them reads it, for the engine's valuation of exits (each row read again by its key would
+-- be a probe per line): {"warehouse": {"product": cost}}, of the rows written; Null without it.
+CREATE OR REPLACE FUNCTION in_existencia_lote_promedios(codigo_empresa char, cambios in_cambio_existencia[],
+                                                        permite_negativo integer, promedios boolean) RETURNS jsonb
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    b_ids   tid[];
+    b_disp  numeric[];
+    b_res   numeric[];
+    b_tra   numeric[];
+    costos_bodega jsonb;
+BEGIN
+    SELECT t.b_ids, t.b_disp, t.b_res, t.b_tra INTO b_ids, b_disp, b_res, b_tra
+      FROM in_existencia_lote_toma(in_existencia_lote_promedios.codigo_empresa, in_existencia_lote_promedios.cambios,
+                                   in_existencia_lote_promedios.permite_negativo) t;
     WITH escritas AS (
         UPDATE IN_BODEGA_PRODUCTO b
            SET DISPONIBLE_BP = b.DISPONIBLE_BP + k.d, RESERVA_BP = b.RESERVA_BP + k.r, TRANSITO_BP = b.TRANSITO_BP + k.t

@@ -667,6 +667,13 @@ DECLARE
     -- as the stock pass wrote them (in_existencia_lote_promedios).
     rangos       bigint[];
     costos_bod   jsonb;
+    -- Whether any line enters stock; then the warehouse rows the stock pass took and left to write
+    -- (in_existencia_lote_toma: addresses and summed changes, in key order), and those changes of
+    -- available and reserved stock by warehouse and product ({"warehouse": {"product": change}}),
+    -- which the valuation adds to the stock it reads.
+    entradas     boolean;
+    tomadas      record;
+    cambios_bod  jsonb;
 BEGIN
     IF empresa IS NULL THEN
         RAISE EXCEPTION 'Los movimientos a autorizar juntos deben ser de una sola empresa' USING ERRCODE = 'P0001';
@@ -780,12 +787,25 @@ BEGIN
                           FILTER (WHERE l.ENTRADA_ST <> 0 OR l.SALIDA_ST <> 0) END
            || otros,
            array_agg(l.CODIGO_PRODUCTO ORDER BY l.rango) FILTER (WHERE l.primera),
-           array_agg(l.rango ORDER BY l.n)
-      INTO cambios, productos, rangos
+           array_agg(l.rango ORDER BY l.n), coalesce(bool_or(l.ENTRADA_ST <> 0), false)
+      INTO cambios, productos, rangos, entradas
       FROM (SELECT m.*, m.ordinality AS n, dense_rank() OVER w AS rango, rank() OVER w = row_number() OVER w AS primera
               FROM unnest(lineas) WITH ORDINALITY m
             WINDOW w AS (ORDER BY m.CODIGO_PRODUCTO)) l;
-    IF cambios IS NOT NULL THEN
+    -- Entries move their warehouse rows' averages, which need the products' figures, read under
+    -- the products' locks (taken after the warehouse rows'): the pass takes those rows and leaves
+    -- them to one write below, stock and average together (a row written twice in a transaction
+    -- pays its checks and foreign keys twice). Exits only: written at once, averages read back.
+    IF entradas THEN
+        SELECT t.b_ids, t.b_bod, t.b_pro, t.b_disp, t.b_res, t.b_tra INTO tomadas
+          FROM in_existencia_lote_toma(empresa, cambios,
+                                       CASE WHEN directas IS NULL THEN 1
+                                            ELSE coalesce(in_movimiento_aplica.permite_negativo, 0) END) t;
+        SELECT jsonb_object_agg(x.b, x.c) INTO cambios_bod
+          FROM (SELECT k.b::text AS b, jsonb_object_agg(k.p::text, k.d + k.r) AS c
+                  FROM unnest(tomadas.b_bod, tomadas.b_pro, tomadas.b_disp, tomadas.b_res) k(b, p, d, r)
+                 GROUP BY k.b) x;
+    ELSIF cambios IS NOT NULL THEN
         costos_bod := in_existencia_lote_promedios(empresa, cambios,
                                                    CASE WHEN directas IS NULL THEN 1
                                                         ELSE coalesce(in_movimiento_aplica.permite_negativo, 0) END,
@@ -864,10 +884,11 @@ BEGIN
                                                     FROM IN_PRODUCTO p
                                                    WHERE p.ctid = id_productos[rangos[l.n]]) p
                               -- The line's warehouse row: an exit's average as the stock pass wrote the row (by its
-                              -- key when that pass left the row alone: its changes summed to none); for a product
-                              -- with entries, in the same pass over the product's warehouse rows, the company's
-                              -- stock too (which moves the average of entries only). Each branch runs for its lines
-                              -- only.
+                              -- key when that pass left the row alone: its changes summed to none, or a batch with
+                              -- entries, whose rows are written below); for a product with entries, in the same
+                              -- pass over the product's warehouse rows, the company's stock too (which moves the
+                              -- average of entries only), each row's with the pass's change not yet written. Each
+                              -- branch runs for its lines only.
                               LEFT JOIN LATERAL ((SELECT NULL::tid AS id_bodega,
                                                          (costos_bod -> l.bodega::text ->> l.producto::text)::numeric AS COSTO_BP,
                                                          NULL::numeric AS existencia, NULL::numeric AS existencia_emp
@@ -881,16 +902,36 @@ BEGIN
                                                  UNION ALL
                                                  SELECT (array_agg(b.ctid) FILTER (WHERE b.CODIGO_BODEGA = l.bodega))[1],
                                                         (array_agg(b.COSTO_BP) FILTER (WHERE b.CODIGO_BODEGA = l.bodega))[1],
-                                                        sum(b.DISPONIBLE_BP + b.RESERVA_BP) FILTER (WHERE b.CODIGO_BODEGA = l.bodega),
-                                                        sum(b.DISPONIBLE_BP + b.RESERVA_BP)
-                                                   FROM IN_BODEGA_PRODUCTO b
-                                                  WHERE l.entrada <> 0 AND b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.producto
+                                                        sum(b.existencia) FILTER (WHERE b.CODIGO_BODEGA = l.bodega),
+                                                        sum(b.existencia)
+                                                   FROM (SELECT b.ctid, b.CODIGO_BODEGA, b.CODIGO_PRODUCTO, b.COSTO_BP,
+                                                                b.DISPONIBLE_BP + b.RESERVA_BP
+                                                                + coalesce((cambios_bod -> b.CODIGO_BODEGA::text
+                                                                                        ->> b.CODIGO_PRODUCTO::text)::numeric, 0)
+                                                                    AS existencia
+                                                           FROM IN_BODEGA_PRODUCTO b
+                                                          WHERE l.entrada <> 0 AND b.CODIGO_EMPRESA = empresa
+                                                            AND b.CODIGO_PRODUCTO = l.producto) b
                                                   GROUP BY b.CODIGO_PRODUCTO) bb ON true
                             -- OFFSET 0: each figure computed once per line, not once per use.
                             OFFSET 0) g
                     WINDOW w AS (PARTITION BY g.producto COLLATE "C")
                     OFFSET 0) f
             OFFSET 0) c;
+
+    -- The warehouse rows the pass took, with their changes, and entries' rows with their new
+    -- averages, in one write (a row whose average stays and which the pass left alone, an entry at
+    -- that same cost whose changes summed to none, is not written).
+    IF entradas THEN
+        UPDATE IN_BODEGA_PRODUCTO b
+           SET DISPONIBLE_BP = b.DISPONIBLE_BP + k.d, RESERVA_BP = b.RESERVA_BP + k.r, TRANSITO_BP = b.TRANSITO_BP + k.t,
+               COSTO_BP = CASE WHEN k.valorada THEN k.promedio ELSE b.COSTO_BP END
+          FROM (SELECT coalesce(w.id, a.id) AS id, coalesce(w.d, 0) AS d, coalesce(w.r, 0) AS r, coalesce(w.t, 0) AS t,
+                       w.id IS NOT NULL AS tomada, a.id IS NOT NULL AS valorada, a.promedio
+                  FROM unnest(tomadas.b_ids, tomadas.b_disp, tomadas.b_res, tomadas.b_tra) w(id, d, r, t)
+                  FULL JOIN unnest(id_bodegas, promedios_b) a(id, promedio) ON a.id = w.id) k
+         WHERE b.ctid = k.id AND (k.tomada OR b.COSTO_BP IS DISTINCT FROM k.promedio);
+    END IF;
 
     IF directas IS NULL THEN
         UPDATE IN_MOVIMIENTO_DET d
@@ -917,13 +958,8 @@ BEGIN
             PERFORM set_config('qev.permite_negativo', '0', true);
         END IF;
     END IF;
-    -- Averages move with entries (and layer-costed exits) only. A row whose average stays (an
+    -- Averages move with entries (and layer-costed exits) only. A product whose average stays (an
     -- entry at that same cost: a return at the current cost) is not written again.
-    IF id_bodegas IS NOT NULL THEN
-        UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = k.promedio
-          FROM unnest(id_bodegas, promedios_b) k(id, promedio)
-         WHERE b.ctid = k.id AND b.COSTO_BP IS DISTINCT FROM k.promedio;
-    END IF;
     IF id_promedio IS NOT NULL THEN
         UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = k.promedio
           FROM unnest(id_promedio, promedios_p) k(id, promedio)

@@ -305,6 +305,44 @@ END
 $$;
 SELECT pg_temp.cuadra('entry at given costs');
 
+-- An entry into a warehouse that held none of the product (its row made by the entry) while another
+-- holds some: the company average takes the stock of both with the entry, the new warehouse's is
+-- the entry's cost, the other warehouse's average and stock stay.
+INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('EXI', 'B3', 'Tres');
+INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('EXI', 'B3', 'U1', 'Uno');
+DO $$
+DECLARE
+    q0     numeric;
+    c0     numeric;
+    otra   IN_BODEGA_PRODUCTO;
+    numero integer;
+BEGIN
+    PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM IN_BODEGA_PRODUCTO
+                                           WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B3' AND CODIGO_PRODUCTO = 'P2'),
+                              'no warehouse row before the entry');
+    SELECT sum(DISPONIBLE_BP + RESERVA_BP) INTO q0 FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
+    SELECT COSTO_PROMEDIO INTO c0 FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
+    SELECT * INTO otra FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P2';
+    numero := in_movimiento_crea('EXI', 'B3', 'ENT', getdate(), NULL, NULL, ARRAY[('U1', 'P2', 'UNI', 5)]::in_linea_movimiento[]);
+    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = 30
+     WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B3' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
+    PERFORM in_movimiento_aplica('EXI', 'B3', 'ENT', numero);
+    PERFORM pg_temp.comprueba_fila(COSTO_PROMEDIO = round((q0 * c0 + 150) / (q0 + 5), 10),
+                                   'company average over both warehouses and the entry')
+       FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
+    PERFORM pg_temp.comprueba_fila(DISPONIBLE_BP = 5 AND RESERVA_BP = 0 AND TRANSITO_BP = 0 AND COSTO_BP = 30,
+                                   'the new warehouse row: the entry''s stock at its cost')
+       FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B3' AND CODIGO_PRODUCTO = 'P2';
+    PERFORM pg_temp.comprueba_fila(b IS NOT DISTINCT FROM otra, 'the other warehouse''s row as it was')
+       FROM IN_BODEGA_PRODUCTO b WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P2';
+    PERFORM pg_temp.comprueba_fila(COSTO_UNITARIO_ST = 30 AND COSTO_TOTAL_MOV = 150 AND COSTO_PROMEDIO_BP = 30,
+                                   'the entry line valued')
+       FROM IN_MOVIMIENTO_DET
+      WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B3' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
+END
+$$;
+SELECT pg_temp.cuadra('an entry into a second warehouse');
+
 -- An exit the engine's caller allows beyond the stock leaves it negative (with the notice); deleted,
 -- it gives the stock back.
 SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U2', 'P3', 'UNI', 5)]::in_linea_movimiento[], 1);
