@@ -247,13 +247,23 @@ REVOKE ALL ON FUNCTION fa_despacho_resto(bpchar, bpchar, bpchar, integer) FROM P
 -- invoicing (facturar, when the caller read them already; codes in order), their locations by largest available first (ties by warehouse and location code),
 -- each line taking in its order what the earlier ones left. The location rows are locked in key
 -- order by the statement that reads their stock. A product short of stock is refused. A line
--- split over locations takes each part in its unit (five decimals), the last part the remainder.
+-- split over locations takes each part in its unit (five decimals), the last part the remainder;
+-- each part with its line's unit factor (factor), as the caller gave it. The factor came later:
+-- the older result goes.
 DROP FUNCTION IF EXISTS fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[]);
+DO $cambio$
+BEGIN
+    IF pg_get_function_result(to_regprocedure('fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[],'
+                                              ' numeric[], char(5)[])')) NOT LIKE '%factor numeric%' THEN
+        DROP FUNCTION fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[], char(5)[]);
+    END IF;
+END
+$cambio$;
 CREATE OR REPLACE FUNCTION fa_despacho_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, l_pro char(30)[],
                                               l_um char(5)[], l_q_um numeric[], l_q_st numeric[], l_f numeric[],
                                               facturar char(5)[] DEFAULT NULL)
     RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30), codigo_um char(5),
-                   reserva_um numeric, reserva_st numeric)
+                   reserva_um numeric, reserva_st numeric, factor numeric)
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -328,7 +338,7 @@ BEGIN
     -- partitions only group (byte order); the locations' order is by the codes' own, their place
     -- in the arrays (key order: no codes compared again).
     RETURN QUERY
-    SELECT pa.b, pa.u, pa.p, pa.um, pa.cantidad, round(pa.cantidad * pa.f, 5)
+    SELECT pa.b, pa.u, pa.p, pa.um, pa.cantidad, round(pa.cantidad * pa.f, 5), pa.f
       FROM (SELECT pa.b, pa.u, pa.p, pa.um, pa.f, pa.lugar,
                    CASE WHEN lead(pa.orden) OVER w IS NULL
                         THEN pa.q_um - coalesce(sum(pa.parte) OVER (w ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0)
@@ -379,8 +389,9 @@ BEGIN
       INTO l_pro, l_um, l_q_um, l_q_st, l_f
       FROM fa_despacho_resto(fa_despacho.codigo_empresa, fa_despacho.codigo_sucursal, fa_despacho.codigo_serie,
                              fa_despacho.numero_factura) x;
-    RETURN QUERY SELECT * FROM fa_despacho_lineas(fa_despacho.codigo_empresa, fa_despacho.codigo_sucursal, l_pro, l_um,
-                                                  l_q_um, l_q_st, l_f);
+    RETURN QUERY SELECT x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um, x.reserva_um, x.reserva_st
+                   FROM fa_despacho_lineas(fa_despacho.codigo_empresa, fa_despacho.codigo_sucursal, l_pro, l_um, l_q_um,
+                                           l_q_st, l_f) x;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) IS
@@ -612,8 +623,9 @@ DECLARE
     g_q_st   numeric[];
     g_f      numeric[];
     -- The same lines' factors by product and unit (an object keyed by the JSON array of both codes,
-    -- trimmed, one line each): each dispatch row takes its own by one look-up, not a walk of the
-    -- lines.
+    -- trimmed, one line each), for dispatch rows made beforehand or lines given: each dispatch row
+    -- takes its own by one look-up, not a walk of the lines. A dispatch made here gives each row
+    -- its line's factor itself: then there is no object to make.
     g_mapa   jsonb;
     -- The dispatch rows as movement lines, their warehouses and their units' factors (as read with
     -- the lines of goods); all the exits' lines, made and not yet written.
@@ -672,7 +684,7 @@ BEGIN
                array_agg(d.servicio), array_agg(d.id), array_agg(d.p) FILTER (WHERE d.bien),
                array_agg(d.um) FILTER (WHERE d.bien), array_agg(d.q_um) FILTER (WHERE d.bien),
                array_agg(d.q_st) FILTER (WHERE d.bien), array_agg(d.factor) FILTER (WHERE d.bien),
-               jsonb_object_agg(jsonb_build_array(d.p::text, d.um::text)::text, d.factor) FILTER (WHERE d.bien)
+               jsonb_object_agg(jsonb_build_array(d.p::text, d.um::text)::text, d.factor) FILTER (WHERE d.bien AND reservada)
           INTO lineas, bienes, l_pro, l_um, l_q, l_serv, l_id, g_pro, g_um, g_q_um, g_q_st, g_f, g_mapa
           FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st, d.ctid AS id,
                        x.servicio, x.factor, x.servicio IS NULL AND d.CANTIDAD_ST > 0 AND x.factor IS NOT NULL AS bien
@@ -773,22 +785,24 @@ BEGIN
             DO UPDATE SET RESERVA_UM = f.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = f.RESERVA_ST + excluded.RESERVA_ST;
         ELSIF resto THEN
             -- No dispatch rows yet: all its lines of goods go, each place once, over the branch's
-            -- invoicing warehouses (those read above: it has no rows of its own). The rows written
-            -- are the dispatch: read as the movement lines (below) by the same statement.
-            WITH r AS (
+            -- invoicing warehouses (those read above: it has no rows of its own). The rows the
+            -- dispatch gives are written as the dispatch and read as the movement lines (below),
+            -- each with its line's factor, by the same statement.
+            WITH x AS MATERIALIZED (
+                SELECT x.* FROM fa_despacho_lineas(empresa, sucursal, g_pro, g_um, g_q_um, g_q_st, g_f, bodegas) x),
+            r AS (
                 INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
                                                 CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
                 SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
                        x.reserva_um, x.reserva_st
-                  FROM fa_despacho_lineas(empresa, sucursal, g_pro, g_um, g_q_um, g_q_st, g_f, bodegas) x
-                RETURNING CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM)
-            -- The rows come back as the dispatch gave them, in place order: no sort again; each
-            -- warehouse once where its rows start.
-            SELECT array_agg(r.CODIGO_BODEGA) FILTER (WHERE r.primera), array_agg(r.CODIGO_BODEGA),
-                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento),
-                   array_agg((g_mapa ->> jsonb_build_array(r.CODIGO_PRODUCTO::text, r.CODIGO_UM::text)::text)::numeric)
+                  FROM x)
+            -- The rows as the dispatch gave them, in place order: no sort again; each warehouse once
+            -- where its rows start.
+            SELECT array_agg(x.codigo_bodega) FILTER (WHERE x.primera), array_agg(x.codigo_bodega),
+                   array_agg(ROW(x.codigo_ubica, x.codigo_producto, x.codigo_um, x.reserva_um)::in_linea_movimiento),
+                   array_agg(x.factor)
               INTO movs_b, d_bodegas, d_lineas, d_factores
-              FROM (SELECT r.*, r.CODIGO_BODEGA IS DISTINCT FROM lag(r.CODIGO_BODEGA) OVER () AS primera FROM r) r;
+              FROM (SELECT x.*, x.codigo_bodega IS DISTINCT FROM lag(x.codigo_bodega) OVER () AS primera FROM x) x;
         END IF;
         IF fa_factura_postea.pedido IS NOT NULL THEN
             SELECT array_agg(x.c) FILTER (WHERE x.despacho), array_agg(x.c) FILTER (WHERE NOT x.despacho)

@@ -191,6 +191,15 @@ SELECT pg_temp.entrada('FCT', 'B2', 'U1', 'PP', 11, 5.1058823529);
 SELECT pg_temp.factura(11, ARRAY['PP CAJ 1']);
 CALL fa_facturacion('FCT', 'S1', 'FC', 11);
 SELECT pg_temp.comprueba(pg_temp.despacho(11) = ARRAY['B2 U1 PP CAJ 1 12'], 'a box whole: ' || pg_temp.despacho(11)::text);
+-- Its exit line takes the box's factor with it: one box, twelve units.
+SELECT pg_temp.comprueba_fila((d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_UM, d.SALIDA_UM, d.SALIDA_ST) = ('B2', 'U1', 'CAJ', 1, 12),
+                              format('the exit of a box: %s %s %s %s %s', d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_UM,
+                                     d.SALIDA_UM, d.SALIDA_ST))
+  FROM IN_MOVIMIENTO_REFERENCIA f
+  JOIN IN_MOVIMIENTO_DET d ON (d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO)
+                              = (f.CODIGO_EMPRESA, f.CODIGO_BODEGA, f.CODIGO_TIPO_MOVIMIENTO, f.NUMERO_MOVIMIENTO)
+ WHERE f.CODIGO_EMPRESA = 'FCT' AND f.TIPO_REFERENCIA = 'FA' AND f.REFERENCIA1 = 'S1' AND f.REFERENCIA2 = 'FC'
+   AND f.REFERENCIA3 = '11';
 -- An invoice dispatched beforehand (as an order's will be) leaves from where its rows say.
 SELECT pg_temp.factura(12, ARRAY['PP UNI 2']);
 INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA, CODIGO_UBICA,
