@@ -513,9 +513,14 @@ $generador$;
 -- The document's read, <prefijo>_lee(<llave>) (SETOF the header), and with lineas its lines',
 -- <prefijo>_lee_lineas(<llave>) (SETOF the lines: in the order of their entry, CORR_INGRESO, when
 -- they keep it, else in their primary key's): SECURITY INVOKER, so the caller's grants on the
--- tables and their row security decide what it reads (a column it may not read comes as Null). The
--- columns are the table's at each call (qev_columnas_legibles), so a column it gains or loses leaves
--- them valid. The forms read a document through them.
+-- tables and their row security decide what it reads (a column it may not read comes as Null). A
+-- caller whose grant covers the whole table (every form's user but for an invoice line's costs)
+-- takes the row by a static statement, x.*, whose plan the session keeps (the server checks the
+-- grant and applies the row security at each run, and makes the plan again after the table's
+-- columns or policies change), and so does one that may read none of its columns, for the table to
+-- refuse it; a caller that may read some of them by a statement built at the call, its columns the
+-- table's then (qev_columnas_legibles). Either way a column the table gains or loses leaves them
+-- valid. The forms read a document through them.
 CREATE OR REPLACE PROCEDURE qev_registra_lectura(encabezado text, llave text, prefijo text, nombre text, lineas text)
     LANGUAGE plpgsql
 AS $generador$
@@ -526,6 +531,7 @@ DECLARE
     por_llave  record := qev_llave_documento(qev_registra_lectura.encabezado, qev_registra_lectura.llave);
     une_l      text;
     lectura    record;
+    donde      text := qev_une_llave(qev_registra_lectura.llave, 'x.%1$I = $%2$s', ' AND ');
 BEGIN
     IF det IS NOT NULL THEN
         SELECT coalesce((SELECT 'x.corr_ingreso' FROM pg_attribute a
@@ -546,14 +552,17 @@ BEGIN
         EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%1$I(%2$s) RETURNS SETOF public.%3$I
     LANGUAGE plpgsql STABLE SECURITY INVOKER AS $c$
 BEGIN
-    RETURN QUERY EXECUTE format(%4$L, qev_columnas_legibles(%5$L::regclass)) USING %6$s;
+    IF has_table_privilege(%5$L::regclass, 'SELECT') OR NOT has_any_column_privilege(%5$L::regclass, 'SELECT') THEN
+        RETURN QUERY SELECT x.* FROM public.%3$I x WHERE %7$s%8$s;
+    ELSE
+        RETURN QUERY EXECUTE format(%4$L, qev_columnas_legibles(%5$L::regclass)) USING %6$s;
+    END IF;
 END
 $c$$f$,
                        lectura.rutina, por_llave.parametros, lectura.tabla,
-                       format('SELECT %%s FROM public.%I x WHERE %s%s', lectura.tabla,
-                              qev_une_llave(qev_registra_lectura.llave, 'x.%1$I = $%2$s', ' AND '), lectura.orden),
+                       format('SELECT %%s FROM public.%I x WHERE %s%s', lectura.tabla, donde, lectura.orden),
                        format('public.%I', lectura.tabla),
-                       qev_une_llave(qev_registra_lectura.llave, '$%2$s', ', '));
+                       qev_une_llave(qev_registra_lectura.llave, '$%2$s', ', '), donde, lectura.orden);
         EXECUTE format('COMMENT ON FUNCTION public.%I(%s) IS %L', lectura.rutina, por_llave.firma,
                        format(lectura.comentario, qev_registra_lectura.nombre));
     END LOOP;

@@ -77,7 +77,14 @@ SELECT pg_temp.comprueba_filas(4,
            AND pg_temp.leido('qev_lee_ope', format('SELECT 1 FROM %I(%s) x', c.prefijo || '_lee_lineas', format(c.llave, 'OTR')))
                = 'no row'
            AND pg_temp.leido(NULL, format('SELECT x.CODIGO_EMPRESA FROM %I(%s) x', c.prefijo || '_lee', format(c.llave, 'OTR')))
-               = 'OTR',
+               = 'OTR'
+           AND pg_temp.leido(NULL, format('SELECT count(*) FROM %I(%s) x', c.prefijo || '_lee_lineas', format(c.llave, 'OTR')))
+               = '2'
+           -- After the superuser's read in the same session, the row security holds again for the seller.
+           AND pg_temp.leido('qev_lee_ope', format('SELECT 1 FROM %I(%s) x', c.prefijo || '_lee', format(c.llave, 'OTR')))
+               = 'no row'
+           AND pg_temp.leido('qev_lee_ope', format('SELECT 1 FROM %I(%s) x', c.prefijo || '_lee_lineas', format(c.llave, 'OTR')))
+               = 'no row',
            c.prefijo || ': the seller''s read')
   FROM clase c;
 
@@ -109,6 +116,16 @@ SELECT pg_temp.comprueba(pg_temp.leido('qev_lee_ope', $$SELECT LEE_PRUEBA FROM f
 ALTER TABLE FA_COTIZACION_ENC DROP COLUMN LEE_PRUEBA;
 SELECT pg_temp.comprueba(pg_temp.leido('qev_lee_ope', $$SELECT NUMERO_COTIZACION FROM fa_cotizacion_lee('LEE', 'S1', 7)$$) = '7',
                          'a column dropped leaves the read');
+SELECT pg_temp.comprueba(pg_temp.leido('qev_lee_ope', $$SELECT row_to_json(x)::text FROM fa_cotizacion_lee('LEE', 'S1', 7) x$$)
+                             = pg_temp.leido(NULL, $$SELECT row_to_json(t)::text FROM FA_COTIZACION_ENC t
+                                                     WHERE CODIGO_EMPRESA = 'LEE' AND CODIGO_SUCURSAL = 'S1' AND NUMERO_COTIZACION = 7$$),
+                         'a column dropped: the rest of the row as stored');
+-- Lines too: a column gained is read, with the plan the session had for the lines' read.
+ALTER TABLE FA_PEDIDO_DET ADD COLUMN LEE_PRUEBA integer DEFAULT 6;
+SELECT pg_temp.comprueba(pg_temp.leido('qev_lee_ope', $$SELECT LEE_PRUEBA || rtrim(CODIGO_PRODUCTO) FROM fa_pedido_lee_lineas('LEE', 'S1', 7)$$)
+                             = '6PB | 6PA',
+                         'a column added to the lines is read, in the lines'' order');
+ALTER TABLE FA_PEDIDO_DET DROP COLUMN LEE_PRUEBA;
 
 -- The columns a read takes: the whole row for a caller whose grant covers the table, each column
 -- written out (Null for the costs) for the seller's invoice lines, whose grant leaves the costs out.
@@ -118,3 +135,22 @@ SELECT pg_temp.comprueba_filas(3, x.leido LIKE x.esperado, x.que || ': ' || left
     ('the superuser, the invoice lines', pg_temp.leido(NULL, $$SELECT qev_columnas_legibles('fa_factura_det')$$), 'x.*'),
     ('the seller, the invoice lines', pg_temp.leido('qev_lee_ope', $$SELECT qev_columnas_legibles('fa_factura_det')$$),
      'x.codigo_empresa, %NULL::numeric%')) x(que, leido, esperado);
+
+-- A grant that no longer covers the whole table, changed in the session that read through it: the
+-- column left out comes as Null, the rest as stored, the other company's document still not there;
+-- the whole grant back, the whole row again.
+SELECT pg_temp.comprueba(pg_temp.leido('qev_lee_ope', $$SELECT FECHA_PEDIDO FROM fa_pedido_lee('LEE', 'S1', 7)$$) = '2026-01-06',
+                         'the order''s date read with the whole grant');
+REVOKE SELECT ON FA_PEDIDO_ENC FROM qev_usuarios;
+SELECT format('GRANT SELECT (%s) ON FA_PEDIDO_ENC TO qev_usuarios', string_agg(quote_ident(a.attname), ', '))
+  FROM pg_attribute a
+ WHERE a.attrelid = 'fa_pedido_enc'::regclass AND a.attnum > 0 AND NOT a.attisdropped AND a.attname <> 'fecha_pedido' \gexec
+SELECT pg_temp.comprueba_filas(3, x.leido = x.esperado, x.que || ': ' || x.leido)
+  FROM (VALUES
+    ('the date left out', pg_temp.leido('qev_lee_ope', $$SELECT coalesce(FECHA_PEDIDO::text, 'Null') || ' ' || NUMERO_PEDIDO
+                                                          FROM fa_pedido_lee('LEE', 'S1', 7)$$), 'Null 7'),
+    ('the other company', pg_temp.leido('qev_lee_ope', $$SELECT 1 FROM fa_pedido_lee('OTR', 'S1', 7)$$), 'no row'),
+    ('the superuser', pg_temp.leido(NULL, $$SELECT FECHA_PEDIDO FROM fa_pedido_lee('LEE', 'S1', 7)$$), '2026-01-06')) x(que, leido, esperado);
+GRANT SELECT ON FA_PEDIDO_ENC TO qev_usuarios;
+SELECT pg_temp.comprueba(pg_temp.leido('qev_lee_ope', $$SELECT FECHA_PEDIDO FROM fa_pedido_lee('LEE', 'S1', 7)$$) = '2026-01-06',
+                         'the order''s date read with the whole grant back');

@@ -158,8 +158,15 @@ SELECT pg_temp.venta(2, 100.5), pg_temp.venta(3, 100.5), pg_temp.venta(4, 100.5)
        pg_temp.venta(6, 100.5), pg_temp.venta(7, 100);
 SELECT pg_temp.venta(8, 200);
 DELETE FROM PV_FACTURA_RESERVA WHERE SECUENCIA_INGRESO = 8;
+-- Sale 10 without lines; sale 11 reserved in part and not paid: the refusals come in their order.
+SELECT pg_temp.venta(10), pg_temp.venta(11);
+DELETE FROM PV_FACTURA_RESERVA WHERE SECUENCIA_INGRESO IN (10, 11);
+DELETE FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = 10;
 CREATE TEMPORARY TABLE emisiones (punto text, secuencia integer, serie text, numero text, esperado text, n serial);
 INSERT INTO emisiones (punto, secuencia, serie, numero, esperado) VALUES
+    ('CAJ01', 10, 'B', NULL, 'P0001 La transacción 10 no tiene productos, IMPOSIBLE FACTURARLA'),
+    ('CAJ01', 11, 'B', NULL, 'P0001 No se permite dejar productos reservados parcialmente. POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA'),
+    ('CAJ01', 2, 'Z', NULL, 'P0001 Se detectó que no ha especificado la serie con la que generará la factura, POR FAVOR SELECCIONE UNA.'),
     ('CAJ01', 7, 'B', NULL, 'P0001 El pago registrado no cubre el total del documento'),     -- 0.50 short
     ('CAJ01', 8, 'B', NULL, 'P0001 No se permite dejar productos reservados parcialmente. POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA'),
     ('CAJ02', 2, 'B', NULL, 'P0001 La serie B no se numera automáticamente en el punto de venta CAJ02; utilice la serie A'),
@@ -186,7 +193,7 @@ EXCEPTION WHEN OTHERS THEN
 END
 $$;
 WITH x AS MATERIALIZED (SELECT e, pg_temp.emite(e) AS obtenido FROM (SELECT e FROM emisiones e ORDER BY e.n) q)
-SELECT pg_temp.comprueba_filas(14, x.obtenido = (x.e).esperado, format('issue %s gives %s', x.e, x.obtenido)) FROM x;
+SELECT pg_temp.comprueba_filas(17, x.obtenido = (x.e).esperado, format('issue %s gives %s', x.e, x.obtenido)) FROM x;
 SELECT pg_temp.comprueba(string_agg(SECUENCIA || ':' || ESTADO_CORRELATIVO || ':' || coalesce(NUMERO_ACT::text, '-'), ' '
                                     ORDER BY SECUENCIA) = '1:C:2 2:C:12',
                          'ranges closed at their end, NUMERO_ACT the last number')

@@ -318,21 +318,23 @@ CREATE OR REPLACE TRIGGER TR_PV_RECIBO_CAJA_OTROS_SALDO_CAMBIO BEFORE UPDATE OF 
 
 -- The header totals still owed to the sale's lines and payments written earlier in the
 -- transaction (they are made at commit), made now while the sale is pending: once its state has
--- left 'P' the guard would refuse them. Later statements are deferred to the commit again.
+-- left 'P' the guard would refuse them. Later statements are deferred to the commit again. The
+-- triggers are named with their schema, each looked up there alone (a bare name is looked for in
+-- pg_catalog first), so the function needs no search path of its own.
 CREATE OR REPLACE FUNCTION pv_totales_ahora() RETURNS void
-    LANGUAGE plpgsql SET search_path = public, pg_temp
+    LANGUAGE plpgsql
 AS $funcion$
 BEGIN
-    SET CONSTRAINTS tr_totales_pv_factura_det, tr_totales_pv_factura_det_cambio,
-                    tr_totales_pv_factura_cheque, tr_totales_pv_factura_cheque_cambio,
-                    tr_totales_pv_factura_tc, tr_totales_pv_factura_tc_cambio,
-                    tr_totales_pv_factura_otros, tr_totales_pv_factura_otros_cambio,
-                    tr_totales_pv_factura_devolucion, tr_totales_pv_factura_devolucion_cambio IMMEDIATE;
-    SET CONSTRAINTS tr_totales_pv_factura_det, tr_totales_pv_factura_det_cambio,
-                    tr_totales_pv_factura_cheque, tr_totales_pv_factura_cheque_cambio,
-                    tr_totales_pv_factura_tc, tr_totales_pv_factura_tc_cambio,
-                    tr_totales_pv_factura_otros, tr_totales_pv_factura_otros_cambio,
-                    tr_totales_pv_factura_devolucion, tr_totales_pv_factura_devolucion_cambio DEFERRED;
+    SET CONSTRAINTS public.tr_totales_pv_factura_det, public.tr_totales_pv_factura_det_cambio,
+                    public.tr_totales_pv_factura_cheque, public.tr_totales_pv_factura_cheque_cambio,
+                    public.tr_totales_pv_factura_tc, public.tr_totales_pv_factura_tc_cambio,
+                    public.tr_totales_pv_factura_otros, public.tr_totales_pv_factura_otros_cambio,
+                    public.tr_totales_pv_factura_devolucion, public.tr_totales_pv_factura_devolucion_cambio IMMEDIATE;
+    SET CONSTRAINTS public.tr_totales_pv_factura_det, public.tr_totales_pv_factura_det_cambio,
+                    public.tr_totales_pv_factura_cheque, public.tr_totales_pv_factura_cheque_cambio,
+                    public.tr_totales_pv_factura_tc, public.tr_totales_pv_factura_tc_cambio,
+                    public.tr_totales_pv_factura_otros, public.tr_totales_pv_factura_otros_cambio,
+                    public.tr_totales_pv_factura_devolucion, public.tr_totales_pv_factura_devolucion_cambio DEFERRED;
 END
 $funcion$;
 COMMENT ON FUNCTION pv_totales_ahora() IS
@@ -369,6 +371,7 @@ DECLARE
     tipo     char(1);
     total    numeric;
     pagado   numeric;
+    parcial  boolean;
     r        PV_SERIE_CORRELATIVO;
     propia   char(3);
     siguiente integer;
@@ -381,33 +384,40 @@ BEGIN
               USING ERRCODE = 'P0001';
     END IF;
     PERFORM pv_exige_permiso('FAC');
-    SELECT sum(d.VALOR_TOTAL) INTO total
+    -- The lines' total, whether a line is reserved only in part, and the payments from their rows
+    -- (the header's sums follow them at commit), in one statement; refused in that order.
+    SELECT sum(d.VALOR_TOTAL), coalesce(bool_or(d.RESERVA_ST <> d.CANTIDAD_ST), false),
+           e.MONTO_EFECTIVO
+           + (SELECT coalesce(sum(c.MONTO_CHEQUE), 0) FROM PV_FACTURA_CHEQUE c
+               WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal AND c.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO)
+           + (SELECT coalesce(sum(t.MONTO_TC), 0) FROM PV_FACTURA_TC t
+               WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_SUCURSAL = sucursal AND t.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO)
+           + (SELECT coalesce(sum(o.MONTO_OTRO), 0) FROM PV_FACTURA_OTROS o
+               WHERE o.CODIGO_EMPRESA = empresa AND o.CODIGO_SUCURSAL = sucursal AND o.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO)
+           + (SELECT coalesce(sum(v.TOTAL_APLICADO), 0) FROM PV_FACTURA_DEVOLUCION v
+               WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO)
+      INTO total, parcial, pagado
       FROM PV_FACTURA_DET d
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO;
     IF total IS NULL THEN
         RAISE EXCEPTION 'La transacción % no tiene productos, IMPOSIBLE FACTURARLA', e.SECUENCIA_INGRESO USING ERRCODE = 'P0001';
     END IF;
-    IF EXISTS (SELECT FROM PV_FACTURA_DET d
-                WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
-                  AND d.RESERVA_ST <> d.CANTIDAD_ST) THEN
+    IF parcial THEN
         RAISE EXCEPTION 'No se permite dejar productos reservados parcialmente. POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA'
               USING ERRCODE = 'P0001';
     END IF;
-    -- The payments from their rows (the header's sums follow them at commit).
-    pagado := e.MONTO_EFECTIVO
-        + (SELECT coalesce(sum(c.MONTO_CHEQUE), 0) FROM PV_FACTURA_CHEQUE c
-            WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal AND c.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO)
-        + (SELECT coalesce(sum(t.MONTO_TC), 0) FROM PV_FACTURA_TC t
-            WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_SUCURSAL = sucursal AND t.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO)
-        + (SELECT coalesce(sum(o.MONTO_OTRO), 0) FROM PV_FACTURA_OTROS o
-            WHERE o.CODIGO_EMPRESA = empresa AND o.CODIGO_SUCURSAL = sucursal AND o.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO)
-        + (SELECT coalesce(sum(v.TOTAL_APLICADO), 0) FROM PV_FACTURA_DEVOLUCION v
-            WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO);
     IF pagado < total THEN
         RAISE EXCEPTION 'El pago registrado no cubre el total del documento' USING ERRCODE = 'P0001';
     END IF;
 
-    SELECT s.TIPO_CORRELATIVO INTO tipo FROM PV_SERIE s
+    -- The series' kind and, for one numbered here, the series the point numbers, in one look-up.
+    SELECT s.TIPO_CORRELATIVO,
+           CASE WHEN s.TIPO_CORRELATIVO <> 'M'
+                THEN (SELECT p.CODIGO_SERIE FROM PV_PUNTO_VENTA p
+                       WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_SUCURSAL = sucursal
+                         AND p.CODIGO_PUNTO_VENTA = pv_facturacion.codigo_punto_venta) END
+      INTO tipo, propia
+      FROM PV_SERIE s
      WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = sucursal AND s.CODIGO_SERIE = serie;
     IF tipo IS NULL THEN
         RAISE EXCEPTION 'Se detectó que no ha especificado la serie con la que generará la factura, POR FAVOR SELECCIONE UNA.'
@@ -422,9 +432,6 @@ BEGIN
     ELSE
         -- Two tills numbering one range would print the same legal numbers.
         -- The refusal names the series the point does number, when it has one.
-        SELECT p.CODIGO_SERIE INTO propia FROM PV_PUNTO_VENTA p
-         WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_SUCURSAL = sucursal
-           AND p.CODIGO_PUNTO_VENTA = pv_facturacion.codigo_punto_venta;
         IF propia IS DISTINCT FROM serie THEN
             RAISE EXCEPTION USING ERRCODE = 'P0001',
                   MESSAGE = format('La serie %s no se numera automáticamente en el punto de venta %s', rtrim(serie),
