@@ -57,7 +57,7 @@ QStringList Cabecera_venta::columnas() const
     return c;
 }
 
-bool Cabecera_venta::lee(Resultado& rs, bool conLineas)
+bool Cabecera_venta::lectura_encabezado(Sentencia_ligada& encabezado) const
 {
     QStringList seleccion;
     for (const QString& c : columnas()) {
@@ -66,15 +66,30 @@ bool Cabecera_venta::lee(Resultado& rs, bool conLineas)
         else
             seleccion << (f_.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
     }
-    lineas_.reset();
-    f_.montos.olvida_tasas();
-    Sentencia_ligada encabezado;
     const QString fuente = desde(encabezado);
     if (fuente.isEmpty())
         return false;
     // Then the names of the customer and salesperson, the customer's location, the order it came from.
     encabezado.texto = QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + f_.lectura
                        + QStringLiteral(" From ") + fuente + QStringLiteral(" E") + f_.unionesLectura;
+    return true;
+}
+
+QList<Sentencia_ligada> Cabecera_venta::lecturas() const
+{
+    Sentencia_ligada encabezado, detalle;
+    if (!lectura_encabezado(encabezado) || !lectura_lineas(detalle))
+        return {};
+    return {encabezado, detalle};
+}
+
+bool Cabecera_venta::lee(Resultado& rs, bool conLineas)
+{
+    lineas_.reset();
+    f_.montos.olvida_tasas();
+    Sentencia_ligada encabezado;
+    if (!lectura_encabezado(encabezado))
+        return false;
     if (!conLineas)
         return encabezado.lee(rs) == Lectura::Filas;
     // Each statement numbers its own values from $1.

@@ -52,6 +52,8 @@ public:
     // The header read into `rs` (on its row), the lines with it when `conLineas`;
     // False without a header or on a failure (shown).
     bool lee(Resultado& rs, bool conLineas);
+    // The statements of lee with the lines, written only (none when a name is not plain).
+    QList<Sentencia_ligada> lecturas() const;
     // The lines read with the header (taken once), else read now; False when there are none.
     bool lee_lineas(Resultado& rs);
     void olvida_lineas() { lineas_.reset(); }
@@ -63,6 +65,8 @@ public:
 private:
     // The document's key with its number last.
     QList<QPair<QString, QVariant>> llave_numero() const;
+    // The header's read statement, the key bound in `encabezado`; False when the routine's name is not plain.
+    bool lectura_encabezado(Sentencia_ligada& encabezado) const;
     // The lines' read statement, the key bound in `detalle`; False when the routine's name is not plain.
     bool lectura_lineas(Sentencia_ligada& detalle) const;
 

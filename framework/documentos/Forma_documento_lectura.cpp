@@ -113,6 +113,11 @@ void Forma_documento::Consulta_elegido()
         Consulta_Registro();
 }
 
+QList<Sentencia_ligada> Forma_documento::Lecturas_documento()
+{
+    return {};
+}
+
 void Forma_documento::LeerDatos()
 {
     lectura_->lineas();

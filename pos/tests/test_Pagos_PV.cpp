@@ -410,9 +410,9 @@ TEST_F(PagosPV, FacturaYSusLecturasEnUnViaje)
 }
 
 // The payments tab opens in one round trip: the reservation gate with the customer's cheques flag
-// and the card grid's rows. A save of the cash alone sends the header's call with its BEGIN and COMMIT and
-// reads the list and the order back (no rates for the cleared form); a header the database refuses
-// is shown once and leaves the stored order as it was.
+// and the card grid's rows. A save of the cash alone sends the header's call with its BEGIN and COMMIT, and
+// the list and the order read back after that COMMIT, in one round trip (no rates for the cleared
+// form); a header the database refuses is shown once and leaves the stored order as it was.
 TEST_F(PagosPV, PestanaYEfectivoEnPocosViajes)
 {
     frmMenu_PV menu;
@@ -450,7 +450,7 @@ TEST_F(PagosPV, PestanaYEfectivoEnPocosViajes)
     guarda("50");
     Sin_mensajes();
     EXPECT_EQ(efectivo(), QStringLiteral("50"));
-    EXPECT_EQ(guarda("60"), 3);
+    EXPECT_EQ(guarda("60"), 1);
     Sin_mensajes();
     EXPECT_EQ(efectivo(), QStringLiteral("60"));
     EXPECT_EQ(f->encabezado()->numeroDocumento(), QStringLiteral("1"));
