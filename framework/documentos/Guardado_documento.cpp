@@ -345,7 +345,7 @@ void Guardado_documento::anticipa_lecturas()
     // tras_guardar then clears the form, fills the list again and shows the saved document chosen
     // in it: the same statements, sent with the COMMIT; when it sends anything else first they
     // are dropped and it reads on its own.
-    if (forma_.modo() != MODO_MODIFICAR || encabezadoOmitido_ || !forma_.seleccion()->pendiente()->isChecked())
+    if (forma_.modo() != MODO_MODIFICAR || !pasos_.Relee_todo_al_guardar() || !forma_.seleccion()->pendiente()->isChecked())
         return;
     const QList<Sentencia_ligada> documento = forma_.Lecturas_documento();
     if (documento.isEmpty())
@@ -425,6 +425,11 @@ bool Pasos_guardado::Borra_linea(int fila)
 void Pasos_guardado::Tras_guardar(const QString& guardado)
 {
     trabajo_->tras_guardar(guardado);
+}
+
+bool Pasos_guardado::Relee_todo_al_guardar()
+{
+    return !trabajo_->encabezadoOmitido_;
 }
 
 bool Pasos_guardado::Autoriza_documento(const QString& numero)
