@@ -991,6 +991,26 @@ void Anticipa_al_confirmar(const QList<Sentencia_ligada>& lecturas)
     Lee_al_confirmar(anticipadas.sentencias, &anticipadas.leidas);
 }
 
+bool Anticipa(const QList<Sentencia_ligada>& lecturas)
+{
+    Olvida_anticipadas();
+    if (lecturas.isEmpty())
+        return false;
+    Anticipadas hechas;
+    hechas.sentencias = lecturas;
+    for (Sentencia_ligada& lectura : hechas.sentencias) {
+        hechas.filas.push_back(std::make_unique<Resultado>());
+        lectura.destino = hechas.filas.back().get();
+    }
+    hechas.servidas.assign(hechas.filas.size(), false);
+    if (!Consultas_propias(hechas.sentencias))
+        return false;
+    hechas.leidas = true;
+    hechas.envios = enviosHechos;
+    anticipadas = std::move(hechas);
+    return true;
+}
+
 void Olvida_anticipadas()
 {
     // Reads still waiting for their COMMIT go unsent.

@@ -147,6 +147,9 @@ void Lee_al_confirmar(const QList<Sentencia_ligada>& lecturas, bool* leidas = nu
 // takes them only when every statement of it has one. Any other send drops them all, as does
 // Olvida_anticipadas. For what a save shows of what it wrote at once after its COMMIT.
 void Anticipa_al_confirmar(const QList<Sentencia_ligada>& lecturas);
+// The same reads sent now, in one round trip (Consultas_propias), their rows kept the same way for
+// the sends that follow; false when they failed (reported), nothing kept.
+bool Anticipa(const QList<Sentencia_ligada>& lecturas);
 void Olvida_anticipadas();
 
 // Statements of the transaction open now whose rows and outcome their caller needs only once it

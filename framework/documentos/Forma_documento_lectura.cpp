@@ -113,8 +113,9 @@ void Forma_documento::Consulta_elegido()
         Consulta_Registro();
 }
 
-QList<Sentencia_ligada> Forma_documento::Lecturas_documento()
+QList<Sentencia_ligada> Forma_documento::Lecturas_documento(const QString& numero)
 {
+    Q_UNUSED(numero);
     return {};
 }
 

@@ -110,9 +110,9 @@ void Forma_venta::LeerDatos()
     montos_.olvida_tasas();
 }
 
-QList<Sentencia_ligada> Forma_venta::Lecturas_documento()
+QList<Sentencia_ligada> Forma_venta::Lecturas_documento(const QString& numero)
 {
-    return cabecera_.lecturas();
+    return cabecera_.lecturas(numero);
 }
 
 void Forma_venta::Limpiar()

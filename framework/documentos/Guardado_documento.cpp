@@ -347,7 +347,7 @@ void Guardado_documento::anticipa_lecturas()
     // are dropped and it reads on its own.
     if (forma_.modo() != MODO_MODIFICAR || !pasos_.Relee_todo_al_guardar() || !forma_.seleccion()->pendiente()->isChecked())
         return;
-    const QList<Sentencia_ligada> documento = forma_.Lecturas_documento();
+    const QList<Sentencia_ligada> documento = forma_.Lecturas_documento(forma_.encabezado()->numeroDocumento());
     if (documento.isEmpty())
         return;
     Sentencia_ligada lista;

@@ -255,7 +255,8 @@ TEST_F(CommitAgrupado, UnInterbloqueoEnElViajeDelCommitSeRehace)
 // Reads sent with the COMMIT for what follows it (Anticipa_al_confirmar): the save and they in one
 // round trip; the next sends of the same statements, alone or in a batch, take their rows, seeing
 // what the COMMIT wrote, without a round trip, each once; anything else sent first, a transaction
-// open, a forgetting or a refused COMMIT leaves every one of them to go to the server.
+// open, a forgetting or a refused COMMIT leaves every one of them to go to the server. The same
+// reads sent at once (Anticipa) serve alike; a failed one keeps nothing.
 TEST_F(CommitAgrupado, LasLecturasAnticipadasSirvenUnaVez)
 {
     PGconn* c = sesion().conexion;
@@ -319,6 +320,25 @@ TEST_F(CommitAgrupado, LasLecturasAnticipadasSirvenUnaVez)
     EXPECT_EQ(viajes.nuevos(), 2);
     Olvida_anticipadas();
     EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+
+    // Sent at once (Anticipa): one round trip, then taken as above; a failed one keeps nothing.
+    viajes.nuevos();
+    ASSERT_TRUE(Anticipa({total, cuantos}));
+    Resultado t, n;
+    Sentencia_ligada primera = total, segunda = cuantos;
+    primera.destino = &t;
+    segunda.destino = &n;
+    ASSERT_TRUE(Consultas_propias({primera, segunda}));
+    EXPECT_EQ(viajes.nuevos(), 1);
+    ASSERT_TRUE(t.abierto() && n.abierto());
+    guion().limpia();
+    EXPECT_FALSE(Anticipa({total, {QStringLiteral("SELECT 1 / $1"), {0}}}));
+    EXPECT_EQ(guion().textos().size(), 1);
+    guion().limpia();
+    Resultado otra;
+    viajes.nuevos();
+    ASSERT_EQ(total.lee(otra), Lectura::Filas);
+    EXPECT_EQ(viajes.nuevos(), 1);
 }
 
 } // namespace prueba_Commit_agrupado
