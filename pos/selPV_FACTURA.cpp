@@ -596,6 +596,12 @@ bool selPV_FACTURA::Actualiza_reservas()
     return true;
 }
 
+bool selPV_FACTURA::Relee_todo_al_guardar()
+{
+    // A save that left the header out shows only its lines or its reservation again.
+    return encabezadoEnviado_;
+}
+
 void selPV_FACTURA::Tras_guardar(const QString& guardado)
 {
     const bool reservada = reservaGrabada_;

@@ -61,6 +61,7 @@ protected:
     void Encabezado_leido(const Resultado& rs, int propia) override;
     QList<Sentencia_ligada> Lecturas_al_agregar() override;
     bool Guarda_encabezado() override;
+    bool Relee_todo_al_guardar() override;
     bool Valida_encabezado() override;
     bool Sentencia_linea(int fila, Sentencia_ligada& sentencia) override;
     void Linea_grabada(int fila, const Resultado& rs) override;

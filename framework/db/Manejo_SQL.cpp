@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 #include <vector>
 
@@ -599,8 +600,12 @@ bool Ejecuta_control(const QString& texto, QString* etiqueta = nullptr)
 }
 
 // A statement of its own: the errors the caller has not handled yet wait until it is done.
+bool Sirve_anticipadas(const QList<Sentencia_ligada>& sentencias);
+
 bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, Resultado& destino, bool reporta)
 {
+    if (Sirve_anticipadas({Sentencia_ligada{sentencia, valores, &destino}}))
+        return true;
     Sesion& s = sesion();
     const QList<ErrorBD> anteriores = std::exchange(s.errores, {});
     const bool ok = Envia_y_revisa(sentencia, valores, &destino, reporta, nullptr);
@@ -638,6 +643,7 @@ QString Punto_guardado(int nivel)
 // next confirmation or rollback.
 bool Confirma_en_un_viaje(int nivel, bool& ok);
 void Olvida_lecturas();
+bool Sirve_anticipadas(const QList<Sentencia_ligada>& sentencias);
 
 } // namespace
 
@@ -815,6 +821,8 @@ bool En_transaccion(const std::function<bool()>& pasos)
 
 bool Consultas_propias(const QList<Sentencia_ligada>& sentencias, bool reporta)
 {
+    if (sentencias.size() > 1 && Sirve_anticipadas(sentencias))
+        return true;
     if (!Envia_retenidas()) {
         Vacia_destinos(sentencias);
         return false;
@@ -849,6 +857,17 @@ struct Lecturas_confirma {
     bool* leidas = nullptr;
 };
 Lecturas_confirma lecturasConfirma;
+
+// The reads Anticipa_al_confirmar sent with a COMMIT, their rows, and the count of batches sent once
+// their round trip was made (they serve only while it holds).
+struct Anticipadas {
+    QList<Sentencia_ligada> sentencias;
+    std::vector<std::unique_ptr<Resultado>> filas;
+    std::vector<bool> servidas;
+    bool leidas = false;
+    quint64 envios = 0;
+};
+Anticipadas anticipadas;
 
 void Olvida_lecturas()
 {
@@ -907,6 +926,39 @@ bool Confirma_en_un_viaje(int nivel, bool& ok)
     ok = confirmado;
     if (lecturas.leidas)
         *lecturas.leidas = confirmado && !hayError;
+    if (lecturas.leidas == &anticipadas.leidas)
+        anticipadas.envios = enviosHechos;
+    return true;
+}
+
+bool Sirve_anticipadas(const QList<Sentencia_ligada>& sentencias)
+{
+    if (anticipadas.sentencias.isEmpty())
+        return false;
+    Sesion& s = sesion();
+    // Only what follows their round trip at once, outside any transaction, takes them.
+    bool sirven = anticipadas.leidas && anticipadas.envios == enviosHechos && !Hay_retenidas() && Nivel_transaccion() == 0
+                  && lecturasConfirma.sentencias.isEmpty() && s.conexion && PQtransactionStatus(s.conexion) == PQTRANS_IDLE;
+    QList<qsizetype> cuales;
+    for (qsizetype k = 0; sirven && k < sentencias.size(); ++k) {
+        qsizetype i = 0;
+        while (i < anticipadas.sentencias.size()
+               && (anticipadas.servidas[size_t(i)] || cuales.contains(i) || anticipadas.sentencias.at(i).texto != sentencias.at(k).texto
+                   || anticipadas.sentencias.at(i).valores != sentencias.at(k).valores))
+            ++i;
+        sirven = i < anticipadas.sentencias.size();
+        cuales << i;
+    }
+    if (!sirven || sentencias.isEmpty()) {
+        Olvida_anticipadas();
+        return false;
+    }
+    for (qsizetype k = 0; k < sentencias.size(); ++k) {
+        const size_t i = size_t(cuales.at(k));
+        anticipadas.servidas[i] = true;
+        if (sentencias.at(k).destino)
+            *sentencias.at(k).destino = std::move(*anticipadas.filas[i]);
+    }
     return true;
 }
 
@@ -923,6 +975,48 @@ void Lee_al_confirmar(const QList<Sentencia_ligada>& lecturas, bool* leidas)
     lecturasConfirma = {lecturas, leidas};
     if (leidas)
         *leidas = false;
+}
+
+void Anticipa_al_confirmar(const QList<Sentencia_ligada>& lecturas)
+{
+    Olvida_anticipadas();
+    if (lecturas.isEmpty() || !lecturasConfirma.sentencias.isEmpty())
+        return;
+    anticipadas.sentencias = lecturas;
+    for (Sentencia_ligada& lectura : anticipadas.sentencias) {
+        anticipadas.filas.push_back(std::make_unique<Resultado>());
+        lectura.destino = anticipadas.filas.back().get();
+    }
+    anticipadas.servidas.assign(anticipadas.filas.size(), false);
+    Lee_al_confirmar(anticipadas.sentencias, &anticipadas.leidas);
+}
+
+bool Anticipa(const QList<Sentencia_ligada>& lecturas)
+{
+    Olvida_anticipadas();
+    if (lecturas.isEmpty())
+        return false;
+    Anticipadas hechas;
+    hechas.sentencias = lecturas;
+    for (Sentencia_ligada& lectura : hechas.sentencias) {
+        hechas.filas.push_back(std::make_unique<Resultado>());
+        lectura.destino = hechas.filas.back().get();
+    }
+    hechas.servidas.assign(hechas.filas.size(), false);
+    if (!Consultas_propias(hechas.sentencias))
+        return false;
+    hechas.leidas = true;
+    hechas.envios = enviosHechos;
+    anticipadas = std::move(hechas);
+    return true;
+}
+
+void Olvida_anticipadas()
+{
+    // Reads still waiting for their COMMIT go unsent.
+    if (lecturasConfirma.leidas == &anticipadas.leidas)
+        lecturasConfirma = {};
+    anticipadas = {};
 }
 
 bool Ejecuta_al_confirmar(const QList<Sentencia_ligada>& sentencias, std::function<void(bool)> tras)

@@ -139,6 +139,19 @@ quint64 Envios_hechos();
 // Ejecuta_al_confirmar go ahead of the COMMIT in the same round trip.
 void Lee_al_confirmar(const QList<Sentencia_ligada>& lecturas, bool* leidas = nullptr);
 
+// Reads for after the outermost COMMIT of the transaction open now, sent in its round trip as
+// Lee_al_confirmar sends them (nothing when reads are held for it already), their rows kept for the
+// sends that follow: a statement sent next (Consultas_propias, Sentencia_ligada's executors) with
+// the text and values of one of them, outside a transaction, while nothing else went to the server
+// since that COMMIT, takes its kept rows instead of going, each kept read serving once; a batch
+// takes them only when every statement of it has one. Any other send drops them all, as does
+// Olvida_anticipadas. For what a save shows of what it wrote at once after its COMMIT.
+void Anticipa_al_confirmar(const QList<Sentencia_ligada>& lecturas);
+// The same reads sent now, in one round trip (Consultas_propias), their rows kept the same way for
+// the sends that follow; false when they failed (reported), nothing kept.
+bool Anticipa(const QList<Sentencia_ligada>& lecturas);
+void Olvida_anticipadas();
+
 // Statements of the transaction open now whose rows and outcome their caller needs only once it
 // ends (a save's last statement): held, and sent in the round trip of the outermost COMMIT, ahead of
 // it (with the waiting BEGIN ahead of them when the transaction sent nothing yet, so a transaction

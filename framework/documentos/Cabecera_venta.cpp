@@ -17,16 +17,26 @@ QString Cabecera_venta::donde(Sentencia_ligada& sentencia, const QString& alias)
 
 QString Cabecera_venta::desde(Sentencia_ligada& sentencia, const QString& sufijo) const
 {
+    return desde_numero(sentencia, sufijo, f_.numero());
+}
+
+QString Cabecera_venta::desde_numero(Sentencia_ligada& sentencia, const QString& sufijo, const QString& numero) const
+{
     const QString rutina = f_.rutina + sufijo;
     if (f_.rutina.isEmpty() || !Nombres_validos({rutina}))
         return QString();
-    return rutina + QLatin1Char('(') + Forma_documento_interno::Argumentos_llave(sentencia, llave_numero()) + QLatin1Char(')');
+    return rutina + QLatin1Char('(') + Forma_documento_interno::Argumentos_llave(sentencia, llave_numero(numero)) + QLatin1Char(')');
 }
 
 QList<QPair<QString, QVariant>> Cabecera_venta::llave_numero() const
 {
+    return llave_numero(f_.numero());
+}
+
+QList<QPair<QString, QVariant>> Cabecera_venta::llave_numero(const QString& numero) const
+{
     auto llave = f_.llave();
-    llave << qMakePair(f_.columnaNumero, QVariant(f_.numero()));
+    llave << qMakePair(f_.columnaNumero, QVariant(numero));
     return llave;
 }
 
@@ -57,7 +67,7 @@ QStringList Cabecera_venta::columnas() const
     return c;
 }
 
-bool Cabecera_venta::lee(Resultado& rs, bool conLineas)
+bool Cabecera_venta::lectura_encabezado(Sentencia_ligada& encabezado, const QString& numero) const
 {
     QStringList seleccion;
     for (const QString& c : columnas()) {
@@ -66,20 +76,35 @@ bool Cabecera_venta::lee(Resultado& rs, bool conLineas)
         else
             seleccion << (f_.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
     }
-    lineas_.reset();
-    f_.montos.olvida_tasas();
-    Sentencia_ligada encabezado;
-    const QString fuente = desde(encabezado);
+    const QString fuente = desde_numero(encabezado, QString(), numero);
     if (fuente.isEmpty())
         return false;
     // Then the names of the customer and salesperson, the customer's location, the order it came from.
     encabezado.texto = QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + f_.lectura
                        + QStringLiteral(" From ") + fuente + QStringLiteral(" E") + f_.unionesLectura;
+    return true;
+}
+
+QList<Sentencia_ligada> Cabecera_venta::lecturas(const QString& numero) const
+{
+    Sentencia_ligada encabezado, detalle;
+    if (!lectura_encabezado(encabezado, numero) || !lectura_lineas(detalle, numero))
+        return {};
+    return {encabezado, detalle};
+}
+
+bool Cabecera_venta::lee(Resultado& rs, bool conLineas)
+{
+    lineas_.reset();
+    f_.montos.olvida_tasas();
+    Sentencia_ligada encabezado;
+    if (!lectura_encabezado(encabezado, f_.numero()))
+        return false;
     if (!conLineas)
         return encabezado.lee(rs) == Lectura::Filas;
     // Each statement numbers its own values from $1.
     Sentencia_ligada detalle;
-    if (!lectura_lineas(detalle))
+    if (!lectura_lineas(detalle, f_.numero()))
         return false;
     Resultado lineas;
     encabezado.destino = &rs;
@@ -98,13 +123,13 @@ bool Cabecera_venta::lee_lineas(Resultado& rs)
         return !rs.eof();
     }
     Sentencia_ligada detalle;
-    return lectura_lineas(detalle) && detalle.lee(rs) == Lectura::Filas;
+    return lectura_lineas(detalle, f_.numero()) && detalle.lee(rs) == Lectura::Filas;
 }
 
-bool Cabecera_venta::lectura_lineas(Sentencia_ligada& detalle) const
+bool Cabecera_venta::lectura_lineas(Sentencia_ligada& detalle, const QString& numero) const
 {
     // In the lines' order, as the routine gives them.
-    const QString fuente = desde(detalle, QStringLiteral("_lineas"));
+    const QString fuente = desde_numero(detalle, QStringLiteral("_lineas"), numero);
     if (fuente.isEmpty())
         return false;
     detalle.texto = QStringLiteral("Select ") + f_.lineas + QStringLiteral(" From ") + fuente + QStringLiteral(" With Ordinality M")

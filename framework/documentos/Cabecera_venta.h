@@ -52,6 +52,9 @@ public:
     // The header read into `rs` (on its row), the lines with it when `conLineas`;
     // False without a header or on a failure (shown).
     bool lee(Resultado& rs, bool conLineas);
+    // The statements of lee with the lines for the document `numero`, written only (none when a
+    // name is not plain).
+    QList<Sentencia_ligada> lecturas(const QString& numero) const;
     // The lines read with the header (taken once), else read now; False when there are none.
     bool lee_lineas(Resultado& rs);
     void olvida_lineas() { lineas_.reset(); }
@@ -61,10 +64,15 @@ public:
     bool guarda(int modo, QList<QPair<QString, QVariant>> valores, QString& devuelto) const;
 
 private:
-    // The document's key with its number last.
+    // The document's key with its number (or `numero`) last.
     QList<QPair<QString, QVariant>> llave_numero() const;
+    QList<QPair<QString, QVariant>> llave_numero(const QString& numero) const;
+    // desde for the document `numero`.
+    QString desde_numero(Sentencia_ligada& sentencia, const QString& sufijo, const QString& numero) const;
+    // The header's read statement, the key bound in `encabezado`; False when the routine's name is not plain.
+    bool lectura_encabezado(Sentencia_ligada& encabezado, const QString& numero) const;
     // The lines' read statement, the key bound in `detalle`; False when the routine's name is not plain.
-    bool lectura_lineas(Sentencia_ligada& detalle) const;
+    bool lectura_lineas(Sentencia_ligada& detalle, const QString& numero) const;
 
     Forma f_;
     std::optional<Resultado> lineas_;

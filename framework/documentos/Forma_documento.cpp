@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QToolBar>
 
@@ -200,6 +201,17 @@ bool Forma_documento::ActualizaLista(bool muestra)
         Define_Grid();
     if (!Columnas_propias())
         Datos_seleccion();
+    // The first document is shown next: the one first before the refill has its reads sent with
+    // the list's, taken when it is still first (Anticipa), forgotten once this ends.
+    const auto olvida = qScopeGuard([] { Olvida_anticipadas(); });
+    if (Registros->cuenta() > 0 && (modo() != MODO_CONSULTAR || muestra)) {
+        const QList<Sentencia_ligada> documento = Lecturas_documento(Registros->texto(1, 1).trimmed().remove(QLatin1Char(',')));
+        Sentencia_ligada lista;
+        if (!documento.isEmpty()) {
+            Lectura_llena(lista);
+            Anticipa(QList<Sentencia_ligada>{lista} << documento);
+        }
+    }
     Llena();
     const bool queda = Registros->cuenta() != 0 && seleccion_->pendiente()->isChecked();
     // Consulta_Registro shows the first one next (here, or the caller's when `muestra` is false):

@@ -200,6 +200,10 @@ public:
     virtual void Define_Grid();
     // The shown document's lines read into the grid, unmarked; then Tras_leer_lineas.
     virtual void LeerDatos();
+    // The statements showing the document `numero` sends (its header and lines), written only: a
+    // save sends them with its COMMIT for the document it shows next, a refill of the list with
+    // its own for the first document. None by default.
+    virtual QList<Sentencia_ligada> Lecturas_documento(const QString& numero);
 
     // Events, reachable for the main window and for tests.
     void Aceptar() override;

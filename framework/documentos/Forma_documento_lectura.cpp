@@ -113,6 +113,12 @@ void Forma_documento::Consulta_elegido()
         Consulta_Registro();
 }
 
+QList<Sentencia_ligada> Forma_documento::Lecturas_documento(const QString& numero)
+{
+    Q_UNUSED(numero);
+    return {};
+}
+
 void Forma_documento::LeerDatos()
 {
     lectura_->lineas();

@@ -257,6 +257,7 @@ protected:
     void Muestra_registro(int fila) override;
     void Muestra_numero(const QString& numero) override;
     void LeerDatos() override;
+    QList<Sentencia_ligada> Lecturas_documento(const QString& numero) override;
     void Aplica_modo(int modo) override;
     void Enfoca(int modo) override;
     bool Permite_cambio(bool elimina) override;

@@ -110,6 +110,11 @@ void Forma_venta::LeerDatos()
     montos_.olvida_tasas();
 }
 
+QList<Sentencia_ligada> Forma_venta::Lecturas_documento(const QString& numero)
+{
+    return cabecera_.lecturas(numero);
+}
+
 void Forma_venta::Limpiar()
 {
     const QScopedValueRollback<bool> leyendo(leyendo_, true);

@@ -91,7 +91,8 @@ bool Guardado_documento::guarda()
             return false;
         if (!pasos_.Guarda_encabezado() || !pasos_.Bloquea_existencias() || !pasos_.Graba_DET() || !pasos_.Tras_lineas())
             return false;
-        prepara_relectura();
+        if (!prepara_relectura())
+            anticipa_lecturas();
         return true;
     });
     // A save undone took no number: the preview stays.
@@ -100,6 +101,8 @@ bool Guardado_documento::guarda()
     cabecera_.termina(guardado);
     if (guardado)
         pasos_.Tras_guardar(forma_.encabezado()->numeroDocumento());
+    // What the COMMIT read serves only the refresh that follows it.
+    Olvida_anticipadas();
     return guardado;
 }
 
@@ -308,7 +311,7 @@ bool Guardado_documento::actualiza_lineas_guardadas(const QString& guardado)
     return true;
 }
 
-void Guardado_documento::prepara_relectura()
+bool Guardado_documento::prepara_relectura()
 {
     // What actualiza_lineas_guardadas reads in one round trip after a save of lines alone, sent
     // with the COMMIT instead: the same statements, only when they would be sent as they are.
@@ -320,7 +323,7 @@ void Guardado_documento::prepara_relectura()
     const QList<int> guardadas = ::Linea_Grid(forma_.lineas()->grid(), forma_.posiciones()).marcadas();
     if (forma_.modo() != MODO_MODIFICAR || !encabezadoOmitido_ || !d.releeGuardadas || guardadas.isEmpty()
         || !forma_.seleccion()->pendiente()->isChecked() || !Fila_de(lista, fila, numero))
-        return;
+        return false;
     Sentencia_ligada filaLista, lineas;
     if (!forma_.Columnas_propias())
         forma_.Datos_seleccion();
@@ -328,12 +331,28 @@ void Guardado_documento::prepara_relectura()
                             forma_.Condicion_lista().y(Condicion::igual(d.columnaNumero, Numero_documento(numero))),
                             filaLista, relectura_.columnas, forma_.copia())
         || !forma_.lectura_->lectura_guardadas(guardadas, lineas))
-        return;
+        return false;
     relectura_.fila = fila;
     relectura_.guardadas = guardadas;
     filaLista.destino = &relectura_.filaLista;
     lineas.destino = &relectura_.lineas;
     Lee_al_confirmar({filaLista, lineas}, &relectura_.leida);
+    return true;
+}
+
+void Guardado_documento::anticipa_lecturas()
+{
+    // tras_guardar then clears the form, fills the list again and shows the saved document chosen
+    // in it: the same statements, sent with the COMMIT; when it sends anything else first they
+    // are dropped and it reads on its own.
+    if (forma_.modo() != MODO_MODIFICAR || !pasos_.Relee_todo_al_guardar() || !forma_.seleccion()->pendiente()->isChecked())
+        return;
+    const QList<Sentencia_ligada> documento = forma_.Lecturas_documento(forma_.encabezado()->numeroDocumento());
+    if (documento.isEmpty())
+        return;
+    Sentencia_ligada lista;
+    forma_.Lectura_llena(lista);
+    Anticipa_al_confirmar(QList<Sentencia_ligada>{lista} << documento);
 }
 
 // --- The authorisation -------------------------------------------------------------------------------
@@ -406,6 +425,11 @@ bool Pasos_guardado::Borra_linea(int fila)
 void Pasos_guardado::Tras_guardar(const QString& guardado)
 {
     trabajo_->tras_guardar(guardado);
+}
+
+bool Pasos_guardado::Relee_todo_al_guardar()
+{
+    return !trabajo_->encabezadoOmitido_;
 }
 
 bool Pasos_guardado::Autoriza_documento(const QString& numero)

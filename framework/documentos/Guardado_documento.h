@@ -51,7 +51,10 @@ private:
     bool actualiza_lineas_guardadas(const QString& guardado);
     // The list row and the saved lines of a save of lines alone, read in its COMMIT's round trip
     // when they can be: actualiza_lineas_guardadas takes them, else reads.
-    void prepara_relectura();
+    bool prepara_relectura();
+    // After a whole save in Modificar: the list's statement and the saved document's reads sent
+    // with the COMMIT (Anticipa_al_confirmar), for tras_guardar's list and document to take.
+    void anticipa_lecturas();
     struct Relectura {
         bool leida = false;
         int fila = 0;

@@ -59,6 +59,10 @@ protected:
     // After the COMMIT, with the saved document's number: the list and the document shown again
     // (a save of lines alone reads only its list row and its saved lines).
     virtual void Tras_guardar(const QString& guardado);
+    // Asked inside the save, after its steps: whether its Tras_guardar shows the list and the
+    // document again whole (their reads then go with the COMMIT). By default unless the header was
+    // left out as unchanged.
+    virtual bool Relee_todo_al_guardar();
     // Before the authorisation's question: what the user should see of the document first; False
     // ends the authorisation (its message was shown).
     virtual bool Antes_de_autorizar(const QString& numero) { Q_UNUSED(numero); return true; }

@@ -243,6 +243,13 @@ void Forma_registros::Llena()
     Llena_lista(Registros, marco_.tabla, Condicion_lista(), copia_);
 }
 
+void Forma_registros::Lectura_llena(Sentencia_ligada& consulta)
+{
+    if (!Columnas_propias())
+        Datos_seleccion();
+    Lectura_lista(marco_.tabla, Condicion_lista(), consulta);
+}
+
 bool Forma_registros::Relee_fila(int fila, const Condicion& llave, const QList<Sentencia_ligada>& despues)
 {
     if (!Columnas_propias())

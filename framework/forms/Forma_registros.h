@@ -132,6 +132,8 @@ protected:
     void Pon_modo(int modo);
     // The list filled with the kind's condition.
     void Llena();
+    // The statement Llena sends now, written only.
+    void Lectura_llena(Sentencia_ligada& consulta);
     // The list's row `fila` (from 1) read again alone, the list's condition and `llave` naming it;
     // False when they name no row or several. `despues` go in its round trip (Relee_fila_lista).
     bool Relee_fila(int fila, const Condicion& llave, const QList<Sentencia_ligada>& despues = {});

@@ -142,6 +142,13 @@ void Llena_lista(ListaRegistros* lista, const QString& tabla, const Condicion& c
     Llena(lista, tabla, consulta, texto, copia);
 }
 
+void Lectura_lista(const QString& tabla, const Condicion& condicion, Sentencia_ligada& consulta)
+{
+    consulta = {};
+    const QString texto = condicion.vacia() ? QString() : consulta.condicion(condicion);
+    Escribe_consulta(consulta, Lista_compartida().columnas, tabla, texto, true);
+}
+
 bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, const Condicion& condicion,
                       QList<ColumnaLista>& copia, const QList<Sentencia_ligada>& despues)
 {

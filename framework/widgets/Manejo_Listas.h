@@ -52,6 +52,9 @@ bool Columnas_iguales(const ListaRegistros* lista);
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& condicion, QList<ColumnaLista>& copia);
 // The same with a caller's condition whose values travel bound.
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const Condicion& condicion, QList<ColumnaLista>& copia);
+// The statement Llena_lista would send for the same list now, written only (nothing sent, the shared
+// definitions untouched).
+void Lectura_lista(const QString& tabla, const Condicion& condicion, Sentencia_ligada& consulta);
 // One row of a filled list (from 1) read again: the same columns from the same table, the condition
 // naming that row alone; its cells replaced as Llena_lista shows them, where it stands. False, the
 // row unchanged, when the condition gives no row or several, or the query fails. Statements in

@@ -410,9 +410,9 @@ TEST_F(PagosPV, FacturaYSusLecturasEnUnViaje)
 }
 
 // The payments tab opens in one round trip: the reservation gate with the customer's cheques flag
-// and the card grid's rows. A save of the cash alone sends the header's call with its BEGIN and COMMIT and
-// reads the list and the order back (no rates for the cleared form); a header the database refuses
-// is shown once and leaves the stored order as it was.
+// and the card grid's rows. A save of the cash alone sends the header's call with its BEGIN and COMMIT, and
+// the list and the order read back after that COMMIT, in one round trip (no rates for the cleared
+// form); a header the database refuses is shown once and leaves the stored order as it was.
 TEST_F(PagosPV, PestanaYEfectivoEnPocosViajes)
 {
     frmMenu_PV menu;
@@ -450,7 +450,7 @@ TEST_F(PagosPV, PestanaYEfectivoEnPocosViajes)
     guarda("50");
     Sin_mensajes();
     EXPECT_EQ(efectivo(), QStringLiteral("50"));
-    EXPECT_EQ(guarda("60"), 3);
+    EXPECT_EQ(guarda("60"), 1);
     Sin_mensajes();
     EXPECT_EQ(efectivo(), QStringLiteral("60"));
     EXPECT_EQ(f->encabezado()->numeroDocumento(), QStringLiteral("1"));
@@ -928,6 +928,44 @@ TEST_F(PagosPV, TarjetaSolaYReciboConVale)
                                      " JOIN PV_RECIBO_CAJA_OTROS o USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_RECIBO)"
                                      " WHERE r.SECUENCIA_INGRESO_ORIGEN = 2")),
               QStringLiteral("10/10"));
+}
+
+// The list refilled in Modificar shows its first order: read with the list in one round trip when
+// the order first before the refill is still first; when another is first now, that one is read and
+// shown, in a round trip of its own.
+TEST_F(PagosPV, ActualizarLaListaLeeElPrimeroConElla)
+{
+    const struct {
+        const char* caso;
+        const char* antes;     // run before the refill (empty: nothing)
+        int viajes;
+        const char* primero;   // the order shown after it
+    } casos[] = {
+        {"el primero sigue", "", 1, "1"},
+        {"otro es el primero", "DELETE FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1", 2, "2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        frmMenu_PV menu;
+        selPV_FACTURA* f = Abre_en(menu, QStringLiteral("1"));
+        ASSERT_NE(f, nullptr);
+        f->Opciones_click(QStringLiteral("Modificar"));
+        Sin_mensajes();
+        if (*c.antes)
+            ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QString::fromLatin1(c.antes), BaseDatosPrueba::instancia().punto_venta()));
+        Viajes_prueba viajes(sesion().conexion);
+        ASSERT_TRUE(viajes.activa());
+        f->ActualizaLista();
+        EXPECT_EQ(viajes.nuevos(), c.viajes);
+        Sin_mensajes();
+        const QString primero = QString::fromLatin1(c.primero);
+        EXPECT_EQ(f->encabezado()->numeroDocumento(), primero);
+        EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(),
+                  ValorPV(QStringLiteral("SELECT to_char(MONTO_TOTAL, 'FM999,990.00') FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1").arg(primero)));
+        EXPECT_EQ(QString::number(f->lineas()->grid()->filas()),
+                  ValorPV(QStringLiteral("SELECT count(*) FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = %1").arg(primero)));
+        EXPECT_EQ(f->lista()->texto(1, 1).trimmed(), primero);
+    }
 }
 
 } // namespace prueba_Pagos_PV

@@ -252,4 +252,93 @@ TEST_F(CommitAgrupado, UnInterbloqueoEnElViajeDelCommitSeRehace)
     }
 }
 
+// Reads sent with the COMMIT for what follows it (Anticipa_al_confirmar): the save and they in one
+// round trip; the next sends of the same statements, alone or in a batch, take their rows, seeing
+// what the COMMIT wrote, without a round trip, each once; anything else sent first, a transaction
+// open, a forgetting or a refused COMMIT leaves every one of them to go to the server. The same
+// reads sent at once (Anticipa) serve alike; a failed one keeps nothing.
+TEST_F(CommitAgrupado, LasLecturasAnticipadasSirvenUnaVez)
+{
+    PGconn* c = sesion().conexion;
+    Viajes_prueba viajes(c);
+    ASSERT_TRUE(viajes.activa());
+    const Sentencia_ligada total{QStringLiteral("SELECT total FROM prueba_commit_total WHERE id = $1"), {1}};
+    const Sentencia_ligada cuantos{QStringLiteral("SELECT count(*) FROM prueba_commit WHERE codigo > $1"), {0}};
+    struct Caso {
+        const char* que;
+        const char* monto;                        // saved with the reads anticipated
+        std::function<void()> antes;              // what happens between the save and the reads
+        int viajes;                               // the reads' round trips: the batch, then the total again
+        const char* total;
+    };
+    const Caso casos[] = {
+        {"nothing between", "4", [] {}, 1, "4.00"},
+        {"another statement first", "4", [&] { Sentencia_ligada{QStringLiteral("SELECT 1"), {}}.ejecuta(); }, 2, "4.00"},
+        {"forgotten", "4", [] { Olvida_anticipadas(); }, 2, "4.00"},
+        {"a refused COMMIT", "-1", [] {}, 2, "0.00"},
+    };
+    int codigo = 10;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        BaseDatosPrueba::instancia().superusuario(QStringLiteral("DELETE FROM prueba_commit; UPDATE prueba_commit_total SET total = 0"));
+        guion().limpia();
+        viajes.nuevos();
+        const bool guardado = En_transaccion([&] {
+            Anticipa_al_confirmar({total, cuantos});
+            return Ejecuta_al_confirmar({{INSERTA, {++codigo, QString::fromLatin1(caso.monto)}}});
+        });
+        EXPECT_EQ(viajes.nuevos(), 1);
+        EXPECT_EQ(guardado, QLatin1String(caso.monto) != QLatin1String("-1"));
+        caso.antes();
+        viajes.nuevos();
+        Resultado t, n, otra;
+        Sentencia_ligada primera = total, segunda = cuantos;
+        primera.destino = &t;
+        segunda.destino = &n;
+        ASSERT_TRUE(Consultas_propias({primera, segunda}));
+        ASSERT_EQ(total.lee(otra), Lectura::Filas);
+        EXPECT_EQ(viajes.nuevos(), caso.viajes);
+        ASSERT_TRUE(t.abierto() && n.abierto());
+        t.primero();
+        n.primero();
+        EXPECT_EQ(t.texto(1), QString::fromLatin1(caso.total));
+        EXPECT_EQ(otra.texto(1), QString::fromLatin1(caso.total));
+        EXPECT_EQ(n.texto(1), guardado ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(guion().textos().size(), guardado ? 0 : 1) << guion().textos().join(u'\n').toStdString();
+        Olvida_anticipadas();
+    }
+    // Inside a transaction they are not taken: its reads see its own snapshot.
+    ASSERT_TRUE(En_transaccion([&] {
+        Anticipa_al_confirmar({total});
+        return Ejecuta_al_confirmar({{INSERTA, {++codigo, QStringLiteral("2")}}});
+    }));
+    viajes.nuevos();
+    ASSERT_TRUE(En_transaccion([&] {
+        Resultado t;
+        return total.lee(t) == Lectura::Filas && Ejecuta_al_confirmar({{INSERTA, {++codigo, QStringLiteral("3")}}});
+    }));
+    EXPECT_EQ(viajes.nuevos(), 2);
+    Olvida_anticipadas();
+    EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+
+    // Sent at once (Anticipa): one round trip, then taken as above; a failed one keeps nothing.
+    viajes.nuevos();
+    ASSERT_TRUE(Anticipa({total, cuantos}));
+    Resultado t, n;
+    Sentencia_ligada primera = total, segunda = cuantos;
+    primera.destino = &t;
+    segunda.destino = &n;
+    ASSERT_TRUE(Consultas_propias({primera, segunda}));
+    EXPECT_EQ(viajes.nuevos(), 1);
+    ASSERT_TRUE(t.abierto() && n.abierto());
+    guion().limpia();
+    EXPECT_FALSE(Anticipa({total, {QStringLiteral("SELECT 1 / $1"), {0}}}));
+    EXPECT_EQ(guion().textos().size(), 1);
+    guion().limpia();
+    Resultado otra;
+    viajes.nuevos();
+    ASSERT_EQ(total.lee(otra), Lectura::Filas);
+    EXPECT_EQ(viajes.nuevos(), 1);
+}
+
 } // namespace prueba_Commit_agrupado
