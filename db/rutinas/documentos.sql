@@ -93,9 +93,10 @@ REVOKE ALL ON FUNCTION qev_exige_dispositivo_del_cliente(text, integer, integer)
 
 -- A table's columns, in order, as a read of the row x by the caller takes them: each one it may read,
 -- Null of the column's type for the others (an invoice line's costs), so the rows keep the table's
--- shape. The documents' reads (<prefijo>_lee) build their statements with it at each call. A caller
--- that may read the whole table (its grant on the table covers every column) takes the row as it
--- is, x.*: one check of the grant instead of one per column, each written out.
+-- shape. The documents' reads (<prefijo>_lee) build their statement with it at the call for a caller
+-- whose grant stops short of some columns (the others take a statement whose plan is kept). A
+-- caller that may read the whole table (its grant on the table covers every column) takes the row
+-- as it is, x.*: one check of the grant instead of one per column, each written out.
 CREATE OR REPLACE FUNCTION qev_columnas_legibles(tabla regclass) RETURNS text
     LANGUAGE plpgsql STABLE
 AS $funcion$

@@ -599,9 +599,11 @@ bool Ejecuta_control(const QString& texto, QString* etiqueta = nullptr)
     return Envia_y_revisa(texto + FIN_LINEA, {}, nullptr, true, etiqueta);
 }
 
-// A statement of its own: the errors the caller has not handled yet wait until it is done.
+// The rows Anticipa and Anticipa_al_confirmar kept, taken by the statements sent next (defined at
+// the end).
 bool Sirve_anticipadas(const QList<Sentencia_ligada>& sentencias);
 
+// A statement of its own: the errors the caller has not handled yet wait until it is done.
 bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, Resultado& destino, bool reporta)
 {
     if (Sirve_anticipadas({Sentencia_ligada{sentencia, valores, &destino}}))
@@ -643,7 +645,6 @@ QString Punto_guardado(int nivel)
 // next confirmation or rollback.
 bool Confirma_en_un_viaje(int nivel, bool& ok);
 void Olvida_lecturas();
-bool Sirve_anticipadas(const QList<Sentencia_ligada>& sentencias);
 
 } // namespace
 
@@ -977,17 +978,29 @@ void Lee_al_confirmar(const QList<Sentencia_ligada>& lecturas, bool* leidas)
         *leidas = false;
 }
 
+namespace {
+
+// The reads to keep, each reading into a result of its own, none served yet.
+Anticipadas Por_anticipar(const QList<Sentencia_ligada>& lecturas)
+{
+    Anticipadas a;
+    a.sentencias = lecturas;
+    for (Sentencia_ligada& lectura : a.sentencias) {
+        a.filas.push_back(std::make_unique<Resultado>());
+        lectura.destino = a.filas.back().get();
+    }
+    a.servidas.assign(a.filas.size(), false);
+    return a;
+}
+
+} // namespace
+
 void Anticipa_al_confirmar(const QList<Sentencia_ligada>& lecturas)
 {
     Olvida_anticipadas();
     if (lecturas.isEmpty() || !lecturasConfirma.sentencias.isEmpty())
         return;
-    anticipadas.sentencias = lecturas;
-    for (Sentencia_ligada& lectura : anticipadas.sentencias) {
-        anticipadas.filas.push_back(std::make_unique<Resultado>());
-        lectura.destino = anticipadas.filas.back().get();
-    }
-    anticipadas.servidas.assign(anticipadas.filas.size(), false);
+    anticipadas = Por_anticipar(lecturas);
     Lee_al_confirmar(anticipadas.sentencias, &anticipadas.leidas);
 }
 
@@ -996,13 +1009,7 @@ bool Anticipa(const QList<Sentencia_ligada>& lecturas)
     Olvida_anticipadas();
     if (lecturas.isEmpty())
         return false;
-    Anticipadas hechas;
-    hechas.sentencias = lecturas;
-    for (Sentencia_ligada& lectura : hechas.sentencias) {
-        hechas.filas.push_back(std::make_unique<Resultado>());
-        lectura.destino = hechas.filas.back().get();
-    }
-    hechas.servidas.assign(hechas.filas.size(), false);
+    Anticipadas hechas = Por_anticipar(lecturas);
     if (!Consultas_propias(hechas.sentencias))
         return false;
     hechas.leidas = true;
