@@ -908,8 +908,10 @@ BEGIN
 
     -- Totals, guards and states.
     IF qev_registra_documento.lineas IS NOT NULL THEN
+        -- The lines take no BEFORE trigger on their updates: the totals' row trigger of updates
+        -- names the columns it compares.
         CALL qev_registra_totales(lower(btrim(qev_registra_documento.encabezado)), qev_registra_documento.lineas,
-                                  qev_registra_documento.llave, qev_registra_documento.sumas_lineas);
+                                  qev_registra_documento.llave, qev_registra_documento.sumas_lineas, columnas => true);
         CALL qev_registra_guarda(qev_registra_documento.lineas, lower(btrim(qev_registra_documento.encabezado)),
                                  qev_registra_documento.llave, qev_registra_documento.columna_estado,
                                  qev_registra_documento.pendientes, qev_registra_documento.libres,

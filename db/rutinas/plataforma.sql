@@ -528,8 +528,16 @@ COMMENT ON FUNCTION qev_totales_espera(text, text) IS
 -- once. Left immediate, the events fire at the end of their own statement, before it has added its
 -- headers: they note that they fired at that trigger depth, and the statement then makes the list
 -- itself. The headers are written as the owner: the commit may come outside the routine that wrote
--- the lines. sumas is a list 'COLUMNA = expresión' separated by ';'.
-CREATE OR REPLACE PROCEDURE qev_registra_totales(encabezado text, detalle text, llave text, sumas text)
+-- the lines. sumas is a list 'COLUMNA = expresión' separated by ';'. columnas: the lines' table
+-- takes no BEFORE trigger on its updates (the lines of the documents), so only an update that sets
+-- the key or a summed column can change one and the updates' row trigger names those columns: any
+-- other update (a cost, a returned quantity) neither prepares nor evaluates its condition. A table
+-- that has such a trigger when its totals are made keeps the trigger of every update (and the
+-- statement trigger, with transition tables, takes no column list).
+-- The signature before columnas goes first (a call of four would match both).
+DROP PROCEDURE IF EXISTS qev_registra_totales(text, text, text, text);
+CREATE OR REPLACE PROCEDURE qev_registra_totales(encabezado text, detalle text, llave text, sumas text,
+                                                 columnas boolean DEFAULT false)
     LANGUAGE plpgsql
 AS $generador$
 DECLARE
@@ -552,6 +560,8 @@ DECLARE
     leidas     text;
     leidas_o   text;
     leidas_n   text;
+    -- The updates' triggers' column list (UPDATE OF), or nothing.
+    de_leidas  text := '';
     cuantas    integer;
     lista_f    text;
     une_e      text;
@@ -618,6 +628,13 @@ BEGIN
        AND (a.attname::text = ANY (claves)
             OR a.attname::text IN (SELECT lower(m[1])
                                      FROM regexp_matches(qev_registra_totales.sumas, '([A-Za-z_][A-Za-z0-9_$]*)', 'g') m));
+    -- A column the server computes from others (GENERATED) counts as set when they are.
+    IF qev_registra_totales.columnas
+       AND NOT EXISTS (SELECT FROM pg_trigger t
+                        WHERE t.tgrelid = format('public.%I', nombre_det)::regclass AND NOT t.tgisinternal
+                          AND t.tgtype::integer & 1 = 1 AND t.tgtype::integer & 2 = 2 AND t.tgtype::integer & 16 = 16) THEN
+        de_leidas := ' OF ' || leidas;
+    END IF;
 
     -- The one-key sum reads the lines in their primary key's order past the header's key.
     orden_resto := coalesce(qev_orden_tras_llave(format('public.%I', nombre_det)::regclass, claves), '');
@@ -784,7 +801,10 @@ $c$$f$, funcion, disparados, cola_c, ultima_c, cola, ultima, disparados, marca, 
     -- The events: of an inserted or deleted line, and of an updated line whose key or a column the
     -- sums read changed (an update of a stamp or a reservation queues none). The condition is
     -- evaluated on the row as written, after the lines' BEFORE triggers, so a summed column they
-    -- recompute when another column is set still queues its event; the statement trigger above
+    -- recompute when another column is set still queues its event (with columnas, a table without
+    -- such triggers: only an update that sets one of the compared columns evaluates it; the server
+    -- prepares a condition this long again for every statement that may fire its trigger, an
+    -- update of a line's cost included); the statement trigger above
     -- notes the headers of the same rows. One event is enough for all the rows a trigger sees
     -- until an event of it fires (the first takes the whole list): each trigger keeps, in a
     -- transaction-local setting, a bit per trigger depth at which it has an event waiting, which
@@ -798,17 +818,17 @@ $c$$f$, funcion, disparados, cola_c, ultima_c, cola, ultima, disparados, marca, 
                    ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (%s) EXECUTE FUNCTION public.%I()',
                    left('tr_totales_' || nombre_det, 63), nombre_det, format(una_por_profundidad, cola, ultima), funcion);
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det || '_cambio', 63), nombre_det);
-    EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER UPDATE ON public.%I'
+    EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER UPDATE%s ON public.%I'
                    ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (ROW(%s) IS DISTINCT FROM ROW(%s)'
                    ' AND (coalesce(current_setting(%L, true), '''') = ''1'' OR set_config(%L, ''1'', true) <> '''') AND %s)'
                    ' EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_' || nombre_det || '_cambio', 63), nombre_det,
+                   left('tr_totales_' || nombre_det || '_cambio', 63), de_leidas, nombre_det,
                    leidas_o, leidas_n, cambiadas, cambiadas, format(una_por_profundidad, cola_c, ultima_c),
                    funcion);
 END
 $generador$;
 
-COMMENT ON PROCEDURE qev_registra_totales(text, text, text, text) IS
+COMMENT ON PROCEDURE qev_registra_totales(text, text, text, text, boolean) IS
     'Makes the triggers that keep a header''s total columns as sums over its lines';
 
 -- A header whose totals its writer has just made itself: a line save that holds the header's lock,
@@ -986,7 +1006,7 @@ COMMENT ON PROCEDURE qev_registra_estados(text, text, text, text) IS
     'Makes the trigger that lets a document''s state change only along the listed transitions';
 
 REVOKE ALL ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text),
-                        qev_registra_totales(text, text, text, text),
+                        qev_registra_totales(text, text, text, text, boolean),
                         qev_registra_totales_cierre(text, text, text, text, jsonb),
                         qev_registra_estados(text, text, text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 

@@ -258,4 +258,60 @@ SET CONSTRAINTS ALL IMMEDIATE;
 SELECT pg_temp.comprueba(pg_temp.totales() = '1:19/6/10 2:20/4/ 3:2/1/', 'the updated line''s header made: ' || pg_temp.totales());
 SET CONSTRAINTS ALL DEFERRED;
 
+-- Lines that take no BEFORE trigger on their updates (columnas): the updates' row trigger names the
+-- key and the summed columns, so an update that sets one of them, each in turn, makes its headers'
+-- sums again and one that sets another column queues nothing; lines that have such a trigger when
+-- the totals are made keep the trigger of every update, and the trigger's change still counts.
+CREATE TABLE col_enc (emp char(5), num int, total numeric, lineas int, doble numeric, PRIMARY KEY (emp, num));
+CREATE TABLE col_det (emp char(5), num int, lin int, cant numeric, precio numeric, nota text,
+                      FOREIGN KEY (emp, num) REFERENCES col_enc ON UPDATE CASCADE);
+CALL qev_registra_totales('col_enc', 'col_det', 'emp, num', 'total = cant * precio; lineas = 1', columnas => true);
+SELECT pg_temp.comprueba_fila(ARRAY(SELECT a.attname::text FROM pg_attribute a
+                                     WHERE a.attrelid = t.tgrelid AND a.attnum = ANY (t.tgattr) ORDER BY a.attnum)
+                              = '{emp,num,cant,precio}', 'the updates'' trigger names the key and the summed columns: '
+                              || pg_get_triggerdef(t.oid))
+  FROM pg_trigger t WHERE t.tgname = 'tr_totales_col_det_cambio';
+CREATE FUNCTION pg_temp.col_totales() RETURNS text
+    LANGUAGE sql AS $$SELECT string_agg(format('%s%s:%s/%s', rtrim(emp), num, total, lineas), ' ' ORDER BY emp, num) FROM col_enc$$;
+CREATE FUNCTION pg_temp.col_llamadas() RETURNS bigint
+    LANGUAGE sql AS $$SELECT coalesce(pg_stat_get_xact_function_calls('qev_totales_col_det'::regproc), 0)$$;
+INSERT INTO col_enc (emp, num) VALUES ('E', 1), ('E', 2), ('F', 2);
+INSERT INTO col_det VALUES ('E', 1, 1, 2, 3), ('E', 1, 2, 1, 4);
+SET CONSTRAINTS ALL IMMEDIATE;
+SET CONSTRAINTS ALL DEFERRED;
+CREATE TEMP TABLE col_caso (n int, sentencia text, totales text, evento boolean);
+INSERT INTO col_caso VALUES
+    (1, 'UPDATE col_det SET cant = 5 WHERE lin = 1', 'E1:19/2 E2:/ F2:/', true),
+    (2, 'UPDATE col_det SET precio = 1 WHERE lin = 2', 'E1:16/2 E2:/ F2:/', true),
+    (3, 'UPDATE col_det SET num = 2 WHERE lin = 2', 'E1:15/1 E2:1/1 F2:/', true),
+    (4, 'UPDATE col_det SET emp = ''F'' WHERE lin = 2', 'E1:15/1 E2:0/0 F2:1/1', true),
+    (5, 'UPDATE col_det SET nota = ''sin suma'', lin = lin + 10', 'E1:15/1 E2:0/0 F2:1/1', false),
+    (6, 'UPDATE col_enc SET num = 3 WHERE emp = ''F''', 'E1:15/1 E2:0/0 F3:1/1', true);
+CREATE FUNCTION pg_temp.col_prueba(sentencia text) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    antes bigint := pg_temp.col_llamadas();
+BEGIN
+    EXECUTE sentencia;
+    SET CONSTRAINTS tr_totales_col_det, tr_totales_col_det_cambio IMMEDIATE;
+    SET CONSTRAINTS tr_totales_col_det, tr_totales_col_det_cambio DEFERRED;
+    RETURN pg_temp.col_totales() || ' ' || (pg_temp.col_llamadas() > antes);
+END
+$$;
+SELECT pg_temp.comprueba_filas(6, pg_temp.col_prueba(sentencia) = totales || ' ' || evento,
+                               n || ' ' || sentencia || ': ' || pg_temp.col_totales() || ', expected ' || totales)
+  FROM (SELECT * FROM col_caso ORDER BY n) c;
+CREATE TABLE col_det_antes (emp char(5), num int, cant numeric, precio numeric, nota text,
+                            FOREIGN KEY (emp, num) REFERENCES col_enc);
+CREATE TRIGGER tr_col_dobla BEFORE UPDATE ON col_det_antes FOR EACH ROW EXECUTE FUNCTION pg_temp.tot_dobla();
+CALL qev_registra_totales('col_enc', 'col_det_antes', 'emp, num', 'doble = cant * precio', columnas => true);
+SELECT pg_temp.comprueba_fila(t.tgattr::text = '', 'lines with a BEFORE trigger of updates keep the trigger of every update: '
+                              || pg_get_triggerdef(t.oid))
+  FROM pg_trigger t WHERE t.tgname = 'tr_totales_col_det_antes_cambio';
+INSERT INTO col_det_antes VALUES ('E', 2, 1, 2, NULL);
+SET CONSTRAINTS ALL IMMEDIATE;
+UPDATE col_det_antes SET nota = 'doble';
+SELECT pg_temp.comprueba_fila(doble = 4, 'the summed column the BEFORE trigger set: ' || doble) FROM col_enc WHERE emp = 'E' AND num = 2;
+SET CONSTRAINTS ALL DEFERRED;
+
 \ir ../cuerpos_sql.psql
