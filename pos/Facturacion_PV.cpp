@@ -196,9 +196,7 @@ void selPV_FACTURA::Genera_Factura()
     }
     // The reservation and the series' format in one round trip; a failed read stops what follows.
     Resultado rs, formato;
-    Consultas_propias({{QStringLiteral("Select 1 From PV_FACTURA_DET Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                       " And SECUENCIA_INGRESO = $3 And RESERVA_ST <> CANTIDAD_ST"),
-                        Llave_PV(secuencia), &rs},
+    Consultas_propias({{QStringLiteral("Select 1 Where pv_factura_por_reservar($1, $2, $3)"), Llave_PV(secuencia), &rs},
                        {QStringLiteral("Select FORMATO_FA From PV_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
                                        " And CODIGO_SERIE = $3"),
                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), serie}, &formato}});

@@ -19,6 +19,7 @@ Reserva_PV::Reserva_PV(std::function<QString()> numero, std::function<bool()> ed
            .unidadStock = QStringLiteral("Select rtrim(UNIDAD_MEDIDA_ST) From PV_PARAMETRO Where CODIGO_EMPRESA = $1"),
            .caja = true,
            .graba = QStringLiteral("pv_factura_reserva_graba"),
+           .lectura = QStringLiteral("pv_factura_reserva_lee"),
            .decimales = [](const QString& producto) { return Decimales_Producto_PV(producto, QStringLiteral("C")); },
            .cifras =
                [](const QString& pedido_um, const QString& pedido_st, const QString& reservado_st, const QString& pendiente_st) {

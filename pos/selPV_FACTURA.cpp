@@ -191,8 +191,7 @@ selPV_FACTURA::selPV_FACTURA(QWidget* padre)
                        },
                    .leeReserva = [this] { reserva_->Lee(); },
                    .focoReserva = [this] { return static_cast<QWidget*>(reserva_->producto()); },
-                   .puertaPagos = QStringLiteral("Select 1 From PV_FACTURA_DET Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                                 " And SECUENCIA_INGRESO = $3 And RESERVA_ST <> CANTIDAD_ST"),
+                   .puertaPagos = QStringLiteral("Select 1 Where pv_factura_por_reservar($1, $2, $3)"),
                    .avisoPagos = QStringLiteral(
                        "Se detectó que algún producto no esta totalmente reservado, por lo que NO podrá integrar el desgloce de pagos "
                        "hasta que esté completamente reservados. UTILICE LA COLUMNA  \"Pendiente reserva (ST)\"  PARA DETERMINAR "

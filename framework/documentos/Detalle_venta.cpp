@@ -71,9 +71,11 @@ void Detalle_venta::lee()
     Grid* g = f_.grid();
     const Lineas_venta::Columnas& k = f_.columnas;
     const int ultima = k.graba - 1;
-    // Every line's row at once (a new row starts empty), then filled.
+    // Every line's row at once (a new row starts empty), then filled; the view hears of the cells
+    // filled and locked once, at the end, not cell by cell.
     int fila = g->filas();
     g->ponFilas(fila + rs.filas() - rs.fila());
+    const ModeloGrid::Llenado llenado(g->modelo());
     for (; !rs.eof(); rs.siguiente()) {
         ++fila;
         const int cantidad = rs.texto(ultima + 1).toInt();

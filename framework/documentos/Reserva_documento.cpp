@@ -388,29 +388,13 @@ void Reserva_documento::Lee_reservas()
 
 QString Reserva_documento::Lectura(bool todas) const
 {
-    // One statement: the lines (the product's, or every one of the document when asked), in
-    // their order, with each unit's ordered, reserved and pending figures and the product's
-    // quantity decimals; then the stored reservations (the product's, or every product's when
-    // every line is asked). Each row names its product last, which is what the reader goes by (a
-    // read of every line may serve a product other than $4); DEL_PRODUCTO only gives $4 its type.
-    const auto delProducto = [todas](const QString& alias) {
-        return todas ? QString() : QStringLiteral(" And ") + alias + QStringLiteral("CODIGO_PRODUCTO = $4");
-    };
-    return QStringLiteral("Select 1 As K, D.CORR_INGRESO As C, D.CODIGO_PRODUCTO = $4 As DEL_PRODUCTO, rtrim(D.CODIGO_UM) As UM,"
-                          " D.CANTIDAD_UM As CUM, D.CANTIDAD_ST As CST, D.RESERVA_ST As RST, D.CANTIDAD_ST - D.RESERVA_ST As PST,"
-                          " P.DECIMALES_CANTIDAD As DEC, P.CODIGO_PRODUCTO Is Not Null As HAY,"
-                          " Null As BODEGA, Null As UBICA, Null As R_UM, Null As R_RUM, Null As R_RST,"
-                          " Null As O_BODEGA, Null As O_UBICA, Null As O_UM, rtrim(D.CODIGO_PRODUCTO) As PRODUCTO From ")
-        + d_.lineas + QStringLiteral(" D Left Join ") + d_.productos
-        + QStringLiteral(" P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO Where ")
-        + Llave(QStringLiteral("D.")) + delProducto(QStringLiteral("D."))
-        + QStringLiteral(" Union All Select 2, Null, Null, Null, Null, Null, Null, Null, Null, Null,"
-                         " rtrim(R.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, ''), rtrim(R.CODIGO_UBICA),"
-                         " rtrim(R.CODIGO_UM), R.RESERVA_UM, R.RESERVA_ST, R.CODIGO_BODEGA, R.CODIGO_UBICA, R.CODIGO_UM,"
-                         " rtrim(R.CODIGO_PRODUCTO) From ")
-        + d_.reservas + QStringLiteral(" R Left Join ") + d_.nombresBodega
-        + QStringLiteral(" B On B.CODIGO_EMPRESA = R.CODIGO_EMPRESA And B.CODIGO_BODEGA = R.CODIGO_BODEGA Where ")
-        + Llave(QStringLiteral("R.")) + delProducto(QStringLiteral("R.")) + QStringLiteral(" Order By K, C, O_BODEGA, O_UBICA, O_UM");
+    // The declared routine's one read: the lines (the product's, or every one of the document when
+    // asked), in their order, with each unit's ordered, reserved and pending figures and the
+    // product's quantity decimals; then the stored reservations (the product's, or every product's
+    // when every line is asked). Each row names its product last, which is what the reader goes by
+    // (a read of every line may serve a product other than $4).
+    return QStringLiteral("Select * From ") + d_.lectura + QStringLiteral("($1, $2, $3, $4, ")
+        + (todas ? QStringLiteral("true)") : QStringLiteral("false)"));
 }
 
 bool Reserva_documento::Lee_producto(QList<Cifras_guardadas>* todas)

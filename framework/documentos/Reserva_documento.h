@@ -13,9 +13,9 @@
 //   divides the figures. A reservation typed is checked whole (Valida) before the save.
 // - the till's (`caja`): one call of the routine `graba` stores the reservation, replacing an
 //   earlier row, and the product's units, figures and reservations are read with every line's
-//   figures in the same round trip, for the form to show after the commit (Lee_producto); that read
-//   holds every product's reservations, and serves the product chosen next when nothing else went
-//   to the server in between.
+//   figures in the same round trip (the routine `lectura`), for the form to show after the commit
+//   (Lee_producto); that read holds every product's reservations, and serves the product chosen
+//   next when nothing else went to the server in between.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -62,6 +62,14 @@ public:
         // stock unit's name is read at set-up.
         bool caja = false;
         QString graba;
+        // The till's read (`caja`), a routine planned by key: (company, branch, number, product,
+        // every line) gives the lines (the product's or all) in their order, each with its kind 1,
+        // correlative, whether it is the product's, unit, ordered in the unit and in stock units,
+        // reserved and pending in stock units, the quantity decimals and whether the product is
+        // known; then the stored reservations (kind 2: warehouse with its name, location, unit,
+        // reserved in the unit and in stock units, the three codes as stored); each row names its
+        // product last.
+        QString lectura;
         // The product's quantity decimals; empty: the central catalogue's.
         std::function<QString(const QString& producto)> decimales;
         // The till's figures from a line's quantities (ordered in its unit and in stock units,
@@ -131,7 +139,8 @@ private:
     // the rows of the header's current sequence.
     QString Llave(const QString& alias = QString()) const;
     QString Vigente() const;
-    // The till's read of the product's lines and reservations: every line's, or the product's.
+    // The till's read (`lectura`) of the product's lines and reservations: every line's, or the
+    // product's.
     QString Lectura(bool todas) const;
     // The product's quantity decimals (the declared ones, or the central catalogue's).
     QString Decimales(const QString& producto) const;

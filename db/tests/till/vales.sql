@@ -294,13 +294,15 @@ SELECT pg_temp.comprueba_fila(f.ESTADO_FACTURA = 'F' AND f.MONTO_TOTAL = (SELECT
                               'the issued sale''s total is its lines'': ' || f.MONTO_TOTAL)
   FROM PV_FACTURA_ENC f WHERE f.SECUENCIA_INGRESO = 5;
 
--- The line saves of a voucher and of a sale, their reservations' save, the triggers and stock
--- routines they run, the sale's number, issue and cancellation and the voucher's authorisation keep
--- their plans by key for the connection (sequential scans off): a plan made while the lines' and
--- reservations' tables were small would read them whole as the day's vouchers and sales grow.
-SELECT pg_temp.comprueba_filas(12, 'enable_seqscan=off' = ANY (p.proconfig), p.proname || ' reads by key')
+-- The line saves of a voucher and of a sale, their reservations' save and reads, the triggers and
+-- stock routines they run, the sale's reads, number, issue and cancellation and the voucher's
+-- authorisation keep their plans by key for the connection (sequential scans off): a plan made
+-- while the lines' and reservations' tables were small would read them whole as the day's
+-- vouchers and sales grow.
+SELECT pg_temp.comprueba_filas(16, 'enable_seqscan=off' = ANY (p.proconfig), p.proname || ' reads by key')
   FROM pg_proc p
  WHERE p.pronamespace = 'public'::regnamespace
    AND p.proname IN ('abc_pv_vale_dev_det', 'pv_vale_dev_det_antes', 'abc_pv_factura_det', 'pv_factura_det_graba',
                      'pv_factura_reserva_graba', 'pv_factura_reserva_antes', 'pv_reserva_lineas', 'pv_existencia',
-                     'pv_facturacion', 'pv_anula_factura', 'pv_autoriza_vale', 'pv_factura_secuencia');
+                     'pv_facturacion', 'pv_anula_factura', 'pv_autoriza_vale', 'pv_factura_secuencia',
+                     'pv_factura_reserva_lee', 'pv_factura_por_reservar', 'pv_factura_lee', 'pv_factura_lee_lineas');

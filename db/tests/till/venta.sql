@@ -482,6 +482,50 @@ SELECT pg_temp.comprueba_fila(r.RESERVA_ST = 2 AND d.RESERVA_ST = (SELECT sum(x.
  WHERE r.SECUENCIA_INGRESO = 1 AND r.CODIGO_UBICA = 'U1' AND r.CODIGO_PRODUCTO = 'P1';
 ROLLBACK TO SAVEPOINT reserva_sin_control;
 
+-- The reservation tab's read: every line in its order (or the product's), each with its figures,
+-- the product's decimals and whether it is the one asked for, then the stored reservations (every
+-- product's, or the product's) with their warehouse's name.
+CREATE TEMPORARY TABLE leidas AS SELECT * FROM pv_factura_reserva_lee('E01', 'S01', 1, 'P1', true) WITH ORDINALITY AS l;
+SELECT pg_temp.comprueba(
+           (SELECT array_agg(l.c ORDER BY l.ordinality) FROM leidas l WHERE l.k = 1)
+               = (SELECT array_agg(d.CORR_INGRESO ORDER BY d.CORR_INGRESO) FROM PV_FACTURA_DET d WHERE d.SECUENCIA_INGRESO = 1)
+           AND (SELECT count(DISTINCT l.producto) FROM leidas l WHERE l.k = 1) = 2
+           AND (SELECT bool_and(l.cst = d.CANTIDAD_ST AND l.rst = d.RESERVA_ST AND l.pst = d.CANTIDAD_ST - d.RESERVA_ST
+                                AND l.cum = d.CANTIDAD_UM AND l.um = rtrim(d.CODIGO_UM) AND l.decimales = 0 AND l.hay
+                                AND l.del_producto = (d.CODIGO_PRODUCTO = 'P1') AND l.producto = rtrim(d.CODIGO_PRODUCTO))
+                  FROM leidas l JOIN PV_FACTURA_DET d ON d.SECUENCIA_INGRESO = 1 AND d.CORR_INGRESO = l.c WHERE l.k = 1)
+           AND (SELECT count(*) FROM leidas l WHERE l.k = 2) = (SELECT count(*) FROM PV_FACTURA_RESERVA r WHERE r.SECUENCIA_INGRESO = 1)
+           AND (SELECT count(DISTINCT l.producto) FROM leidas l WHERE l.k = 2) = 2
+           AND NOT EXISTS (SELECT FROM leidas a JOIN leidas b ON a.ordinality < b.ordinality WHERE a.k = 2 AND b.k = 1),
+           'the reservation tab reads every line in its order, then every reservation');
+TRUNCATE leidas;
+INSERT INTO leidas SELECT * FROM pv_factura_reserva_lee('E01', 'S01', 1, 'P2', false) WITH ORDINALITY AS l;
+SELECT pg_temp.comprueba_filas(((SELECT count(*) FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = 1 AND CODIGO_PRODUCTO = 'P2')
+                                + (SELECT count(*) FROM PV_FACTURA_RESERVA WHERE SECUENCIA_INGRESO = 1 AND CODIGO_PRODUCTO = 'P2'))::integer,
+                               l.producto = 'P2' AND CASE l.k WHEN 1 THEN l.del_producto AND l.bodega IS NULL
+                                                              ELSE l.bodega = rtrim(r.CODIGO_BODEGA) || ': ' || b.DESCRIPCION_BODEGA
+                                                                   AND l.ubica = rtrim(r.CODIGO_UBICA) AND l.r_rst = r.RESERVA_ST
+                                                                   AND l.o_bodega = r.CODIGO_BODEGA END,
+                               'the reservation tab reads a product''s lines and reservations only')
+  FROM leidas l
+  LEFT JOIN PV_FACTURA_RESERVA r ON l.k = 2 AND r.SECUENCIA_INGRESO = 1 AND r.CODIGO_PRODUCTO = 'P2'
+                                 AND r.CODIGO_BODEGA = l.o_bodega AND r.CODIGO_UBICA = l.o_ubica AND r.CODIGO_UM = l.o_um
+  LEFT JOIN PV_BODEGA b ON b.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND b.CODIGO_BODEGA = r.CODIGO_BODEGA;
+DROP TABLE leidas;
+
+-- Whether a line is not wholly reserved: none of a sale whose lines are all reserved, or of one
+-- without lines; one line short is enough.
+SAVEPOINT por_reservar;
+UPDATE PV_FACTURA_DET SET RESERVA_ST = CANTIDAD_ST WHERE SECUENCIA_INGRESO = 1;
+CREATE TEMPORARY TABLE por_reservar (caso text, esperado boolean, obtenido boolean);
+INSERT INTO por_reservar SELECT 'all reserved', false, pv_factura_por_reservar('E01', 'S01', 1);
+INSERT INTO por_reservar SELECT 'no such sale', false, pv_factura_por_reservar('E01', 'S01', 99);
+UPDATE PV_FACTURA_DET SET RESERVA_ST = CANTIDAD_ST - 1
+ WHERE SECUENCIA_INGRESO = 1 AND CORR_INGRESO = (SELECT max(CORR_INGRESO) FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = 1);
+INSERT INTO por_reservar SELECT 'one line short', true, pv_factura_por_reservar('E01', 'S01', 1);
+SELECT pg_temp.comprueba_filas(3, obtenido IS NOT DISTINCT FROM esperado, 'lines not wholly reserved: ' || caso) FROM por_reservar;
+ROLLBACK TO SAVEPOINT por_reservar;
+
 -- Deleting a reservation gives the stock back; pv_reserva sums the lines again; deleting a line
 -- takes the reservations that serve it, not the product's others.
 DELETE FROM PV_FACTURA_RESERVA WHERE CODIGO_PRODUCTO = 'P2';

@@ -35,11 +35,16 @@
 --            codigo_ubica, codigo_producto, codigo_um, um_solicitada, reserva_um)
 --        the reservation of that warehouse, location, product and unit stored again: the earlier
 --        row deleted, the new row inserted with the line's unit handed to its trigger, in the caller's transaction.
+--   SELECT * FROM pv_factura_reserva_lee(codigo_empresa, codigo_sucursal, secuencia_ingreso, codigo_producto, todas)
+--        the reservation tab's read: the lines (the product's, or all) with their reserved and
+--        pending figures, then the stored reservations.
+--   SELECT pv_factura_por_reservar(codigo_empresa, codigo_sucursal, secuencia_ingreso)
+--        whether a line is not wholly reserved.
 --
 -- Both saves need PERMITE_PED (pv_exige_permiso). Internal: pv_precio_int, pv_factura_linea,
 -- pv_factura_det_escribe, pv_factura_toma, pv_existencia.
 --
--- The sequence, the line save, the reservation's save and triggers and the lines' reserved sums go
+-- The sequence, the line save, the reservation's save, read and triggers and the lines' reserved sums go
 -- by key (enable_seqscan off, for them and what they call): a routine keeps its statements' plans
 -- for the connection, and a plan made while the sales' tables were small reads them whole as they
 -- grow.
@@ -775,6 +780,62 @@ $procedimiento$;
 COMMENT ON PROCEDURE pv_factura_reserva_graba(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, bpchar, numeric) IS
     'Stores a reservation of a till sale again: the earlier row of its warehouse, location, product and unit replaced';
 
+-- What the sale form's reservation tab shows, in one read: the sale's lines (the product's, or every
+-- one when todas) in their order, each unit's ordered, reserved and pending stock figures and the
+-- product's quantity decimals; then the stored reservations (the product's, or every product's).
+-- Each row names its product last. The caller's own rights. Planned by key, the plan kept for the
+-- connection: one made while the day's lines and reservations were few would read them all at
+-- every reservation as the day's sales grow.
+CREATE OR REPLACE FUNCTION pv_factura_reserva_lee(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
+                                                  codigo_producto bpchar, todas boolean)
+    RETURNS TABLE (k integer, c integer, del_producto boolean, um text, cum numeric, cst numeric, rst numeric, pst numeric,
+                   decimales PV_PRODUCTO.DECIMALES_CANTIDAD%TYPE, hay boolean, bodega text, ubica text, r_um text, r_rum numeric,
+                   r_rst numeric, o_bodega bpchar, o_ubica bpchar, o_um bpchar, producto text)
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp SET enable_seqscan = off
+AS $funcion$
+BEGIN
+    RETURN QUERY
+    SELECT 1, d.CORR_INGRESO, d.CODIGO_PRODUCTO = pv_factura_reserva_lee.codigo_producto, rtrim(d.CODIGO_UM)::text,
+           d.CANTIDAD_UM, d.CANTIDAD_ST, d.RESERVA_ST, d.CANTIDAD_ST - d.RESERVA_ST, p.DECIMALES_CANTIDAD,
+           p.CODIGO_PRODUCTO IS NOT NULL, NULL::text, NULL::text, NULL::text, NULL::numeric, NULL::numeric, NULL::bpchar,
+           NULL::bpchar, NULL::bpchar, rtrim(d.CODIGO_PRODUCTO)::text
+      FROM PV_FACTURA_DET d
+      LEFT JOIN PV_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+     WHERE d.CODIGO_EMPRESA = pv_factura_reserva_lee.codigo_empresa AND d.CODIGO_SUCURSAL = pv_factura_reserva_lee.codigo_sucursal
+       AND d.SECUENCIA_INGRESO = pv_factura_reserva_lee.secuencia_ingreso
+       AND (pv_factura_reserva_lee.todas OR d.CODIGO_PRODUCTO = pv_factura_reserva_lee.codigo_producto)
+    UNION ALL
+    SELECT 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+           rtrim(r.CODIGO_BODEGA) || ': ' || coalesce((SELECT b.DESCRIPCION_BODEGA FROM PV_BODEGA b
+                                                         WHERE b.CODIGO_EMPRESA = r.CODIGO_EMPRESA
+                                                           AND b.CODIGO_BODEGA = r.CODIGO_BODEGA), ''),
+           rtrim(r.CODIGO_UBICA)::text, rtrim(r.CODIGO_UM)::text, r.RESERVA_UM, r.RESERVA_ST, r.CODIGO_BODEGA, r.CODIGO_UBICA,
+           r.CODIGO_UM, rtrim(r.CODIGO_PRODUCTO)::text
+      FROM PV_FACTURA_RESERVA r
+     WHERE r.CODIGO_EMPRESA = pv_factura_reserva_lee.codigo_empresa AND r.CODIGO_SUCURSAL = pv_factura_reserva_lee.codigo_sucursal
+       AND r.SECUENCIA_INGRESO = pv_factura_reserva_lee.secuencia_ingreso
+       AND (pv_factura_reserva_lee.todas OR r.CODIGO_PRODUCTO = pv_factura_reserva_lee.codigo_producto)
+     ORDER BY 1, 2, 16, 17, 18;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_factura_reserva_lee(bpchar, bpchar, integer, bpchar, boolean) IS
+    'The lines of a till sale (a product''s or every one) with their reservation figures, then its stored reservations';
+
+-- Whether a line of the sale is not wholly reserved (the payments tab's gate and the issue's
+-- question ask it), by key as the reads above.
+CREATE OR REPLACE FUNCTION pv_factura_por_reservar(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer)
+    RETURNS boolean
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp SET enable_seqscan = off
+AS $funcion$
+BEGIN
+    RETURN EXISTS (SELECT FROM PV_FACTURA_DET d
+                    WHERE d.CODIGO_EMPRESA = pv_factura_por_reservar.codigo_empresa
+                      AND d.CODIGO_SUCURSAL = pv_factura_por_reservar.codigo_sucursal
+                      AND d.SECUENCIA_INGRESO = pv_factura_por_reservar.secuencia_ingreso AND d.RESERVA_ST <> d.CANTIDAD_ST);
+END
+$funcion$;
+COMMENT ON FUNCTION pv_factura_por_reservar(bpchar, bpchar, integer) IS 'Whether a line of a till sale is not wholly reserved';
+
 -- The sale's machinery: its totals from its lines and payments; only a pending sale changes, with
 -- its lines, discount, remarks, reservations and payments; invoicing and cancelling only (a pending
 -- sale becomes an invoice, an invoice a cancelled one); the payment rows need the order right (PED), like the sale's other children; the
@@ -812,6 +873,11 @@ CALL qev_registra_documento(
     fijas => '', terminos => 'NIT_CLIENTE, CODIGO_CLIENTE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, DESCUENTO_TRANSACCION, PORCENTAJE_IVA');
 COMMENT ON PROCEDURE abc_pv_factura_enc IS
     'Till sale header save: 1 inserts a pending order, 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';
+-- The form's reads of a sale (made above, as every document's are) go by key too: their plans are
+-- kept for the connection, and one made while the day's headers and lines were few would read them
+-- all at every sale shown as the day's sales grow.
+ALTER FUNCTION pv_factura_lee(bpchar, bpchar, integer) SET enable_seqscan = off;
+ALTER FUNCTION pv_factura_lee_lineas(bpchar, bpchar, integer) SET enable_seqscan = off;
 
 -- Rights: the sales' header and lines are written by the routines above; the program writes the
 -- one-row children and the reservations itself; the reloaded copies like the other catalogues.

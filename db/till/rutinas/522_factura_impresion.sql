@@ -3,8 +3,10 @@
 -- invoices. Company data come from the till's parameter row; the customer's from the sale.
 -- COPIA marks every print after the first: CORR_IMPRESION counts the prints that went out, and the
 -- form counts one when it reaches a printer or a file, after the report was read.
--- Each print plans it anew: the names looked up by key are subqueries and the authorised range one
--- lateral row, which the planner weighs much faster than a join of every table.
+-- The names looked up by key are subqueries and the authorised range one lateral row, which the
+-- planner weighs much faster than a join of every table. The sale's lines come from its read by key
+-- (pv_factura_lee_lineas): the report's statement may keep its plan for the connection, and a join
+-- planned while the day's lines were few would read every one of them at each print.
 
 CREATE OR REPLACE VIEW FACTURA_IMPRESION WITH (security_invoker = true) AS
 SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA,
@@ -39,8 +41,7 @@ SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA,
                       WHERE c.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND c.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL
                         AND c.CODIGO_SERIE = f.CODIGO_SERIE AND f.NUMERO_FACTURA BETWEEN c.NUMERO_INI AND c.NUMERO_FIN
                       ORDER BY c.SECUENCIA LIMIT 1) c ON true
-  JOIN PV_FACTURA_DET d ON d.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL
-                       AND d.SECUENCIA_INGRESO = f.SECUENCIA_INGRESO
+  CROSS JOIN LATERAL pv_factura_lee_lineas(f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.SECUENCIA_INGRESO) d
  WHERE f.NUMERO_FACTURA IS NOT NULL;
 COMMENT ON VIEW FACTURA_IMPRESION IS
     'Factura legal a imprimir desde la caja: una fila por línea, con las columnas de la vista central del mismo nombre.';
