@@ -521,7 +521,9 @@ $generador$;
 -- columns or policies change), and so does one that may read none of its columns, for the table to
 -- refuse it; a caller that may read some of them by a statement built at the call, its columns the
 -- table's then (qev_columnas_legibles). Either way a column the table gains or loses leaves them
--- valid. The forms read a document through them.
+-- valid. By key, without sequential scans: the plan kept for the session, made while the day's
+-- documents were few, would otherwise read every one of them at each call as they grow. The forms
+-- read a document through them.
 CREATE OR REPLACE PROCEDURE qev_registra_lectura(encabezado text, llave text, prefijo text, nombre text, lineas text)
     LANGUAGE plpgsql
 AS $generador$
@@ -551,7 +553,7 @@ BEGIN
                                           'The lines of %s by its key, in their order, as the caller may read them')) l(rutina, tabla, orden, comentario)
                     WHERE l.tabla IS NOT NULL LOOP
         EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%1$I(%2$s) RETURNS SETOF public.%3$I
-    LANGUAGE plpgsql STABLE SECURITY INVOKER AS $c$
+    LANGUAGE plpgsql STABLE SECURITY INVOKER SET enable_seqscan = off AS $c$
 BEGIN
     IF has_table_privilege(%5$L::regclass, 'SELECT') OR NOT has_any_column_privilege(%5$L::regclass, 'SELECT') THEN
         RETURN QUERY SELECT x.* FROM public.%3$I x WHERE %7$s%8$s;

@@ -873,11 +873,6 @@ CALL qev_registra_documento(
     fijas => '', terminos => 'NIT_CLIENTE, CODIGO_CLIENTE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, DESCUENTO_TRANSACCION, PORCENTAJE_IVA');
 COMMENT ON PROCEDURE abc_pv_factura_enc IS
     'Till sale header save: 1 inserts a pending order, 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';
--- The form's reads of a sale (made above, as every document's are) go by key too: their plans are
--- kept for the connection, and one made while the day's headers and lines were few would read them
--- all at every sale shown as the day's sales grow.
-ALTER FUNCTION pv_factura_lee(bpchar, bpchar, integer) SET enable_seqscan = off;
-ALTER FUNCTION pv_factura_lee_lineas(bpchar, bpchar, integer) SET enable_seqscan = off;
 
 -- Rights: the sales' header and lines are written by the routines above; the program writes the
 -- one-row children and the reservations itself; the reloaded copies like the other catalogues.
