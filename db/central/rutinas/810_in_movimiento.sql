@@ -668,12 +668,13 @@ DECLARE
     rangos       bigint[];
     costos_bod   jsonb;
     -- Whether any line enters stock; then the warehouse rows the stock pass took and left to write
-    -- (in_existencia_lote_toma: addresses and summed changes, in key order), and those changes of
-    -- available and reserved stock by warehouse and product ({"warehouse": {"product": change}}),
-    -- which the valuation adds to the stock it reads.
+    -- (in_existencia_lote_toma: addresses and summed changes, in key order), and, by place in
+    -- lineas, the change of available and reserved stock the caller's own changes bring to the
+    -- line's warehouse row and to all its product's rows (the lines' own the valuation sums itself).
     entradas     boolean;
     tomadas      record;
-    cambios_bod  jsonb;
+    otros_bod    numeric[];
+    otros_emp    numeric[];
 BEGIN
     IF empresa IS NULL THEN
         RAISE EXCEPTION 'Los movimientos a autorizar juntos deben ser de una sola empresa' USING ERRCODE = 'P0001';
@@ -801,10 +802,21 @@ BEGIN
           FROM in_existencia_lote_toma(empresa, cambios,
                                        CASE WHEN directas IS NULL THEN 1
                                             ELSE coalesce(in_movimiento_aplica.permite_negativo, 0) END) t;
-        SELECT jsonb_object_agg(x.b, x.c) INTO cambios_bod
-          FROM (SELECT k.b::text AS b, jsonb_object_agg(k.p::text, k.d + k.r) AS c
-                  FROM unnest(tomadas.b_bod, tomadas.b_pro, tomadas.b_disp, tomadas.b_res) k(b, p, d, r)
-                 GROUP BY k.b) x;
+        -- The caller's own changes matched to the lines by their codes, hashed (bytewise: the "C"
+        -- collation, whose equality is the codes' own; no collated comparison, no sort). The lines'
+        -- changes need no matching: the valuation sums them per product.
+        IF otros IS NOT NULL THEN
+            WITH o AS MATERIALIZED (
+                SELECT x.codigo_bodega COLLATE "C" AS b, x.codigo_producto COLLATE "C" AS p, x.disponible + x.reserva AS c
+                  FROM in_existencia_delta(otros) x
+            )
+            SELECT array_agg(coalesce(w.c, 0) ORDER BY l.ordinality), array_agg(coalesce(e.c, 0) ORDER BY l.ordinality)
+              INTO otros_bod, otros_emp
+              FROM unnest(lineas) WITH ORDINALITY l
+              LEFT JOIN (SELECT o.b, o.p, sum(o.c) AS c FROM o GROUP BY o.b, o.p) w
+                ON w.b = l.CODIGO_BODEGA AND w.p = l.CODIGO_PRODUCTO
+              LEFT JOIN (SELECT o.p, sum(o.c) AS c FROM o GROUP BY o.p) e ON e.p = l.CODIGO_PRODUCTO;
+        END IF;
     ELSIF cambios IS NOT NULL THEN
         costos_bod := in_existencia_lote_promedios(empresa, cambios,
                                                    CASE WHEN directas IS NULL THEN 1
@@ -876,7 +888,11 @@ BEGIN
                                            CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_UNITARIO_ST END AS dado,
                                            CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_PROMEDIO_ST END AS dado_emp,
                                            CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_PROMEDIO_BP END AS dado_bod,
-                                           sum(m.ENTRADA_ST) OVER w AS entrada, row_number() OVER w = 1 AS primera
+                                           sum(m.ENTRADA_ST) OVER w AS entrada, row_number() OVER w = 1 AS primera,
+                                           -- The available and reserved stock the product's lines move (an
+                                           -- exit's pending change moves neither), all of its one warehouse
+                                           -- row when it has entries.
+                                           sum(CASE WHEN m.ENTRADA_ST <> 0 THEN m.ENTRADA_ST ELSE -m.SALIDA_ST END) OVER w AS cambio
                                       FROM unnest(lineas) WITH ORDINALITY m
                                     WINDOW w AS (PARTITION BY m.CODIGO_PRODUCTO COLLATE "C")) l
                               -- The product by the address its lock read.
@@ -887,31 +903,27 @@ BEGIN
                               -- key when that pass left the row alone: its changes summed to none, or a batch with
                               -- entries, whose rows are written below); for a product with entries, in the same
                               -- pass over the product's warehouse rows, the company's stock too (which moves the
-                              -- average of entries only), each row's with the pass's change not yet written. Each
-                              -- branch runs for its lines only.
+                              -- average of entries only), with the changes not yet written: the product's lines'
+                              -- (l.cambio) and the caller's (otros_*). Each branch runs for its lines only. The
+                              -- exits' averages are read by path: no copy of a warehouse's part of costos_bod.
                               LEFT JOIN LATERAL ((SELECT NULL::tid AS id_bodega,
-                                                         (costos_bod -> l.bodega::text ->> l.producto::text)::numeric AS COSTO_BP,
+                                                         (costos_bod #>> ARRAY[l.bodega::text, l.producto::text])::numeric AS COSTO_BP,
                                                          NULL::numeric AS existencia, NULL::numeric AS existencia_emp
-                                                   WHERE l.entrada = 0 AND costos_bod -> l.bodega::text ? l.producto::text)
+                                                   WHERE l.entrada = 0 AND costos_bod #> ARRAY[l.bodega::text, l.producto::text] IS NOT NULL)
                                                  UNION ALL
                                                  (SELECT b.ctid, b.COSTO_BP, b.DISPONIBLE_BP + b.RESERVA_BP, NULL::numeric
                                                     FROM IN_BODEGA_PRODUCTO b
-                                                   WHERE l.entrada = 0 AND NOT coalesce(costos_bod -> l.bodega::text ? l.producto::text, false)
+                                                   WHERE l.entrada = 0 AND costos_bod #> ARRAY[l.bodega::text, l.producto::text] IS NULL
                                                      AND b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = l.bodega
                                                      AND b.CODIGO_PRODUCTO = l.producto LIMIT 1)
                                                  UNION ALL
                                                  SELECT (array_agg(b.ctid) FILTER (WHERE b.CODIGO_BODEGA = l.bodega))[1],
                                                         (array_agg(b.COSTO_BP) FILTER (WHERE b.CODIGO_BODEGA = l.bodega))[1],
-                                                        sum(b.existencia) FILTER (WHERE b.CODIGO_BODEGA = l.bodega),
-                                                        sum(b.existencia)
-                                                   FROM (SELECT b.ctid, b.CODIGO_BODEGA, b.CODIGO_PRODUCTO, b.COSTO_BP,
-                                                                b.DISPONIBLE_BP + b.RESERVA_BP
-                                                                + coalesce((cambios_bod -> b.CODIGO_BODEGA::text
-                                                                                        ->> b.CODIGO_PRODUCTO::text)::numeric, 0)
-                                                                    AS existencia
-                                                           FROM IN_BODEGA_PRODUCTO b
-                                                          WHERE l.entrada <> 0 AND b.CODIGO_EMPRESA = empresa
-                                                            AND b.CODIGO_PRODUCTO = l.producto) b
+                                                        sum(b.DISPONIBLE_BP + b.RESERVA_BP) FILTER (WHERE b.CODIGO_BODEGA = l.bodega)
+                                                            + l.cambio + coalesce(otros_bod[l.n], 0),
+                                                        sum(b.DISPONIBLE_BP + b.RESERVA_BP) + l.cambio + coalesce(otros_emp[l.n], 0)
+                                                   FROM IN_BODEGA_PRODUCTO b
+                                                  WHERE l.entrada <> 0 AND b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.producto
                                                   GROUP BY b.CODIGO_PRODUCTO) bb ON true
                             -- OFFSET 0: each figure computed once per line, not once per use.
                             OFFSET 0) g

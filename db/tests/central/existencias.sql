@@ -343,6 +343,50 @@ END
 $$;
 SELECT pg_temp.cuadra('an entry into a second warehouse');
 
+-- An entry authorised with the caller's own changes to the available stock of its product (as a
+-- receipt brings its transit's), one in the entry's warehouse (another location) and one in another
+-- warehouse: the warehouse average weighs that warehouse's stock with its change, the company's the
+-- stock of both with both. Undone afterwards: no document holds those changes.
+DO $$
+DECLARE
+    q_bod  numeric;
+    c_bod  numeric;
+    q_emp  numeric;
+    c_emp  numeric;
+    mov    integer;
+    lineas IN_MOVIMIENTO_DET[];
+BEGIN
+    SELECT DISPONIBLE_BP + RESERVA_BP, COSTO_BP INTO q_bod, c_bod
+      FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P1';
+    SELECT sum(DISPONIBLE_BP + RESERVA_BP) INTO q_emp FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P1';
+    SELECT COSTO_PROMEDIO INTO c_emp FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P1';
+    BEGIN
+        SELECT p.numero, p.directas INTO mov, lineas
+          FROM in_movimiento_prepara('EXI', 'B1', 'ENT', getdate(), NULL, NULL, ARRAY[('U1', 'P1', 'UNI', 4)]::in_linea_movimiento[],
+                                     ARRAY[40]) p;
+        PERFORM in_movimiento_aplica(ARRAY[ROW('EXI', 'B1', 'ENT', mov)]::in_llave_movimiento[], lineas, 0,
+                                     ARRAY[('B1', 'U2', 'P1', 3, 0, 1), ('B1', 'U2', 'P1', 3, 1, 1),
+                                           ('B2', 'U1', 'P1', 6, 0, 1), ('B2', 'U1', 'P1', 6, 1, 1)]::in_cambio_existencia[]);
+        PERFORM pg_temp.comprueba_fila(DISPONIBLE_BP + RESERVA_BP = q_bod + 7 AND TRANSITO_BP = 0
+                                       AND COSTO_BP = in_costo_promedio(q_bod + 3, c_bod, 4, 40),
+                                       'the entry''s warehouse: its stock with the caller''s change, its average')
+           FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P1';
+        PERFORM pg_temp.comprueba_fila(COSTO_PROMEDIO = in_costo_promedio(q_emp + 9, c_emp, 4, 40),
+                                       'the company average over both warehouses with both changes')
+           FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P1';
+        PERFORM pg_temp.comprueba_fila(COSTO_UNITARIO_ST = 40 AND COSTO_PROMEDIO_ST = in_costo_promedio(q_emp + 9, c_emp, 4, 40)
+                                       AND COSTO_PROMEDIO_BP = in_costo_promedio(q_bod + 3, c_bod, 4, 40),
+                                       'the entry line valued with both averages')
+           FROM IN_MOVIMIENTO_DET
+          WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = mov;
+        RAISE SQLSTATE 'QEV99';
+    EXCEPTION WHEN SQLSTATE 'QEV99' THEN
+        NULL;
+    END;
+END
+$$;
+SELECT pg_temp.cuadra('an entry with the caller''s changes, undone');
+
 -- An exit the engine's caller allows beyond the stock leaves it negative (with the notice); deleted,
 -- it gives the stock back.
 SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U2', 'P3', 'UNI', 5)]::in_linea_movimiento[], 1);
