@@ -298,11 +298,19 @@ SELECT pg_temp.comprueba_fila(f.ESTADO_FACTURA = 'F' AND f.MONTO_TOTAL = (SELECT
 -- stock routines they run, the sale's reads, number, issue and cancellation and the voucher's
 -- authorisation keep their plans by key for the connection (sequential scans off): a plan made
 -- while the lines' and reservations' tables were small would read them whole as the day's
--- vouchers and sales grow.
+-- vouchers and sales grow. The internal stock and reserved-sum routines run in the context of their
+-- callers (the reservations' after trigger, the line's sums again), which read by key; no login
+-- may call them, and they set nothing of their own.
 SELECT pg_temp.comprueba_filas(16, 'enable_seqscan=off' = ANY (p.proconfig), p.proname || ' reads by key')
   FROM pg_proc p
  WHERE p.pronamespace = 'public'::regnamespace
    AND p.proname IN ('abc_pv_vale_dev_det', 'pv_vale_dev_det_antes', 'abc_pv_factura_det', 'pv_factura_det_graba',
-                     'pv_factura_reserva_graba', 'pv_factura_reserva_antes', 'pv_reserva_lineas', 'pv_existencia',
+                     'pv_factura_reserva_graba', 'pv_factura_reserva_antes', 'pv_factura_reserva_despues', 'pv_reserva',
                      'pv_facturacion', 'pv_anula_factura', 'pv_autoriza_vale', 'pv_factura_secuencia',
                      'pv_factura_reserva_lee', 'pv_factura_por_reservar', 'pv_factura_lee', 'pv_factura_lee_lineas');
+SELECT pg_temp.comprueba_filas(2, p.proconfig IS NULL AND NOT p.prosecdef
+                                  AND NOT has_function_privilege('qev_pv_usuarios', p.oid, 'EXECUTE')
+                                  AND NOT has_function_privilege('qev_administradores', p.oid, 'EXECUTE'),
+                               p.proname || ' is internal, in its caller''s context')
+  FROM pg_proc p
+ WHERE p.pronamespace = 'public'::regnamespace AND p.proname IN ('pv_existencia', 'pv_reserva_lineas');

@@ -514,11 +514,13 @@ COMMENT ON PROCEDURE abc_pv_factura_det IS
 -- (1,0) pending entry: transit +q; (1,1) authorised entry: available +q, transit -q;
 -- (2,0) pending exit: available -q, reserved +q; (2,1) authorised exit: reserved -q. A negative q
 -- undoes. Rows are made on first use; figures may go below zero (the counter sells what it has).
--- By key (enable_seqscan off): its plans are kept for the connection.
+-- Internal (no login may call it): it runs in its caller's context, the owner's routines that set
+-- the search path and plan by key (enable_seqscan off), its plans kept for the connection; no
+-- settings of its own, which would be set and restored around every call (one per reservation).
 CREATE OR REPLACE FUNCTION pv_existencia(codigo_empresa bpchar, codigo_bodega bpchar, codigo_ubica bpchar,
                                          codigo_producto bpchar, cantidad_stock numeric, pen_aut integer,
                                          entsal integer) RETURNS void
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
+    LANGUAGE plpgsql
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -571,11 +573,12 @@ COMMENT ON FUNCTION pv_existencia(bpchar, bpchar, bpchar, bpchar, numeric, integ
 REVOKE ALL ON FUNCTION pv_existencia(bpchar, bpchar, bpchar, bpchar, numeric, integer, integer) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
 -- Each line of a product (of one unit, when one is given) takes the sum of the reservations that
--- serve it (no right checked: the reservations' trigger and pv_reserva call it).
+-- serve it (no right checked: the reservations' trigger and pv_reserva call it). Internal, in its
+-- callers' context as pv_existencia: both set the search path and plan by key.
 DROP FUNCTION IF EXISTS pv_reserva_lineas(bpchar, bpchar, integer, bpchar);
 CREATE OR REPLACE FUNCTION pv_reserva_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
                                              codigo_producto bpchar, codigo_um bpchar) RETURNS void
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
+    LANGUAGE plpgsql
 AS $funcion$
 BEGIN
     -- PL/pgSQL keeps the statement's plan for the connection (a SQL function plans it at each call).
@@ -596,7 +599,7 @@ REVOKE ALL ON FUNCTION pv_reserva_lineas(bpchar, bpchar, integer, bpchar, bpchar
 -- The same for the program (PERMITE_PED), after it deleted a line.
 CREATE OR REPLACE PROCEDURE pv_reserva(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
                                        codigo_producto bpchar)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
 AS $procedimiento$
 BEGIN
     PERFORM pv_exige_permiso('PED');
@@ -691,9 +694,10 @@ COMMENT ON FUNCTION pv_factura_reserva_antes() IS
     'Before a reservation: the line it serves, its stock-unit quantity, and its warehouse, location, unit and quantity checks';
 
 -- After a reservation comes or goes: the reserved quantity of the line it serves (the product's
--- other lines keep their sums), and the stock copy moved between available and reserved.
+-- other lines keep their sums), and the stock copy moved between available and reserved. By key,
+-- for the two routines it calls too.
 CREATE OR REPLACE FUNCTION pv_factura_reserva_despues() RETURNS trigger
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
 AS $funcion$
 DECLARE
     f    PV_FACTURA_RESERVA := CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;

@@ -107,7 +107,10 @@ BEGIN
      WHERE f.CODIGO_CLIENTE = 0 AND c.codigo <> 0 AND f.CODIGO_EMPRESA = c.CODIGO_EMPRESA
        AND f.NIT_CLIENTE = c.NIT_CLIENTE;
 
-    -- The central stock does not know the till's pending sales yet: their reservations again.
+    -- The central stock does not know the till's pending sales yet: their reservations again, by
+    -- key as pv_existencia's other callers plan it (its plans are kept for the connection); the
+    -- setting is undone as this routine returns.
+    PERFORM set_config('enable_seqscan', 'off', true);
     FOR r IN
         SELECT v.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, v.RESERVA_ST
           FROM PV_FACTURA_RESERVA v
