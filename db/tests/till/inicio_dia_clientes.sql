@@ -15,6 +15,8 @@ INSERT INTO pg_temp.qev_carga_pv_parametro (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_
                                             DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)
 VALUES ('BBB', 'Otra', '1', 'S1', 'Central', 12, 'S', 'P', 'N', 'S', 'UN', 10, 'N');
 CALL pv_inicio_dia_termina(gen_random_uuid(), clock_timestamp());
+-- The reservations' plans by key did not outlive their loop in the caller's transaction.
+SELECT pg_temp.comprueba(current_setting('enable_seqscan') = 'on', 'the start of day leaves enable_seqscan as it was');
 
 SELECT pg_temp.comprueba_fila(c.NOMBRE_FACTURA = 'Cliente de AAA' AND c.ACTUALIZAR_REGISTRO = 1,
                               'the customer still to send is kept: ' || c::text)

@@ -52,6 +52,8 @@ DECLARE
     anterior PV_SINCRONIZACION;
     r        record;
     t        text;
+    -- The session's enable_seqscan, put back after the reservations.
+    secuencial text;
 BEGIN
     SELECT * INTO anterior FROM PV_SINCRONIZACION WHERE DIRECCION = 'INICIO_DIA' FOR UPDATE;
     IF anterior.ID_CONJUNTO = pv_inicio_dia_termina.id_conjunto THEN
@@ -108,8 +110,10 @@ BEGIN
        AND f.NIT_CLIENTE = c.NIT_CLIENTE;
 
     -- The central stock does not know the till's pending sales yet: their reservations again, by
-    -- key as pv_existencia's other callers plan it (its plans are kept for the connection); the
-    -- setting is undone as this routine returns.
+    -- key as pv_existencia's other callers plan it (its plans are kept for the connection). The
+    -- setting is put back after the loop: a local setting made inside a routine outlives it (only
+    -- the routine's own SET list is undone as it returns).
+    secuencial := current_setting('enable_seqscan');
     PERFORM set_config('enable_seqscan', 'off', true);
     FOR r IN
         SELECT v.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, v.RESERVA_ST
@@ -121,6 +125,7 @@ BEGIN
         PERFORM pv_existencia(r.CODIGO_EMPRESA, r.CODIGO_BODEGA, nullif(r.CODIGO_UBICA, ''), r.CODIGO_PRODUCTO,
                               r.RESERVA_ST, 0, 2);
     END LOOP;
+    PERFORM set_config('enable_seqscan', secuencial, true);
 
     INSERT INTO PV_SINCRONIZACION (DIRECCION, ID_CONJUNTO, FECHA_CONJUNTO)
     VALUES ('INICIO_DIA', pv_inicio_dia_termina.id_conjunto, pv_inicio_dia_termina.fecha_conjunto)
