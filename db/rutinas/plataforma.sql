@@ -833,7 +833,8 @@ COMMENT ON PROCEDURE qev_registra_totales(text, text, text, text, boolean) IS
 
 -- A header whose totals its writer has just made itself: a line save that holds the header's lock,
 -- has read the sums of its other lines after taking it and writes them with its own line's, as
--- the totals of qev_registra_totales compute them. The header's key (clave, a JSON array of its
+-- the totals of qev_registra_totales compute them; the header's closing trigger, which has just
+-- made them all from its lines and payments. The header's key (clave, a JSON array of its
 -- values in the key's order, typed as the lines' columns) leaves the transaction's list of the
 -- lines table detalle, wherever it stands in it; the other headers stay. The events already queued
 -- then find nothing more to make for it at commit, and a later statement on its lines notes it
@@ -881,7 +882,10 @@ REVOKE ALL ON FUNCTION qev_totales_hechos(text, json) FROM PUBLIC, :"grupo_usuar
 -- payments, read by the header's key, as the owner. Other updates pay only the condition. Named to
 -- run after the kinds' own checks of a user's write (tr_estados_, tr_fa_...) and before the guard of
 -- the header (tr_guarda_enc_), whatever a later one compares. sumas is a JSON object table ->
--- 'COLUMNA = expresión; ...', as qev_registra_totales takes each table's.
+-- 'COLUMNA = expresión; ...', as qev_registra_totales takes each table's. The header then leaves
+-- the transaction's list of each table whose totals make exactly those sums (made before this,
+-- as qev_registra_documento does): the commit would find them made. The triggers named after it
+-- only refuse a write or stamp it; none skips the row or sets a total.
 CREATE OR REPLACE PROCEDURE qev_registra_totales_cierre(encabezado text, llave text, columna_estado text, estados text,
                                                         sumas jsonb)
     LANGUAGE plpgsql
@@ -902,6 +906,14 @@ DECLARE
     une          text;
     orden        text;
     n_tabla      integer := 0;
+    -- Per table: its sums as the totals' maker writes them, and its key as that maker reads it.
+    sumas_t      text;
+    valores_t    text;
+    une_k        text;
+    clave_t      text;
+    cuantas      integer;
+    hechos       text := '';
+    texto        text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla %', nombre_enc;
@@ -915,6 +927,7 @@ BEGIN
             RAISE EXCEPTION 'No existe la tabla %', tabla;
         END IF;
         n_tabla := n_tabla + 1;
+        texto := lista;
         SELECT string_agg(format('NEW.%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n),
                string_agg(format('coalesce(sum(%s), 0) AS c%s', substr(s, strpos(s, '=') + 1), n), ', ' ORDER BY n),
                string_agg(format('t%s.c%s', n_tabla, n), ', ' ORDER BY n)
@@ -922,6 +935,19 @@ BEGIN
           FROM unnest(regexp_split_to_array(lista, '\s*;\s*')) WITH ORDINALITY AS x(s, n)
          WHERE btrim(s) <> '';
         SELECT string_agg(format('d.%I = NEW.%I', c, c), ' AND ') INTO une FROM unnest(claves) c;
+        -- The same sums in the words of the table's totals (qev_registra_totales): its columns, its
+        -- expressions and its values, and its key read from the list, typed as the table's columns.
+        SELECT string_agg(format('%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n),
+               string_agg(format('s.c%s', n), ', ' ORDER BY n)
+          INTO sumas_t, valores_t
+          FROM unnest(regexp_split_to_array(texto, '\s*;\s*')) WITH ORDINALITY AS x(s, n)
+         WHERE btrim(s) <> '';
+        SELECT string_agg(format('d.%I = qev_k%s', k.c, k.n), ' AND ' ORDER BY k.n),
+               string_agg(format('NEW.%I::%s', k.c, format_type(a.atttypid, a.atttypmod)), ', ' ORDER BY k.n), count(*)
+          INTO une_k, clave_t, cuantas
+          FROM unnest(claves) WITH ORDINALITY AS k(c, n)
+          JOIN pg_attribute a ON a.attrelid = format('public.%I', tabla)::regclass AND a.attname = k.c
+                             AND a.attnum > 0 AND NOT a.attisdropped;
         -- Its rows read in their primary key's order past the header's key, as the totals' maker
         -- reads the lines.
         orden := qev_orden_tras_llave(format('public.%I', tabla)::regclass, claves);
@@ -931,10 +957,26 @@ BEGIN
             fuentes := fuentes || CASE WHEN fuentes = '' THEN '' ELSE E'\n     CROSS JOIN ' END
                        || format('(SELECT %s FROM (SELECT * FROM public.%I d WHERE %s%s) d) t%s', expresiones, tabla, une,
                                  coalesce(orden, ''), n_tabla);
+            -- The header has just taken every sum the table's totals would make for it at commit
+            -- (the same columns from the same expressions over the same rows: their maker's text
+            -- holds this statement, the sums of the header's lines by its whole key), from every
+            -- row earlier statements wrote: it leaves that table's list (qev_totales_hechos). A
+            -- later statement on the table notes it again. Tables whose totals make other sums,
+            -- or none, keep their lists.
+            IF cuantas = cardinality(claves)
+               AND strpos((SELECT p.prosrc FROM pg_proc p
+                            WHERE p.oid = to_regprocedure(format('public.%I(text)', left('qev_totales_' || tabla, 63) || '_hace'))),
+                          format('UPDATE public.%I e SET (%s) = ROW(%s) FROM (SELECT %s FROM (SELECT * FROM public.%I d WHERE %s%s) d) s',
+                                 nombre_enc, sumas_t, valores_t, expresiones, tabla, une_k, coalesce(orden, ''))) > 0 THEN
+                hechos := hechos || format(E'    IF current_setting(%L, true) <> '''' THEN\n'
+                                           || E'        nada := public.qev_totales_hechos(%L, json_build_array(%s));\n'
+                                           || E'    END IF;\n',
+                                           'qev.' || left('totales_' || tabla, 60), tabla, clave_t);
+            END IF;
         END IF;
     END LOOP;
     IF cuerpo <> '' THEN
-        cuerpo := format(E'    SELECT %s INTO %s\n      FROM %s;\n', cuerpo, destinos, fuentes);
+        cuerpo := format(E'    SELECT %s INTO %s\n      FROM %s;\n', cuerpo, destinos, fuentes) || hechos;
     END IF;
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_guarda_cierre_' || nombre_enc, 63), nombre_enc);
     IF cuerpo = '' THEN
@@ -949,6 +991,8 @@ BEGIN
     SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off SET plan_cache_mode = force_generic_plan
     AS $c$
 #variable_conflict use_column
+DECLARE
+    nada text;
 BEGIN
 %s    RETURN NEW;
 END

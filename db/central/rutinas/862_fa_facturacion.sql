@@ -891,8 +891,8 @@ BEGIN
 
     -- The totals are not made first: leaving 'P', the header takes every sum of its lines and
     -- payments as they stand (its closing trigger, a statement run under the header's lock, which
-    -- sees lines any earlier statement of the transaction wrote), and the totals still owed to
-    -- those statements find the same sums at commit and write nothing.
+    -- sees lines any earlier statement of the transaction wrote) and leaves the lists of totals
+    -- still owed to those statements, so the commit neither locks nor sums it again.
     UPDATE FA_FACTURA_ENC f
        SET ESTADO_FACTURA = 'F',
            USUARIO_AUTORIZACION = CASE WHEN desde_pv THEN e.USUARIO_AUTORIZACION ELSE qev_usuario() END,

@@ -63,13 +63,6 @@ DECLARE
     hay_cheq boolean;
     hay_tc   boolean;
     hay_otro boolean;
-    -- The totals constraints of both documents' payments.
-    pagos    constant text := 'public.tr_totales_fa_factura_cheque, public.tr_totales_fa_factura_cheque_cambio, '
-                              'public.tr_totales_fa_factura_tc, public.tr_totales_fa_factura_tc_cambio, '
-                              'public.tr_totales_fa_factura_otros, public.tr_totales_fa_factura_otros_cambio, '
-                              'public.tr_totales_fa_pedido_cheque, public.tr_totales_fa_pedido_cheque_cambio, '
-                              'public.tr_totales_fa_pedido_tc, public.tr_totales_fa_pedido_tc_cambio, '
-                              'public.tr_totales_fa_pedido_otros, public.tr_totales_fa_pedido_otros_cambio';
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     PERFORM fa_exige_derecho_conversion();
@@ -276,14 +269,9 @@ BEGIN
         DELETE FROM FA_PEDIDO_OTROS x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
     END IF;
 
-    -- The sums of the payments moved, now, while both documents are pending. Only when some moved
-    -- (naming the constraints costs catalogue reads each): what earlier statements of the
-    -- transaction left to the commit is made then, on an order still pending, or finds the sums
-    -- the order's close made from its payments already there.
-    IF hay_cheq OR hay_tc OR hay_otro THEN
-        EXECUTE 'SET CONSTRAINTS ' || pagos || ' IMMEDIATE';
-        EXECUTE 'SET CONSTRAINTS ' || pagos || ' DEFERRED';
-    END IF;
+    -- The sums of the payments moved are not made here: the invoice's close in its posting and
+    -- the order's below (to 'F') take every sum of their payments and leave the payments' lists;
+    -- an order left 'R' is still pending when the commit makes its sums.
 
     -- Posted: the goods leave from the reservations (released meanwhile) and the rest's dispatch;
     -- lines it writes come with the factors read above.

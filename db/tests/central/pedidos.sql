@@ -475,3 +475,33 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
                        WHERE d.CODIGO_EMPRESA = 'PED' AND d.CODIGO_SERIE = 'FC' AND d.NUMERO_FACTURA = 110)
                      = ARRAY[120, 0, 15]::numeric[]$$, :p14));
 SELECT pg_temp.pasos('boxes, units and a service', 'PED');
+
+-- Converted, its invoice cancelled and a line changed, in one transaction: the order's close took
+-- its sums and took it off its lines' list, the change after it (the order pending again) notes it
+-- anew; at commit the order and the cancelled invoice carry their lines' sums.
+SELECT pg_temp.pedido(ARRAY['PP UNI 2', 'SRV UNI 1']) AS p15 \gset
+INSERT INTO paso (n, sentencia, esperado, despues) VALUES
+    (1, format($$SELECT pg_temp.reserva(%s, 'B3', 'U1', 'PP', 'UNI', 2);
+                 SELECT * FROM fa_pedido_a_factura('PED', 'S1', %s, 'FC', 111);
+                 CALL fa_anula_factura('PED', 'S1', 'FC', 111, 'ERR', NULL);
+                 CALL abc_fa_pedido_det('PED', 'S1', %s, NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 4, NULL)$$,
+               :p15, :p15, :p15), 'ok',
+        format($$pg_temp.pedido_es(%s) = 'P 2 | PP UNI 4 0 0, SRV UNI 1 0 0' AND pg_temp.factura_es('FC', 111) LIKE 'X %%'
+                 AND (SELECT e.MONTO_TOTAL > 0
+                             AND (e.MONTO_BRUTO, e.MONTO_DESCUENTO_P, e.MONTO_DESCUENTO_C, e.MONTO_NETO, e.MONTO_IVA, e.MONTO_TOTAL)
+                                 = (SELECT sum(d.VALOR_BRUTO), sum(d.VALOR_DESCUENTO_P), sum(d.VALOR_DESCUENTO_C), sum(d.VALOR_NETO),
+                                           sum(d.VALOR_IVA), sum(d.VALOR_TOTAL)
+                                      FROM FA_PEDIDO_DET d
+                                     WHERE (d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.NUMERO_PEDIDO)
+                                           = (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.NUMERO_PEDIDO))
+                        FROM FA_PEDIDO_ENC e WHERE e.CODIGO_EMPRESA = 'PED' AND e.NUMERO_PEDIDO = %s)
+                 AND (SELECT e.MONTO_TOTAL > 0
+                             AND (e.MONTO_BRUTO, e.MONTO_DESCUENTO_P, e.MONTO_DESCUENTO_C, e.MONTO_NETO, e.MONTO_IVA, e.MONTO_TOTAL)
+                                 = (SELECT sum(d.VALOR_BRUTO), sum(d.VALOR_DESCUENTO_P), sum(d.VALOR_DESCUENTO_C), sum(d.VALOR_NETO),
+                                           sum(d.VALOR_IVA), sum(d.VALOR_TOTAL)
+                                      FROM FA_FACTURA_DET d
+                                     WHERE (d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.CODIGO_SERIE, d.NUMERO_FACTURA)
+                                           = (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_SERIE, e.NUMERO_FACTURA))
+                        FROM FA_FACTURA_ENC e WHERE e.CODIGO_EMPRESA = 'PED' AND e.CODIGO_SERIE = 'FC' AND e.NUMERO_FACTURA = 111)$$,
+               :p15, :p15));
+SELECT pg_temp.pasos('converted, cancelled and changed', 'PED', inmediatas => true);

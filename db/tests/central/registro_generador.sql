@@ -152,6 +152,36 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
            AND NOT EXISTS (SELECT FROM prueba_enc e
                             WHERE e.NUMERO IN (4, 5)
                               AND (e.MONTO_TOTAL <> (SELECT sum(d.VALOR_TOTAL) FROM prueba_det d WHERE d.NUMERO = e.NUMERO)
-                                   OR e.MONTO_TC <> (SELECT coalesce(sum(t.MONTO_TC), 0) FROM prueba_tc t WHERE t.NUMERO = e.NUMERO)))$$);
-SELECT pg_temp.comprueba(count(*) = 29, 'the steps') FROM paso;
+                                   OR e.MONTO_TC <> (SELECT coalesce(sum(t.MONTO_TC), 0) FROM prueba_tc t WHERE t.NUMERO = e.NUMERO)))$$),
+    -- A header leaving its pending state takes its sums and leaves the lists of the tables it
+    -- summed; the other headers of the same statements stay on them, and their totals are made at
+    -- commit (6 posted, 7 still pending with a line changed after 6's close, 8 cancelled).
+    (30, $s$DO $d$ BEGIN
+             INSERT INTO prueba_enc (CODIGO_EMPRESA, NUMERO, USUARIO_CREACION)
+             VALUES ('E1', 6, 'qev_gen_usr'), ('E1', 7, 'qev_gen_usr'), ('E1', 8, 'qev_gen_usr');
+             INSERT INTO prueba_det VALUES ('E1', 6, 1, 6), ('E1', 6, 2, 60), ('E1', 7, 1, 7), ('E1', 8, 1, 8);
+             INSERT INTO prueba_tc (CODIGO_EMPRESA, NUMERO, NUMERO_TC, MONTO_TC)
+             VALUES ('E1', 6, '4111111111111111', 1), ('E1', 8, '4111111111111111', 2);
+             UPDATE prueba_enc SET ESTADO = CASE NUMERO WHEN 6 THEN 'F' ELSE 'X' END WHERE NUMERO IN (6, 8);
+             IF current_setting('qev.totales_prueba_det') <> json_build_array('E1'::char(5), 7)::text
+                OR current_setting('qev.totales_prueba_tc') <> '' THEN
+                 RAISE EXCEPTION 'Listas: % / %', current_setting('qev.totales_prueba_det'), current_setting('qev.totales_prueba_tc');
+             END IF;
+             UPDATE prueba_det SET VALOR_TOTAL = 70 WHERE NUMERO = 7;
+         END $d$$s$, 'ok',
+         $$(SELECT string_agg(e.NUMERO || ':' || e.ESTADO || ':' || e.MONTO_TOTAL || ':' || e.MONTO_TC, ' ' ORDER BY e.NUMERO)
+              FROM prueba_enc e WHERE e.NUMERO IN (6, 7, 8)) = '6:F:66:1 7:P:70:0 8:X:8:2'$$);
+SELECT pg_temp.comprueba(count(*) = 30, 'the steps') FROM paso;
 SELECT pg_temp.pasos('registered kind', inmediatas => true);
+
+-- The closing trigger takes a header off a table's list only where that table's totals make the
+-- same sums (columns and expressions) by the same key: made again with other sums, it keeps the
+-- lists, still making its own sums.
+SELECT pg_temp.comprueba(strpos(pg_get_functiondef('qev_totales_cierre_prueba_enc'::regproc), 'qev_totales_hechos(''prueba_det''') > 0
+                         AND strpos(pg_get_functiondef('qev_totales_cierre_prueba_enc'::regproc), 'qev_totales_hechos(''prueba_tc''') > 0,
+                         'the close leaves the lists of its lines and its payments');
+CALL qev_registra_totales_cierre('prueba_enc', 'CODIGO_EMPRESA, NUMERO', 'ESTADO', 'P',
+                                 '{"prueba_det": "MONTO_TOTAL = VALOR_TOTAL + 0", "prueba_tc": "MONTO_TC = MONTO_TC; MONTO_TOTAL = 0"}');
+SELECT pg_temp.comprueba(strpos(pg_get_functiondef('qev_totales_cierre_prueba_enc'::regproc), 'qev_totales_hechos') = 0
+                         AND strpos(pg_get_functiondef('qev_totales_cierre_prueba_enc'::regproc), 'VALOR_TOTAL + 0') > 0,
+                         'a close making other sums keeps the lists');
