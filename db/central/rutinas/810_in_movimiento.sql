@@ -150,6 +150,26 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_det_existencia() IS 'After a statement on movement lines: their pending stock in the ledger';
 
+-- A setting of the engine's as the conditions of the movements' statement triggers read it: its
+-- value ('0' when unset) for a statement the owner runs (the engine's routines), '0' for any other,
+-- so a value a user set never reaches them. One call in a condition: a trigger's condition is
+-- prepared again by every statement that fires it, at a cost that grows with its text (the owner
+-- and setting tests written out in it made each condition some 1.3 to 1.8 KB of expression tree,
+-- five of them prepared by the engine's insert of lines and update of headers). Without a SET
+-- clause, so a statement pays a plain call.
+CREATE OR REPLACE FUNCTION in_motor_ajuste(nombre text) RETURNS text
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+BEGIN
+    IF current_user <> 'qev_owner' THEN
+        RETURN '0';
+    END IF;
+    RETURN coalesce(current_setting(nombre, true), '0');
+END
+$funcion$;
+COMMENT ON FUNCTION in_motor_ajuste(text) IS
+    'An engine setting (qev.permite_negativo, qev.productos_tomados) for the owner''s statements, ''0'' unset or for anyone else';
+
 -- Negative available stock is allowed only to the lines the engine inserts when its caller allows
 -- it: the engine says so in a setting, honoured only for a statement the engine runs itself (as the
 -- owner), so a user who sets it too gains nothing. The same setting at 'D' marks the lines of a
@@ -159,11 +179,11 @@ COMMENT ON FUNCTION in_movimiento_det_existencia() IS 'After a statement on move
 -- them.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_I AFTER INSERT ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
-    WHEN (current_user <> 'qev_owner' OR coalesce(current_setting('qev.permite_negativo', true), '0') NOT IN ('1', 'D'))
+    WHEN (in_motor_ajuste('qev.permite_negativo') NOT IN ('1', 'D'))
     EXECUTE FUNCTION in_movimiento_det_existencia('0');
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_N AFTER INSERT ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
-    WHEN (current_user = 'qev_owner' AND current_setting('qev.permite_negativo', true) = '1')
+    WHEN (in_motor_ajuste('qev.permite_negativo') = '1')
     EXECUTE FUNCTION in_movimiento_det_existencia('1');
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_U AFTER UPDATE ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();

@@ -1207,7 +1207,7 @@ REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_ante
 -- ledger's: their authorisation's update of the headers puts them there.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_I AFTER INSERT ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
-    WHEN (current_user <> 'qev_owner' OR coalesce(current_setting('qev.permite_negativo', true), '0') <> 'D')
+    WHEN (in_motor_ajuste('qev.permite_negativo') <> 'D')
     EXECUTE FUNCTION in_kardex_linea_cambia();
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_U AFTER UPDATE ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
@@ -1218,11 +1218,11 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_D AFTER DELETE ON IN_MOVIM
 -- statement of the owner's changes headers, so a value a user set never reaches the ledger.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_U AFTER UPDATE ON IN_MOVIMIENTO_ENC
     REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT
-    WHEN (current_user <> 'qev_owner' OR coalesce(current_setting('qev.productos_tomados', true), '0') <> '1')
+    WHEN (in_motor_ajuste('qev.productos_tomados') <> '1')
     EXECUTE FUNCTION in_kardex_linea_cambia();
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_T AFTER UPDATE ON IN_MOVIMIENTO_ENC
     REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT
-    WHEN (current_user = 'qev_owner' AND current_setting('qev.productos_tomados', true) = '1')
+    WHEN (in_motor_ajuste('qev.productos_tomados') = '1')
     EXECUTE FUNCTION in_kardex_linea_cambia('1');
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_KARDEX_D AFTER DELETE ON IN_MOVIMIENTO_ENC
     REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();

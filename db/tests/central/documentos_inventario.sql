@@ -403,6 +403,11 @@ SELECT pg_temp.comprueba(pg_temp.error_de($s$CALL abc_in_movimiento_enc(1, 'DOC'
                                              DO $d$BEGIN RAISE EXCEPTION 'diferencias %',
                                                  (SELECT count(*) FROM in_verifica_existencias('DOC')); END$d$$s$)
                          = 'P0001 diferencias 0', 'a user''s D leaves the line''s stock in the ledger');
+-- The movements' trigger conditions read both engine settings as unset for a user who set them.
+SELECT set_config('qev.productos_tomados', '1', false);
+SELECT pg_temp.comprueba((in_motor_ajuste('qev.permite_negativo'), in_motor_ajuste('qev.productos_tomados')) = ('0', '0'),
+                         'a user''s engine settings read as unset');
+SELECT set_config('qev.productos_tomados', '0', false);
 SELECT set_config('qev.permite_negativo', '0', false);
 -- Nor does the setting of income lines written to be authorised at once: the line is in transit.
 SELECT set_config('qev.ingreso_directo', '1', false);
@@ -417,6 +422,13 @@ SELECT pg_temp.comprueba(pg_temp.error_de($s$DO $n$DECLARE n integer; BEGIN
                                                    WHERE f.CODIGO_EMPRESA = 'DOC' AND f.TRANSITO <> 0); END$d$$s$)
                          = 'P0001 diferencias 0 transito 1', 'a user''s setting leaves the income line''s transit in the ledger');
 SELECT set_config('qev.ingreso_directo', '0', false);
+RESET ROLE;
+-- The owner's own values reach the conditions (unset reads '0').
+SET ROLE qev_owner;
+SELECT set_config('qev.permite_negativo', 'D', false);
+SELECT pg_temp.comprueba((in_motor_ajuste('qev.permite_negativo'), in_motor_ajuste('qev.productos_tomados')) = ('D', '0'),
+                         'the owner''s engine settings as set');
+SELECT set_config('qev.permite_negativo', '0', false);
 RESET ROLE;
 SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(CODIGO_TIPO_MOVIMIENTO), NUMERO_MOVIMIENTO, ESTADO_MOVIMIENTO,
                                                       CORR_IMPRESION), ', ' ORDER BY CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
