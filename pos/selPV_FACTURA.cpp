@@ -580,11 +580,12 @@ bool selPV_FACTURA::Actualiza_reservas()
     for (int fila = 1; fila <= g->filas(); ++fila) {
         const Reserva_PV::Cifras_guardadas& l = lineas.at(fila - 1);
         Cifras_mostradas& m = cifrasMostradas_[fila - 1];
-        const auto pon = [&](int col, const QString& cifra, QString& leida, QString& mostrada) {
-            if (cifra == leida && g->texto(col, fila) == mostrada && !leida.isNull())
+        // The read's text is compared as the server wrote it; a figure is made a text only to be written.
+        const auto pon = [&](int col, QByteArrayView cifra, QByteArray& leida, QString& mostrada) {
+            if (!leida.isNull() && cifra == leida && g->texto(col, fila) == mostrada)
                 return;
-            g->ponTexto(col, fila, cifra);
-            leida = cifra;
+            g->ponTexto(col, fila, cifra.isNull() ? QString() : QString::fromUtf8(cifra));
+            leida = cifra.toByteArray();
             mostrada = g->texto(col, fila);
         };
         pon(pendiente, l.pendiente, m.pendiente, m.pendienteMostrado);

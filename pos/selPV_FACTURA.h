@@ -105,10 +105,11 @@ private:
     QStringList cliente_, clienteGuardado_;
     // The lines the save under way stored, by grid row, as the database handed them back.
     QHash<int, QStringList> lineasGuardadas_;
-    // Per line of the grid, the reserved figures last written by a reservation's save as read and as
-    // the cells took them.
+    // Per line of the grid, the reserved figures last written by a reservation's save as read (the
+    // server's text) and as the cells took them.
     struct Cifras_mostradas {
-        QString pendiente, pendienteMostrado, reservado, reservadoMostrado;
+        QByteArray pendiente, reservado;
+        QString pendienteMostrado, reservadoMostrado;
     };
     QList<Cifras_mostradas> cifrasMostradas_;
     // The new customers' defaults as a new document's clearing read them with the salesperson

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "Ayudas_forma.h"
 #include "Caja_codigo.h"
 #include "Catalogo_iconos.h"
 #include "Dialogos.h"
@@ -425,8 +426,7 @@ void Entrada_linea::reinicia()
 
 void Entrada_linea::habilita(bool edita)
 {
-    for (QLabel* c : std::as_const(conlis_))
-        c->setVisible(edita);
+    Muestra_juntos(QList<QWidget*>(conlis_.cbegin(), conlis_.cend()), edita);
     for (QWidget* w : std::initializer_list<QWidget*>{PRODUCTO, UM, CANTIDAD, UBICACION, CODIGO_VENDEDOR})
         if (w)
             w->setEnabled(edita);

@@ -17,6 +17,7 @@
 
 #include <utility>
 
+#include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
 #include "Derechos_venta.h"
 #include "Filas_SQL.h"
@@ -405,8 +406,9 @@ void Forma_venta::Aplica_modo(int modo)
     for (const char* n : {"CODIGO_CLIENTE", "CODIGO_VENDEDOR", "NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA",
                           "CODIGO_DESCUENTO", "EXPORTACION", "CODIGO_CONDICION", "CODIGO_MONEDA", "CODIGO_NIVEL_PRECIO"})
         cuadros_.cuadro(QString::fromLatin1(n))->setEnabled(edita);
-    for (const char* n : {"CONLIS_2", "CONLIS_3", "CONLIS_4"})
-        cuadros_.cuadro(QString::fromLatin1(n))->setVisible(edita);
+    Muestra_juntos({cuadros_.cuadro(QStringLiteral("CONLIS_2")), cuadros_.cuadro(QStringLiteral("CONLIS_3")),
+                    cuadros_.cuadro(QStringLiteral("CONLIS_4"))},
+                   edita);
     pestanas_.observacion()->setReadOnly(!edita);
     encabezado()->estado()->setEnabled(false);
     if (cobros_.pagos())

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "Ayudas_forma.h"
 #include "Caja_codigo.h"
 #include "Entrada_linea.h"
 #include "Grid.h"
@@ -355,8 +356,7 @@ void Pagos_documento::Cambia_subtab(const Tarjetas_leidas* tarjetas)
             Grid_Cheque();
             break;
         case TARJETAS:
-            lblINPUT_TC->setVisible(true);
-            INPUT_TC->setVisible(true);
+            Muestra_juntos({lblINPUT_TC, INPUT_TC}, true);
             Grid_Tarjeta(tarjetas);
             break;
         case OTROS:

@@ -428,8 +428,16 @@ bool Reserva_documento::Lee_producto(QList<Cifras_guardadas>* todas)
                     reservas << QStringList{rs.texto(11), rs.texto(12), rs.texto(13), rs.texto(14), rs.texto(15)};
                 continue;
             }
-            if (todas)
-                *todas << Cifras_guardadas{rs.texto(2), rs.texto(8), rs.texto(7)};
+            if (todas) {
+                // The figures as the server wrote them: the read is kept (vigente_) past the caller's use.
+                const auto cifra = [&rs](int columna) {
+                    return PQgetisnull(rs.actual(), rs.fila(), columna - 1)
+                        ? QByteArrayView()
+                        : QByteArrayView(PQgetvalue(rs.actual(), rs.fila(), columna - 1),
+                                         PQgetlength(rs.actual(), rs.fila(), columna - 1));
+                };
+                *todas << Cifras_guardadas{rs.texto(2), cifra(8), cifra(7)};
+            }
             if (!delProducto)
                 continue;
             lineas << QStringList{rs.texto(4), rs.texto(5), rs.texto(6), rs.texto(7), rs.texto(8)};

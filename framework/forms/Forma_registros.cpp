@@ -260,8 +260,10 @@ bool Forma_registros::Relee_fila(int fila, const Condicion& llave, const QList<S
 void Forma_registros::Habilitar()
 {
     const QScopedValueRollback<bool> habilitando(habilitando_, true);
+    // The chosen record shown, as a click shows it; the frame is marked unchanged once, by
+    // Set_mantenimiento, after the mode is applied (a mark before it would never be read).
     if (modo_ != MODO_AGREGAR)
-        Registros_ItemClick();
+        Muestra_registro(Registros->cuenta() == 0 ? 0 : Registros->seleccionada());
     Set_mantenimiento();
 }
 

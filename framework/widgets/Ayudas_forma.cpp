@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -265,6 +266,46 @@ QColor Fondo_legible(const QColor& fondo, QColor& texto)
     return f.toRgb();
 }
 } // namespace
+
+void Muestra_juntos(std::initializer_list<QWidget*> controles, bool visible)
+{
+    Muestra_juntos(QList<QWidget*>(controles), visible);
+}
+
+void Muestra_juntos(const QList<QWidget*>& controles, bool visible)
+{
+    // Of the controls setVisible would show (not those shown already; hiding lays nothing out at
+    // once, the layouts are only marked for later), those with a sibling shown after them.
+    QList<QWidget*> antes;
+    for (qsizetype i = 0; visible && i < controles.size(); ++i) {
+        QWidget* w = controles.at(i);
+        if (!w || !w->parentWidget() || (w->testAttribute(Qt::WA_WState_ExplicitShowHide) && !w->isHidden()))
+            continue;
+        for (qsizetype k = i + 1; k < controles.size(); ++k)
+            if (QWidget* o = controles.at(k); o && o != w && o->parentWidget() == w->parentWidget()
+                && !(o->testAttribute(Qt::WA_WState_ExplicitShowHide) && !o->isHidden())) {
+                antes << w;
+                break;
+            }
+    }
+    // Those show while the enabled layouts from their parent up to its window are put off (each
+    // show only marks them for laying out); then the rest show as Qt shows any control, each
+    // laying out its parent's layouts once, with its siblings already in place.
+    QList<QLayout*> apagadas;
+    for (QWidget* w : std::as_const(antes))
+        for (QWidget* p = w->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
+            if (QLayout* capa = p->layout(); capa && capa->isEnabled()) {
+                capa->setEnabled(false);
+                apagadas << capa;
+            }
+    for (QWidget* w : std::as_const(antes))
+        w->setVisible(true);
+    for (QLayout* capa : std::as_const(apagadas))
+        capa->setEnabled(true);
+    for (QWidget* w : controles)
+        if (w && !antes.contains(w))
+            w->setVisible(visible);
+}
 
 void Bloquea_edicion(QWidget* marco, bool bloqueado)
 {

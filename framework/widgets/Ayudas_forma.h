@@ -1,6 +1,7 @@
 #pragma once
 // What every form calls to lay itself out, to take its caption, to derive the maintenance mode from
 // its mode frame and to check its required fields.
+#include <QList>
 #include <QString>
 #include <initializer_list>
 
@@ -47,6 +48,12 @@ bool Valida_requerido(QWidget* control, QTabWidget* pestanas = nullptr, int indi
 // A control's caption as messages name it: its label's text (the label whose buddy it is; a
 // check box's or button's own text), without "&" and the closing ":", in upper case; empty without one.
 QString Titulo_control(const QWidget* control);
+
+// Shows or hides the controls together, as setVisible on each would: the layouts above them are
+// laid out once at the end, not again at every control shown (Qt lays out every layout from the
+// control's parent up to its window, at once, for each control it shows).
+void Muestra_juntos(std::initializer_list<QWidget*> controles, bool visible);
+void Muestra_juntos(const QList<QWidget*>& controles, bool visible);
 
 // Locks or frees the editing of every field inside the frame without greying it, as a view-only
 // mode shows its record: boxes, texts and dates become read-only, combo boxes, check boxes and grids

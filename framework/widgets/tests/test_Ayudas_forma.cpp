@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -382,6 +383,122 @@ double Contraste_wcag(const QColor& a, const QColor& b)
     auto l = [&](const QColor& c) { return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF()); };
     const double x = l(a), y = l(b);
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// A layout that counts the passes that lay it out.
+class Capa_contada : public QHBoxLayout {
+public:
+    using QHBoxLayout::QHBoxLayout;
+    int pasadas = 0;
+    void setGeometry(const QRect& r) override
+    {
+        ++pasadas;
+        QHBoxLayout::setGeometry(r);
+    }
+};
+
+// A window with a frame holding a row of three icons and a box, and a second row of two icons of
+// their own, shown; the icons start hidden or shown.
+struct Ventana_iconos {
+    QWidget ventana;
+    QGroupBox* marco;
+    Capa_contada* fila;
+    QList<QWidget*> iconos;   // the row's three, then the other row's two
+
+    explicit Ventana_iconos(bool visibles)
+    {
+        auto* capa = new QVBoxLayout(&ventana);
+        marco = new QGroupBox(QStringLiteral("Datos"), &ventana);
+        capa->addWidget(marco);
+        auto* dentro = new QVBoxLayout(marco);
+        auto* arriba = new QWidget(marco);
+        fila = new Capa_contada(arriba);
+        for (int i = 0; i < 3; ++i) {
+            auto* icono = new QLabel(QStringLiteral("[%1]").arg(i), arriba);
+            fila->addWidget(icono);
+            iconos << icono;
+        }
+        fila->addWidget(new QLineEdit(arriba), 1);
+        dentro->addWidget(arriba);
+        auto* abajo = new QWidget(marco);
+        auto* otra = new QHBoxLayout(abajo);
+        for (int i = 0; i < 2; ++i) {
+            auto* icono = new QLabel(QStringLiteral("(%1)").arg(i), abajo);
+            otra->addWidget(icono);
+            iconos << icono;
+        }
+        otra->addStretch(1);
+        dentro->addWidget(abajo);
+        for (QWidget* w : std::as_const(iconos))
+            w->setVisible(visibles);
+        ventana.resize(500, 200);
+        ventana.show();
+        QApplication::processEvents();
+    }
+
+    // Every widget's visibility and place, as the user sees them.
+    QStringList estado() const
+    {
+        QStringList e;
+        for (const QWidget* w : ventana.findChildren<QWidget*>())
+            e << QStringLiteral("%1 %2 %3 %4,%5 %6x%7")
+                     .arg(w->metaObject()->className())
+                     .arg(w->isVisible())
+                     .arg(w->isHidden())
+                     .arg(w->x())
+                     .arg(w->y())
+                     .arg(w->width())
+                     .arg(w->height());
+        return e;
+    }
+};
+
+TEST_F(AyudasForma, MuestraJuntosDejaLoQueDejaMostrarUnoAUno)
+{
+    // Which icons, shown or hidden: the state right after (no event processed) is the one that
+    // showing or hiding each in turn leaves, every layout enabled again.
+    const struct {
+        const char* nombre;
+        bool visibles;
+        QList<int> cuales;
+        bool visible;
+        int yaMostrado;   // an icon shown on its own before, or -1
+    } casos[] = {{"the row's three shown", false, {0, 1, 2}, true, -1},
+                 {"two rows shown", false, {0, 3, 1, 4, 2}, true, -1},
+                 {"one shown", false, {1}, true, -1},
+                 {"shown ones shown again", true, {0, 1, 2}, true, -1},
+                 {"one of them shown already", false, {0, 1, 2}, true, 1},
+                 {"all hidden", true, {0, 1, 2, 3, 4}, false, -1}};
+    for (const auto& caso : casos) {
+        Ventana_iconos uno(caso.visibles), juntos(caso.visibles);
+        if (caso.yaMostrado >= 0)
+            for (Ventana_iconos* v : {&uno, &juntos})
+                v->iconos.at(caso.yaMostrado)->show();
+        QList<QWidget*> a, b;
+        for (int i : caso.cuales) {
+            a << uno.iconos.at(i);
+            b << juntos.iconos.at(i);
+        }
+        for (QWidget* w : std::as_const(a))
+            w->setVisible(caso.visible);
+        Muestra_juntos(b, caso.visible);
+        EXPECT_EQ(juntos.estado(), uno.estado()) << caso.nombre;
+        for (const QLayout* capa : juntos.ventana.findChildren<QLayout*>())
+            EXPECT_TRUE(capa->isEnabled()) << caso.nombre;
+    }
+}
+
+TEST_F(AyudasForma, MuestraJuntosAcomodaUnaVez)
+{
+    // Three siblings shown one by one lay their row out three times; together, once.
+    Ventana_iconos uno(false), juntos(false);
+    uno.fila->pasadas = juntos.fila->pasadas = 0;
+    for (int i = 0; i < 3; ++i)
+        uno.iconos.at(i)->show();
+    Muestra_juntos({juntos.iconos.at(0), juntos.iconos.at(1), juntos.iconos.at(2)}, true);
+    EXPECT_EQ(uno.fila->pasadas, 3);
+    EXPECT_EQ(juntos.fila->pasadas, 1);
+    EXPECT_EQ(juntos.estado(), uno.estado());
 }
 
 TEST_F(AyudasForma, EtiquetaDeCampoLegibleConLaPaleta)
