@@ -365,8 +365,17 @@ REVOKE ALL ON FUNCTION in_existencia_delta(in_cambio_existencia[]) FROM PUBLIC, 
 -- nor the index use depends on the planner); when some are missing they are made, in that order,
 -- and the lock is taken again. The locked rows' addresses (ctid) come back: no one else can change
 -- them while the lock lasts, so the caller writes the rows by address.
+-- tomadas: addresses of location rows the caller's transaction already holds locked, each as the
+-- lock read it (FOR UPDATE, whose result is the version it locked). When every key is found among
+-- them, read by address (a TID scan: no index, no lock again) with its key, those addresses come
+-- back and nothing is locked or looked up by key. A version there is the row's current one or not
+-- seen at all: no one else can change a locked row, and one this transaction changed since is at
+-- another address, its old version no longer visible (nor removable while the transaction lasts).
+-- Any key not found so (a row changed since, or not given) sends all of them the usual way, by
+-- key in the arrays' order (rows already held are not waited for).
+DROP FUNCTION IF EXISTS in_existencia_toma_ubicaciones(char, char[], char[], char[]);
 CREATE OR REPLACE FUNCTION in_existencia_toma_ubicaciones(codigo_empresa char, bodegas char(5)[], ubicas char(10)[],
-                                                          productos char(30)[]) RETURNS tid[]
+                                                          productos char(30)[], tomadas tid[] DEFAULT NULL) RETURNS tid[]
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -376,6 +385,23 @@ DECLARE
     ids     tid[];
     filas   bigint;
 BEGIN
+    IF tomadas IS NOT NULL THEN
+        -- Read by address only (no condition an index could answer: a plan made on a small table
+        -- would walk the company's keys), then matched by the codes bytewise (the "C" collation,
+        -- whose equality is the codes' own).
+        WITH t AS MATERIALIZED (
+            SELECT u.ctid AS id, u.CODIGO_EMPRESA COLLATE "C" AS e, u.CODIGO_BODEGA COLLATE "C" AS b,
+                   u.CODIGO_UBICA COLLATE "C" AS u, u.CODIGO_PRODUCTO COLLATE "C" AS p
+              FROM IN_UBICACION_PRODUCTO u
+             WHERE u.ctid = ANY (tomadas)
+        )
+        SELECT array_agg(t.id ORDER BY k.n), count(t.id) INTO ids, filas
+          FROM unnest(bodegas, ubicas, productos) WITH ORDINALITY k(b, u, p, n)
+          LEFT JOIN t ON t.e = empresa AND t.b = k.b AND t.u = k.u AND t.p = k.p;
+        IF filas >= coalesce(cardinality(bodegas), 0) THEN
+            RETURN ids;
+        END IF;
+    END IF;
     FOR vuelta IN 1 .. 2 LOOP
         SELECT array_agg(x.id ORDER BY k.n), count(x.id) INTO ids, filas
           FROM unnest(bodegas, ubicas, productos) WITH ORDINALITY k(b, u, p, n)
@@ -394,9 +420,9 @@ BEGIN
     RETURN ids;
 END
 $funcion$;
-COMMENT ON FUNCTION in_existencia_toma_ubicaciones(char, char[], char[], char[]) IS
-    'Locks (making the missing ones) the location rows of the keys in the arrays'' order; their addresses';
-REVOKE ALL ON FUNCTION in_existencia_toma_ubicaciones(char, char[], char[], char[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+COMMENT ON FUNCTION in_existencia_toma_ubicaciones(char, char[], char[], char[], tid[]) IS
+    'Locks (making the missing ones) the location rows of the keys in the arrays'' order, unless all are among those the caller holds; their addresses';
+REVOKE ALL ON FUNCTION in_existencia_toma_ubicaciones(char, char[], char[], char[], tid[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 CREATE OR REPLACE FUNCTION in_existencia_toma_bodegas(codigo_empresa char, bodegas char(5)[], productos char(30)[])
     RETURNS tid[]
@@ -435,8 +461,9 @@ REVOKE ALL ON FUNCTION in_existencia_toma_bodegas(char, char[], char[]) FROM PUB
 -- back summed per row, in key order, beside the rows' addresses, for the caller to write by address
 -- (in_existencia_lote_promedios at once; the engine, with the averages of an entry, in the same
 -- statement, after locking the products: one write of each row).
+DROP FUNCTION IF EXISTS in_existencia_lote_toma(char, in_cambio_existencia[], integer);
 CREATE OR REPLACE FUNCTION in_existencia_lote_toma(codigo_empresa char, cambios in_cambio_existencia[],
-                                                   permite_negativo integer,
+                                                   permite_negativo integer, tomadas tid[] DEFAULT NULL,
                                                    OUT b_ids tid[], OUT b_bod char(5)[], OUT b_pro char(30)[],
                                                    OUT b_disp numeric[], OUT b_res numeric[], OUT b_tra numeric[])
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
@@ -483,7 +510,7 @@ BEGIN
 
     -- Locations, then warehouses (in_existencia_toma_*), each figure computed by a statement run
     -- after its row's lock.
-    u_ids := in_existencia_toma_ubicaciones(empresa, u_bod, u_ubi, u_pro);
+    u_ids := in_existencia_toma_ubicaciones(empresa, u_bod, u_ubi, u_pro, tomadas);
     FOR r IN
         WITH cambio AS (
             UPDATE IN_UBICACION_PRODUCTO u
@@ -507,15 +534,17 @@ BEGIN
     b_ids := in_existencia_toma_bodegas(empresa, b_bod, b_pro);
 END
 $funcion$;
-COMMENT ON FUNCTION in_existencia_lote_toma(char, in_cambio_existencia[], integer) IS
+COMMENT ON FUNCTION in_existencia_lote_toma(char, in_cambio_existencia[], integer, tid[]) IS
     'Applies stock changes to the location rows and takes the warehouse rows, in key order; the warehouse rows'' summed changes and addresses, to write';
-REVOKE ALL ON FUNCTION in_existencia_lote_toma(char, in_cambio_existencia[], integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+REVOKE ALL ON FUNCTION in_existencia_lote_toma(char, in_cambio_existencia[], integer, tid[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- promedios: the warehouse rows' average cost (COSTO_BP) after the changes, as the statement that
 -- writes them reads it, for the engine's valuation of exits (each row read again by its key would
 -- be a probe per line): {"warehouse": {"product": cost}}, of the rows written; Null without it.
+DROP FUNCTION IF EXISTS in_existencia_lote_promedios(char, in_cambio_existencia[], integer, boolean);
 CREATE OR REPLACE FUNCTION in_existencia_lote_promedios(codigo_empresa char, cambios in_cambio_existencia[],
-                                                        permite_negativo integer, promedios boolean) RETURNS jsonb
+                                                        permite_negativo integer, promedios boolean,
+                                                        tomadas tid[] DEFAULT NULL) RETURNS jsonb
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -529,7 +558,7 @@ DECLARE
 BEGIN
     SELECT t.b_ids, t.b_disp, t.b_res, t.b_tra INTO b_ids, b_disp, b_res, b_tra
       FROM in_existencia_lote_toma(in_existencia_lote_promedios.codigo_empresa, in_existencia_lote_promedios.cambios,
-                                   in_existencia_lote_promedios.permite_negativo) t;
+                                   in_existencia_lote_promedios.permite_negativo, in_existencia_lote_promedios.tomadas) t;
     WITH escritas AS (
         UPDATE IN_BODEGA_PRODUCTO b
            SET DISPONIBLE_BP = b.DISPONIBLE_BP + k.d, RESERVA_BP = b.RESERVA_BP + k.r, TRANSITO_BP = b.TRANSITO_BP + k.t
@@ -543,9 +572,9 @@ BEGIN
     RETURN costos_bodega;
 END
 $funcion$;
-COMMENT ON FUNCTION in_existencia_lote_promedios(char, in_cambio_existencia[], integer, boolean) IS
+COMMENT ON FUNCTION in_existencia_lote_promedios(char, in_cambio_existencia[], integer, boolean, tid[]) IS
     'Applies stock changes to the location and warehouse rows, taken in key order (negative available stock refused unless allowed); the written warehouse rows'' average costs';
-REVOKE ALL ON FUNCTION in_existencia_lote_promedios(char, in_cambio_existencia[], integer, boolean)
+REVOKE ALL ON FUNCTION in_existencia_lote_promedios(char, in_cambio_existencia[], integer, boolean, tid[])
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 CREATE OR REPLACE FUNCTION in_existencia_lote(codigo_empresa char, cambios in_cambio_existencia[],

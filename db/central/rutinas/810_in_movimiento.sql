@@ -637,11 +637,16 @@ REVOKE ALL ON FUNCTION in_movimiento_autoriza(in_llave_movimiento[], boolean[], 
 -- a layer-costed product, movements of different dates), they are applied one after another in
 -- the order given, each as alone. The headers are authorised last, in one statement
 -- (in_movimiento_autoriza); aplaza: left pending for the caller, which authorises them itself.
+-- ubicaciones: addresses of location rows the caller holds locked since it read their stock, each
+-- as its lock read it (a dispatch's): the stock pass takes those rows by address, neither locked
+-- nor looked up again, when all its location rows are among them and still at those addresses
+-- (in_existencia_toma_ubicaciones); else by key, as without them.
 DROP FUNCTION IF EXISTS in_movimiento_aplica(char, char, char, integer);
 DROP FUNCTION IF EXISTS in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[]);
+DROP FUNCTION IF EXISTS in_movimiento_aplica(in_llave_movimiento[], IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[], boolean);
 CREATE OR REPLACE FUNCTION in_movimiento_aplica(movimientos in_llave_movimiento[], directas IN_MOVIMIENTO_DET[],
                                                 permite_negativo integer, otros in_cambio_existencia[],
-                                                aplaza boolean DEFAULT false) RETURNS void
+                                                aplaza boolean DEFAULT false, ubicaciones tid[] DEFAULT NULL) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -821,7 +826,8 @@ BEGIN
         SELECT t.b_ids, t.b_bod, t.b_pro, t.b_disp, t.b_res, t.b_tra INTO tomadas
           FROM in_existencia_lote_toma(empresa, cambios,
                                        CASE WHEN directas IS NULL THEN 1
-                                            ELSE coalesce(in_movimiento_aplica.permite_negativo, 0) END) t;
+                                            ELSE coalesce(in_movimiento_aplica.permite_negativo, 0) END,
+                                       in_movimiento_aplica.ubicaciones) t;
         -- The caller's own changes matched to the lines by their codes, hashed (bytewise: the "C"
         -- collation, whose equality is the codes' own; no collated comparison, no sort). The lines'
         -- changes need no matching: the valuation sums them per product.
@@ -841,7 +847,7 @@ BEGIN
         costos_bod := in_existencia_lote_promedios(empresa, cambios,
                                                    CASE WHEN directas IS NULL THEN 1
                                                         ELSE coalesce(in_movimiento_aplica.permite_negativo, 0) END,
-                                                   true);
+                                                   true, in_movimiento_aplica.ubicaciones);
     END IF;
 
     -- Products last, in key order; each figure is read after its lock (NO KEY UPDATE: the averages
@@ -1003,9 +1009,9 @@ BEGIN
     END IF;
 END
 $funcion$;
-COMMENT ON FUNCTION in_movimiento_aplica(in_llave_movimiento[], IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[], boolean) IS
+COMMENT ON FUNCTION in_movimiento_aplica(in_llave_movimiento[], IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[], boolean, tid[]) IS
     'Authorises pending stock movements of one company together: stock (with the caller''s own changes), line costs and averages';
-REVOKE ALL ON FUNCTION in_movimiento_aplica(in_llave_movimiento[], IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[], boolean)
+REVOKE ALL ON FUNCTION in_movimiento_aplica(in_llave_movimiento[], IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[], boolean, tid[])
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- One movement, with the caller's changes.

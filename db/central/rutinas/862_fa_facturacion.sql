@@ -248,13 +248,15 @@ REVOKE ALL ON FUNCTION fa_despacho_resto(bpchar, bpchar, bpchar, integer) FROM P
 -- each line taking in its order what the earlier ones left. The location rows are locked in key
 -- order by the statement that reads their stock. A product short of stock is refused. A line
 -- split over locations takes each part in its unit (five decimals), the last part the remainder;
--- each part with its line's unit factor (factor), as the caller gave it. The factor came later:
--- the older result goes.
+-- each part with its line's unit factor (factor), as the caller gave it, and the address its
+-- location row was locked at (id_ubica: the version the lock read, for the engine's stock pass to
+-- take the row by, in_movimiento_aplica). The factor and the address came later: an older result
+-- goes.
 DROP FUNCTION IF EXISTS fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[]);
 DO $cambio$
 BEGIN
     IF pg_get_function_result(to_regprocedure('fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[],'
-                                              ' numeric[], char(5)[])')) NOT LIKE '%factor numeric%' THEN
+                                              ' numeric[], char(5)[])')) NOT LIKE '%id_ubica tid%' THEN
         DROP FUNCTION fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[], char(5)[]);
     END IF;
 END
@@ -263,7 +265,7 @@ CREATE OR REPLACE FUNCTION fa_despacho_lineas(codigo_empresa bpchar, codigo_sucu
                                               l_um char(5)[], l_q_um numeric[], l_q_st numeric[], l_f numeric[],
                                               facturar char(5)[] DEFAULT NULL)
     RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30), codigo_um char(5),
-                   reserva_um numeric, reserva_st numeric, factor numeric)
+                   reserva_um numeric, reserva_st numeric, factor numeric, id_ubica tid)
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -276,6 +278,7 @@ DECLARE
     u_ubi   char(10)[];
     u_pro   char(30)[];
     u_disp  numeric[];
+    u_ids   tid[];
     falta_p char(30);
     falta_n numeric;
 BEGIN
@@ -295,12 +298,12 @@ BEGIN
     -- once per location, as the sorted list gives them), its stock read as it is locked. A location
     -- is locked at the address it was found at (the lock follows the row to its latest version, no
     -- second search of the key); by its key when that gave nothing (a row changed meanwhile that the
-    -- address no longer matches).
-    -- The rows are sorted once, by the subquery, and the four arrays take them in that order (an
-    -- ordered aggregate each would sort them again, four sorts of codes by the collation). With
+    -- address no longer matches). Each row's address as its lock read it comes back with it.
+    -- The rows are sorted once, by the subquery, and the arrays take them in that order (an
+    -- ordered aggregate each would sort them again, sorts of codes by the collation). With
     -- them, the first product whose demand exceeds the stock there is.
     WITH u AS MATERIALIZED (
-        SELECT k.b, k.u, k.p, x.disp
+        SELECT k.b, k.u, k.p, coalesce(a.disp, c.disp) AS disp, coalesce(a.id, c.id) AS id
           FROM (SELECT x.CODIGO_BODEGA AS b, x.CODIGO_UBICA AS u, x.CODIGO_PRODUCTO AS p, x.ctid AS id
                   FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
                   CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.ctid
@@ -310,14 +313,15 @@ BEGIN
                                       -- A lookup per product, never a join over the warehouses' catalogue.
                                       OFFSET 0) x
                  ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO) k
-          CROSS JOIN LATERAL (SELECT coalesce((SELECT u.DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO u
-                                                WHERE u.ctid = k.id FOR UPDATE),
-                                              (SELECT u.DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO u
-                                                WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b
-                                                  AND u.CODIGO_UBICA = k.u AND u.CODIGO_PRODUCTO = k.p
-                                                  FOR UPDATE)) AS disp) x)
-    SELECT a.b, a.u, a.p, a.disp, f.p, f.total INTO u_bod, u_ubi, u_pro, u_disp, falta_p, falta_n
-      FROM (SELECT array_agg(u.b) AS b, array_agg(u.u) AS u, array_agg(u.p) AS p, array_agg(u.disp) AS disp FROM u) a
+          LEFT JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp, u.ctid AS id FROM IN_UBICACION_PRODUCTO u
+                              WHERE u.ctid = k.id FOR UPDATE) a ON true
+          LEFT JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp, u.ctid AS id FROM IN_UBICACION_PRODUCTO u
+                              WHERE a.id IS NULL AND u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b
+                                AND u.CODIGO_UBICA = k.u AND u.CODIGO_PRODUCTO = k.p
+                                FOR UPDATE) c ON true)
+    SELECT a.b, a.u, a.p, a.disp, a.id, f.p, f.total INTO u_bod, u_ubi, u_pro, u_disp, u_ids, falta_p, falta_n
+      FROM (SELECT array_agg(u.b) AS b, array_agg(u.u) AS u, array_agg(u.p) AS p, array_agg(u.disp) AS disp,
+                   array_agg(u.id) AS id FROM u) a
       -- Demand and stock summed per product in byte order (they only group: no codes compared in
       -- the collation); the first short product in key order is sorted among the short ones only.
       LEFT JOIN LATERAL (SELECT d.p, coalesce(e.total, 0) AS total
@@ -338,7 +342,7 @@ BEGIN
     -- partitions only group (byte order); the locations' order is by the codes' own, their place
     -- in the arrays (key order: no codes compared again).
     RETURN QUERY
-    SELECT pa.b, pa.u, pa.p, pa.um, pa.cantidad, round(pa.cantidad * pa.f, 5), pa.f
+    SELECT pa.b, pa.u, pa.p, pa.um, pa.cantidad, round(pa.cantidad * pa.f, 5), pa.f, u_ids[pa.lugar]
       FROM (SELECT pa.b, pa.u, pa.p, pa.um, pa.f, pa.lugar,
                    CASE WHEN lead(pa.orden) OVER w IS NULL
                         THEN pa.q_um - coalesce(sum(pa.parte) OVER (w ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0)
@@ -632,6 +636,9 @@ DECLARE
     d_bodegas char(5)[];
     d_lineas in_linea_movimiento[];
     d_factores numeric[];
+    -- The addresses of the location rows a dispatch made here locked (as its lock read them), for
+    -- the engine's stock pass to take them by.
+    d_ubicas tid[];
     todas    IN_MOVIMIENTO_DET[] := '{}';
     -- An order's reservations released: those its dispatch takes (released in the exits' pass over
     -- the ledger) and any other.
@@ -787,7 +794,7 @@ BEGIN
             -- No dispatch rows yet: all its lines of goods go, each place once, over the branch's
             -- invoicing warehouses (those read above: it has no rows of its own). The rows the
             -- dispatch gives are written as the dispatch and read as the movement lines (below),
-            -- each with its line's factor, by the same statement.
+            -- each with its line's factor and its location row's address, by the same statement.
             WITH x AS MATERIALIZED (
                 SELECT x.* FROM fa_despacho_lineas(empresa, sucursal, g_pro, g_um, g_q_um, g_q_st, g_f, bodegas) x),
             r AS (
@@ -800,8 +807,8 @@ BEGIN
             -- where its rows start.
             SELECT array_agg(x.codigo_bodega) FILTER (WHERE x.primera), array_agg(x.codigo_bodega),
                    array_agg(ROW(x.codigo_ubica, x.codigo_producto, x.codigo_um, x.reserva_um)::in_linea_movimiento),
-                   array_agg(x.factor)
-              INTO movs_b, d_bodegas, d_lineas, d_factores
+                   array_agg(x.factor), array_agg(x.id_ubica)
+              INTO movs_b, d_bodegas, d_lineas, d_factores, d_ubicas
               FROM (SELECT x.*, x.codigo_bodega IS DISTINCT FROM lag(x.codigo_bodega) OVER () AS primera FROM x) x;
         END IF;
         IF fa_factura_postea.pedido IS NOT NULL THEN
@@ -855,9 +862,11 @@ BEGIN
               FROM in_movimientos_prepara(empresa, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
                                           format('Factura %s-%s', rtrim(serie), numero), movs_b, d_bodegas, d_lineas, NULL,
                                           d_factores) p;
+            -- The locations a dispatch made here holds are taken by the addresses its locks read
+            -- (any written since, the engine takes by key again).
             PERFORM in_movimiento_aplica(ARRAY(SELECT ROW(empresa, k.b, tipo, k.n)::in_llave_movimiento
                                                  FROM unnest(movs_b, movs) WITH ORDINALITY k(b, n, o) ORDER BY k.o),
-                                         todas, CASE WHEN desde_pv THEN 1 ELSE 0 END, libera);
+                                         todas, CASE WHEN desde_pv THEN 1 ELSE 0 END, libera, false, d_ubicas);
         ELSE
             movs_b := '{}';
         END IF;

@@ -145,6 +145,48 @@ SELECT in_existencia_lote('EXI', ARRAY[('B1', 'U2', 'P3', 5, 0, 2), ('B2', 'U1',
                                        ('B1', 'U2', 'P2', 4, 0, 2)]::in_cambio_existencia[], 1);
 SELECT pg_temp.libro_lote('an allowed batch', ARRAY['B1 U1 P3 0 0 1', 'B1 U2 P2 -1 4 0', 'B1 U2 P3 -1 7 0', 'B2 U1 P2 0 0 6',
                                                     'B1 - P2 -1 4 0', 'B1 - P3 -1 7 1', 'B2 - P2 0 0 6', 'B2 - P3 0 0 4']);
+-- The location locks given the rows the caller holds (their addresses as its locks read them):
+-- all of them still at those addresses, they come back as given and no key is looked up; one
+-- written since (at another address now) or not given, every row is taken by its key again. Each
+-- case, in order, ends with the rows' current addresses and the key look-ups it made.
+CREATE TEMP TABLE tomadas_dadas (n integer, caso text, escribe text, dadas integer, por_llave boolean,
+                                 dado tid[], vuelto tid[], actual tid[], sondeos bigint);
+INSERT INTO tomadas_dadas (n, caso, escribe, dadas, por_llave) VALUES
+    (1, 'all held at their addresses', NULL, 2, false),
+    (2, 'one written since', 'P3', 2, true),
+    (3, 'one not given', NULL, 1, true);
+DO $$
+DECLARE
+    c      record;
+    ids    tid[];
+    antes  bigint;
+BEGIN
+    FOR c IN SELECT * FROM tomadas_dadas ORDER BY n LOOP
+        ids := in_existencia_toma_ubicaciones('EXI', '{B1,B1}', '{U2,U2}', '{P2,P3}');
+        UPDATE IN_UBICACION_PRODUCTO SET TRANSITO_UP = TRANSITO_UP
+         WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_UBICA = 'U2' AND CODIGO_PRODUCTO = c.escribe;
+        SELECT coalesce(sum(idx_scan), 0) INTO antes FROM pg_stat_xact_user_tables WHERE relname = 'in_ubicacion_producto';
+        UPDATE tomadas_dadas t
+           SET dado = ids[1:c.dadas],
+               vuelto = in_existencia_toma_ubicaciones('EXI', '{B1,B1}', '{U2,U2}', '{P2,P3}', ids[1:c.dadas])
+         WHERE t.n = c.n;
+        UPDATE tomadas_dadas t
+           SET sondeos = (SELECT coalesce(sum(idx_scan), 0) FROM pg_stat_xact_user_tables
+                           WHERE relname = 'in_ubicacion_producto') - antes
+         WHERE t.n = c.n;
+        UPDATE tomadas_dadas t
+           SET actual = ARRAY(SELECT u.ctid FROM IN_UBICACION_PRODUCTO u
+                               WHERE u.CODIGO_EMPRESA = 'EXI' AND u.CODIGO_BODEGA = 'B1' AND u.CODIGO_UBICA = 'U2'
+                                 AND u.CODIGO_PRODUCTO IN ('P2', 'P3') ORDER BY u.CODIGO_PRODUCTO)
+         WHERE t.n = c.n;
+    END LOOP;
+END
+$$;
+SELECT pg_temp.comprueba_filas(3, t.vuelto = t.actual AND cardinality(t.actual) = 2
+                                  AND (t.sondeos > 0) = t.por_llave AND (t.vuelto = t.dado) = NOT t.por_llave,
+                               format('%s: given %s, back %s, current %s, key look-ups %s', t.caso, t.dado, t.vuelto,
+                                      t.actual, t.sondeos))
+  FROM tomadas_dadas t;
 -- Start the movements on a clean ledger.
 DELETE FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI';
 DELETE FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI';
