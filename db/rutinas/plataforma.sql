@@ -913,7 +913,6 @@ DECLARE
     clave_t      text;
     cuantas      integer;
     hechos       text := '';
-    texto        text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla %', nombre_enc;
@@ -927,21 +926,18 @@ BEGIN
             RAISE EXCEPTION 'No existe la tabla %', tabla;
         END IF;
         n_tabla := n_tabla + 1;
-        texto := lista;
+        -- With the same sums in the words of the table's totals (qev_registra_totales): its
+        -- columns and its values.
         SELECT string_agg(format('NEW.%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n),
                string_agg(format('coalesce(sum(%s), 0) AS c%s', substr(s, strpos(s, '=') + 1), n), ', ' ORDER BY n),
-               string_agg(format('t%s.c%s', n_tabla, n), ', ' ORDER BY n)
-          INTO columnas, expresiones, lista
+               string_agg(format('t%s.c%s', n_tabla, n), ', ' ORDER BY n),
+               string_agg(format('%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n),
+               string_agg(format('s.c%s', n), ', ' ORDER BY n)
+          INTO columnas, expresiones, lista, sumas_t, valores_t
           FROM unnest(regexp_split_to_array(lista, '\s*;\s*')) WITH ORDINALITY AS x(s, n)
          WHERE btrim(s) <> '';
         SELECT string_agg(format('d.%I = NEW.%I', c, c), ' AND ') INTO une FROM unnest(claves) c;
-        -- The same sums in the words of the table's totals (qev_registra_totales): its columns, its
-        -- expressions and its values, and its key read from the list, typed as the table's columns.
-        SELECT string_agg(format('%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n),
-               string_agg(format('s.c%s', n), ', ' ORDER BY n)
-          INTO sumas_t, valores_t
-          FROM unnest(regexp_split_to_array(texto, '\s*;\s*')) WITH ORDINALITY AS x(s, n)
-         WHERE btrim(s) <> '';
+        -- And its key as that maker reads it from the list, typed as the table's columns.
         SELECT string_agg(format('d.%I = qev_k%s', k.c, k.n), ' AND ' ORDER BY k.n),
                string_agg(format('NEW.%I::%s', k.c, format_type(a.atttypid, a.atttypmod)), ', ' ORDER BY k.n), count(*)
           INTO une_k, clave_t, cuantas
