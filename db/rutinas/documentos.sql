@@ -825,7 +825,8 @@ $permisos$;
 -- CALL qev_registra_documento(encabezado => 'FA_PEDIDO_ENC', llave => 'CODIGO_EMPRESA, ...', ...)
 -- makes, for a document kind whose routines are named prefijo (fa_pedido), with the generators above:
 --   * the header's totals from its lines (lineas, sumas_lineas) and from each payment table (pagos:
---     a JSON object table -> 'COLUMNA = expresión; ...'), with qev_registra_totales;
+--     a JSON object table -> 'COLUMNA = expresión; ...'), with qev_registra_totales (totales_propios:
+--     its propios, for a line save that makes the header's totals itself);
 --   * the guards (qev_registra_guarda) of the lines, of the children the user writes (hijas), of the
 --     other children (otras) and of the payment tables: they change only while the header's
 --     columna_estado is among pendientes, the header itself then only in its libres columns, the
@@ -846,6 +847,10 @@ DROP PROCEDURE IF EXISTS qev_registra_documento(text, text, text, text, text, te
                                                   text, jsonb, text, text, text, boolean, text, text, text, text, text);
 DROP PROCEDURE IF EXISTS qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
                                                   text, jsonb, text, text, text, boolean, text, text, text, text, text, text);
+DROP PROCEDURE IF EXISTS qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
+                                                  text, jsonb, text, text, text, boolean, text, text, text, text, text, text,
+                                                  boolean, text, text, text, text, text, text, text, text, text, text, text,
+                                                  text, text, text, text, text, text, boolean, text, text, boolean);
 CREATE OR REPLACE PROCEDURE qev_registra_documento(
     encabezado             text,
     llave                  text,
@@ -894,7 +899,8 @@ CREATE OR REPLACE PROCEDURE qev_registra_documento(
     anulada_fija           boolean DEFAULT false,
     numero_positivo        text DEFAULT NULL,
     condiciones            text DEFAULT NULL,
-    valores                boolean DEFAULT true)
+    valores                boolean DEFAULT true,
+    totales_propios        boolean DEFAULT false)
     LANGUAGE plpgsql
 AS $generador$
 DECLARE
@@ -913,7 +919,8 @@ BEGIN
         -- The lines take no BEFORE trigger on their updates: the totals' row trigger of updates
         -- names the columns it compares.
         CALL qev_registra_totales(lower(btrim(qev_registra_documento.encabezado)), qev_registra_documento.lineas,
-                                  qev_registra_documento.llave, qev_registra_documento.sumas_lineas, columnas => true);
+                                  qev_registra_documento.llave, qev_registra_documento.sumas_lineas, columnas => true,
+                                  propios => qev_registra_documento.totales_propios);
         CALL qev_registra_guarda(qev_registra_documento.lineas, lower(btrim(qev_registra_documento.encabezado)),
                                  qev_registra_documento.llave, qev_registra_documento.columna_estado,
                                  qev_registra_documento.pendientes, qev_registra_documento.libres,
@@ -1000,10 +1007,12 @@ $generador$;
 COMMENT ON PROCEDURE qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
                                             text, jsonb, text, text, text, boolean, text, text, text, text, text, text,
                                             boolean, text, text, text, text, text, text, text, text, text, text, text,
-                                            text, text, text, text, text, text, boolean, text, text, boolean) IS
+                                            text, text, text, text, text, text, boolean, text, text, boolean,
+                                            boolean) IS
     'Makes the machinery of a sales-document kind: totals, guards, states, children''s right, card payments, device discount, the document taken, the line delete and the header save';
 REVOKE ALL ON PROCEDURE qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
                                                text, jsonb, text, text, text, boolean, text, text, text, text, text, text,
                                                boolean, text, text, text, text, text, text, text, text, text, text, text,
-                                               text, text, text, text, text, text, boolean, text, text, boolean)
+                                               text, text, text, text, text, text, boolean, text, text, boolean,
+                                               boolean)
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;

@@ -534,10 +534,17 @@ COMMENT ON FUNCTION qev_totales_espera(text, text) IS
 -- other update (a cost, a returned quantity) neither prepares nor evaluates its condition. A table
 -- that has such a trigger when its totals are made keeps the trigger of every update (and the
 -- statement trigger, with transition tables, takes no column list).
--- The signature before columnas goes first (a call of four would match both).
+-- propios: a writer makes the header's totals itself around its own insert of a line, setting the
+-- transaction-local setting qev.totales_propios_<lines> to '1' for it (the till's line save): that
+-- insert then notes nothing and queues no event. Like the list, the setting is one any login may
+-- set: it lets a caller leave a pending header's totals behind its lines, as emptying the list
+-- does, and the header's closing trigger makes them all again when it leaves its pending states.
+-- Other tables' conditions do not test it (a longer condition is prepared by every insert).
+-- The earlier signatures go first (a call of four or five would match both).
 DROP PROCEDURE IF EXISTS qev_registra_totales(text, text, text, text);
+DROP PROCEDURE IF EXISTS qev_registra_totales(text, text, text, text, boolean);
 CREATE OR REPLACE PROCEDURE qev_registra_totales(encabezado text, detalle text, llave text, sumas text,
-                                                 columnas boolean DEFAULT false)
+                                                 columnas boolean DEFAULT false, propios boolean DEFAULT false)
     LANGUAGE plpgsql
 AS $generador$
 DECLARE
@@ -552,6 +559,11 @@ DECLARE
     ultima     text := 'qev.' || left('totales_ultima_' || nombre_det, 60);
     ultima_c   text := 'qev.' || left('totales_ultima_cambio_' || nombre_det, 60);
     cambiadas  text := 'qev.' || left('totales_cambiadas_' || nombre_det, 60);
+    -- With propios, the inserts' conditions first: no writer making the totals itself.
+    sin_propio text := CASE WHEN qev_registra_totales.propios
+                            THEN format('coalesce(current_setting(%L, true), '''') <> ''1'' AND ',
+                                        'qev.' || left('totales_propios_' || nombre_det, 60))
+                            ELSE '' END;
     evento     text;
     columnas   text;
     sumas_sql  text;
@@ -782,10 +794,11 @@ $c$$f$, funcion, disparados, cola_c, ultima_c, cola, ultima, disparados, marca, 
                    left('tr_totales_abre_' || nombre_det, 63), nombre_det, disparados, funcion || '_abre');
     -- After the guard's statement triggers (by name), which refuse a document no longer pending.
     -- The owner's inserts of documents written whole (qev_documento_entero) write each header with
-    -- the sums of the lines they insert with it: those inserts note nothing.
+    -- the sums of the lines they insert with it: those inserts note nothing. Nor does the insert of
+    -- a writer that makes its header's totals itself (propios, tested first: it costs no call).
     EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER INSERT ON public.%I REFERENCING NEW TABLE AS nuevas'
-                   ' FOR EACH STATEMENT WHEN (%s) EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_anota_' || nombre_det || '_i', 63), nombre_det, qev_sin_documento_entero(),
+                   ' FOR EACH STATEMENT WHEN (%s%s) EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_anota_' || nombre_det || '_i', 63), nombre_det, sin_propio, qev_sin_documento_entero(),
                    funcion || '_anota');
     -- An update notes the headers of the rows whose key or summed columns changed: none when no row
     -- did, which the updates' events' condition below marks, for the rest of the transaction, in
@@ -814,9 +827,11 @@ $c$$f$, funcion, disparados, cola_c, ultima_c, cola, ultima, disparados, marca, 
     -- back its events and its settings together. A routine that makes the totals at once names
     -- both triggers in SET CONSTRAINTS.
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det, 63), nombre_det);
+    -- A writer's own insert (propios) queues none, as it notes none.
     EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR DELETE ON public.%I'
-                   ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (%s) EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_' || nombre_det, 63), nombre_det, format(una_por_profundidad, cola, ultima), funcion);
+                   ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (%s%s) EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_' || nombre_det, 63), nombre_det, sin_propio, format(una_por_profundidad, cola, ultima),
+                   funcion);
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det || '_cambio', 63), nombre_det);
     EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER UPDATE%s ON public.%I'
                    ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (ROW(%s) IS DISTINCT FROM ROW(%s)'
@@ -828,7 +843,7 @@ $c$$f$, funcion, disparados, cola_c, ultima_c, cola, ultima, disparados, marca, 
 END
 $generador$;
 
-COMMENT ON PROCEDURE qev_registra_totales(text, text, text, text, boolean) IS
+COMMENT ON PROCEDURE qev_registra_totales(text, text, text, text, boolean, boolean) IS
     'Makes the triggers that keep a header''s total columns as sums over its lines';
 
 -- A header whose totals its writer has just made itself: a line save that holds the header's lock,
@@ -1046,7 +1061,7 @@ COMMENT ON PROCEDURE qev_registra_estados(text, text, text, text) IS
     'Makes the trigger that lets a document''s state change only along the listed transitions';
 
 REVOKE ALL ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text),
-                        qev_registra_totales(text, text, text, text, boolean),
+                        qev_registra_totales(text, text, text, text, boolean, boolean),
                         qev_registra_totales_cierre(text, text, text, text, jsonb),
                         qev_registra_estados(text, text, text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 

@@ -270,6 +270,26 @@ SELECT pg_temp.comprueba_filas(12, v.total = p.total AND v.debidas = p.debidas
                                    AND (p.debidas <> '' OR split_part(v.totales, ' / ', 1) = split_part(v.totales, ' / ', 2)),
                                format('step %s (%s): totals %s, owed [%s]', p.n, p.sentencia, v.totales, v.debidas))
   FROM pasos_totales p JOIN pasos_totales_vistos v USING (n);
+-- A new line's save notes nothing and queues no event of the totals (it writes them itself), and
+-- leaves the writer's setting cleared: the delete after it queues its event as any statement does,
+-- and the commit's totals follow it.
+SELECT FROM pv_factura_det_graba('E01', 'S01', 41, 'P1', 'UNI', 3);
+SELECT pg_temp.comprueba_fila(coalesce(current_setting('qev.totales_cola_pv_factura_det', true), '') = ''
+                              AND coalesce(current_setting('qev.totales_propios_pv_factura_det', true), '') = ''
+                              AND NOT pg_temp.debida(41) AND t LIKE '% 40.0000 / %' AND split_part(t, ' / ', 1) = split_part(t, ' / ', 2),
+                              format('a new line''s save queues nothing: queue [%s], writer [%s], totals %s',
+                                     current_setting('qev.totales_cola_pv_factura_det', true),
+                                     current_setting('qev.totales_propios_pv_factura_det', true), t))
+  FROM pg_temp.totales_venta(41) t;
+CALL pv_factura_det_elimina('E01', 'S01', 41, 'P1', 'UNI');
+SELECT pg_temp.comprueba_fila(coalesce(current_setting('qev.totales_cola_pv_factura_det', true), '') <> '' AND pg_temp.debida(41),
+                              'the delete after a new line''s save queues its totals: queue ['
+                              || coalesce(current_setting('qev.totales_cola_pv_factura_det', true), '') || ']');
+SET CONSTRAINTS ALL IMMEDIATE;
+SET CONSTRAINTS ALL DEFERRED;
+SELECT pg_temp.comprueba_fila(t LIKE '% 10.0000 / %' AND split_part(t, ' / ', 1) = split_part(t, ' / ', 2),
+                              'the commit''s totals after that delete: ' || t)
+  FROM pg_temp.totales_venta(41) t;
 -- The list is a setting any session may empty: a sale owed and forgotten so still leaves its pending
 -- state with its lines' sums.
 SELECT FROM pv_factura_det_graba('E01', 'S01', 41, 'P1', 'UNI', 1);

@@ -374,9 +374,10 @@ REVOKE ALL ON FUNCTION pv_factura_enc_valores(integer, PV_FACTURA_ENC, PV_FACTUR
 -- other lines (otras: gross, product discount, customer discount, net, IVA, total), which the lock
 -- keeps as they are until the commit, with the product's description and quantity and price
 -- decimals (decimales) as the pricing read them. It writes the header's six totals itself, from
--- those sums and the line's, and tells the sale's totals (qev_totales_hechos) that nothing is owed
--- for this header at commit: the header is written once by the save, not locked and summed again
--- by the commit. Internal: abc_pv_factura_det and
+-- those sums and the line's: a new line's insert notes nothing for the sale's totals at commit,
+-- and a header noted by an earlier statement or by the update of a line leaves their list
+-- (qev_totales_hechos), so the header is written once by the save, not locked and summed again by
+-- the commit. Internal: abc_pv_factura_det and
 -- pv_factura_det_graba (both as the owner, with the search path and enable_seqscan off they set)
 -- call it; a login cannot.
 -- Its result gained the product's columns: made again.
@@ -450,6 +451,9 @@ BEGIN
            AND d.CODIGO_PRODUCTO = pv_factura_det_escribe.codigo_producto AND d.CODIGO_UM = pv_factura_det_escribe.codigo_um
         RETURNING d.* INTO linea;
     ELSE
+        -- The new line's insert notes its header for no totals at commit and queues no event for
+        -- them (the totals' propios setting): the header's totals are written below.
+        nada := set_config('qev.totales_propios_pv_factura_det', '1', true);
         INSERT INTO PV_FACTURA_DET AS d (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,
                                          CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO,
                                          PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C,
@@ -459,6 +463,7 @@ BEGIN
                 l.descuento_producto, l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p,
                 l.valor_descuento_c, l.valor_neto, l.valor_iva, l.valor_total)
         RETURNING d.* INTO linea;
+        nada := set_config('qev.totales_propios_pv_factura_det', '', true);
     END IF;
     -- The header's six totals, as the sale's totals make them (each the sum of its lines' column):
     -- the other lines' sums, read after the header's lock, and this line's. Written now (only when
@@ -474,8 +479,12 @@ BEGIN
        AND x.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
        AND (x.MONTO_BRUTO, x.MONTO_DESCUENTO_P, x.MONTO_DESCUENTO_C, x.MONTO_NETO, x.MONTO_IVA, x.MONTO_TOTAL)
            IS DISTINCT FROM (totales[1], totales[2], totales[3], totales[4], totales[5], totales[6]);
-    nada := qev_totales_hechos('PV_FACTURA_DET',
-                               json_build_array(linea.CODIGO_EMPRESA, linea.CODIGO_SUCURSAL, linea.SECUENCIA_INGRESO));
+    -- An earlier statement of the transaction on the sale's lines (or this update of its line)
+    -- noted it: it leaves the list.
+    IF current_setting('qev.totales_pv_factura_det', true) <> '' THEN
+        nada := qev_totales_hechos('PV_FACTURA_DET',
+                                   json_build_array(linea.CODIGO_EMPRESA, linea.CODIGO_SUCURSAL, linea.SECUENCIA_INGRESO));
+    END IF;
 END
 $funcion$;
 COMMENT ON FUNCTION pv_factura_det_escribe(bpchar, bpchar, integer, bpchar, bpchar, numeric, numeric) IS
@@ -874,7 +883,9 @@ CALL qev_registra_documento(
                    descuento_cliente, descuento_dispositivo, descuento_transaccion, nit_cliente, codigo_cliente,
                    codigo_nivel_precio, codigo_vendedor, codigo_moneda, tasa_cliente, tasa_moneda_base, tasa_dolar,
                    monto_efectivo, nombre_factura, direccion_factura',
-    fijas => '', terminos => 'NIT_CLIENTE, CODIGO_CLIENTE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, DESCUENTO_TRANSACCION, PORCENTAJE_IVA');
+    fijas => '', terminos => 'NIT_CLIENTE, CODIGO_CLIENTE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, DESCUENTO_TRANSACCION, PORCENTAJE_IVA',
+    -- The line save writes the header's totals itself (pv_factura_det_escribe).
+    totales_propios => true);
 COMMENT ON PROCEDURE abc_pv_factura_enc IS
     'Till sale header save: 1 inserts a pending order, 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';
 
