@@ -505,6 +505,7 @@ SELECT pg_temp.comprueba_filas(((SELECT count(*) FROM PV_FACTURA_DET WHERE SECUE
                                l.producto = 'P2' AND CASE l.k WHEN 1 THEN l.del_producto AND l.bodega IS NULL
                                                               ELSE l.bodega = rtrim(r.CODIGO_BODEGA) || ': ' || b.DESCRIPCION_BODEGA
                                                                    AND l.ubica = rtrim(r.CODIGO_UBICA) AND l.r_rst = r.RESERVA_ST
+                                                                   AND l.r_um = rtrim(r.CODIGO_UM) AND l.r_rum = r.RESERVA_UM
                                                                    AND l.o_bodega = r.CODIGO_BODEGA END,
                                'the reservation tab reads a product''s lines and reservations only')
   FROM leidas l
