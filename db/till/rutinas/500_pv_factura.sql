@@ -613,9 +613,14 @@ COMMENT ON PROCEDURE pv_reserva(bpchar, bpchar, integer, bpchar) IS
 -- A new reservation: the line it serves (the unit pv_factura_reserva_graba passes, else the one of
 -- the connection's newest control row; none: the product's only line), its stock-unit quantity, and
 -- its checks, read in one statement and refused in this order.
--- The user's own rights: the control rows are read by the connection's login.
+-- The user's own rights: the control rows are read by the connection's login. The reservation's
+-- three routines (this one, the trigger after it and pv_factura_reserva_graba) and what they call
+-- keep one plan of each statement for the connection, by key: a plan made for each call's values
+-- (the plan cache keeps making them for a condition such as codigo_um IS NULL OR ..., whose generic
+-- plan it costs higher) took about 4 % of a reservation's work.
 CREATE OR REPLACE FUNCTION pv_factura_reserva_antes() RETURNS trigger
     LANGUAGE plpgsql SET search_path = public, pg_temp SET enable_seqscan = off
+    SET plan_cache_mode = force_generic_plan
 AS $funcion$
 DECLARE
     pasada    text := current_setting('qev.pv_reserva_unidad', true);
@@ -698,6 +703,7 @@ COMMENT ON FUNCTION pv_factura_reserva_antes() IS
 -- for the two routines it calls too.
 CREATE OR REPLACE FUNCTION pv_factura_reserva_despues() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
+    SET plan_cache_mode = force_generic_plan
 AS $funcion$
 DECLARE
     f    PV_FACTURA_RESERVA := CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
@@ -740,6 +746,7 @@ CREATE OR REPLACE PROCEDURE pv_factura_reserva_graba(codigo_empresa bpchar, codi
                                                      codigo_bodega bpchar, codigo_ubica bpchar, codigo_producto bpchar,
                                                      codigo_um bpchar, um_solicitada bpchar, reserva_um numeric)
     LANGUAGE plpgsql SET search_path = public, pg_temp SET enable_seqscan = off
+    SET plan_cache_mode = force_generic_plan
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
