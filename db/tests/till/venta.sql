@@ -525,6 +525,7 @@ SELECT pg_temp.comprueba_filas(((SELECT count(*) FROM PV_FACTURA_DET WHERE SECUE
                                l.producto = 'P2' AND CASE l.k WHEN 1 THEN l.del_producto AND l.bodega IS NULL
                                                               ELSE l.bodega = rtrim(r.CODIGO_BODEGA) || ': ' || b.DESCRIPCION_BODEGA
                                                                    AND l.ubica = rtrim(r.CODIGO_UBICA) AND l.r_rst = r.RESERVA_ST
+                                                                   AND l.r_um = rtrim(r.CODIGO_UM) AND l.r_rum = r.RESERVA_UM
                                                                    AND l.o_bodega = r.CODIGO_BODEGA END,
                                'the reservation tab reads a product''s lines and reservations only')
   FROM leidas l
@@ -621,6 +622,33 @@ BEGIN
     END IF;
 END
 $x$$q$) r;
+
+-- A sale no longer pending takes no reservation and loses none, a till user's stored by the form's
+-- routine, written by hand, stored again or deleted: each is refused with the sale's guard's
+-- message, where the same statements pass while it is pending.
+SAVEPOINT reserva_cerrada;
+CALL abc_pv_factura_enc(1, 'E01', 'S01', 95, 'CAJ01', '2026-03-03', 12, 0, 0, 0, '123', 0, 'PUB', 'V1', 'GTQ');
+CALL abc_pv_factura_det('E01', 'S01', 95, NULL, NULL, NULL, NULL, NULL, 'P1', 'UNI', 3);
+CALL pv_factura_reserva_graba('E01', 'S01', 95, 'B1', 'U2', 'P1', 'UNI', 'UNI', 1);
+CREATE TEMPORARY TABLE reserva_cerrada (n integer, sentencia text, pendiente text, cerrada text);
+INSERT INTO reserva_cerrada
+SELECT n, sentencia, pg_temp.como('qpv_ven_con', sentencia), NULL
+  FROM (VALUES (1, $$CALL pv_factura_reserva_graba('E01', 'S01', 95, 'B1', 'U1', 'P1', 'UNI', 'UNI', 1)$$),
+               (2, $$INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA,
+                                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM,
+                                                     RESERVA_ST)
+                     VALUES ('E01', 'S01', 95, 'B1', 'U1', 'P1', 'UNI', 'UNI', 1, 0)$$),
+               (3, $$CALL pv_factura_reserva_graba('E01', 'S01', 95, 'B1', 'U2', 'P1', 'UNI', 'UNI', 2)$$),
+               (4, $$DELETE FROM PV_FACTURA_RESERVA WHERE SECUENCIA_INGRESO = 95$$)) v(n, sentencia);
+SET session_replication_role = replica;
+UPDATE PV_FACTURA_ENC SET ESTADO_FACTURA = 'F' WHERE SECUENCIA_INGRESO = 95;
+SET session_replication_role = DEFAULT;
+UPDATE reserva_cerrada SET cerrada = pg_temp.como('qpv_ven_con', sentencia);
+SELECT pg_temp.comprueba_filas(4, pendiente = 'ok'
+                                  AND cerrada = 'P0001 Se detectó que el documento E01-S01-95 ya no está pendiente, IMPOSIBLE MODIFICARLO',
+                               format('statement %s on a pending sale: %s; no longer pending: %s', n, pendiente, cerrada))
+  FROM reserva_cerrada;
+ROLLBACK TO SAVEPOINT reserva_cerrada;
 
 -- The form's line save runs as the owner and checks the login's right itself; the line it hands
 -- back is the one stored, with its product's description and decimals, and the order's totals its

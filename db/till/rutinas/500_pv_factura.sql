@@ -622,9 +622,14 @@ COMMENT ON PROCEDURE pv_reserva(bpchar, bpchar, integer, bpchar) IS
 -- A new reservation: the line it serves (the unit pv_factura_reserva_graba passes, else the one of
 -- the connection's newest control row; none: the product's only line), its stock-unit quantity, and
 -- its checks, read in one statement and refused in this order.
--- The user's own rights: the control rows are read by the connection's login.
+-- The user's own rights: the control rows are read by the connection's login. The reservation's
+-- three routines (this one, the trigger after it and pv_factura_reserva_graba) and what they call
+-- keep one plan of each statement for the connection, by key: a plan made for each call's values
+-- (the plan cache keeps making them for a condition such as codigo_um IS NULL OR ..., whose generic
+-- plan it costs higher) took about 4 % of a reservation's work.
 CREATE OR REPLACE FUNCTION pv_factura_reserva_antes() RETURNS trigger
     LANGUAGE plpgsql SET search_path = public, pg_temp SET enable_seqscan = off
+    SET plan_cache_mode = force_generic_plan
 AS $funcion$
 DECLARE
     pasada    text := current_setting('qev.pv_reserva_unidad', true);
@@ -707,6 +712,7 @@ COMMENT ON FUNCTION pv_factura_reserva_antes() IS
 -- for the two routines it calls too.
 CREATE OR REPLACE FUNCTION pv_factura_reserva_despues() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
+    SET plan_cache_mode = force_generic_plan
 AS $funcion$
 DECLARE
     f    PV_FACTURA_RESERVA := CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
@@ -749,6 +755,7 @@ CREATE OR REPLACE PROCEDURE pv_factura_reserva_graba(codigo_empresa bpchar, codi
                                                      codigo_bodega bpchar, codigo_ubica bpchar, codigo_producto bpchar,
                                                      codigo_um bpchar, um_solicitada bpchar, reserva_um numeric)
     LANGUAGE plpgsql SET search_path = public, pg_temp SET enable_seqscan = off
+    SET plan_cache_mode = force_generic_plan
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -796,22 +803,25 @@ COMMENT ON PROCEDURE pv_factura_reserva_graba(bpchar, bpchar, integer, bpchar, b
 -- What the sale form's reservation tab shows, in one read: the sale's lines (the product's, or every
 -- one when todas) in their order, each unit's ordered, reserved and pending stock figures and the
 -- product's quantity decimals; then the stored reservations (the product's, or every product's).
--- Each row names its product last. The caller's own rights. Planned by key, the plan kept for the
--- connection: one made while the day's lines and reservations were few would read them all at
--- every reservation as the day's sales grow.
+-- Each row names its product last. The caller's own rights. Planned by key, one plan kept for the
+-- connection (a plan made for each call's values cost a twentieth of the read again at every
+-- reservation): one made while the day's lines and reservations were few would otherwise read them
+-- all at every reservation as the day's sales grow. A code is read as text, which drops its padding
+-- (rtrim of it would drop it a second time, a character at a time).
 CREATE OR REPLACE FUNCTION pv_factura_reserva_lee(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
                                                   codigo_producto bpchar, todas boolean)
     RETURNS TABLE (k integer, c integer, del_producto boolean, um text, cum numeric, cst numeric, rst numeric, pst numeric,
                    decimales PV_PRODUCTO.DECIMALES_CANTIDAD%TYPE, hay boolean, bodega text, ubica text, r_um text, r_rum numeric,
                    r_rst numeric, o_bodega bpchar, o_ubica bpchar, o_um bpchar, producto text)
     LANGUAGE plpgsql STABLE SET search_path = public, pg_temp SET enable_seqscan = off
+    SET plan_cache_mode = force_generic_plan
 AS $funcion$
 BEGIN
     RETURN QUERY
-    SELECT 1, d.CORR_INGRESO, d.CODIGO_PRODUCTO = pv_factura_reserva_lee.codigo_producto, rtrim(d.CODIGO_UM)::text,
+    SELECT 1, d.CORR_INGRESO, d.CODIGO_PRODUCTO = pv_factura_reserva_lee.codigo_producto, d.CODIGO_UM::text,
            d.CANTIDAD_UM, d.CANTIDAD_ST, d.RESERVA_ST, d.CANTIDAD_ST - d.RESERVA_ST, p.DECIMALES_CANTIDAD,
            p.CODIGO_PRODUCTO IS NOT NULL, NULL::text, NULL::text, NULL::text, NULL::numeric, NULL::numeric, NULL::bpchar,
-           NULL::bpchar, NULL::bpchar, rtrim(d.CODIGO_PRODUCTO)::text
+           NULL::bpchar, NULL::bpchar, d.CODIGO_PRODUCTO::text
       FROM PV_FACTURA_DET d
       LEFT JOIN PV_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
      WHERE d.CODIGO_EMPRESA = pv_factura_reserva_lee.codigo_empresa AND d.CODIGO_SUCURSAL = pv_factura_reserva_lee.codigo_sucursal
@@ -819,11 +829,11 @@ BEGIN
        AND (pv_factura_reserva_lee.todas OR d.CODIGO_PRODUCTO = pv_factura_reserva_lee.codigo_producto)
     UNION ALL
     SELECT 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-           rtrim(r.CODIGO_BODEGA) || ': ' || coalesce((SELECT b.DESCRIPCION_BODEGA FROM PV_BODEGA b
-                                                         WHERE b.CODIGO_EMPRESA = r.CODIGO_EMPRESA
-                                                           AND b.CODIGO_BODEGA = r.CODIGO_BODEGA), ''),
-           rtrim(r.CODIGO_UBICA)::text, rtrim(r.CODIGO_UM)::text, r.RESERVA_UM, r.RESERVA_ST, r.CODIGO_BODEGA, r.CODIGO_UBICA,
-           r.CODIGO_UM, rtrim(r.CODIGO_PRODUCTO)::text
+           r.CODIGO_BODEGA::text || ': ' || coalesce((SELECT b.DESCRIPCION_BODEGA FROM PV_BODEGA b
+                                                        WHERE b.CODIGO_EMPRESA = r.CODIGO_EMPRESA
+                                                          AND b.CODIGO_BODEGA = r.CODIGO_BODEGA), ''),
+           r.CODIGO_UBICA::text, r.CODIGO_UM::text, r.RESERVA_UM, r.RESERVA_ST, r.CODIGO_BODEGA, r.CODIGO_UBICA,
+           r.CODIGO_UM, r.CODIGO_PRODUCTO::text
       FROM PV_FACTURA_RESERVA r
      WHERE r.CODIGO_EMPRESA = pv_factura_reserva_lee.codigo_empresa AND r.CODIGO_SUCURSAL = pv_factura_reserva_lee.codigo_sucursal
        AND r.SECUENCIA_INGRESO = pv_factura_reserva_lee.secuencia_ingreso
@@ -888,6 +898,15 @@ CALL qev_registra_documento(
     totales_propios => true);
 COMMENT ON PROCEDURE abc_pv_factura_enc IS
     'Till sale header save: 1 inserts a pending order, 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';
+
+-- A reservation's insert is guarded by its own row triggers, not by a statement guard of its own:
+-- pv_factura_reserva_antes refuses a reservation that no line of its sale serves, and
+-- pv_factura_reserva_despues updates that line, whose guard (the lines' guard of updates, with no
+-- condition) locks the sale and refuses it when it is no longer pending, with the same message, in
+-- the same statement. The children's guard of inserts would lock and read the sale once more at every
+-- reservation. A deleted reservation keeps its guard: the line it served may be gone by then.
+DROP TRIGGER IF EXISTS tr_guarda_pv_factura_reserva_insert ON PV_FACTURA_RESERVA;
+DROP FUNCTION IF EXISTS qev_guarda_pv_factura_reserva_insert();
 
 -- Rights: the sales' header and lines are written by the routines above; the program writes the
 -- one-row children and the reservations itself; the reloaded copies like the other catalogues.
