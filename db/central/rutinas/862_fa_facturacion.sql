@@ -281,6 +281,9 @@ DECLARE
     u_ids   tid[];
     falta_p char(30);
     falta_n numeric;
+    -- Whether every line leaves whole from one location: each product in one line, the largest
+    -- of its locations holding all of it.
+    entera  boolean;
 BEGIN
     IF l_pro IS NULL THEN
         RETURN;
@@ -301,7 +304,8 @@ BEGIN
     -- address no longer matches). Each row's address as its lock read it comes back with it.
     -- The rows are sorted once, by the subquery, and the arrays take them in that order (an
     -- ordered aggregate each would sort them again, sorts of codes by the collation). With
-    -- them, the first product whose demand exceeds the stock there is.
+    -- them, the first product whose demand exceeds the stock there is, and whether each line
+    -- leaves whole from its product's largest location (entera).
     WITH u AS MATERIALIZED (
         SELECT k.b, k.u, k.p, coalesce(a.disp, c.disp) AS disp, coalesce(a.id, c.id) AS id
           FROM (SELECT x.CODIGO_BODEGA AS b, x.CODIGO_UBICA AS u, x.CODIGO_PRODUCTO AS p, x.ctid AS id
@@ -318,23 +322,42 @@ BEGIN
           LEFT JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp, u.ctid AS id FROM IN_UBICACION_PRODUCTO u
                               WHERE a.id IS NULL AND u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b
                                 AND u.CODIGO_UBICA = k.u AND u.CODIGO_PRODUCTO = k.p
-                                FOR UPDATE) c ON true)
-    SELECT a.b, a.u, a.p, a.disp, a.id, f.p, f.total INTO u_bod, u_ubi, u_pro, u_disp, u_ids, falta_p, falta_n
+                                FOR UPDATE) c ON true),
+    -- Demand (with its lines) and stock (with the largest location's) summed per product in byte
+    -- order (they only group: no codes compared in the collation).
+    s AS MATERIALIZED (
+        SELECT d.p, d.lineas, d.total, coalesce(e.total, 0) AS hay, e.mayor
+          FROM (SELECT k.p COLLATE "C" AS p, count(*) AS lineas, sum(k.q) AS total FROM unnest(l_pro, l_q_st) k(p, q)
+                 GROUP BY 1) d
+          LEFT JOIN (SELECT u.p COLLATE "C" AS p, sum(u.disp) AS total, max(u.disp) AS mayor FROM u WHERE u.disp > 0
+                      GROUP BY 1) e ON e.p = d.p)
+    SELECT a.b, a.u, a.p, a.disp, a.id, f.p, f.total, g.entera
+      INTO u_bod, u_ubi, u_pro, u_disp, u_ids, falta_p, falta_n, entera
       FROM (SELECT array_agg(u.b) AS b, array_agg(u.u) AS u, array_agg(u.p) AS p, array_agg(u.disp) AS disp,
                    array_agg(u.id) AS id FROM u) a
-      -- Demand and stock summed per product in byte order (they only group: no codes compared in
-      -- the collation); the first short product in key order is sorted among the short ones only.
-      LEFT JOIN LATERAL (SELECT d.p, coalesce(e.total, 0) AS total
-                           FROM (SELECT k.p COLLATE "C" AS p, sum(k.q) AS total FROM unnest(l_pro, l_q_st) k(p, q)
-                                  GROUP BY 1) d
-                           LEFT JOIN (SELECT u.p COLLATE "C" AS p, sum(u.disp) AS total FROM u WHERE u.disp > 0
-                                       GROUP BY 1) e ON e.p = d.p
-                          WHERE d.total > coalesce(e.total, 0)
-                          ORDER BY d.p COLLATE "default"
-                          LIMIT 1) f ON true;
+      -- The first short product in key order, sorted among the short ones only.
+      LEFT JOIN LATERAL (SELECT s.p, s.hay AS total FROM s WHERE s.total > s.hay ORDER BY s.p COLLATE "default" LIMIT 1) f
+        ON true
+      CROSS JOIN (SELECT coalesce(bool_and(s.lineas = 1 AND s.total > 0 AND s.total <= s.mayor), false) AS entera FROM s) g;
     IF falta_p IS NOT NULL THEN
         RAISE EXCEPTION 'No hay existencia disponible del producto % en las bodegas de facturación de la sucursal % (disponible %)',
               rtrim(falta_p), rtrim(fa_despacho_lineas.codigo_sucursal), trim_scale(falta_n) USING ERRCODE = 'P0001';
+    END IF;
+
+    -- Each line whole from its product's largest location (ties by the locations' order): the
+    -- parts the intervals below would give, found by one pass over the locations (byte order
+    -- only groups them), no windows.
+    IF entera THEN
+        RETURN QUERY
+        SELECT t.b, t.u, l.p, l.um, l.q_um, round(l.q_um * l.f, 5), l.f, u_ids[t.o]
+          FROM unnest(l_pro, l_um, l_q_um, l_f) l(p, um, q_um, f)
+          JOIN (SELECT DISTINCT ON (k.p COLLATE "C") k.p COLLATE "C" AS p, k.b, k.u, k.o
+                  FROM unnest(u_bod, u_ubi, u_pro, u_disp) WITH ORDINALITY k(b, u, p, disp, o)
+                 WHERE k.disp > 0
+                 ORDER BY k.p COLLATE "C", k.disp DESC, k.o) t ON t.p = l.p COLLATE "C"
+         WHERE l.q_um > 0
+         ORDER BY t.o, l.um;
+        RETURN;
     END IF;
 
     -- Demand and stock as intervals on one axis per product, each line and each location one

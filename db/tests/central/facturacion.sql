@@ -80,6 +80,21 @@ CREATE FUNCTION pg_temp.despacho(numero integer) RETURNS text[]
                      ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
       FROM FA_FACTURA_RESERVA r WHERE r.CODIGO_EMPRESA = 'FCT' AND r.CODIGO_SERIE = 'FC' AND r.NUMERO_FACTURA = numero
 $$;
+-- Where some lines ('product unit quantity factor') leave from, as the dispatch over S1's invoicing
+-- warehouses gives them, in its order: 'warehouse location product unit quantity stock-units'.
+CREATE FUNCTION pg_temp.partes(lineas text[]) RETURNS text[]
+    LANGUAGE sql AS $$
+    SELECT array_agg(format('%s %s %s %s %s %s', rtrim(x.codigo_bodega), rtrim(x.codigo_ubica), rtrim(x.codigo_producto),
+                            rtrim(x.codigo_um), trim_scale(x.reserva_um), trim_scale(x.reserva_st)) ORDER BY x.n)
+      FROM (SELECT array_agg(split_part(l, ' ', 1)::char(30) ORDER BY k) AS p,
+                   array_agg(split_part(l, ' ', 2)::char(5) ORDER BY k) AS um,
+                   array_agg(split_part(l, ' ', 3)::numeric ORDER BY k) AS q,
+                   array_agg(split_part(l, ' ', 3)::numeric * split_part(l, ' ', 4)::numeric ORDER BY k) AS q_st,
+                   array_agg(split_part(l, ' ', 4)::numeric ORDER BY k) AS f
+              FROM unnest(lineas) WITH ORDINALITY u(l, k)) a
+      CROSS JOIN LATERAL fa_despacho_lineas('FCT', 'S1', a.p, a.um, a.q, a.q_st, a.f)
+           WITH ORDINALITY x(codigo_bodega, codigo_ubica, codigo_producto, codigo_um, reserva_um, reserva_st, factor, id_ubica, n)
+$$;
 -- The invoice's movements: type, warehouse, state, date, remark and lines.
 CREATE FUNCTION pg_temp.movimientos(numero integer) RETURNS text[]
     LANGUAGE sql AS $$
@@ -159,6 +174,29 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s', NUMERO_FACTURA, ESTADO_FAC
 SELECT pg_temp.comprueba(pg_temp.despacho(5) IS NULL AND pg_temp.movimientos(5) IS NULL,
                          'an invoice of services moves no stock');
 UPDATE GN_SERIE SET CANTIDAD_DET_FACTURA = 0 WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC';
+
+-- Where lines leave from (stock of PP: B1/U1 10, B1/U2 4, B2/U1 6; of PB 10 in B1/U1 and in B2/U1;
+-- of PS 20 in B1/U2). A line its product's largest location holds whole leaves from there alone
+-- (of equal ones, the first by code), the parts in the locations' order. A line larger than that
+-- location, or a product in two lines that together are, is split over its locations, largest
+-- first, each line taking what the earlier ones left; the last part of a line in another unit
+-- takes the rest of it.
+SELECT pg_temp.comprueba(pg_temp.partes(ARRAY['PS UNI 3 1', 'PP UNI 6 1', 'PB UNI 10 1'])
+                         = ARRAY['B1 U1 PB UNI 10 10', 'B1 U1 PP UNI 6 6', 'B1 U2 PS UNI 3 3'],
+                         'lines whole from the largest locations: '
+                         || pg_temp.partes(ARRAY['PS UNI 3 1', 'PP UNI 6 1', 'PB UNI 10 1'])::text);
+SELECT pg_temp.comprueba(pg_temp.partes(ARRAY['PP CAJ 0.5 12']) = ARRAY['B1 U1 PP CAJ 0.5 6'],
+                         'half a box whole: ' || pg_temp.partes(ARRAY['PP CAJ 0.5 12'])::text);
+SELECT pg_temp.comprueba(pg_temp.partes(ARRAY['PP UNI 12 1', 'PB UNI 1 1'])
+                         = ARRAY['B1 U1 PB UNI 1 1', 'B1 U1 PP UNI 10 10', 'B2 U1 PP UNI 2 2'],
+                         'a line larger than any location: ' || pg_temp.partes(ARRAY['PP UNI 12 1', 'PB UNI 1 1'])::text);
+SELECT pg_temp.comprueba(pg_temp.partes(ARRAY['PP UNI 6 1', 'PP CAJ 0.5 12'])
+                         = ARRAY['B1 U1 PP CAJ 0.33333 3.99996', 'B1 U1 PP UNI 6 6', 'B2 U1 PP CAJ 0.16667 2.00004'],
+                         'two lines of a product, together larger than a location: '
+                         || pg_temp.partes(ARRAY['PP UNI 6 1', 'PP CAJ 0.5 12'])::text);
+SELECT pg_temp.comprueba(pg_temp.partes(ARRAY['PP UNI 3 1', 'PP CAJ 0.5 12'])
+                         = ARRAY['B1 U1 PP CAJ 0.5 6', 'B1 U1 PP UNI 3 3'],
+                         'two lines of a product in one location: ' || pg_temp.partes(ARRAY['PP UNI 3 1', 'PP CAJ 0.5 12'])::text);
 
 -- Dispatch and cost of sale. Invoice 10: PP from the largest locations first over both
 -- warehouses (10 of B1/U1, then 5 of B2/U1, none of B1/U2 with 4), PB with equal stock in both
