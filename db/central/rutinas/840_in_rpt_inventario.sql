@@ -69,6 +69,19 @@ $funcion$;
 -- slower.
 DROP AGGREGATE IF EXISTS in_rpt_promedio_estado(numeric, numeric, numeric, numeric[], numeric);
 DROP FUNCTION IF EXISTS in_rpt_estado_paso(numeric[], numeric, numeric, numeric, numeric[], numeric);
+-- The stock and the moving average after one more line (entry, exit, unit cost), from the stock
+-- and average before it. A single expression in SQL: the steps below written in PL/pgSQL take it
+-- into their own expression (a call of a PL/pgSQL function from each step would cost about as much
+-- as the step itself).
+CREATE OR REPLACE FUNCTION in_estado_siguiente(estado numeric[], entrada numeric, salida numeric, costo numeric)
+    RETURNS numeric[]
+    LANGUAGE sql IMMUTABLE
+    RETURN ARRAY[estado[1] + coalesce(entrada, 0) - coalesce(salida, 0),
+                 CASE WHEN coalesce(entrada, 0) <> 0
+                      THEN in_costo_promedio(estado[1], estado[2], entrada, coalesce(costo, estado[2]))
+                      ELSE estado[2] END];
+COMMENT ON FUNCTION in_estado_siguiente(numeric[], numeric, numeric, numeric) IS
+    'Stock and moving average cost after one more line (entry, exit, unit cost), from those before it';
 CREATE FUNCTION in_rpt_estado_paso(estado numeric[], entrada numeric, salida numeric, costo numeric,
                                    semilla numeric[], marca numeric)
     RETURNS numeric[]
@@ -78,11 +91,7 @@ BEGIN
     IF semilla IS NOT NULL THEN
         RETURN semilla;
     END IF;
-    RETURN ARRAY[estado[1] + coalesce(entrada, 0) - coalesce(salida, 0),
-                 CASE WHEN coalesce(entrada, 0) <> 0
-                      THEN in_costo_promedio(estado[1], estado[2], entrada, coalesce(costo, estado[2]))
-                      ELSE estado[2] END,
-                 marca];
+    RETURN in_estado_siguiente(estado, entrada, salida, costo) || marca;
 END
 $funcion$;
 CREATE AGGREGATE in_rpt_promedio_estado(numeric, numeric, numeric, numeric[], numeric) (
@@ -903,7 +912,7 @@ CREATE OR REPLACE FUNCTION in_kardex_estado_paso(estado numeric[], entrada numer
 AS $funcion$
 BEGIN
     -- The moving average's own step, from the seed before the first line.
-    RETURN in_rpt_estado_paso(coalesce(estado, semilla), entrada, salida, costo, NULL, NULL);
+    RETURN in_estado_siguiente(coalesce(estado, semilla), entrada, salida, costo);
 END
 $funcion$;
 COMMENT ON FUNCTION in_kardex_estado_paso(numeric[], numeric, numeric, numeric, numeric[]) IS

@@ -222,7 +222,7 @@ SELECT pg_temp.comprueba_fila(ESTADO_MOVIMIENTO = 'A' AND USUARIO_AUTORIZO = qev
                               'authorised header') FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7;
 SELECT pg_temp.comprueba_fila(COSTO_BP = 10, 'warehouse average') FROM IN_BODEGA_PRODUCTO
  WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P2';
-SELECT pg_temp.comprueba_filas(10, pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
+SELECT pg_temp.comprueba_filas(13, pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
   FROM (VALUES
     ($$SELECT in_movimiento_aplica('EXI', 'B1', 'ENT', 7)$$,
      'P0001 Se detectó que el movimiento 7 ya no está pendiente, IMPOSIBLE AUTORIZARLO'),
@@ -243,6 +243,19 @@ SELECT pg_temp.comprueba_filas(10, pg_temp.error_de(c.sentencia) = c.error, c.se
      'P0001 El producto SRV es un servicio y no mueve inventario'),
     ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U9', 'P1', 'UNI', 1)]::in_linea_movimiento[])$$,
      'P0001 La ubicación U9 no existe en la bodega B1'),
+    -- Of several lines, each takes its own location's answer, and the first line (in the lines'
+    -- order) of a missing one is named.
+    ($$SELECT in_movimiento_crea('EXI', 'B1', 'ENT', getdate(), NULL, NULL,
+                                 ARRAY[('U1', 'P1', 'UNI', 1), ('U2', 'P2', 'UNI', 1), ('U8', 'P3', 'UNI', 1),
+                                       ('U1', 'P2', 'UNI', 1), ('U9', 'P1', 'CAJ', 1), ('U8', 'P2', 'UNI', 1)]::in_linea_movimiento[])$$,
+     'P0001 La ubicación U8 no existe en la bodega B1'),
+    ($$SELECT in_movimiento_crea('EXI', 'B1', 'ENT', getdate(), NULL, NULL,
+                                 ARRAY[('U1', 'P1', 'UNI', 1), ('U9', 'P2', 'UNI', 1), ('U8', 'P3', 'UNI', 1),
+                                       ('U2', 'P2', 'UNI', 1)]::in_linea_movimiento[])$$,
+     'P0001 La ubicación U9 no existe en la bodega B1'),
+    ($$SELECT in_movimiento_crea('EXI', 'B1', 'ENT', getdate(), NULL, NULL,
+                                 ARRAY[('U1', 'P1', 'UNI', 1), ('U1', 'P2', 'UNI', 1), (NULL, 'P3', 'UNI', 1)]::in_linea_movimiento[])$$,
+     'P0001 Debe indicar la ubicación'),
     ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('', 'P1', 'UNI', 1)]::in_linea_movimiento[])$$,
      'P0001 Debe indicar la ubicación'),
     ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U2', 'P1', 'UNI', 4)]::in_linea_movimiento[])$$,

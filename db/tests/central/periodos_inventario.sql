@@ -43,6 +43,19 @@ CREATE FUNCTION pg_temp.lineas_distintas(empresa char) RETURNS bigint
         OR k.EXISTENCIA_EMPRESA IS DISTINCT FROM l.estado[1] OR k.PROMEDIO_EMPRESA IS DISTINCT FROM l.estado[2]
 $$;
 
+-- A line's step of the moving average, as the reports and the kept figures take it: an entry at
+-- its cost (at the average without one; at its own cost from no stock), an exit at the average, a
+-- seed instead of the state, the warehouse mark kept beside the figures.
+SELECT pg_temp.comprueba(in_rpt_estado_paso('{10,5,NULL}', 10, 0, 8, NULL, 1) = '{20,6.5,1}'
+                         AND in_rpt_estado_paso('{20,6.5,1}', 0, 4, 99, NULL, NULL) IS NOT DISTINCT FROM '{16,6.5,NULL}'
+                         AND in_rpt_estado_paso('{16,6.5,NULL}', 4, 0, NULL, NULL, 0) = '{20,6.5,0}'
+                         AND in_rpt_estado_paso('{-3,7,NULL}', 5, 0, 3, NULL, 1) = '{2,3,1}'
+                         AND in_rpt_estado_paso('{16,6.5,NULL}', 4, 0, 1, '{1,2,1}', 0) = '{1,2,1}',
+                         'a step of the moving average: ' || in_rpt_estado_paso('{10,5,NULL}', 10, 0, 8, NULL, 1)::text);
+SELECT pg_temp.comprueba_fila((e[1], e[2]) = (20, 6.5), 'the kept figures after lines: ' || e::text)
+  FROM (SELECT in_kardex_estado(v.e, v.s, v.c, '{10,5}' ORDER BY v.n) AS e
+          FROM (VALUES (1, 10, 0, 8), (2, 0, 4, NULL), (3, 4, 0, NULL)) v(n, e, s, c)) x;
+
 \ir reportes.sql
 
 SELECT pg_temp.comprueba(string_agg(DISTINCT FECHA_PERIODO::text, ' ') = '2024-03-01 2024-04-01',
