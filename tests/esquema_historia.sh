@@ -28,16 +28,6 @@ while IFS= read -r variable; do
 done < <(compgen -e | grep '^PG' || true)
 
 fallos=0
-comprueba() {
-    local que=$1
-    shift
-    if "$@"; then
-        echo "ok: $que"
-    else
-        echo "FAILED: $que" >&2
-        fallos=1
-    fi
-}
 
 # 1. The layout: no change outside cambios/, the changes numbered in sequence, the routine files
 # one number each, the fresh install's schema holding the last change, every earlier name mapped to

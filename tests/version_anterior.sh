@@ -34,3 +34,17 @@ earlier_apply() {
         [ -z "$demo" ] || apply_sql "$base" "demo/$carpeta"
     )
 }
+
+# comprueba WHAT COMMAND...: runs the check, saying "ok: WHAT" or "FAILED: WHAT"; a failure sets
+# fallos to 1 (the caller sets it to 0 first and ends by it).
+comprueba() {
+    local que=$1
+    shift
+    if "$@"; then
+        echo "ok: $que"
+    else
+        echo "FAILED: $que" >&2
+        # shellcheck disable=SC2034 # read by the caller
+        fallos=1
+    fi
+}

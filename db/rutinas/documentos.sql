@@ -830,7 +830,9 @@ $permisos$;
 --   * the guards (qev_registra_guarda) of the lines, of the children the user writes (hijas), of the
 --     other children (otras) and of the payment tables: they change only while the header's
 --     columna_estado is among pendientes, the header itself then only in its libres columns, the
---     lines in libres_lineas; the states (qev_registra_estados) along transiciones;
+--     lines in libres_lineas; a child named in eventos_guarda (a JSON object table -> 'UPDATE,
+--     DELETE') has the guards of those statements only, its others being its own triggers'; the
+--     states (qev_registra_estados) along transiciones;
 --   * with derecho, the children's right (qev_registra_derecho_hijas); with derecho_pagos instead
 --     (the till), the payment tables' (qev_registra_derecho_pagos);
 --   * with tarjeta, the card payments (qev_registra_tarjeta);
@@ -841,8 +843,8 @@ $permisos$;
 --   * with anulacion, a user's cancellation <prefijo>_enc_antes (qev_registra_anulacion);
 --   * with parametros, the header save abc_<encabezado> (qev_registra_guardado; reprecia_cambio by
 --     default reprecia).
--- The routines of the document taken, the line delete and the header save were added: the earlier
--- signatures go first. (The read added no parameter.)
+-- The routines of the document taken, the line delete and the header save, then the children's
+-- guarded events, were added: the earlier signatures go first. (The read added no parameter.)
 DROP PROCEDURE IF EXISTS qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
                                                   text, jsonb, text, text, text, boolean, text, text, text, text, text);
 DROP PROCEDURE IF EXISTS qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
@@ -851,6 +853,11 @@ DROP PROCEDURE IF EXISTS qev_registra_documento(text, text, text, text, text, te
                                                   text, jsonb, text, text, text, boolean, text, text, text, text, text, text,
                                                   boolean, text, text, text, text, text, text, text, text, text, text, text,
                                                   text, text, text, text, text, text, boolean, text, text, boolean);
+DROP PROCEDURE IF EXISTS qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
+                                                  text, jsonb, text, text, text, boolean, text, text, text, text, text, text,
+                                                  boolean, text, text, text, text, text, text, text, text, text, text, text,
+                                                  text, text, text, text, text, text, boolean, text, text, boolean,
+                                                  boolean);
 CREATE OR REPLACE PROCEDURE qev_registra_documento(
     encabezado             text,
     llave                  text,
@@ -900,18 +907,29 @@ CREATE OR REPLACE PROCEDURE qev_registra_documento(
     numero_positivo        text DEFAULT NULL,
     condiciones            text DEFAULT NULL,
     valores                boolean DEFAULT true,
-    totales_propios        boolean DEFAULT false)
+    totales_propios        boolean DEFAULT false,
+    eventos_guarda         jsonb DEFAULT '{}')
     LANGUAGE plpgsql
 AS $generador$
 DECLARE
     lista_hijas text[] := qev_lista_nombres(qev_registra_documento.hijas);
     lista_pagos text[] := ARRAY(SELECT lower(k) FROM jsonb_object_keys(coalesce(qev_registra_documento.pagos, '{}')) k
                                  ORDER BY 1);
+    -- The children's guarded events by table name, lower case.
+    eventos     jsonb := coalesce((SELECT jsonb_object_agg(lower(btrim(e.k)), e.v)
+                                     FROM jsonb_each_text(coalesce(qev_registra_documento.eventos_guarda, '{}')) e(k, v)), '{}');
     tabla       text;
     sumas       text;
 BEGIN
     IF to_regclass(format('public.%I', lower(btrim(qev_registra_documento.encabezado)))) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla %', lower(btrim(qev_registra_documento.encabezado));
+    END IF;
+    SELECT string_agg(k, ', ') INTO tabla
+      FROM jsonb_object_keys(eventos) k
+     WHERE k <> ALL (lista_hijas || qev_lista_nombres(qev_registra_documento.otras) || lista_pagos);
+    IF tabla IS NOT NULL THEN
+        RAISE EXCEPTION 'Eventos de guarda para tablas que no son hijas de %: %',
+              lower(btrim(qev_registra_documento.encabezado)), tabla;
     END IF;
 
     -- Totals, guards and states.
@@ -940,7 +958,8 @@ BEGIN
     FOREACH tabla IN ARRAY lista_hijas || qev_lista_nombres(qev_registra_documento.otras) || lista_pagos LOOP
         CALL qev_registra_guarda(tabla, lower(btrim(qev_registra_documento.encabezado)), qev_registra_documento.llave,
                                  qev_registra_documento.columna_estado, qev_registra_documento.pendientes,
-                                 qev_registra_documento.libres);
+                                 qev_registra_documento.libres,
+                                 eventos => coalesce(eventos ->> tabla, 'INSERT, UPDATE, DELETE'));
     END LOOP;
     CALL qev_registra_estados(lower(btrim(qev_registra_documento.encabezado)), qev_registra_documento.llave,
                               qev_registra_documento.columna_estado, qev_registra_documento.transiciones);
@@ -1008,11 +1027,11 @@ COMMENT ON PROCEDURE qev_registra_documento(text, text, text, text, text, text, 
                                             text, jsonb, text, text, text, boolean, text, text, text, text, text, text,
                                             boolean, text, text, text, text, text, text, text, text, text, text, text,
                                             text, text, text, text, text, text, boolean, text, text, boolean,
-                                            boolean) IS
+                                            boolean, jsonb) IS
     'Makes the machinery of a sales-document kind: totals, guards, states, children''s right, card payments, device discount, the document taken, the line delete and the header save';
 REVOKE ALL ON PROCEDURE qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
                                                text, jsonb, text, text, text, boolean, text, text, text, text, text, text,
                                                boolean, text, text, text, text, text, text, text, text, text, text, text,
                                                text, text, text, text, text, text, boolean, text, text, boolean,
-                                               boolean)
+                                               boolean, jsonb)
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;

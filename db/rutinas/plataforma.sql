@@ -348,12 +348,19 @@ REVOKE ALL ON FUNCTION qev_cambios_por_llave(regclass, text[], text, text) FROM 
 -- their number. An update of lines that changes only the columns in libres_lineas passes whatever
 -- the state. llave, estados, libres and libres_lineas are comma lists. The columns that are not
 -- free are listed when the generator runs: a column added later is guarded once it runs again.
+-- eventos (a comma list of INSERT, UPDATE and DELETE) are the statements of the lines guarded, for a
+-- table whose other events are guarded by triggers of its own; the guard of an event left out is
+-- dropped, so a database whose guard covered it before ends as a new one. The eventos parameter was
+-- added: the earlier signatures go first.
 DROP PROCEDURE IF EXISTS qev_registra_guarda(text, text, text, text, text, text);
+DROP PROCEDURE IF EXISTS qev_registra_guarda(text, text, text, text, text, text, text);
 CREATE OR REPLACE PROCEDURE qev_registra_guarda(tabla text, encabezado text, llave text, columna_estado text,
-                                                estados text, libres text DEFAULT '', libres_lineas text DEFAULT '')
+                                                estados text, libres text DEFAULT '', libres_lineas text DEFAULT '',
+                                                eventos text DEFAULT 'INSERT, UPDATE, DELETE')
     LANGUAGE plpgsql
 AS $generador$
 DECLARE
+    lista_eventos text[] := regexp_split_to_array(upper(btrim(coalesce(qev_registra_guarda.eventos, ''))), '\s*,\s*');
     nombre_tabla text := lower(btrim(qev_registra_guarda.tabla));
     nombre_enc   text := lower(btrim(qev_registra_guarda.encabezado));
     claves       text[] := regexp_split_to_array(lower(btrim(qev_registra_guarda.llave)), '\s*,\s*');
@@ -379,6 +386,9 @@ DECLARE
 BEGIN
     IF to_regclass(format('public.%I', nombre_tabla)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_tabla, nombre_enc;
+    END IF;
+    IF NOT (lista_eventos <@ ARRAY['INSERT', 'UPDATE', 'DELETE']) THEN
+        RAISE EXCEPTION 'Eventos no válidos para la guarda de %: %', nombre_tabla, qev_registra_guarda.eventos;
     END IF;
     -- The lines' columns other than the free ones, compared as they are (a type whose equality is
     -- not its text's, or that has none, through its JSON form); a column added later is guarded
@@ -413,6 +423,12 @@ BEGIN
     -- The headers are taken one by one in key order (a nested loop over the sorted keys), each by
     -- its key.
     FOREACH evento IN ARRAY ARRAY['INSERT', 'UPDATE', 'DELETE'] LOOP
+        IF NOT (evento = ANY (lista_eventos)) THEN
+            EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I',
+                           left('tr_guarda_' || nombre_tabla || '_' || lower(evento), 63), nombre_tabla);
+            EXECUTE format('DROP FUNCTION IF EXISTS public.%I()', fn_lineas || '_' || lower(evento));
+            CONTINUE;
+        END IF;
         fuentes := CASE evento WHEN 'INSERT' THEN format('SELECT %s FROM nuevas', lista_cols)
                                WHEN 'DELETE' THEN format('SELECT %s FROM viejas', lista_cols)
                                ELSE format('SELECT %s FROM nuevas UNION SELECT %s FROM viejas', lista_cols, lista_cols) END;
@@ -485,7 +501,7 @@ $c$$f$, fn_enc, estado, lista_estado, enc_viejas, enc_nuevas, doc_enc);
 END
 $generador$;
 
-COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text) IS
+COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text, text) IS
     'Makes the triggers that keep a document and its lines unchanged once its state leaves the given states';
 
 -- The totals' events' condition (qev_registra_totales): whether a row queues an event, no event of
@@ -1060,7 +1076,7 @@ $generador$;
 COMMENT ON PROCEDURE qev_registra_estados(text, text, text, text) IS
     'Makes the trigger that lets a document''s state change only along the listed transitions';
 
-REVOKE ALL ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text),
+REVOKE ALL ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text, text),
                         qev_registra_totales(text, text, text, text, boolean, boolean),
                         qev_registra_totales_cierre(text, text, text, text, jsonb),
                         qev_registra_estados(text, text, text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;

@@ -21,14 +21,22 @@ CREATE TABLE prueba_tc (CODIGO_EMPRESA char(5), NUMERO integer, SECUENCIA_TC int
                         MONTO_TC numeric NOT NULL,
                         PRIMARY KEY (CODIGO_EMPRESA, NUMERO, SECUENCIA_TC),
                         FOREIGN KEY (CODIGO_EMPRESA, NUMERO) REFERENCES prueba_enc ON DELETE CASCADE);
-CALL qev_registra_documento(
-    encabezado => 'prueba_enc', llave => 'CODIGO_EMPRESA, NUMERO', prefijo => 'prueba', nombre => 'a test document',
-    columna_estado => 'ESTADO', pendientes => 'P', transiciones => 'P>F, P>X', libres => 'OBSERVACION',
-    lineas => 'prueba_det', sumas_lineas => 'MONTO_TOTAL = VALOR_TOTAL', libres_lineas => 'DEVUELTO', hijas => 'prueba_obs',
-    pagos => '{"prueba_tc": "MONTO_TC = MONTO_TC"}', tarjeta => 'prueba_tc',
-    derecho => $$IF creador <> qev_usuario() THEN
-                RAISE EXCEPTION 'De otro: %', f.NUMERO USING ERRCODE = 'P0001';
-            END IF$$);
+-- The kind's registration; made again below with the children's guarded events of eventos.
+CREATE PROCEDURE pg_temp.registra_prueba(eventos jsonb DEFAULT '{}')
+    LANGUAGE plpgsql AS $registra$
+BEGIN
+    CALL qev_registra_documento(
+        encabezado => 'prueba_enc', llave => 'CODIGO_EMPRESA, NUMERO', prefijo => 'prueba', nombre => 'a test document',
+        columna_estado => 'ESTADO', pendientes => 'P', transiciones => 'P>F, P>X', libres => 'OBSERVACION',
+        lineas => 'prueba_det', sumas_lineas => 'MONTO_TOTAL = VALOR_TOTAL', libres_lineas => 'DEVUELTO',
+        hijas => 'prueba_obs', pagos => '{"prueba_tc": "MONTO_TC = MONTO_TC"}', tarjeta => 'prueba_tc',
+        derecho => $$IF creador <> qev_usuario() THEN
+                    RAISE EXCEPTION 'De otro: %', f.NUMERO USING ERRCODE = 'P0001';
+                END IF$$,
+        eventos_guarda => registra_prueba.eventos);
+END
+$registra$;
+CALL pg_temp.registra_prueba();
 
 CREATE TEMPORARY TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok', despues text);
 CREATE ROLE qev_gen_usr LOGIN IN ROLE qev_usuarios;
@@ -185,3 +193,60 @@ CALL qev_registra_totales_cierre('prueba_enc', 'CODIGO_EMPRESA, NUMERO', 'ESTADO
 SELECT pg_temp.comprueba(strpos(pg_get_functiondef('qev_totales_cierre_prueba_enc'::regproc), 'qev_totales_hechos') = 0
                          AND strpos(pg_get_functiondef('qev_totales_cierre_prueba_enc'::regproc), 'VALOR_TOTAL + 0') > 0,
                          'a close making other sums keeps the lists');
+
+-- A child whose guard covers some statements only (eventos_guarda): registered again with
+-- prueba_obs guarded on updates and deletes, its guard of inserts (trigger and function) is dropped,
+-- the lines and payments keep all three, and an insert into a cancelled document's prueba_obs
+-- passes while its update and delete are refused; registered again without it, the guard of
+-- inserts is made again and refuses. An event or a table the generators do not know is refused.
+CREATE FUNCTION pg_temp.guardas(tabla text) RETURNS text
+    LANGUAGE sql STABLE
+    RETURN (SELECT string_agg(g.tgname || '>' || p.proname, ' ' ORDER BY g.tgname)
+              FROM pg_trigger g JOIN pg_proc p ON p.oid = g.tgfoid
+             WHERE g.tgrelid = tabla::regclass AND g.tgname ~ '^tr_guarda_')
+           || ' | ' || coalesce((SELECT string_agg(p.proname, ' ' ORDER BY p.proname) FROM pg_proc p
+                                  WHERE p.proname ~ ('^qev_guarda_' || tabla || '_')), '');
+-- What guardas gives for a table guarded on the events listed (lower case, in name order).
+CREATE FUNCTION pg_temp.guardas_de(tabla text, VARIADIC eventos text[]) RETURNS text
+    LANGUAGE sql IMMUTABLE
+    RETURN (SELECT string_agg(format('tr_guarda_%1$s_%2$s>qev_guarda_%1$s_%2$s', tabla, e), ' ' ORDER BY e) FROM unnest(eventos) e)
+           || ' | ' || (SELECT string_agg(format('qev_guarda_%s_%s', tabla, e), ' ' ORDER BY e) FROM unnest(eventos) e);
+INSERT INTO prueba_enc (CODIGO_EMPRESA, NUMERO, USUARIO_CREACION) VALUES ('E1', 21, 'qev_gen_usr'), ('E1', 22, 'qev_gen_usr');
+UPDATE prueba_enc SET ESTADO = 'X' WHERE NUMERO IN (21, 22);
+SELECT pg_temp.comprueba(pg_temp.guardas('prueba_obs') = pg_temp.guardas_de('prueba_obs', 'delete', 'insert', 'update'),
+                         'registered with every event: ' || pg_temp.guardas('prueba_obs'));
+CALL pg_temp.registra_prueba('{"PRUEBA_OBS": "update, DELETE"}');
+SELECT pg_temp.comprueba(pg_temp.guardas('prueba_obs')
+                         = 'tr_guarda_prueba_obs_delete>qev_guarda_prueba_obs_delete'
+                           ' tr_guarda_prueba_obs_update>qev_guarda_prueba_obs_update'
+                           ' | qev_guarda_prueba_obs_delete qev_guarda_prueba_obs_update',
+                         'registered with updates and deletes: ' || pg_temp.guardas('prueba_obs'));
+SELECT pg_temp.comprueba_filas(2, pg_temp.guardas(t) = pg_temp.guardas_de(t, 'delete', 'insert', 'update'),
+                               'the other tables keep all three: ' || pg_temp.guardas(t))
+  FROM unnest(ARRAY['prueba_det', 'prueba_tc']) t;
+SELECT pg_temp.comprueba(pg_temp.error_de($$INSERT INTO prueba_obs VALUES ('E1', 21, 'Suelta')$$) = 'ok',
+                         'an insert no guard covers passes');
+SELECT pg_temp.comprueba_filas(2, pg_temp.error_de(s)
+                                  = 'P0001 Se detectó que el documento E1-21 ya no está pendiente, IMPOSIBLE MODIFICARLO',
+                               'still guarded: ' || s)
+  FROM unnest(ARRAY[$$UPDATE prueba_obs SET TEXTO = 'Otra' WHERE NUMERO = 21$$,
+                    $$DELETE FROM prueba_obs WHERE NUMERO = 21$$]) s;
+CALL pg_temp.registra_prueba();
+SELECT pg_temp.comprueba(pg_temp.guardas('prueba_obs') = pg_temp.guardas_de('prueba_obs', 'delete', 'insert', 'update'),
+                         'registered again with every event: ' || pg_temp.guardas('prueba_obs'));
+SELECT pg_temp.comprueba(pg_temp.error_de($$INSERT INTO prueba_obs VALUES ('E1', 22, 'Suelta')$$)
+                         = 'P0001 Se detectó que el documento E1-22 ya no está pendiente, IMPOSIBLE MODIFICARLO',
+                         'the insert guarded again');
+SELECT pg_temp.comprueba(pg_temp.error_de($$CALL qev_registra_guarda('prueba_obs', 'prueba_enc', 'CODIGO_EMPRESA, NUMERO',
+                                                                     'ESTADO', 'P', eventos => 'UPDATE, TRUNCATE')$$)
+                         = 'P0001 Eventos no válidos para la guarda de prueba_obs: UPDATE, TRUNCATE'
+                         AND pg_temp.error_de($$CALL qev_registra_guarda('prueba_obs', 'prueba_enc', 'CODIGO_EMPRESA, NUMERO',
+                                                                         'ESTADO', 'P', eventos => '')$$)
+                             = 'P0001 Eventos no válidos para la guarda de prueba_obs: ',
+                         'an unknown or empty list of events refused');
+SELECT pg_temp.comprueba(pg_temp.error_de($$CALL qev_registra_documento(
+    encabezado => 'prueba_enc', llave => 'CODIGO_EMPRESA, NUMERO', prefijo => 'prueba', nombre => 'a test document',
+    columna_estado => 'ESTADO', pendientes => 'P', transiciones => 'P>F, P>X', lineas => 'prueba_det', hijas => 'prueba_obs',
+    eventos_guarda => '{"prueba_det": "UPDATE"}')$$)
+                         = 'P0001 Eventos de guarda para tablas que no son hijas de prueba_enc: prueba_det',
+                         'events of a table not among the children refused');

@@ -895,18 +895,16 @@ CALL qev_registra_documento(
                    monto_efectivo, nombre_factura, direccion_factura',
     fijas => '', terminos => 'NIT_CLIENTE, CODIGO_CLIENTE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, DESCUENTO_TRANSACCION, PORCENTAJE_IVA',
     -- The line save writes the header's totals itself (pv_factura_det_escribe).
-    totales_propios => true);
+    totales_propios => true,
+    -- A reservation's insert is guarded by its own row triggers, not by a statement guard of its
+    -- own: pv_factura_reserva_antes refuses a reservation that no line of its sale serves, and
+    -- pv_factura_reserva_despues updates that line, whose guard (the lines' guard of updates, with
+    -- no condition) locks the sale and refuses it when it is no longer pending, with the same
+    -- message, in the same statement. A guard of inserts would lock and read the sale once more at
+    -- every reservation. A deleted reservation keeps its guard: the line it served may be gone by then.
+    eventos_guarda => '{"PV_FACTURA_RESERVA": "UPDATE, DELETE"}');
 COMMENT ON PROCEDURE abc_pv_factura_enc IS
     'Till sale header save: 1 inserts a pending order, 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';
-
--- A reservation's insert is guarded by its own row triggers, not by a statement guard of its own:
--- pv_factura_reserva_antes refuses a reservation that no line of its sale serves, and
--- pv_factura_reserva_despues updates that line, whose guard (the lines' guard of updates, with no
--- condition) locks the sale and refuses it when it is no longer pending, with the same message, in
--- the same statement. The children's guard of inserts would lock and read the sale once more at every
--- reservation. A deleted reservation keeps its guard: the line it served may be gone by then.
-DROP TRIGGER IF EXISTS tr_guarda_pv_factura_reserva_insert ON PV_FACTURA_RESERVA;
-DROP FUNCTION IF EXISTS qev_guarda_pv_factura_reserva_insert();
 
 -- Rights: the sales' header and lines are written by the routines above; the program writes the
 -- one-row children and the reservations itself; the reloaded copies like the other catalogues.
