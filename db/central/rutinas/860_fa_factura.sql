@@ -438,7 +438,6 @@ DECLARE
     exentos   boolean[] := array_fill(false, ARRAY[n]);
     factor    numeric;
     p         record;
-    c         record;
 BEGIN
     IF n = 0 THEN
         RETURN;
@@ -489,22 +488,30 @@ BEGIN
             exentos[p.i] := p.EXENTO_IVA = 'S';
         END IF;
     END LOOP;
+    -- The prices and every line's arithmetic in one statement (a statement a line paid the
+    -- arithmetic's executor set-up each time). A refused line's figures are not used: it is given
+    -- a quantity and discounts its arithmetic cannot refuse, so only the lines that pass are
+    -- refused there, as before.
     FOR p IN
-        SELECT f.i, f.precio, f.iva_en_precio, f.error, fa_factura_lineas.cantidades[f.i] AS cantidad
+        SELECT f.i, f.precio, f.iva_en_precio, f.error, v.*
           FROM fa_precios(e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_MONEDA, e.CODIGO_NIVEL_PRECIO,
                           fa_factura_lineas.productos, fa_factura_lineas.unidades, stock) f
+         CROSS JOIN LATERAL (SELECT errores[f.i] IS NULL AND f.error IS NULL AS bien) b
+         CROSS JOIN LATERAL qev_linea_calcula(CASE WHEN b.bien THEN fa_factura_lineas.cantidades[f.i] ELSE 1 END, f.precio,
+                                              f.iva_en_precio, e.PORCENTAJE_IVA, tasas[f.i],
+                                              CASE WHEN b.bien THEN descs[f.i] END,
+                                              CASE WHEN b.bien THEN e.DESCUENTO_TRANSACCION END, decs[f.i],
+                                              exentos[f.i]) v
          ORDER BY f.i
     LOOP
         i := p.i;
         cantidad_st := stock[p.i];
         error := coalesce(errores[p.i], p.error);
         IF error IS NULL THEN
-            SELECT * INTO c FROM qev_linea_calcula(p.cantidad, p.precio, p.iva_en_precio, e.PORCENTAJE_IVA, tasas[p.i],
-                                                   descs[p.i], e.DESCUENTO_TRANSACCION, decs[p.i], exentos[p.i]);
-            precio_um := c.precio_um; descuento_producto := c.descuento_producto; precio_um_neto := c.precio_um_neto;
-            precio_um_iva := c.precio_um_iva; valor_bruto := c.valor_bruto; valor_descuento_p := c.valor_descuento_p;
-            valor_descuento_c := c.valor_descuento_c; valor_neto := c.valor_neto; valor_iva := c.valor_iva;
-            valor_total := c.valor_total;
+            precio_um := p.precio_um; descuento_producto := p.descuento_producto; precio_um_neto := p.precio_um_neto;
+            precio_um_iva := p.precio_um_iva; valor_bruto := p.valor_bruto; valor_descuento_p := p.valor_descuento_p;
+            valor_descuento_c := p.valor_descuento_c; valor_neto := p.valor_neto; valor_iva := p.valor_iva;
+            valor_total := p.valor_total;
             precio_base := p.precio; iva_base := p.iva_en_precio;
         ELSE
             cantidad_st := NULL; precio_um := NULL; descuento_producto := NULL; precio_um_neto := NULL; precio_um_iva := NULL;
