@@ -428,6 +428,10 @@ CREATE OR REPLACE FUNCTION fa_factura_lineas(encabezado FA_FACTURA_ENC, producto
                    valor_neto numeric, valor_iva numeric, valor_total numeric, error text, precio_base numeric,
                    iva_base bpchar)
     LANGUAGE plpgsql STABLE
+    -- Every row it reads (and fa_precios, called inside) is looked up by its key, a probe a line:
+    -- planned without sequential scans, a small catalogue is not read from its start for each line
+    -- (a 200-line invoice of a 200-product catalogue read 40 000 rows of products and units).
+    SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
