@@ -90,18 +90,22 @@ COMMENT ON FUNCTION fa_periodo_facturacion(bpchar, date) IS
 
 -- The next number a range would give: after its last number, the number before its start and the
 -- highest invoice of the series inside it, so a number set back in the series form is never
--- given again. Above NUMERO_FIN: the range has none left.
+-- given again. Above NUMERO_FIN: the range has none left. In PL/pgSQL: its statement's plan is kept
+-- by the connection (as a SQL-language function, which its subquery keeps from being inlined, its
+-- body was planned anew at every invoice's number).
 CREATE OR REPLACE FUNCTION gn_serie_candidato(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                               numero_ini bigint, numero_fin bigint, numero_act bigint) RETURNS bigint
-    LANGUAGE sql STABLE
-BEGIN ATOMIC
-    SELECT greatest(gn_serie_candidato.numero_act, gn_serie_candidato.numero_ini - 1,
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+BEGIN
+    RETURN greatest(gn_serie_candidato.numero_act, gn_serie_candidato.numero_ini - 1,
                     (SELECT max(f.NUMERO_FACTURA) FROM FA_FACTURA_ENC f
                       WHERE f.CODIGO_EMPRESA = gn_serie_candidato.codigo_empresa
                         AND f.CODIGO_SUCURSAL = gn_serie_candidato.codigo_sucursal
                         AND f.CODIGO_SERIE = gn_serie_candidato.codigo_serie
                         AND f.NUMERO_FACTURA BETWEEN gn_serie_candidato.numero_ini AND gn_serie_candidato.numero_fin)) + 1;
-END;
+END
+$funcion$;
 COMMENT ON FUNCTION gn_serie_candidato(bpchar, bpchar, bpchar, bigint, bigint, bigint) IS
     'Next number of an authorised range: after its last number and every invoice inside it';
 
@@ -424,6 +428,10 @@ CREATE OR REPLACE FUNCTION fa_factura_lineas(encabezado FA_FACTURA_ENC, producto
                    valor_neto numeric, valor_iva numeric, valor_total numeric, error text, precio_base numeric,
                    iva_base bpchar)
     LANGUAGE plpgsql STABLE
+    -- Every row it reads (and fa_precios, called inside) is looked up by its key, a probe a line:
+    -- planned without sequential scans, a small catalogue is not read from its start for each line
+    -- (a 200-line invoice of a 200-product catalogue read 40 000 rows of products and units).
+    SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -438,7 +446,6 @@ DECLARE
     exentos   boolean[] := array_fill(false, ARRAY[n]);
     factor    numeric;
     p         record;
-    c         record;
 BEGIN
     IF n = 0 THEN
         RETURN;
@@ -489,30 +496,26 @@ BEGIN
             exentos[p.i] := p.EXENTO_IVA = 'S';
         END IF;
     END LOOP;
-    FOR p IN
-        SELECT f.i, f.precio, f.iva_en_precio, f.error, fa_factura_lineas.cantidades[f.i] AS cantidad
-          FROM fa_precios(e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_MONEDA, e.CODIGO_NIVEL_PRECIO,
-                          fa_factura_lineas.productos, fa_factura_lineas.unidades, stock) f
-         ORDER BY f.i
-    LOOP
-        i := p.i;
-        cantidad_st := stock[p.i];
-        error := coalesce(errores[p.i], p.error);
-        IF error IS NULL THEN
-            SELECT * INTO c FROM qev_linea_calcula(p.cantidad, p.precio, p.iva_en_precio, e.PORCENTAJE_IVA, tasas[p.i],
-                                                   descs[p.i], e.DESCUENTO_TRANSACCION, decs[p.i], exentos[p.i]);
-            precio_um := c.precio_um; descuento_producto := c.descuento_producto; precio_um_neto := c.precio_um_neto;
-            precio_um_iva := c.precio_um_iva; valor_bruto := c.valor_bruto; valor_descuento_p := c.valor_descuento_p;
-            valor_descuento_c := c.valor_descuento_c; valor_neto := c.valor_neto; valor_iva := c.valor_iva;
-            valor_total := c.valor_total;
-            precio_base := p.precio; iva_base := p.iva_en_precio;
-        ELSE
-            cantidad_st := NULL; precio_um := NULL; descuento_producto := NULL; precio_um_neto := NULL; precio_um_iva := NULL;
-            valor_bruto := NULL; valor_descuento_p := NULL; valor_descuento_c := NULL; valor_neto := NULL; valor_iva := NULL;
-            valor_total := NULL; precio_base := NULL; iva_base := NULL;
-        END IF;
-        RETURN NEXT;
-    END LOOP;
+    -- The prices and every line's arithmetic in one statement, its rows the function's (a statement
+    -- a line paid the arithmetic's executor set-up each time, and each column was assigned apart).
+    -- A refused line's figures are not used: it is given a quantity and discounts its arithmetic
+    -- cannot refuse, so only the lines that pass are refused there, as before.
+    RETURN QUERY
+    SELECT f.i, CASE WHEN b.bien THEN stock[f.i] END, CASE WHEN b.bien THEN v.precio_um END,
+           CASE WHEN b.bien THEN v.descuento_producto END, CASE WHEN b.bien THEN v.precio_um_neto END,
+           CASE WHEN b.bien THEN v.precio_um_iva END, CASE WHEN b.bien THEN v.valor_bruto END,
+           CASE WHEN b.bien THEN v.valor_descuento_p END, CASE WHEN b.bien THEN v.valor_descuento_c END,
+           CASE WHEN b.bien THEN v.valor_neto END, CASE WHEN b.bien THEN v.valor_iva END,
+           CASE WHEN b.bien THEN v.valor_total END, coalesce(errores[f.i], f.error),
+           CASE WHEN b.bien THEN f.precio END, CASE WHEN b.bien THEN f.iva_en_precio END
+      FROM fa_precios(e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_MONEDA, e.CODIGO_NIVEL_PRECIO,
+                      fa_factura_lineas.productos, fa_factura_lineas.unidades, stock) f
+     CROSS JOIN LATERAL (SELECT errores[f.i] IS NULL AND f.error IS NULL AS bien) b
+     CROSS JOIN LATERAL qev_linea_calcula(CASE WHEN b.bien THEN fa_factura_lineas.cantidades[f.i] ELSE 1 END, f.precio,
+                                          f.iva_en_precio, e.PORCENTAJE_IVA, tasas[f.i],
+                                          CASE WHEN b.bien THEN descs[f.i] END,
+                                          CASE WHEN b.bien THEN e.DESCUENTO_TRANSACCION END, decs[f.i], exentos[f.i]) v
+     ORDER BY f.i;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_factura_lineas(FA_FACTURA_ENC, bpchar[], bpchar[], numeric[]) IS
