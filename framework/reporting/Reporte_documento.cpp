@@ -214,8 +214,9 @@ public:
 
     bool compone(Resultado& filas, QString& error)
     {
-        if (!copia(filas, error) || !revisaColumnas(error))
+        if (!revisaColumnas(filas, error))
             return false;
+        copia(filas);
         const QRectF pagina = def_.pagina.fullRectPoints();
         const QMarginsF margenes = def_.pagina.marginsPoints();
         area_ = pagina.marginsRemoved(margenes);
@@ -254,41 +255,45 @@ public:
     }
 
 private:
-    bool copia(Resultado& filas, QString& error)
+    // The rows' cells of the columns the report shows, groups or sums (usadas_); the others stay
+    // Null, as nothing reads them.
+    void copia(Resultado& filas)
     {
-        for (int c = 1; c <= filas.columnas(); ++c)
-            columnas_ << Columna{filas.nombreColumna(c).toUpper(), filas.tipo(c), filas.escala(c)};
+        valores_.reserve(filas.filas());
         for (filas.primero(); !filas.eof(); filas.siguiente()) {
-            QList<Celda> fila;
-            for (int c = 1; c <= columnas_.size(); ++c) {
-                Celda celda;
-                celda.nulo = filas.esNulo(c);
+            QList<Celda> fila(columnas_.size());
+            for (const int c : std::as_const(usadas_)) {
+                Celda& celda = fila[c];
+                celda.nulo = filas.esNulo(c + 1);
                 if (!celda.nulo) {
-                    if (columnas_.at(c - 1).tipo == tipos::BYTEA)
-                        celda.bytes = filas.binario(c);
+                    if (columnas_.at(c).tipo == tipos::BYTEA)
+                        celda.bytes = filas.binario(c + 1);
                     else
-                        celda.texto = filas.texto(c);
+                        celda.texto = filas.texto(c + 1);
                 }
-                fila << celda;
             }
             valores_ << fila;
         }
         filas.primero();
-        Q_UNUSED(error);
-        return true;
     }
 
+    // A column by its name in any case; -1 when the query does not return it.
     int indiceColumna(const QString& nombre) const
     {
-        const QString buscado = nombre.toUpper();
-        for (int i = 0; i < columnas_.size(); ++i)
-            if (columnas_.at(i).nombre == buscado)
-                return i;
-        return -1;
+        if (const auto i = indices_.constFind(nombre); i != indices_.cend())
+            return i.value();
+        return indices_.value(nombre.toUpper(), -1);
     }
 
-    bool revisaColumnas(QString& error)
+    // The query's columns, and those the report uses: each must be there.
+    bool revisaColumnas(const Resultado& filas, QString& error)
     {
+        for (int c = 1; c <= filas.columnas(); ++c) {
+            columnas_ << Columna{filas.nombreColumna(c).toUpper(), filas.tipo(c), filas.escala(c)};
+            // The first of a repeated name, as it was looked up before.
+            if (!indices_.contains(columnas_.last().nombre))
+                indices_.insert(columnas_.last().nombre, c - 1);
+        }
         QStringList usadas;
         for (const GrupoReporte& g : def_.grupos)
             usadas << g.columna;
@@ -298,11 +303,15 @@ private:
                     usadas << e.columna;
                 else if (e.tipo == ElementoReporte::Tipo::Grafica)
                     usadas << e.categoria << e.valor << (e.serie.isEmpty() ? e.valor : e.serie);
-        for (const QString& c : std::as_const(usadas))
-            if (indiceColumna(c) < 0) {
+        for (const QString& c : std::as_const(usadas)) {
+            const int i = indiceColumna(c);
+            if (i < 0) {
                 error = QStringLiteral("la consulta del reporte no devuelve la columna %1").arg(c.toUpper());
                 return false;
             }
+            if (!usadas_.contains(i))
+                usadas_ << i;
+        }
         return true;
     }
 
@@ -439,25 +448,57 @@ private:
     }
 
     // An element's font, and its keys for the measures kept (Alto_linea, Parte_lineas): made once
-    // per element of the report, whatever the rows it prints.
+    // per look in the run (Rasgos_fuente), found once per element of a print, whatever the rows it
+    // prints.
     struct Fuente_elemento {
         QFont fuente;
         QString llave;
         QString llaveAncho;
     };
 
+    // What makes an element's font and its width: the same on every print of a report, and on
+    // many elements of one.
+    struct Rasgos_fuente {
+        QString familia;
+        double tamano = 0;
+        double ancho = 0;
+        bool negrita = false;
+        bool cursiva = false;
+        bool subrayado = false;
+        bool operator==(const Rasgos_fuente& o) const
+        {
+            return familia == o.familia && tamano == o.tamano && ancho == o.ancho && negrita == o.negrita
+                && cursiva == o.cursiva && subrayado == o.subrayado;
+        }
+        friend size_t qHash(const Rasgos_fuente& r, size_t semilla = 0)
+        {
+            return qHashMulti(semilla, r.familia, r.tamano, r.ancho, r.negrita, r.cursiva, r.subrayado);
+        }
+    };
+
     const Fuente_elemento& medida(const ElementoReporte& e) const
     {
         auto i = fuentes_.find(&e);
         if (i == fuentes_.end()) {
-            QFont f(e.familia.isEmpty() ? def_.familia : e.familia);
-            f.setPointSizeF(e.tamano > 0 ? e.tamano : def_.tamano);
-            f.setBold(e.negrita);
-            f.setItalic(e.cursiva);
-            f.setUnderline(e.subrayado);
-            f.setHintingPreference(QFont::PreferNoHinting);
-            const QString llave = Llave_fuente(f);
-            i = fuentes_.insert(&e, Fuente_elemento{f, llave, Llave_ancho(llave, e.caja.width())});
+            const Rasgos_fuente rasgos{e.familia.isEmpty() ? def_.familia : e.familia, e.tamano > 0 ? e.tamano : def_.tamano,
+                                       e.caja.width(), e.negrita, e.cursiva, e.subrayado};
+            // Kept for the run, per thread as the measures are (Alto_linea); a font of the system is
+            // the same font all along.
+            thread_local QHash<Rasgos_fuente, Fuente_elemento> hechas;
+            auto hecha = hechas.constFind(rasgos);
+            if (hecha == hechas.cend()) {
+                QFont f(rasgos.familia);
+                f.setPointSizeF(rasgos.tamano);
+                f.setBold(e.negrita);
+                f.setItalic(e.cursiva);
+                f.setUnderline(e.subrayado);
+                f.setHintingPreference(QFont::PreferNoHinting);
+                const QString llave = Llave_fuente(f);
+                if (hechas.size() >= 1024)
+                    hechas.clear();
+                hecha = hechas.insert(rasgos, Fuente_elemento{f, llave, Llave_ancho(llave, rasgos.ancho)});
+            }
+            i = fuentes_.insert(&e, hecha.value());
         }
         return i.value();
     }
@@ -633,16 +674,19 @@ private:
         return Formatea_celda(celda, c, QString());
     }
 
-    void agrega(const QList<PrimitivaReporte>& partes, double arriba)
+    // Moves a band's contents onto the page, `arriba` points below the top of its area.
+    void agrega(QList<PrimitivaReporte>& partes, double arriba)
     {
         const QPointF origen(area_.left(), area_.top() + arriba);
-        for (PrimitivaReporte p : partes) {
+        QList<PrimitivaReporte>& pagina = doc_.paginas_.last();
+        for (PrimitivaReporte& p : partes) {
             p.caja.translate(origen);
             p.linea.translate(origen);
             for (QRectF& r : p.barras)
                 r.translate(origen);
-            doc_.paginas_.last() << p;
+            pagina << std::move(p);
         }
+        partes.clear();
     }
 
     void iniciaPagina(int fila, bool primera)
@@ -696,6 +740,8 @@ private:
     const QString carpeta_;
     const QDateTime momento_;
     QList<Columna> columnas_;
+    QHash<QString, int> indices_;  // by upper-case name
+    QList<int> usadas_;
     QList<QList<Celda>> valores_;
     QList<QHash<QString, Acumulado>> ambitos_;  // one per group level, the report's last
     QList<Llave> totales_;
