@@ -133,6 +133,7 @@ struct Celda {
     QString texto;
     QByteArray bytes;
     bool nulo = true;
+    bool leida = false;
 };
 
 struct Columna {
@@ -216,7 +217,9 @@ public:
     {
         if (!revisaColumnas(filas, error))
             return false;
-        copia(filas);
+        filas_ = &filas;
+        numeroFilas_ = filas.filas();
+        celdas_.resize(qsizetype(numeroFilas_) * columnas_.size());
         const QRectF pagina = def_.pagina.fullRectPoints();
         const QMarginsF margenes = def_.pagina.marginsPoints();
         area_ = pagina.marginsRemoved(margenes);
@@ -226,7 +229,7 @@ public:
         ambitos_.resize(def_.grupos.size() + 1);
         buscaTotales();
 
-        const int n = static_cast<int>(valores_.size());
+        const int n = numeroFilas_;
         const int g = static_cast<int>(def_.grupos.size());
         iniciaPagina(n > 0 ? 0 : -1, true);
         const BandaReporte* detalle = def_.banda(BandaReporte::Tipo::Detalle);
@@ -251,30 +254,28 @@ public:
         coloca(def_.banda(BandaReporte::Tipo::PieReporte), n - 1);
         cierraPagina();
         doc_.registros_ = n;
+        filas.primero();
         return true;
     }
 
 private:
-    // The rows' cells of the columns the report shows, groups or sums (usadas_); the others stay
-    // Null, as nothing reads them.
-    void copia(Resultado& filas)
+    // A row's cell (0-based row and column), read from the rows the first time it is asked for:
+    // only the columns the report shows, groups or sums are read, a group header's once per group.
+    const Celda& celda(int fila, int columna) const
     {
-        valores_.reserve(filas.filas());
-        for (filas.primero(); !filas.eof(); filas.siguiente()) {
-            QList<Celda> fila(columnas_.size());
-            for (const int c : std::as_const(usadas_)) {
-                Celda& celda = fila[c];
-                celda.nulo = filas.esNulo(c + 1);
-                if (!celda.nulo) {
-                    if (columnas_.at(c).tipo == tipos::BYTEA)
-                        celda.bytes = filas.binario(c + 1);
-                    else
-                        celda.texto = filas.texto(c + 1);
-                }
+        Celda& c = celdas_[qsizetype(fila) * columnas_.size() + columna];
+        if (!c.leida) {
+            c.leida = true;
+            filas_->ir(fila);
+            c.nulo = filas_->esNulo(columna + 1);
+            if (!c.nulo) {
+                if (columnas_.at(columna).tipo == tipos::BYTEA)
+                    c.bytes = filas_->binario(columna + 1);
+                else
+                    c.texto = filas_->texto(columna + 1);
             }
-            valores_ << fila;
         }
-        filas.primero();
+        return c;
     }
 
     // A column by its name in any case; -1 when the query does not return it.
@@ -309,15 +310,13 @@ private:
                 error = QStringLiteral("la consulta del reporte no devuelve la columna %1").arg(c.toUpper());
                 return false;
             }
-            if (!usadas_.contains(i))
-                usadas_ << i;
         }
         return true;
     }
 
     QString clave(int fila, int nivel) const
     {
-        const Celda& c = valores_.at(fila).at(indiceColumna(def_.grupos.at(nivel).columna));
+        const Celda& c = celda(fila, indiceColumna(def_.grupos.at(nivel).columna));
         return c.nulo ? QStringLiteral("\x01") : c.texto;
     }
 
@@ -343,7 +342,7 @@ private:
     // group and the groups around it), or every row for the report's and the pages' bands.
     std::pair<int, int> filasDe(const BandaReporte& banda, int fila) const
     {
-        const int n = static_cast<int>(valores_.size());
+        const int n = numeroFilas_;
         if (fila < 0 || n == 0)
             return {0, -1};
         int nivel = -1;
@@ -379,9 +378,8 @@ private:
         const int cSerie = e.serie.isEmpty() ? -1 : indiceColumna(e.serie);
         const auto [desde, hasta] = filasDe(banda, fila);
         for (int i = desde; i <= hasta; ++i) {
-            const QList<Celda>& r = valores_.at(i);
-            const QString categoria = Formatea_celda(r.at(cCategoria), columnas_.at(cCategoria), QString()).trimmed();
-            const QString serie = cSerie < 0 ? e.valor : Formatea_celda(r.at(cSerie), columnas_.at(cSerie), QString()).trimmed();
+            const QString categoria = Formatea_celda(celda(i, cCategoria), columnas_.at(cCategoria), QString()).trimmed();
+            const QString serie = cSerie < 0 ? e.valor : Formatea_celda(celda(i, cSerie), columnas_.at(cSerie), QString()).trimmed();
             qsizetype c = p.categorias.indexOf(categoria);
             if (c < 0) {
                 c = p.categorias.size();
@@ -395,7 +393,7 @@ private:
                 p.series << serie;
                 p.valores.append(QList<std::optional<double>>(p.categorias.size()));
             }
-            const Celda& v = r.at(cValor);
+            const Celda& v = celda(i, cValor);
             if (!v.nulo)
                 p.valores[s][c] = p.valores[s][c].value_or(0) + v.texto.toDouble();
         }
@@ -428,14 +426,14 @@ private:
     void acumula(int fila)
     {
         for (const Llave& t : std::as_const(totales_)) {
-            const Celda* celda = t.columna < 0 ? nullptr : &valores_.at(fila).at(t.columna);
+            const Celda* valor = t.columna < 0 ? nullptr : &celda(fila, t.columna);
             for (auto& ambito : ambitos_) {
                 Acumulado& a = ambito[t.llave];
                 if (t.cuenta) {
-                    if (!celda || !celda->nulo)
+                    if (!valor || !valor->nulo)
                         ++a.cuenta;
-                } else if (celda && !celda->nulo) {
-                    a.suma = Suma_decimal(a.suma, celda->texto);
+                } else if (valor && !valor->nulo) {
+                    a.suma = Suma_decimal(a.suma, valor->texto);
                 }
             }
         }
@@ -536,7 +534,7 @@ private:
         const Columna* columna = nullptr;
         if (!e.columna.isEmpty() && fila >= 0) {
             const int c = indiceColumna(e.columna);
-            celda = &valores_.at(fila).at(c);
+            celda = &this->celda(fila, c);
             columna = &columnas_.at(c);
         }
         switch (e.tipo) {
@@ -741,8 +739,9 @@ private:
     const QDateTime momento_;
     QList<Columna> columnas_;
     QHash<QString, int> indices_;  // by upper-case name
-    QList<int> usadas_;
-    QList<QList<Celda>> valores_;
+    Resultado* filas_ = nullptr;
+    int numeroFilas_ = 0;
+    mutable QList<Celda> celdas_;  // row by row, read when first asked for (celda)
     QList<QHash<QString, Acumulado>> ambitos_;  // one per group level, the report's last
     QList<Llave> totales_;
     mutable QHash<const ElementoReporte*, Fuente_elemento> fuentes_;
