@@ -24,14 +24,42 @@ QString Tipo_formula(FormulaCampo::Tipo tipo)
 // it takes the type of what it is compared with, so a key of char columns, or an integer number,
 // is looked up by its index rather than every row's column converted to text or numeric. Text
 // and whole numbers only (a fraction stays numeric; dates and the like keep their own type).
-bool Toma_tipo_comparado(const QString& antes, const FormulaCampo& f, const ValorReporte& valor)
+// `comparado`: the formula's place follows a comparison (Marcas_consulta).
+bool Toma_tipo_comparado(bool comparado, const FormulaCampo& f, const ValorReporte& valor)
 {
-    if (f.tipo != FormulaCampo::Tipo::Texto
-        && !(f.tipo == FormulaCampo::Tipo::Numero && (valor.esNulo() || valor.esEntero())))
-        return false;
+    return comparado
+        && (f.tipo == FormulaCampo::Tipo::Texto
+            || (f.tipo == FormulaCampo::Tipo::Numero && (valor.esNulo() || valor.esEntero())));
+}
+
+// A formula's place {?NAME} in a report's query.
+struct Marca_formula {
+    qsizetype inicio = 0;
+    qsizetype fin = 0;
+    QString nombre;
+    bool comparado = false;  // right after a comparison operator
+};
+
+// The formula places of a query, found once per query text in the run (a report prints the same
+// query again).
+QList<Marca_formula> Marcas_consulta(const QString& consulta)
+{
+    thread_local QHash<QString, QList<Marca_formula>> halladas;
+    if (const auto i = halladas.constFind(consulta); i != halladas.cend())
+        return i.value();
+    static const QRegularExpression marca(QStringLiteral("\\{\\?([A-Za-z_][A-Za-z0-9_]*)\\}"));
     // The operator stands alone: not the end of "=>", "->" or another operator.
-    static const QRegularExpression comparacion(QStringLiteral("(?<![-<>=!~@#%^&|*+/])(=|<>|!=|<=|>=|<|>)\\s*\\$[0-9]+$"));
-    return comparacion.match(antes).hasMatch();
+    static const QRegularExpression comparacion(QStringLiteral("(?<![-<>=!~@#%^&|*+/])(=|<>|!=|<=|>=|<|>)\\s*$"));
+    QList<Marca_formula> marcas;
+    for (auto it = marca.globalMatch(consulta); it.hasNext();) {
+        const auto m = it.next();
+        marcas << Marca_formula{m.capturedStart(), m.capturedEnd(), m.captured(1),
+                                comparacion.match(QStringView(consulta).left(m.capturedStart())).hasMatch()};
+    }
+    if (halladas.size() >= 64)
+        halladas.clear();
+    halladas.insert(consulta, marcas);
+    return marcas;
 }
 
 // The columns of the report's tables, as "TABLE.COLUMN", from the catalogue.
@@ -73,25 +101,23 @@ bool Reporte_datos::lee(const Reporte_definicion& definicion, const QString& sel
 
     // Formula fields named in the query become bound values $1.., the selection's follow them.
     QList<QVariant> valores;
-    QString consulta = definicion.consulta;
-    static const QRegularExpression marca(QStringLiteral("\\{\\?([A-Za-z_][A-Za-z0-9_]*)\\}"));
+    const QString& consulta = definicion.consulta;
     QString armada;
-    int desde = 0;
-    for (auto it = marca.globalMatch(consulta); it.hasNext();) {
-        const auto m = it.next();
-        const FormulaCampo* f = definicion.formula(m.captured(1));
+    qsizetype desde = 0;
+    for (const Marca_formula& m : Marcas_consulta(consulta)) {
+        const FormulaCampo* f = definicion.formula(m.nombre);
         if (!f) {
-            error = QStringLiteral("la consulta usa la fórmula %1, que el reporte no define").arg(m.captured(1));
+            error = QStringLiteral("la consulta usa la fórmula %1, que el reporte no define").arg(m.nombre);
             return false;
         }
         const ValorReporte valor = formulas.value(f->nombre.toUpper());
         valores << valor.parametro();
         // SQLite numbers its values ?N and has no casts of that form: they compare as bound.
-        armada += consulta.mid(desde, m.capturedStart() - desde) + (enSQLite ? QLatin1Char('?') : QLatin1Char('$'))
+        armada += consulta.mid(desde, m.inicio - desde) + (enSQLite ? QLatin1Char('?') : QLatin1Char('$'))
             + QString::number(valores.size());
-        if (!enSQLite && !Toma_tipo_comparado(armada, *f, valor))
+        if (!enSQLite && !Toma_tipo_comparado(m.comparado, *f, valor))
             armada += QStringLiteral("::") + Tipo_formula(f->tipo);
-        desde = static_cast<int>(m.capturedEnd());
+        desde = m.fin;
     }
     armada += consulta.mid(desde);
 

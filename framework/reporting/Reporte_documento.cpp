@@ -133,6 +133,7 @@ struct Celda {
     QString texto;
     QByteArray bytes;
     bool nulo = true;
+    bool leida = false;
 };
 
 struct Columna {
@@ -214,8 +215,11 @@ public:
 
     bool compone(Resultado& filas, QString& error)
     {
-        if (!copia(filas, error) || !revisaColumnas(error))
+        if (!revisaColumnas(filas, error))
             return false;
+        filas_ = &filas;
+        numeroFilas_ = filas.filas();
+        celdas_.resize(qsizetype(numeroFilas_) * columnas_.size());
         const QRectF pagina = def_.pagina.fullRectPoints();
         const QMarginsF margenes = def_.pagina.marginsPoints();
         area_ = pagina.marginsRemoved(margenes);
@@ -225,7 +229,7 @@ public:
         ambitos_.resize(def_.grupos.size() + 1);
         buscaTotales();
 
-        const int n = static_cast<int>(valores_.size());
+        const int n = numeroFilas_;
         const int g = static_cast<int>(def_.grupos.size());
         iniciaPagina(n > 0 ? 0 : -1, true);
         const BandaReporte* detalle = def_.banda(BandaReporte::Tipo::Detalle);
@@ -250,45 +254,47 @@ public:
         coloca(def_.banda(BandaReporte::Tipo::PieReporte), n - 1);
         cierraPagina();
         doc_.registros_ = n;
+        filas.primero();
         return true;
     }
 
 private:
-    bool copia(Resultado& filas, QString& error)
+    // A row's cell (0-based row and column), read from the rows the first time it is asked for:
+    // only the columns the report shows, groups or sums are read, a group header's once per group.
+    const Celda& celda(int fila, int columna) const
     {
-        for (int c = 1; c <= filas.columnas(); ++c)
-            columnas_ << Columna{filas.nombreColumna(c).toUpper(), filas.tipo(c), filas.escala(c)};
-        for (filas.primero(); !filas.eof(); filas.siguiente()) {
-            QList<Celda> fila;
-            for (int c = 1; c <= columnas_.size(); ++c) {
-                Celda celda;
-                celda.nulo = filas.esNulo(c);
-                if (!celda.nulo) {
-                    if (columnas_.at(c - 1).tipo == tipos::BYTEA)
-                        celda.bytes = filas.binario(c);
-                    else
-                        celda.texto = filas.texto(c);
-                }
-                fila << celda;
+        Celda& c = celdas_[qsizetype(fila) * columnas_.size() + columna];
+        if (!c.leida) {
+            c.leida = true;
+            filas_->ir(fila);
+            c.nulo = filas_->esNulo(columna + 1);
+            if (!c.nulo) {
+                if (columnas_.at(columna).tipo == tipos::BYTEA)
+                    c.bytes = filas_->binario(columna + 1);
+                else
+                    c.texto = filas_->texto(columna + 1);
             }
-            valores_ << fila;
         }
-        filas.primero();
-        Q_UNUSED(error);
-        return true;
+        return c;
     }
 
+    // A column by its name in any case; -1 when the query does not return it.
     int indiceColumna(const QString& nombre) const
     {
-        const QString buscado = nombre.toUpper();
-        for (int i = 0; i < columnas_.size(); ++i)
-            if (columnas_.at(i).nombre == buscado)
-                return i;
-        return -1;
+        if (const auto i = indices_.constFind(nombre); i != indices_.cend())
+            return i.value();
+        return indices_.value(nombre.toUpper(), -1);
     }
 
-    bool revisaColumnas(QString& error)
+    // The query's columns, and those the report uses: each must be there.
+    bool revisaColumnas(const Resultado& filas, QString& error)
     {
+        for (int c = 1; c <= filas.columnas(); ++c) {
+            columnas_ << Columna{filas.nombreColumna(c).toUpper(), filas.tipo(c), filas.escala(c)};
+            // The first of a repeated name, as it was looked up before.
+            if (!indices_.contains(columnas_.last().nombre))
+                indices_.insert(columnas_.last().nombre, c - 1);
+        }
         QStringList usadas;
         for (const GrupoReporte& g : def_.grupos)
             usadas << g.columna;
@@ -298,17 +304,19 @@ private:
                     usadas << e.columna;
                 else if (e.tipo == ElementoReporte::Tipo::Grafica)
                     usadas << e.categoria << e.valor << (e.serie.isEmpty() ? e.valor : e.serie);
-        for (const QString& c : std::as_const(usadas))
-            if (indiceColumna(c) < 0) {
+        for (const QString& c : std::as_const(usadas)) {
+            const int i = indiceColumna(c);
+            if (i < 0) {
                 error = QStringLiteral("la consulta del reporte no devuelve la columna %1").arg(c.toUpper());
                 return false;
             }
+        }
         return true;
     }
 
     QString clave(int fila, int nivel) const
     {
-        const Celda& c = valores_.at(fila).at(indiceColumna(def_.grupos.at(nivel).columna));
+        const Celda& c = celda(fila, indiceColumna(def_.grupos.at(nivel).columna));
         return c.nulo ? QStringLiteral("\x01") : c.texto;
     }
 
@@ -334,7 +342,7 @@ private:
     // group and the groups around it), or every row for the report's and the pages' bands.
     std::pair<int, int> filasDe(const BandaReporte& banda, int fila) const
     {
-        const int n = static_cast<int>(valores_.size());
+        const int n = numeroFilas_;
         if (fila < 0 || n == 0)
             return {0, -1};
         int nivel = -1;
@@ -370,9 +378,8 @@ private:
         const int cSerie = e.serie.isEmpty() ? -1 : indiceColumna(e.serie);
         const auto [desde, hasta] = filasDe(banda, fila);
         for (int i = desde; i <= hasta; ++i) {
-            const QList<Celda>& r = valores_.at(i);
-            const QString categoria = Formatea_celda(r.at(cCategoria), columnas_.at(cCategoria), QString()).trimmed();
-            const QString serie = cSerie < 0 ? e.valor : Formatea_celda(r.at(cSerie), columnas_.at(cSerie), QString()).trimmed();
+            const QString categoria = Formatea_celda(celda(i, cCategoria), columnas_.at(cCategoria), QString()).trimmed();
+            const QString serie = cSerie < 0 ? e.valor : Formatea_celda(celda(i, cSerie), columnas_.at(cSerie), QString()).trimmed();
             qsizetype c = p.categorias.indexOf(categoria);
             if (c < 0) {
                 c = p.categorias.size();
@@ -386,7 +393,7 @@ private:
                 p.series << serie;
                 p.valores.append(QList<std::optional<double>>(p.categorias.size()));
             }
-            const Celda& v = r.at(cValor);
+            const Celda& v = celda(i, cValor);
             if (!v.nulo)
                 p.valores[s][c] = p.valores[s][c].value_or(0) + v.texto.toDouble();
         }
@@ -419,14 +426,14 @@ private:
     void acumula(int fila)
     {
         for (const Llave& t : std::as_const(totales_)) {
-            const Celda* celda = t.columna < 0 ? nullptr : &valores_.at(fila).at(t.columna);
+            const Celda* valor = t.columna < 0 ? nullptr : &celda(fila, t.columna);
             for (auto& ambito : ambitos_) {
                 Acumulado& a = ambito[t.llave];
                 if (t.cuenta) {
-                    if (!celda || !celda->nulo)
+                    if (!valor || !valor->nulo)
                         ++a.cuenta;
-                } else if (celda && !celda->nulo) {
-                    a.suma = Suma_decimal(a.suma, celda->texto);
+                } else if (valor && !valor->nulo) {
+                    a.suma = Suma_decimal(a.suma, valor->texto);
                 }
             }
         }
@@ -439,25 +446,57 @@ private:
     }
 
     // An element's font, and its keys for the measures kept (Alto_linea, Parte_lineas): made once
-    // per element of the report, whatever the rows it prints.
+    // per look in the run (Rasgos_fuente), found once per element of a print, whatever the rows it
+    // prints.
     struct Fuente_elemento {
         QFont fuente;
         QString llave;
         QString llaveAncho;
     };
 
+    // What makes an element's font and its width: the same on every print of a report, and on
+    // many elements of one.
+    struct Rasgos_fuente {
+        QString familia;
+        double tamano = 0;
+        double ancho = 0;
+        bool negrita = false;
+        bool cursiva = false;
+        bool subrayado = false;
+        bool operator==(const Rasgos_fuente& o) const
+        {
+            return familia == o.familia && tamano == o.tamano && ancho == o.ancho && negrita == o.negrita
+                && cursiva == o.cursiva && subrayado == o.subrayado;
+        }
+        friend size_t qHash(const Rasgos_fuente& r, size_t semilla = 0)
+        {
+            return qHashMulti(semilla, r.familia, r.tamano, r.ancho, r.negrita, r.cursiva, r.subrayado);
+        }
+    };
+
     const Fuente_elemento& medida(const ElementoReporte& e) const
     {
         auto i = fuentes_.find(&e);
         if (i == fuentes_.end()) {
-            QFont f(e.familia.isEmpty() ? def_.familia : e.familia);
-            f.setPointSizeF(e.tamano > 0 ? e.tamano : def_.tamano);
-            f.setBold(e.negrita);
-            f.setItalic(e.cursiva);
-            f.setUnderline(e.subrayado);
-            f.setHintingPreference(QFont::PreferNoHinting);
-            const QString llave = Llave_fuente(f);
-            i = fuentes_.insert(&e, Fuente_elemento{f, llave, Llave_ancho(llave, e.caja.width())});
+            const Rasgos_fuente rasgos{e.familia.isEmpty() ? def_.familia : e.familia, e.tamano > 0 ? e.tamano : def_.tamano,
+                                       e.caja.width(), e.negrita, e.cursiva, e.subrayado};
+            // Kept for the run, per thread as the measures are (Alto_linea); a font of the system is
+            // the same font all along.
+            thread_local QHash<Rasgos_fuente, Fuente_elemento> hechas;
+            auto hecha = hechas.constFind(rasgos);
+            if (hecha == hechas.cend()) {
+                QFont f(rasgos.familia);
+                f.setPointSizeF(rasgos.tamano);
+                f.setBold(e.negrita);
+                f.setItalic(e.cursiva);
+                f.setUnderline(e.subrayado);
+                f.setHintingPreference(QFont::PreferNoHinting);
+                const QString llave = Llave_fuente(f);
+                if (hechas.size() >= 1024)
+                    hechas.clear();
+                hecha = hechas.insert(rasgos, Fuente_elemento{f, llave, Llave_ancho(llave, rasgos.ancho)});
+            }
+            i = fuentes_.insert(&e, hecha.value());
         }
         return i.value();
     }
@@ -495,7 +534,7 @@ private:
         const Columna* columna = nullptr;
         if (!e.columna.isEmpty() && fila >= 0) {
             const int c = indiceColumna(e.columna);
-            celda = &valores_.at(fila).at(c);
+            celda = &this->celda(fila, c);
             columna = &columnas_.at(c);
         }
         switch (e.tipo) {
@@ -633,16 +672,19 @@ private:
         return Formatea_celda(celda, c, QString());
     }
 
-    void agrega(const QList<PrimitivaReporte>& partes, double arriba)
+    // Moves a band's contents onto the page, `arriba` points below the top of its area.
+    void agrega(QList<PrimitivaReporte>& partes, double arriba)
     {
         const QPointF origen(area_.left(), area_.top() + arriba);
-        for (PrimitivaReporte p : partes) {
+        QList<PrimitivaReporte>& pagina = doc_.paginas_.last();
+        for (PrimitivaReporte& p : partes) {
             p.caja.translate(origen);
             p.linea.translate(origen);
             for (QRectF& r : p.barras)
                 r.translate(origen);
-            doc_.paginas_.last() << p;
+            pagina << std::move(p);
         }
+        partes.clear();
     }
 
     void iniciaPagina(int fila, bool primera)
@@ -696,7 +738,10 @@ private:
     const QString carpeta_;
     const QDateTime momento_;
     QList<Columna> columnas_;
-    QList<QList<Celda>> valores_;
+    QHash<QString, int> indices_;  // by upper-case name
+    Resultado* filas_ = nullptr;
+    int numeroFilas_ = 0;
+    mutable QList<Celda> celdas_;  // row by row, read when first asked for (celda)
     QList<QHash<QString, Acumulado>> ambitos_;  // one per group level, the report's last
     QList<Llave> totales_;
     mutable QHash<const ElementoReporte*, Fuente_elemento> fuentes_;

@@ -15,6 +15,7 @@
 #include "Manejo_SQL.h"
 #include "Reporte_datos.h"
 #include "Reporte_definicion.h"
+#include "Reporte_documento.h"
 #include "Numeros.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -197,6 +198,78 @@ TEST_F(ImprimeReporte, UnaSegundaImpresionParteLasLineasIgual)
     ASSERT_FALSE(inicio.isEmpty());
     EXPECT_FALSE(inicio.contains(QStringLiteral("columna"))) << inicio.toStdString();
     EXPECT_TRUE(primera.first().contains(QStringLiteral("columna")));
+}
+
+// The pages of a report file written for the case, composed from the sales of EMP01: its detail
+// prints `detalle` (the elements of a band), a footer per branch the sum of MONTO; empty when it
+// cannot be composed.
+QStringList Paginas_compuestas(const QTemporaryDir& carpeta, const QString& detalle)
+{
+    const QString ruta = carpeta.filePath(QStringLiteral("compuesto.rpt"));
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    f.write(QStringLiteral(R"(<reporte fuente="Liberation Sans" tamano="9">
+  <datos><tabla nombre="PRUEBA_VENTA"/><consulta>SELECT * FROM PRUEBA_VENTA WHERE {SELECCION}
+   AND CODIGO_EMPRESA = 'EMP01' ORDER BY CODIGO_SUCURSAL, FECHA_VENTA</consulta></datos>
+  <grupo nombre="sucursal" columna="CODIGO_SUCURSAL"/>
+  <banda tipo="detalle" alto="5">%1</banda>
+  <banda tipo="pie-grupo" grupo="sucursal" alto="5"><total x="0" y="0" ancho="60" alto="4" columna="MONTO" funcion="suma" formato="dinero"/></banda>
+</reporte>)").arg(detalle).toUtf8());
+    f.close();
+    Reporte_definicion definicion;
+    Reporte_datos datos;
+    Reporte_documento documento;
+    QString error;
+    const QHash<QString, ValorReporte> sinFormulas;
+    if (!definicion.lee(ruta, error) || !datos.lee(definicion, QString(), sinFormulas, {}, error)
+        || !documento.compone(definicion, datos.filas, sinFormulas, TITULO, carpeta.path(), error)) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    QStringList paginas;
+    for (int i = 0; i < documento.paginas(); ++i)
+        paginas << documento.textoPagina(i);
+    return paginas;
+}
+
+// The pages hold only what the report names: a column read only by its group and one only summed
+// are there as in the table (a total per branch); the fonts and widths of wrapping fields, kept
+// from one print to the next, are each field's own: a narrower or larger field breaks a long
+// description into more lines than the same text wider or smaller, in whatever order they print.
+TEST_F(ImprimeReporte, LasColumnasYLasFuentesDeCadaCampo)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QStringList conTotales = Paginas_compuestas(carpeta, QString());
+    ASSERT_FALSE(conTotales.isEmpty());
+    const QString textos = conTotales.join(QLatin1Char('\n'));
+    for (const QString& sucursal : {QStringLiteral("00001"), QStringLiteral("00002")})
+        EXPECT_TRUE(textos.split(QLatin1Char('\n')).contains(Formato_numero(
+            Suma_sql(QStringLiteral("monto"), QStringLiteral("codigo_empresa = 'EMP01' AND codigo_sucursal = '%1'").arg(sucursal)),
+            MASCARA_DINERO)))
+            << sucursal.toStdString() << "\n" << textos.toStdString();
+    EXPECT_EQ(textos.split(QLatin1Char('\n')).size(), 2) << textos.toStdString();
+
+    // The lines of the long descriptions of a field of that width and size.
+    const auto lineas = [&](int ancho, double tamano, bool negrita) {
+        const QStringList paginas = Paginas_compuestas(
+            carpeta, QStringLiteral(R"(<campo x="0" y="0" ancho="%1" alto="4" columna="DESCRIPCION" ajuste="si" tamano="%2" negrita="%3"/>)")
+                         .arg(ancho).arg(tamano).arg(negrita ? QStringLiteral("si") : QStringLiteral("no")));
+        return static_cast<int>(paginas.join(QLatin1Char('\n')).split(QLatin1Char('\n')).size());
+    };
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        const int ancha = lineas(180, 9, false);
+        const int angosta = lineas(40, 9, false);
+        const int grande = lineas(180, 16, false);
+        const int gruesa = lineas(40, 9, true);
+        // 72 rows and two totals, every description on one line at least.
+        EXPECT_GE(ancha, 74);
+        EXPECT_GT(angosta, ancha) << vuelta;
+        EXPECT_GT(grande, ancha) << vuelta;
+        EXPECT_GE(gruesa, angosta) << vuelta;
+        EXPECT_EQ(lineas(180, 9, false), ancha) << vuelta;
+    }
 }
 
 TEST_F(ImprimeReporte, LaFormulaDeSeleccionEligeLasFilas)
