@@ -571,25 +571,30 @@ bool selPV_FACTURA::Actualiza_reservas()
     // The columns found once, not at every row.
     const int correlativo = columna(Columna::CORRELATIVO), pendiente = columna(QStringLiteral("PENDIENTE_RESERVA")),
               reservado = columna(QStringLiteral("RESERVADO"));
+    // The correlative as the server wrote it (digits), compared with no text made of it.
     for (int fila = 1; fila <= g->filas(); ++fila)
-        if (g->texto(correlativo, fila).trimmed() != lineas.at(fila - 1).correlativo.trimmed())
+        if (QStringView(g->texto(correlativo, fila)).trimmed() != QLatin1StringView(lineas.at(fila - 1).correlativo.trimmed()))
             return false;
     // Only the cells whose figures changed are written: a cell still showing what the same figure
     // gave it the last time keeps it.
     cifrasMostradas_.resize(g->filas());
-    for (int fila = 1; fila <= g->filas(); ++fila) {
-        const Reserva_PV::Cifras_guardadas& l = lineas.at(fila - 1);
-        Cifras_mostradas& m = cifrasMostradas_[fila - 1];
-        // The read's text is compared as the server wrote it; a figure is made a text only to be written.
-        const auto pon = [&](int col, QByteArrayView cifra, QByteArray& leida, QString& mostrada) {
-            if (!leida.isNull() && cifra == leida && g->texto(col, fila) == mostrada)
-                return;
-            g->ponTexto(col, fila, cifra.isNull() ? QString() : QString::fromUtf8(cifra));
-            leida = cifra.toByteArray();
-            mostrada = g->texto(col, fila);
-        };
-        pon(pendiente, l.pendiente, m.pendiente, m.pendienteMostrado);
-        pon(reservado, l.reservado, m.reservado, m.reservadoMostrado);
+    {
+        // The view hears of the cells written once, at the end, not cell by cell.
+        const ModeloGrid::Llenado llenado(g->modelo());
+        for (int fila = 1; fila <= g->filas(); ++fila) {
+            const Reserva_PV::Cifras_guardadas& l = lineas.at(fila - 1);
+            Cifras_mostradas& m = cifrasMostradas_[fila - 1];
+            // The read's text is compared as the server wrote it; a figure is made a text only to be written.
+            const auto pon = [&](int col, QByteArrayView cifra, QByteArray& leida, QString& mostrada) {
+                if (!leida.isNull() && cifra == leida && g->texto(col, fila) == mostrada)
+                    return;
+                g->ponTexto(col, fila, cifra.isNull() ? QString() : QString::fromUtf8(cifra));
+                leida = cifra.toByteArray();
+                mostrada = g->texto(col, fila);
+            };
+            pon(pendiente, l.pendiente, m.pendiente, m.pendienteMostrado);
+            pon(reservado, l.reservado, m.reservado, m.reservadoMostrado);
+        }
     }
     // What is shown is what is stored: nothing to discard.
     Marca_sin_cambios(Mantenimiento);

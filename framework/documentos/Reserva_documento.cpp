@@ -14,6 +14,7 @@
 #include "Filas_SQL.h"
 #include "Grid.h"
 #include "Lista_seleccion.h"
+#include "Manejo_combo.h"
 #include "Manejo_Grid.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
@@ -24,6 +25,16 @@
 namespace {
 
 const char* const CIFRAS_RESERVA[] = {"CP_UM", "CR_UM", "PR_UM", "CP_ST", "CR_ST", "PR_ST"};
+
+// A box given the text as setText gives it (its undo history and modified mark cleared, the
+// cursor at the end, nothing selected), left alone when it already is so.
+void Pon_texto(QLineEdit* caja, const QString& texto)
+{
+    if (caja->text() == texto && !caja->isModified() && !caja->isUndoAvailable() && !caja->isRedoAvailable()
+        && !caja->hasSelectedText() && caja->cursorPosition() == texto.size())
+        return;
+    caja->setText(texto);
+}
 
 } // namespace
 
@@ -184,7 +195,7 @@ bool Reserva_documento::eventFilter(QObject* objeto, QEvent* evento)
 
 QString Reserva_documento::Codigo(const QComboBox* combo)
 {
-    return combo->currentText().section(QLatin1Char(':'), 0, 0).trimmed();
+    return Codigo_item(combo->currentText());
 }
 
 QString Reserva_documento::Decimales(const QString& producto) const
@@ -283,14 +294,13 @@ void Reserva_documento::Lee()
 
 void Reserva_documento::Elige_producto(const QString& producto)
 {
-    for (int i = 0; i < CODIGO_PRODUCTO->count(); ++i)
-        if (CODIGO_PRODUCTO->itemText(i).section(QLatin1Char(':'), 0, 0).trimmed() == producto.trimmed()) {
-            if (CODIGO_PRODUCTO->currentIndex() == i)
-                Producto_elegido();
-            else
-                CODIGO_PRODUCTO->setCurrentIndex(i);
-            return;
-        }
+    const int i = Indice_codigo(CODIGO_PRODUCTO, producto.trimmed());
+    if (i < 0)
+        return;
+    if (CODIGO_PRODUCTO->currentIndex() == i)
+        Producto_elegido();
+    else
+        CODIGO_PRODUCTO->setCurrentIndex(i);
 }
 
 void Reserva_documento::Producto_elegido()
@@ -419,27 +429,33 @@ bool Reserva_documento::Lee_producto(QList<Cifras_guardadas>* todas)
             leido = Sentencia_ligada{Lectura(todas), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, &rs}.ejecuta();
         const quint64 envio = grabada ? leidaEnvio_ : Envios_hechos();
         // Each row's kind and product are compared as the server wrote them, no text made of them:
-        // every line and reservation of the document is gone through at each reservation.
+        // every line and reservation of the document is gone through at each reservation, by
+        // index over the read's one result set; the reader stands on a row only to make texts.
         const QByteArray buscado = producto.toUtf8();
-        for (rs.primero(); leido && !rs.eof(); rs.siguiente()) {
-            const bool delProducto = QByteArrayView(PQgetvalue(rs.actual(), rs.fila(), 18)).trimmed() == buscado;
-            if (qstrcmp(PQgetvalue(rs.actual(), rs.fila(), 0), "2") == 0) {
-                if (delProducto)
+        const PGresult* r = leido ? rs.actual() : nullptr;
+        const int filas = r ? PQntuples(r) : 0;
+        if (todas)
+            todas->reserve(todas->size() + filas);
+        for (int i = 0; i < filas; ++i) {
+            const bool delProducto = QByteArrayView(PQgetvalue(r, i, 18), PQgetlength(r, i, 18)).trimmed() == buscado;
+            if (*PQgetvalue(r, i, 0) == '2' && PQgetlength(r, i, 0) == 1) {
+                if (delProducto) {
+                    rs.ir(i);
                     reservas << QStringList{rs.texto(11), rs.texto(12), rs.texto(13), rs.texto(14), rs.texto(15)};
+                }
                 continue;
             }
             if (todas) {
                 // The figures as the server wrote them: the read is kept (vigente_) past the caller's use.
-                const auto cifra = [&rs](int columna) {
-                    return PQgetisnull(rs.actual(), rs.fila(), columna - 1)
-                        ? QByteArrayView()
-                        : QByteArrayView(PQgetvalue(rs.actual(), rs.fila(), columna - 1),
-                                         PQgetlength(rs.actual(), rs.fila(), columna - 1));
+                const auto cifra = [r, i](int columna) {
+                    return PQgetisnull(r, i, columna - 1) ? QByteArrayView()
+                                                          : QByteArrayView(PQgetvalue(r, i, columna - 1), PQgetlength(r, i, columna - 1));
                 };
-                *todas << Cifras_guardadas{rs.texto(2), cifra(8), cifra(7)};
+                *todas << Cifras_guardadas{cifra(2), cifra(8), cifra(7)};
             }
             if (!delProducto)
                 continue;
+            rs.ir(i);
             lineas << QStringList{rs.texto(4), rs.texto(5), rs.texto(6), rs.texto(7), rs.texto(8)};
             if (decimales.isEmpty())
                 decimales = rs.texto(10) == QLatin1String("t") ? Valor_campo(rs, 9) : QStringLiteral("5");
@@ -471,11 +487,12 @@ bool Reserva_documento::Lee_producto(QList<Cifras_guardadas>* todas)
         UM_SOLICITADA->setCurrentIndex(UM_SOLICITADA->count() > 0 ? 0 : -1);
     }
     // The figures and the unit of the first line, or nothing (setting a box's text clears what it
-    // held, its undo history and its modified mark, as clearing it first would).
+    // held, its undo history and its modified mark, as clearing it first would; a box already so
+    // is left alone: the save's read and the product chosen next mostly show the same unit).
     if (!lineas.isEmpty()) {
         const QStringList& l = lineas.first();
         Muestra_cifras(l.at(1), l.at(2), l.at(3), l.at(4));
-        CODIGO_UM->setText(UM_SOLICITADA->currentText());
+        Pon_texto(CODIGO_UM, UM_SOLICITADA->currentText());
     } else {
         for (QLabel* l : std::as_const(cifras_))
             l->clear();
@@ -496,13 +513,17 @@ void Reserva_documento::Muestra_reservas(const QList<QStringList>& reservas)
         for (int fila = 2; fila <= filas; ++fila)
             Nueva_fila(RESERVA, false);
     }
-    // Its cells are locked (no editor to refresh): a cell already showing the text keeps it.
-    for (int fila = 1; fila <= filas; ++fila)
-        for (int c = 1; c <= 5; ++c) {
-            const QString texto = fila <= reservas.size() ? reservas.at(fila - 1).at(c - 1) : QString();
-            if (RESERVA->texto(c, fila) != texto)
-                RESERVA->ponTexto(c, fila, texto);
-        }
+    // Its cells are locked (no editor to refresh): a cell already showing the text keeps it. The
+    // view hears of the cells written once, at the end, not cell by cell.
+    {
+        const ModeloGrid::Llenado llenado(RESERVA->modelo());
+        for (int fila = 1; fila <= filas; ++fila)
+            for (int c = 1; c <= 5; ++c) {
+                const QString texto = fila <= reservas.size() ? reservas.at(fila - 1).at(c - 1) : QString();
+                if (RESERVA->texto(c, fila) != texto)
+                    RESERVA->ponTexto(c, fila, texto);
+            }
+    }
     // At the top, the first cell in view, as a grid emptied and filled again shows it.
     const bool enPrimera = RESERVA->currentIndex() == RESERVA->model()->index(0, 0);
     RESERVA->ponCeldaActiva(1, 1);

@@ -87,13 +87,12 @@ public:
 
     // The lines' products read again for the shown document; the product chosen before stays chosen.
     void Lee();
-    // A stored line's correlative with its pending and reserved stock figures. The figures are the
-    // read's own text as the server wrote it (null for a null), not copied: they stay valid until
-    // the tab reads again, and a caller comparing them with what it showed makes a text of the few
-    // that changed only.
+    // A stored line's correlative with its pending and reserved stock figures, each the read's own
+    // text as the server wrote it (null for a null), not copied: they stay valid until the tab
+    // reads again, and a caller comparing them with what it showed makes a text of the few that
+    // changed only.
     struct Cifras_guardadas {
-        QString correlativo;
-        QByteArrayView pendiente, reservado;
+        QByteArrayView correlativo, pendiente, reservado;
     };
     // The till's: the chosen product's units, figures and reservations read again in the same
     // statement as every stored line's figures (into `todas`, in the lines' order). False when the

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QMenu>
 #include <QTableWidget>
+#include <QSet>
 #include <QTest>
 
 #include "BaseDatosPrueba.h"
@@ -654,6 +655,96 @@ TEST_F(FormaVentaPV, ReservaConTeclasYEnterSinCantidad)
                           .arg(numero)),
               QStringLiteral("ARR001=1"));
     EXPECT_EQ(f->pestanas().tabs()->currentIndex(), f->pestanas().indice(Forma_venta::RESERVA));
+}
+
+// After a reservation the tab and the lines show what a fresh read shows: the quantity box empty,
+// the unit box the chosen line's unit with no undo history nor modified mark (a unit typed over
+// is put back when a product is chosen), the reservations' grid and the lines' reserved and
+// pending cells as stored, and the views told of every cell written.
+TEST_F(FormaVentaPV, ReservaMuestraLoGuardado)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    const QString numero = Pedido_escaneado(f, QStringLiteral("5550009-K"), {QStringLiteral("ARR001"), QStringLiteral("LEC001")});
+    Sin_mensajes();
+    Grid* g = f->lineas()->grid();
+    ASSERT_EQ(g->filas(), 3);   // the rice brings its associated product
+    Tecla(Qt::Key_F11);
+    Reserva_PV* r = f->reserva();
+    // The cells each view was told of, as (row, column) from 1.
+    QSet<QPair<int, int>> avisadas, avisadasLineas;
+    const auto escucha = [](QAbstractItemModel* m, QSet<QPair<int, int>>& celdas) {
+        return QObject::connect(m, &QAbstractItemModel::dataChanged, m, [&celdas](const QModelIndex& a, const QModelIndex& b) {
+            for (int fila = a.row(); fila <= b.row(); ++fila)
+                for (int c = a.column(); c <= b.column(); ++c)
+                    celdas.insert({fila + 1, c + 1});
+        });
+    };
+    const QMetaObject::Connection c1 = escucha(r->grid()->model(), avisadas), c2 = escucha(g->model(), avisadasLineas);
+    r->Elige_producto(QStringLiteral("LEC001"));
+    Elige(r->bodega(), QStringLiteral("B01"));
+    Elige(r->ubicacion(), QStringLiteral("REF-01"));
+    r->cantidad()->setFocus();
+    Teclea(QStringLiteral("1"));   // the line's whole quantity
+    Tecla(Qt::Key_Return);
+    Sin_mensajes();
+    ASSERT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(RESERVA_ST) FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = %1"
+                                     " AND CODIGO_PRODUCTO = 'LEC001'").arg(numero)),
+              QStringLiteral("1"));
+    EXPECT_EQ(r->producto()->currentText().left(6), QStringLiteral("LEC001"));
+    EXPECT_TRUE(r->cantidad()->text().isEmpty());
+    EXPECT_EQ(r->unidad()->text(), QStringLiteral("UNI"));
+    EXPECT_FALSE(r->unidad()->isModified());
+    EXPECT_EQ(r->cifra(QStringLiteral("CR_UM"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(r->cifra(QStringLiteral("PR_UM"))->text(), QStringLiteral("0"));
+    ASSERT_EQ(r->grid()->filas(), 1);
+    EXPECT_EQ(r->grid()->texto(2, 1), QStringLiteral("REF-01"));
+    EXPECT_EQ(r->grid()->texto(3, 1), QStringLiteral("UNI"));
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_TRUE(avisadas.contains({1, c})) << "reservation cell " << c;
+    // The milk's line shows its reserved and pending figures as stored, and its view heard of them.
+    const int pendiente = f->columna(QStringLiteral("PENDIENTE_RESERVA")), reservado = f->columna(QStringLiteral("RESERVADO"));
+    ASSERT_EQ(g->texto(3, 3), QStringLiteral("LEC001"));
+    EXPECT_EQ(g->texto(reservado, 3).toDouble(), 1.0);
+    EXPECT_EQ(g->texto(pendiente, 3).toDouble(), 0.0);
+    EXPECT_FALSE(g->texto(pendiente, 3).isEmpty());
+    EXPECT_TRUE(avisadasLineas.contains({3, reservado}));
+    EXPECT_TRUE(avisadasLineas.contains({3, pendiente}));
+    EXPECT_EQ(g->texto(reservado, 1).toDouble(), 0.0);
+    EXPECT_EQ(g->texto(pendiente, 1).toDouble(), 1.0);
+
+    // The unit typed over with the same text and a quantity typed, then another product chosen:
+    // both boxes as read (the unit's undo history and modified mark gone too), the grid emptied
+    // (its view told), the figures the rice's.
+    avisadas.clear();
+    r->unidad()->setFocus();
+    r->unidad()->selectAll();
+    Teclea(QStringLiteral("UNI"));
+    ASSERT_EQ(r->unidad()->text(), QStringLiteral("UNI"));
+    ASSERT_TRUE(r->unidad()->isModified());
+    ASSERT_TRUE(r->unidad()->isUndoAvailable());
+    r->cantidad()->setText(QStringLiteral("5"));
+    r->Elige_producto(QStringLiteral("ARR001"));
+    EXPECT_EQ(r->unidad()->text(), QStringLiteral("UNI"));
+    EXPECT_FALSE(r->unidad()->isModified());
+    EXPECT_FALSE(r->unidad()->isUndoAvailable());
+    EXPECT_EQ(r->unidad()->cursorPosition(), 3);
+    EXPECT_TRUE(r->cantidad()->text().isEmpty());
+    EXPECT_EQ(r->cifra(QStringLiteral("CR_UM"))->text(), QStringLiteral("0"));
+    ASSERT_EQ(r->grid()->filas(), 1);
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_TRUE(r->grid()->texto(c, 1).isEmpty()) << c;
+        EXPECT_TRUE(avisadas.contains({1, c})) << "reservation cell " << c;
+    }
+    // And the milk again: its stored reservation, from the read the save made.
+    r->Elige_producto(QStringLiteral("LEC001"));
+    EXPECT_EQ(r->grid()->texto(2, 1), QStringLiteral("REF-01"));
+    EXPECT_EQ(r->cifra(QStringLiteral("PR_UM"))->text(), QStringLiteral("0"));
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    Sin_mensajes();
 }
 
 // An Aceptar that sends no line (the customer's telephone alone, then nothing at all) refreshes
