@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include <charconv>
 #include <utility>
 
 #include "Cuadros_venta.h"
@@ -42,13 +43,28 @@ QList<QPair<QString, QVariant>> Cabecera_venta::llave_numero(const QString& nume
 
 Sentencia_ligada Cabecera_venta::llamada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores)
 {
+    // Every line saved builds one: the text is written once into a buffer of its size, each
+    // placeholder's digits in place (no list of pieces joined, no string per number).
     Sentencia_ligada sentencia;
-    QStringList argumentos;
-    for (const auto& [nombre, valor] : valores) {
-        sentencia.valores << valor;
-        argumentos << nombre + QStringLiteral(" => $") + QString::number(sentencia.valores.size());
+    sentencia.valores.reserve(valores.size());
+    qsizetype largo = inicio.size() + 2;
+    for (const auto& par : valores)
+        largo += par.first.size() + 12;
+    QString& texto = sentencia.texto;
+    texto.reserve(largo);
+    texto += inicio;
+    texto += QLatin1Char('(');
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        if (i > 0)
+            texto += QLatin1String(", ");
+        texto += valores.at(i).first;
+        texto += QLatin1String(" => $");
+        char digitos[24];
+        const auto fin = std::to_chars(digitos, digitos + sizeof digitos, i + 1).ptr;
+        texto += QLatin1String(digitos, fin - digitos);
+        sentencia.valores << valores.at(i).second;
     }
-    sentencia.texto = inicio + QLatin1Char('(') + argumentos.join(QStringLiteral(", ")) + QLatin1Char(')');
+    texto += QLatin1Char(')');
     return sentencia;
 }
 

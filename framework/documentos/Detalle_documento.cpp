@@ -17,6 +17,7 @@
 #include "Grid.h"
 #include "Lineas_documento.h"
 #include "Manejo_Grid.h"
+#include "Manejo_Listas.h"
 #include "Mensajes.h"
 #include "Seleccion_documento.h"
 #include "Sesion.h"
@@ -55,7 +56,7 @@ Detalle_documento::Detalle_documento(Declaracion declaracion, Pasos_lineas& paso
     : QObject(forma),
       d_(std::move(declaracion)),
       columnas_linea_(Columnas_linea(d_.lineas)),
-      bloqueadas_(Columnas_bloqueadas(d_.lineas)),
+      bloqueadas_(Lista_numeros(Columnas_bloqueadas(d_.lineas))),
       pasos_(pasos),
       g_(std::move(ganchos)),
       forma_(forma)
@@ -173,7 +174,7 @@ void Detalle_documento::Bloquea_lineas()
         return;
     // Only the quantity (and what the member unlocks) is ever typed.
     const bool edita = this->edita();
-    Bloquea_grid(grid_, !edita, edita ? bloqueadas_ : QString(), QString());
+    Bloquea_grid(grid_, !edita, edita ? bloqueadas_ : QList<int>(), QList<int>());
     if (etiquetas_)
         etiquetas_->Desbloquea();
     pasos_.Bloquea_propios(g_.modo());

@@ -106,7 +106,7 @@ private:
 
     const Declaracion d_;
     const ColumnasLinea columnas_linea_;   // the template's own columns, found by name
-    const QString bloqueadas_;             // the columns locked in Agregar and Modificar
+    const QList<int> bloqueadas_;          // the columns locked in Agregar and Modificar (read once)
     Pasos_lineas& pasos_;
     Ganchos g_;
     QWidget* forma_;

@@ -405,11 +405,13 @@ void Entrada_linea::lista(int indice)
 
 void Entrada_linea::limpia()
 {
-    // A box already empty is left as it is (clearing it again redoes its display and input method).
+    // A box or the description already empty is left as it is (clearing it again redoes its
+    // display, its size hint and its input method; a save clears the entry twice).
     for (QLineEdit* caja : {PRODUCTO, UM, CANTIDAD})
         if (!caja->text().isEmpty())
             caja->clear();
-    desPRODUCTO->clear();
+    if (!desPRODUCTO->text().isEmpty())
+        desPRODUCTO->clear();
     if (CODIGO_VENDEDOR)
         CODIGO_VENDEDOR->setText(vendedorOmision);
     g_.limpia();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <charconv>
 #include <utility>
 
 #include "Caja_codigo.h"
@@ -33,6 +34,27 @@ const char* const NOMBRES_MONTOS[] = {
     "BRUTO_MC",    "DESC_MC_P",         "DESC_MC_C",         "NETO_MC",    "IVA_MC",    "TOTAL_MC",
     "BRUTO_MD",    "DESC_MD_P",         "DESC_MD_C",         "NETO_MD",    "IVA_MD",    "TOTAL_MD",
     "TASA_CLIENTE", "TASA_DOLAR"};
+
+// A label's figure as a number: what QString::toDouble gives for it (both parse to the nearest
+// double), without its locale machinery, which every line saved paid for each total shown.
+double Numero_etiqueta(const QString& texto)
+{
+    const QString n = Linea_Grid::Numero(texto);
+    char cifras[64];
+    const qsizetype largo = n.size();
+    if (largo == 0 || largo >= qsizetype(sizeof cifras))
+        return n.toDouble();
+    for (qsizetype i = 0; i < largo; ++i) {
+        const char16_t c = n.at(i).unicode();
+        if (c > 0x7f)
+            return n.toDouble();
+        cifras[i] = char(c);
+    }
+    const char* inicio = cifras[0] == '+' ? cifras + 1 : cifras;
+    double valor = 0;
+    const auto [fin, error] = std::from_chars(inicio, cifras + largo, valor);
+    return error == std::errc() && fin == cifras + largo ? valor : n.toDouble();
+}
 
 } // namespace
 
@@ -292,7 +314,7 @@ double Montos_venta::numero(int i)
     Leido& l = leidos_[std::size_t(i)];
     const QString texto = monto(i)->text();
     if (!l.valido || texto != l.texto) {
-        l.numero = Linea_Grid::Numero(texto).toDouble();
+        l.numero = Numero_etiqueta(texto);
         l.texto = texto;
         l.valido = true;
     }

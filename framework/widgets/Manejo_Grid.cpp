@@ -333,16 +333,22 @@ bool Valida_fila(Grid* grid, int fila, const QString& columnas, bool recorta, QT
 
 void Bloquea_grid(Grid* grid, bool bloquea, const QString& columnas, const QString& filas)
 {
+    if (grid)
+        Bloquea_grid(grid, bloquea, Lista_numeros(columnas), Lista_numeros(filas));
+}
+
+void Bloquea_grid(Grid* grid, bool bloquea, const QList<int>& columnas, const QList<int>& filas)
+{
     if (!grid)
         return;
     ModeloGrid* m = grid->modelo();
     // A listed column stays locked in the rows added later too. Each cell takes its final lock
     // once (a row already so is only read: a form locks its lines again at every save).
     QList<bool> columnasFijas(m->columnas() + 1, false), filasFijas(m->filas() + 1, false);
-    for (int c : Lista_numeros(columnas))
+    for (int c : columnas)
         if (c >= 1 && c <= m->columnas())
             columnasFijas[c] = true;
-    for (int f : Lista_numeros(filas))
+    for (int f : filas)
         if (f >= 1 && f <= m->filas())
             filasFijas[f] = true;
     m->ponBloqueos(bloquea, columnasFijas, filasFijas);

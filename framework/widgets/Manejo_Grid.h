@@ -59,6 +59,9 @@ bool Fila_vacia(Grid* grid, int fila, bool recorta, int primera, int ultima);
 bool Valida_fila(Grid* grid, int fila, const QString& columnas, bool recorta, QTabWidget* pestanas, int indicePestana,
                  bool posiciona);
 void Bloquea_grid(Grid* grid, bool bloquea, const QString& columnas, const QString& filas);
+// The same with the columns and rows as numbers (a form that locks its lines at every save parses
+// its list once).
+void Bloquea_grid(Grid* grid, bool bloquea, const QList<int>& columnas, const QList<int>& filas);
 
 // The cell's text up to its first separator (":" when blank, written back), or all of it.
 QString Codigo_celda(Grid* grid, int columna, int fila, QString& separador);

@@ -542,6 +542,16 @@ TEST_F(FormaFactura, TasasDeReferenciaYSusAyudas)
     EXPECT_EQ(texto("MONTO_TOTAL"), total);
     EXPECT_EQ(texto("TOTAL_DOC"), total);
     EXPECT_EQ(texto("TOTAL_MD"), dolares);
+    // Figures of thousands: the labels show them grouped, and the conversion reads them whole (not
+    // up to the first comma), at the rate shown (0.125).
+    ASSERT_EQ(texto("TASA_DOLAR"), QStringLiteral("0.1250000"));
+    f.montos().pon({QStringLiteral("10714.32"), QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("10714.32"),
+                    QStringLiteral("1285.76"), QStringLiteral("12000.08")});
+    EXPECT_EQ(texto("TOTAL_DOC"), QStringLiteral("12,000.08"));
+    EXPECT_EQ(texto("TOTAL_MD"), QStringLiteral("1,500.01"));
+    EXPECT_EQ(texto("BRUTO_MD"), QStringLiteral("1,339.29"));
+    EXPECT_EQ(texto("NETO_MD"), QStringLiteral("1,339.29"));
+    EXPECT_EQ(texto("DESC_MD_P"), QStringLiteral("0.00"));
     Datos(QStringLiteral("UPDATE GN_MONEDA SET TASA_EQUIVALENTE_A_BASE = 7.75 WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_MONEDA = 'USD'"));
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos(TipoMensaje::Error).join(QLatin1Char('\n')).toStdString();
 }
