@@ -239,8 +239,22 @@ void selPV_FACTURA::Genera_Factura()
         Refresca(secuencia, findChild<QCheckBox*>(QStringLiteral("Facturado")));
         return;
     }
+    // The issued document is no longer worked on: in Consultar the refill only chooses the first
+    // row, which the new transaction replaces at once, so that one is not read to be shown. The
+    // new transaction's first reads go with the list's, in one round trip: the refill takes the
+    // list's rows, the clearing that follows the rest, while nothing else was sent between.
+    Pon_modo(MODO_CONSULTAR);
+    if (!Columnas_propias())
+        Datos_seleccion();
+    Sentencia_ligada lista;
+    Lectura_llena(lista);
+    Anticipa(QList<Sentencia_ligada>{lista} << Lecturas_nuevo());
     ActualizaLista(false);
     Opciones_click(QStringLiteral("Agregar"));
+    Olvida_anticipadas();
+    // Agregar refused: the row chosen is shown, as the refill shows it.
+    if (modo() != MODO_AGREGAR)
+        Consulta_Registro();
 }
 
 void selPV_FACTURA::Formato_Factura(const QString& destino)

@@ -25,6 +25,11 @@ Sentencia_ligada Lectura_cliente_omision(Resultado* destino)
             {servicios().ID_EMPRESA()}, destino};
 }
 
+QString Moneda_cliente_omision()
+{
+    return QStringLiteral("(Select RTrim(CODIGO_MONEDA) From PV_CLIENTE_OMISION Where CODIGO_EMPRESA = $1)");
+}
+
 void Toma_cliente_omision(Resultado& rs)
 {
     Omision_cliente_PV& o = Omision();

@@ -23,3 +23,5 @@ void Lee_Cliente_Omision();
 // from its rows (none when it failed or found none).
 Sentencia_ligada Lectura_cliente_omision(Resultado* destino);
 void Toma_cliente_omision(Resultado& rs);
+// The defaults' currency as an SQL expression of the company ($1), for a read that goes with them.
+QString Moneda_cliente_omision();

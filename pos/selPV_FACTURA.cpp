@@ -695,8 +695,10 @@ void selPV_FACTURA::Limpiar()
     // The currencies set below after the template's clearing have their rates read once, at the end.
     const Montos_venta::Diferidas diferidas(montos());
     omisionLeida_.reset();
+    tasasLeidas_.reset();
     Forma_venta::Limpiar();
     const std::shared_ptr<Resultado> leidas = std::exchange(omisionLeida_, nullptr);
+    const std::shared_ptr<Resultado> tasas = std::exchange(tasasLeidas_, nullptr);
     encabezadoGuardado_.clear();
     clienteGuardado_.clear();
     cifrasMostradas_.clear();
@@ -719,12 +721,16 @@ void selPV_FACTURA::Limpiar()
     }
     if (!o.nivelPrecio.isEmpty())
         Busca_combo(cuadros().lista(QStringLiteral("CODIGO_NIVEL_PRECIO")), o.nivelPrecio + QLatin1Char(':'), true);
+    // The rates of the defaults' currency came with them: the boxes set to it read none at the end.
+    if (leidas && tasas)
+        montos().toma_tasas(*tasas);
 }
 
 QList<Sentencia_ligada> selPV_FACTURA::Lecturas_al_agregar()
 {
     omisionLeida_ = std::make_shared<Resultado>();
-    return {Lectura_cliente_omision(omisionLeida_.get())};
+    tasasLeidas_ = std::make_shared<Resultado>();
+    return {Lectura_cliente_omision(omisionLeida_.get()), montos().lectura_tasas_de(Moneda_cliente_omision(), tasasLeidas_.get())};
 }
 
 void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)

@@ -112,9 +112,9 @@ private:
         QString pendienteMostrado, reservadoMostrado;
     };
     QList<Cifras_mostradas> cifrasMostradas_;
-    // The new customers' defaults as a new document's clearing read them with the salesperson
-    // (none when it did not read them).
-    std::shared_ptr<Resultado> omisionLeida_;
+    // The new customers' defaults as a new document's clearing read them with the salesperson,
+    // and the rates of their currency (none when it did not read them).
+    std::shared_ptr<Resultado> omisionLeida_, tasasLeidas_;
     // What the header's read brought for the document being read: the customer's telephone and
     // the login's till rights.
     std::optional<QString> telefonoLeido_;

@@ -202,12 +202,18 @@ bool Forma_documento::ActualizaLista(bool muestra)
     if (!Columnas_propias())
         Datos_seleccion();
     // The first document is shown next: the one first before the refill has its reads sent with
-    // the list's, taken when it is still first (Anticipa), forgotten once this ends.
-    const auto olvida = qScopeGuard([] { Olvida_anticipadas(); });
+    // the list's, taken when it is still first (Anticipa), forgotten once this ends. Reads the
+    // caller sent ahead with the list's are the caller's to forget.
+    bool anticipadas = false;
+    const auto olvida = qScopeGuard([&anticipadas] {
+        if (anticipadas)
+            Olvida_anticipadas();
+    });
     if (Registros->cuenta() > 0 && (modo() != MODO_CONSULTAR || muestra)) {
         const QList<Sentencia_ligada> documento = Lecturas_documento(Registros->texto(1, 1).trimmed().remove(QLatin1Char(',')));
         Sentencia_ligada lista;
         if (!documento.isEmpty()) {
+            anticipadas = true;
             Lectura_llena(lista);
             Anticipa(QList<Sentencia_ligada>{lista} << documento);
         }

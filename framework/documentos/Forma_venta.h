@@ -289,6 +289,10 @@ protected:
     // What a new document's clearing reads besides the salesperson whose login is the user's (the
     // member's defaults for a new document), sent in the same round trip; none by default.
     virtual QList<Sentencia_ligada> Lecturas_al_agregar() { return {}; }
+    // All a new document's clearing reads in its one round trip: the salesperson (its rows to
+    // `vendedor`, when given), then Lecturas_al_agregar. A caller that sends them ahead (Anticipa)
+    // with a read of its own has them taken by the clearing that follows at once.
+    QList<Sentencia_ligada> Lecturas_nuevo(Resultado* vendedor = nullptr);
     // The control that takes the focus when a tab is shown, when it is not the template's; none by default.
     virtual QWidget* Foco_pestana(Pestana p) { Q_UNUSED(p); return nullptr; }
     // The header's values for the header procedure, after the key and the number (a member adds its own).

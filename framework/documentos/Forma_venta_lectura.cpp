@@ -115,6 +115,14 @@ QList<Sentencia_ligada> Forma_venta::Lecturas_documento(const QString& numero)
     return cabecera_.lecturas(numero);
 }
 
+QList<Sentencia_ligada> Forma_venta::Lecturas_nuevo(Resultado* vendedor)
+{
+    return QList<Sentencia_ligada>{{QStringLiteral("Select CODIGO_VENDEDOR, NOMBRE_VENDEDOR From ") + v_.catalogos.vendedores
+                                        + QStringLiteral(" Where USUARIO = suser_sname() And CODIGO_EMPRESA = $1 Order By CODIGO_VENDEDOR"),
+                                    {servicios().ID_EMPRESA()}, vendedor}}
+           + Lecturas_al_agregar();
+}
+
 void Forma_venta::Limpiar()
 {
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
@@ -141,14 +149,7 @@ void Forma_venta::Limpiar()
     QString vendedor, nombreVendedor;
     if (modo() == MODO_AGREGAR) {
         Resultado rs;
-        if (!Limpia_para_mostrar()
-            && Consultas_propias(QList<Sentencia_ligada>{{QStringLiteral("Select CODIGO_VENDEDOR, NOMBRE_VENDEDOR From ")
-                                                              + v_.catalogos.vendedores
-                                                              + QStringLiteral(" Where USUARIO = suser_sname() And CODIGO_EMPRESA = $1"
-                                                                               " Order By CODIGO_VENDEDOR"),
-                                                          {servicios().ID_EMPRESA()}, &rs}}
-                                 + Lecturas_al_agregar())
-            && !rs.eof()) {
+        if (!Limpia_para_mostrar() && Consultas_propias(Lecturas_nuevo(&rs)) && !rs.eof()) {
             vendedor = rs.texto(1).trimmed();
             nombreVendedor = rs.texto(2).trimmed();
         }

@@ -290,14 +290,38 @@ void Montos_venta::cambio()
 
 QString Montos_venta::lectura_tasas() const
 {
-    // $1 the company, $2 the document's currency, $3 the customer's, $4 the dollar's: each one's
-    // rate to the base currency (1 when the table lacks it), then the document's rate divided by
-    // the customer's and by the dollar's, to seven decimals.
+    // $1 the company, $2 the document's currency, $3 the customer's, $4 the dollar's.
+    return tasas_de(QStringLiteral("$2"), QStringLiteral("$3"), QStringLiteral("$4"));
+}
+
+QString Montos_venta::tasas_de(const QString& documento, const QString& cliente, const QString& dolar) const
+{
+    // Each currency's rate to the base currency (1 when the table lacks it), then the document's
+    // rate divided by the customer's and by the dollar's, to seven decimals.
     const QString tasa = QStringLiteral("(Select TASA_EQUIVALENTE_A_BASE From %1 Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = %2)")
                              .arg(f_.monedas, QStringLiteral("%1"));
     return QStringLiteral("Select d, c, u, round(d / nullif(c, 0), 7), round(d / nullif(u, 0), 7) From (Select coalesce(%1, 1) d,"
                           " coalesce(%2, 1) c, coalesce(%3, 1) u) t")
-        .arg(tasa.arg(QStringLiteral("$2")), tasa.arg(QStringLiteral("$3")), tasa.arg(QStringLiteral("$4")));
+        .arg(tasa.arg(documento), tasa.arg(cliente), tasa.arg(dolar));
+}
+
+Sentencia_ligada Montos_venta::lectura_tasas_de(const QString& moneda, Resultado* destino) const
+{
+    // $2 the dollar box's currency.
+    return {QStringLiteral("Select o.m, $2::text, t.* From (Select %1 m) o Cross Join Lateral (%2) t")
+                .arg(moneda, tasas_de(QStringLiteral("o.m"), QStringLiteral("o.m"), QStringLiteral("$2"))),
+            {servicios().ID_EMPRESA(), f_.cuadros.codigo(QStringLiteral("MON_DOLAR"))}, destino};
+}
+
+void Montos_venta::toma_tasas(const Resultado& rs)
+{
+    if (!rs.abierto() || rs.eof())
+        return;
+    const QString moneda = rs.texto(1).trimmed();
+    if (moneda.isEmpty())
+        return;
+    const QStringList claves{servicios().ID_EMPRESA(), moneda, moneda, rs.texto(2).trimmed()};
+    leidas_.insert(claves.join(QLatin1Char('\n')), {rs.texto(3), rs.texto(4), rs.texto(5), rs.texto(6), rs.texto(7)});
 }
 
 QLabel* Montos_venta::monto(int i)

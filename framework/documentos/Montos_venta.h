@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QWidget;
+class Resultado;
 struct Sentencia_ligada;
 
 class Montos_venta {
@@ -54,6 +55,13 @@ public:
     // rate divided by the customer's and by the dollar's, to seven decimals.
     QString lectura_tasas() const;
     void olvida_tasas() { tasas_.reset(); }
+    // The same rates for a document and a customer both in the currency an SQL expression of the
+    // company ($1) gives, and for the dollar's box, led by that currency and the dollar's: for a
+    // new document's rates read with its defaults, in their round trip, before its boxes are set.
+    // toma_tasas keeps its row as read for those currencies (after documento() forgot the last
+    // document's): boxes then set to them read nothing; set to others, they read their own.
+    Sentencia_ligada lectura_tasas_de(const QString& moneda, Resultado* destino) const;
+    void toma_tasas(const Resultado& rs);
     // The rates read are kept for the document worked on, by the company and the three currencies:
     // boxes set again to currencies already read (the form cleared, a save read back) read nothing.
     // They are read again for another document (documento: an empty number is a new one, always
@@ -89,6 +97,8 @@ private:
     // Label i set to the figure given, as money.
     void muestra_monto(int i, const QString& cifra);
     void convierte();
+    // lectura_tasas for the three currencies given as SQL.
+    QString tasas_de(const QString& documento, const QString& cliente, const QString& dolar) const;
 
     Forma f_;
     std::optional<Tasas> tasas_;

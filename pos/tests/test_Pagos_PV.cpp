@@ -374,7 +374,8 @@ private:
 
 // The issue goes with what its print reads of the document (its series' format, payments and
 // change) in one round trip; the report's rows and the print's count follow, one each, before the
-// ticket goes out.
+// ticket goes out. Then the list refilled with the next transaction's first reads (the login's
+// salesperson, the new customers' defaults and their currency's rates) in one round trip.
 TEST_F(PagosPV, FacturaYSusLecturasEnUnViaje)
 {
     frmMenu_PV menu;
@@ -384,6 +385,8 @@ TEST_F(PagosPV, FacturaYSusLecturasEnUnViaje)
     ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_FACTURA_ENC SET MONTO_EFECTIVO = MONTO_TOTAL + 5 WHERE SECUENCIA_INGRESO = 1;"),
                                 bd.punto_venta()));
     Elige(f->seleccion()->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    // A first new sale reads the server's day for the connection; back to the order.
+    f->Opciones_click(QStringLiteral("Agregar"));
     Elige_transaccion(f, QStringLiteral("1"));
     guion().limpia();
     guion().confirmaciones << RESPUESTA_SI;
@@ -396,9 +399,20 @@ TEST_F(PagosPV, FacturaYSusLecturasEnUnViaje)
         f->Opciones_click(QStringLiteral("Factura"));
         instalaInteraccion(antes);
         pasos = respuestas.pasos;
+        pasos << QStringLiteral("nueva: ") + QString::number(viajes.nuevos());
     }
     EXPECT_EQ(pasos, (QStringList{QStringLiteral("Está seguro de gener: 1"), QStringLiteral("Se generó correctame: 1"),
-                                  QStringLiteral("impresa: 2")}));
+                                  QStringLiteral("impresa: 2"), QStringLiteral("nueva: 1")}));
+    // The new transaction as Agregar leaves it; the issued order out of the pending list.
+    EXPECT_EQ(f->modo(), MODO_AGREGAR);
+    EXPECT_EQ(f->cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->text(), QStringLiteral("V01"));
+    EXPECT_FALSE(f->cuadros().etiqueta(QStringLiteral("desVENDEDOR"))->text().isEmpty());
+    EXPECT_TRUE(f->cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text().isEmpty());
+    EXPECT_TRUE(f->cuadros().lista(QStringLiteral("CODIGO_MONEDA"))->currentText().startsWith(QLatin1String("GTQ")));
+    EXPECT_NEAR(f->cuadros().etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text().toDouble(), 1.0, 1e-9);
+    EXPECT_NEAR(f->cuadros().etiqueta(QStringLiteral("TASA_DOLAR"))->text().toDouble(), 0.1290323, 1e-9);
+    for (int i = 1; i <= f->lista()->cuenta(); ++i)
+        EXPECT_NE(f->lista()->texto(i, 1).trimmed(), QStringLiteral("1"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList());
     ASSERT_EQ(guion().impresiones.size(), 1);
     const QString ticket = Texto_pdf(guion().impresiones.first()).simplified();
@@ -518,7 +532,8 @@ TEST_F(PagosPV, PestanaConTarjetasOCheques)
 
 // A new sale proposes the salesperson whose login is the user's, its name read with its code in one
 // statement, and starts in the currency and level of the new customers' defaults, read in the same
-// round trip; a login that is no salesperson's leaves both empty.
+// round trip with that currency's rates as they stand now; a login that is no salesperson's leaves
+// both empty.
 TEST_F(PagosPV, AgregarProponeAlVendedorConSuNombre)
 {
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
@@ -529,9 +544,10 @@ TEST_F(PagosPV, AgregarProponeAlVendedorConSuNombre)
         const char* nivel;
         const char* codigo;
         const char* nombre;
+        double base, dolar;    // the new sale's rates to the base currency and to the dollar
     } casos[] = {
-        {"vendedor del usuario", nullptr, "GTQ", "PUB", "V01", "Ana Lucía Morales Pineda"},
-        {"usuario sin vendedor", "otro", "USD", "MAY", "", ""},
+        {"vendedor del usuario", nullptr, "GTQ", "PUB", "V01", "Ana Lucía Morales Pineda", 1.0, 0.1282051},
+        {"usuario sin vendedor", "otro", "USD", "MAY", "", "", 7.8, 1.0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -549,11 +565,16 @@ TEST_F(PagosPV, AgregarProponeAlVendedorConSuNombre)
         f->Opciones_click(QStringLiteral("Agregar"));
         Elige_transaccion(f, QStringLiteral("1"));
         EXPECT_FALSE(f->cuadros().etiqueta(QStringLiteral("desVENDEDOR"))->text().isEmpty());
+        // A rate changed since the sale shown read its own.
+        ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_MONEDA SET TASA_EQUIVALENTE_A_BASE = 7.8 WHERE CODIGO_MONEDA = 'USD'"),
+                                    bd.punto_venta()));
         Viajes_prueba viajes(sesion().conexion);
         ASSERT_TRUE(viajes.activa());
         f->Opciones_click(QStringLiteral("Agregar"));
-        EXPECT_EQ(viajes.nuevos(), 2);   // the salesperson with the customers' defaults, the rates
+        EXPECT_EQ(viajes.nuevos(), 1);   // the salesperson with the customers' defaults and their rates
         Sin_mensajes();
+        EXPECT_NEAR(f->cuadros().etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text().toDouble(), c.base, 1e-9);
+        EXPECT_NEAR(f->cuadros().etiqueta(QStringLiteral("TASA_DOLAR"))->text().toDouble(), c.dolar, 1e-9);
         EXPECT_EQ(f->modo(), MODO_AGREGAR);
         EXPECT_EQ(f->cuadros().campo(QStringLiteral("CODIGO_VENDEDOR"))->text(), QString::fromUtf8(c.codigo));
         EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("desVENDEDOR"))->text(), QString::fromUtf8(c.nombre));
