@@ -21,6 +21,8 @@ source "$REPO/scripts/servidor_pg.sh"
 source "$REPO/scripts/esquema.sh"
 # shellcheck source=version_anterior.sh
 source "$REPO/tests/version_anterior.sh"
+# shellcheck source=comprueba.sh
+source "$REPO/tests/comprueba.sh"
 
 # The calling ./qev test points libpq at its own server; this test names its own.
 while IFS= read -r variable; do
@@ -215,13 +217,7 @@ for version in "${VERSIONES[@]}"; do
         sql_super postgres -c "DROP DATABASE $base"
     done
 done
-if [ "$probadas" -eq 0 ]; then
-    # CI must run this test: there the releases' absence is a failure, not a skip.
-    [ -z "${QEV_CI:-}" ] || die "none of the releases ${VERSIONES[*]} is in this checkout; CI needs the history"
-    [ "$fallos" -eq 0 ] || die "some checks failed"
-    echo "esquema_historia: the upgrades skipped, no release is in this checkout (a shallow clone: git fetch --unshallow)"
-    exit 77
-fi
+[ "$probadas" -gt 0 ] || earlier_none_tested esquema_historia releases "${VERSIONES[@]}"
 
 [ "$fallos" -eq 0 ] || die "some checks failed"
 echo "esquema_historia: db/ in its layout, its fresh install's schema current, the releases' databases upgraded to it"

@@ -22,6 +22,8 @@ die() {
 source "$REPO/scripts/servidor_pg.sh"
 # shellcheck source=version_anterior.sh
 source "$REPO/tests/version_anterior.sh"
+# shellcheck source=comprueba.sh
+source "$REPO/tests/comprueba.sh"
 
 # The calling ./qev test points libpq at its own server; this test names its own.
 while IFS= read -r variable; do
@@ -136,12 +138,7 @@ for version in "${VERSIONES[@]}"; do
         diff -u "$T/nueva_till.disparadores" "$T/$base.disparadores"
     sql_super postgres -c "DROP DATABASE $base" >/dev/null
 done
-if [ "$probadas" -eq 0 ]; then
-    [ -z "${QEV_CI:-}" ] || die "none of the versions ${VERSIONES[*]} is in this checkout; CI needs the history"
-    [ "$fallos" -eq 0 ] || die "some checks failed"
-    echo "guarda_eventos: the upgrades skipped, no earlier version is in this checkout"
-    exit 77
-fi
+[ "$probadas" -gt 0 ] || earlier_none_tested guarda_eventos versions "${VERSIONES[@]}"
 
 [ "$fallos" -eq 0 ] || die "some checks failed"
 echo "guarda_eventos: the children's guarded statements those of a fresh install, fresh or upgraded"

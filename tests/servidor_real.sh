@@ -70,17 +70,9 @@ mount -t tmpfs -o mode=0755 tmpfs /opt
 rm -rf /etc/qev
 printf '127.0.0.1 db.example.lan\n' >>/etc/hosts
 
+# shellcheck source=comprueba.sh
+source "$REPO/tests/comprueba.sh"
 fallos=0
-comprueba() {
-    local que=$1
-    shift
-    if "$@"; then
-        echo "ok: $que"
-    else
-        echo "FAILED: $que" >&2
-        fallos=$((fallos + 1))
-    fi
-}
 
 PUERTO=5432
 PUERTO_LIBRE=5433

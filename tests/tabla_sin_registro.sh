@@ -29,17 +29,9 @@ limpia() {
 }
 trap limpia EXIT
 
+# shellcheck source=comprueba.sh
+source "$REPO/tests/comprueba.sh"
 fallos=0
-comprueba() {
-    local que=$1
-    shift
-    if "$@"; then
-        echo "ok: $que"
-    else
-        echo "FAILED: $que" >&2
-        fallos=1
-    fi
-}
 
 # A copy of this checkout's db/ with one more change in each database: a table of the business
 # (keyed by company) that no routine file registers.

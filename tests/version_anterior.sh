@@ -35,16 +35,14 @@ earlier_apply() {
     )
 }
 
-# comprueba WHAT COMMAND...: runs the check, saying "ok: WHAT" or "FAILED: WHAT"; a failure sets
-# fallos to 1 (the caller sets it to 0 first and ends by it).
-comprueba() {
-    local que=$1
-    shift
-    if "$@"; then
-        echo "ok: $que"
-    else
-        echo "FAILED: $que" >&2
-        # shellcheck disable=SC2034 # read by the caller
-        fallos=1
-    fi
+# earlier_none_tested TEST WHAT VERSION...: the end of an upgrade test none of whose earlier versions
+# (WHAT: "releases", "versions") is in this checkout. CI must run the upgrades: there their absence is
+# a failure; elsewhere (a shallow clone) the test is skipped, after the checks it did run passed.
+earlier_none_tested() {
+    local prueba=$1 que=$2
+    shift 2
+    [ -z "${QEV_CI:-}" ] || die "none of the $que $* is in this checkout; CI needs the history"
+    [ "$fallos" -eq 0 ] || die "some checks failed"
+    echo "$prueba: the upgrades skipped, none of the $que is in this checkout (a shallow clone: git fetch --unshallow)"
+    exit 77
 }
