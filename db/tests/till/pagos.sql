@@ -320,6 +320,13 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT pv_genera_recibo('E01', 'S01'
 SELECT pg_temp.comprueba_fila(DOCUMENTO = 'B-2' AND NOMBRE_EMPRESA = 'Empresa' AND AUTORIZACION = 'R1' AND RANGO = '1 al 2'
                               AND NIT_CLIENTE = '123' AND VALOR_TOTAL = 100.5, format('the print %s', f))
   FROM FACTURA_IMPRESION f WHERE CODIGO_SERIE = 'B' AND NUMERO_FACTURA = 2;
+-- Its salesman by the sale's company and code, once on each line: 'V1: ' while the till has no
+-- such salesman, his name when it has (another company's of the same code aside).
+SELECT pg_temp.comprueba_filas(1, VENDEDOR = 'V1: ', format('the print''s salesman %s', VENDEDOR))
+  FROM FACTURA_IMPRESION WHERE CODIGO_SERIE = 'B' AND NUMERO_FACTURA = 2;
+INSERT INTO PV_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('E02', 'V1', 'Otra'), ('E01', 'V1', 'Ana');
+SELECT pg_temp.comprueba_filas(1, VENDEDOR = 'V1: Ana', format('the print''s salesman %s', VENDEDOR))
+  FROM FACTURA_IMPRESION WHERE CODIGO_SERIE = 'B' AND NUMERO_FACTURA = 2;
 
 -- Payments of every kind and goods taken back written in the transaction that issues the sale: the
 -- issued header's sums are its rows' at once (the print reads them in that transaction), and the
