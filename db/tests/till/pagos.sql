@@ -320,3 +320,33 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT pv_genera_recibo('E01', 'S01'
 SELECT pg_temp.comprueba_fila(DOCUMENTO = 'B-2' AND NOMBRE_EMPRESA = 'Empresa' AND AUTORIZACION = 'R1' AND RANGO = '1 al 2'
                               AND NIT_CLIENTE = '123' AND VALOR_TOTAL = 100.5, format('the print %s', f))
   FROM FACTURA_IMPRESION f WHERE CODIGO_SERIE = 'B' AND NUMERO_FACTURA = 2;
+-- Its salesman by the sale's company and code, once on each line: 'V1: ' while the till has no
+-- such salesman, his name when it has (another company's of the same code aside).
+SELECT pg_temp.comprueba_filas(1, VENDEDOR = 'V1: ', format('the print''s salesman %s', VENDEDOR))
+  FROM FACTURA_IMPRESION WHERE CODIGO_SERIE = 'B' AND NUMERO_FACTURA = 2;
+INSERT INTO PV_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('E02', 'V1', 'Otra'), ('E01', 'V1', 'Ana');
+SELECT pg_temp.comprueba_filas(1, VENDEDOR = 'V1: Ana', format('the print''s salesman %s', VENDEDOR))
+  FROM FACTURA_IMPRESION WHERE CODIGO_SERIE = 'B' AND NUMERO_FACTURA = 2;
+
+-- Payments of every kind and goods taken back written in the transaction that issues the sale: the
+-- issued header's sums are its rows' at once (the print reads them in that transaction), and the
+-- commit's deferred work finds nothing that the guard of an issued sale refuses.
+SELECT pg_temp.venta(30, 10);
+INSERT INTO PV_FACTURA_CHEQUE VALUES ('E01', 'S01', 30, 'BAN', 'A', 901, '2026-03-02', 20);
+INSERT INTO PV_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, NUMERO_TC, MONTO_TC)
+VALUES ('E01', 'S01', 30, '4111111111111111', 30);
+INSERT INTO PV_FACTURA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_TIPO_PAGO, SECUENCIA_OTRO, LLAVE1, MONTO_OTRO)
+VALUES ('E01', 'S01', 30, 'BON', 1, 'X9', 40);
+INSERT INTO PV_FACTURA_DEVOLUCION (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA,
+                                   CODIGO_UBICA, CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)
+VALUES ('E01', 'S01', 30, 'P1', 'UNI', 'B1', 'U1', 1, 50, 'BUENO');
+SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT FROM pv_facturacion('E01', 'S01', 'CAJ01', 30, 'M', '78')$$) = 'ok',
+                         'issued with its payments written in the same transaction');
+SELECT pg_temp.comprueba_fila(ESTADO_FACTURA = 'F' AND NUMERO_FACTURA = 78 AND MONTO_EFECTIVO = 10 AND MONTO_CHEQUE = 20
+                              AND MONTO_TC = 30 AND MONTO_OTROS = 40 AND MONTO_DEVOLUCION = 5.02 AND MONTO_TOTAL = 100.5,
+                              format('the issued sale''s sums are its rows'': %s/%s/%s/%s/%s', trim_scale(MONTO_CHEQUE),
+                                     trim_scale(MONTO_TC), trim_scale(MONTO_OTROS), trim_scale(MONTO_DEVOLUCION),
+                                     trim_scale(MONTO_TOTAL)))
+  FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 30;
+SELECT pg_temp.comprueba(pg_temp.error_de('SET CONSTRAINTS ALL IMMEDIATE') = 'ok',
+                         'the commit''s deferred work after the issue: ' || pg_temp.error_de('SET CONSTRAINTS ALL IMMEDIATE'));

@@ -24,7 +24,11 @@
 --
 -- The issue and the cancellation read the sale's lines and reservations by key (enable_seqscan
 -- off): their plans are kept for the connection, and one made while the day's sales were few would
--- read every reservation of the day at each invoice.
+-- read every reservation of the day at each invoice. The issue takes one plan per statement, made
+-- at its first call in the session (plan_cache_mode) instead of one for each of its first five
+-- calls, a fifth of the issue's work each. Its reads of the reservations go by the key (no bitmap
+-- scan): the locations' sums then come in the order their rows are locked, with no sort of the
+-- reservations on their text keys.
 --
 -- PV_FACTURA_DEVOLUCION rows are priced and valued by their trigger; a PV_FACTURA_OTROS row of a
 -- receipt type ('R') takes its amount from the receipt named in LLAVE1 (a voucher, 'V', likewise,
@@ -317,29 +321,12 @@ CREATE OR REPLACE TRIGGER TR_PV_RECIBO_CAJA_OTROS_SALDO_CAMBIO BEFORE UPDATE OF 
     EXECUTE FUNCTION pv_recibo_otros_saldo();
 
 -- The header totals still owed to the sale's lines and payments written earlier in the
--- transaction (they are made at commit), made now while the sale is pending: once its state has
--- left 'P' the guard would refuse them. Later statements are deferred to the commit again. The
--- triggers are named with their schema, each looked up there alone (a bare name is looked for in
--- pg_catalog first), so the function needs no search path of its own.
-CREATE OR REPLACE FUNCTION pv_totales_ahora() RETURNS void
-    LANGUAGE plpgsql
-AS $funcion$
-BEGIN
-    SET CONSTRAINTS public.tr_totales_pv_factura_det, public.tr_totales_pv_factura_det_cambio,
-                    public.tr_totales_pv_factura_cheque, public.tr_totales_pv_factura_cheque_cambio,
-                    public.tr_totales_pv_factura_tc, public.tr_totales_pv_factura_tc_cambio,
-                    public.tr_totales_pv_factura_otros, public.tr_totales_pv_factura_otros_cambio,
-                    public.tr_totales_pv_factura_devolucion, public.tr_totales_pv_factura_devolucion_cambio IMMEDIATE;
-    SET CONSTRAINTS public.tr_totales_pv_factura_det, public.tr_totales_pv_factura_det_cambio,
-                    public.tr_totales_pv_factura_cheque, public.tr_totales_pv_factura_cheque_cambio,
-                    public.tr_totales_pv_factura_tc, public.tr_totales_pv_factura_tc_cambio,
-                    public.tr_totales_pv_factura_otros, public.tr_totales_pv_factura_otros_cambio,
-                    public.tr_totales_pv_factura_devolucion, public.tr_totales_pv_factura_devolucion_cambio DEFERRED;
-END
-$funcion$;
-COMMENT ON FUNCTION pv_totales_ahora() IS
-    'Makes the sale totals owed to earlier line and payment statements of the transaction now, before a change of state';
-REVOKE ALL ON FUNCTION pv_totales_ahora() FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+-- transaction need not be made before the issue: its state's change from 'P' fires the header's
+-- closing trigger (tr_guarda_cierre_pv_factura_enc), which sets every total from the lines and
+-- payments and takes the sale off the transaction's lists of totals owed, so the commit finds
+-- nothing more to make for it. The function that made them at once (naming ten constraints, each
+-- looked up in the catalogue twice) is gone.
+DROP FUNCTION IF EXISTS pv_totales_ahora();
 
 -- The sale a routine issues, cancels or takes a receipt from, locked; Null when missing. In PL/pgSQL
 -- so that its plan is kept for the session: an SQL function called from a routine is planned again
@@ -361,6 +348,7 @@ CREATE OR REPLACE FUNCTION pv_facturacion(codigo_empresa bpchar, codigo_sucursal
                                           secuencia_ingreso integer, codigo_serie bpchar, numero_factura text)
     RETURNS TABLE (numero integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
+    SET enable_bitmapscan = off SET plan_cache_mode = force_generic_plan
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -481,8 +469,7 @@ BEGIN
         END IF;
     END IF;
 
-    -- Lines or payments written earlier in this transaction: their totals while it is pending.
-    PERFORM pv_totales_ahora();
+    -- The closing trigger makes the totals of lines or payments written earlier in this transaction.
     UPDATE PV_FACTURA_ENC f
        SET ESTADO_FACTURA = 'F', CODIGO_SERIE = serie, NUMERO_FACTURA = siguiente,
            USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = localtimestamp(0), ACTUALIZADO_A_CENTRAL = 0

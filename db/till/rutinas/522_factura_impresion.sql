@@ -4,7 +4,9 @@
 -- COPIA marks every print after the first: CORR_IMPRESION counts the prints that went out, and the
 -- form counts one when it reaches a printer or a file, after the report was read.
 -- The names looked up by key are subqueries and the authorised range one lateral row, which the
--- planner weighs much faster than a join of every table. The sale's lines come from its read by key
+-- planner weighs much faster than a join of every table; the invoice's own names (the currency's,
+-- the salesman's) are joined to its one header row, read once for the invoice rather than once for
+-- each of its lines. The sale's lines come from its read by key
 -- (pv_factura_lee_lineas): the report's statement may keep its plan for the connection, and a join
 -- planned while the day's lines were few would read every one of them at each print.
 
@@ -21,9 +23,7 @@ SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA,
        coalesce(nullif(btrim(f.NIT_CLIENTE), ''), 'C/F')::varchar(25) AS NIT_CLIENTE,
        f.NOMBRE_FACTURA,
        coalesce(nullif(btrim(f.DIRECCION_FACTURA), ''), 'Ciudad')::varchar(80) AS DIRECCION_FACTURA,
-       rtrim(f.CODIGO_VENDEDOR) || ': ' || coalesce((SELECT v.NOMBRE_VENDEDOR FROM PV_VENDEDOR v
-                                                       WHERE v.CODIGO_EMPRESA = f.CODIGO_EMPRESA
-                                                         AND v.CODIGO_VENDEDOR = f.CODIGO_VENDEDOR), '') AS VENDEDOR,
+       rtrim(f.CODIGO_VENDEDOR) || ': ' || coalesce(ve.NOMBRE_VENDEDOR, '') AS VENDEDOR,
        rtrim(f.CODIGO_MONEDA) AS CODIGO_MONEDA, mo.DESCRIPCION_MONEDA, mo.SIMBOLO,
        'Contado'::varchar(80) AS CONDICION,
        d.CORR_INGRESO,
@@ -37,6 +37,7 @@ SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA,
   FROM PV_FACTURA_ENC f
   JOIN PV_PARAMETRO pa ON pa.CODIGO_EMPRESA = f.CODIGO_EMPRESA
   LEFT JOIN PV_MONEDA mo ON mo.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND mo.CODIGO_MONEDA = f.CODIGO_MONEDA
+  LEFT JOIN PV_VENDEDOR ve ON ve.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND ve.CODIGO_VENDEDOR = f.CODIGO_VENDEDOR
   LEFT JOIN LATERAL (SELECT c.NUMERO_AUTORIZACION, c.NUMERO_INI, c.NUMERO_FIN FROM PV_SERIE_CORRELATIVO c
                       WHERE c.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND c.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL
                         AND c.CODIGO_SERIE = f.CODIGO_SERIE AND f.NUMERO_FACTURA BETWEEN c.NUMERO_INI AND c.NUMERO_FIN
