@@ -68,9 +68,12 @@ Sentencia_ligada Cabecera_venta::llamada(const QString& inicio, const QList<QPai
     return sentencia;
 }
 
-QStringList Cabecera_venta::columnas() const
+const QStringList& Cabecera_venta::columnas() const
 {
-    QStringList c{f_.columnaFecha, f_.columnaEstado, "CODIGO_CLIENTE", "CODIGO_VENDEDOR", "EXPORTACION", "CODIGO_CONDICION",
+    if (!columnas_.isEmpty())
+        return columnas_;
+    QStringList& c = columnas_;
+    c = QStringList{f_.columnaFecha, f_.columnaEstado, "CODIGO_CLIENTE", "CODIGO_VENDEDOR", "EXPORTACION", "CODIGO_CONDICION",
                   "CODIGO_NIVEL_PRECIO", "DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION", "CODIGO_MONEDA",
                   "TASA_MONEDA_BASE", "TASA_CLIENTE", "TASA_DOLAR", "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C",
                   "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL", "PORCENTAJE_IVA", "CORR_RESERVA", "FECHA_CREACION",
@@ -80,24 +83,27 @@ QStringList Cabecera_venta::columnas() const
     if (f_.nitEnEncabezado)
         c << QStringLiteral("NIT_CLIENTE") << QStringLiteral("NOMBRE_FACTURA") << QStringLiteral("DIRECCION_FACTURA");
     c << QStringLiteral("MONEDA_CLIENTE");
-    return c;
+    return columnas_;
 }
 
 bool Cabecera_venta::lectura_encabezado(Sentencia_ligada& encabezado, const QString& numero) const
 {
-    QStringList seleccion;
-    for (const QString& c : columnas()) {
-        if (c == QLatin1String("MONEDA_CLIENTE"))
-            seleccion << (f_.monedaCliente.isEmpty() ? QStringLiteral("Null") : f_.monedaCliente);
-        else
-            seleccion << (f_.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
-    }
     const QString fuente = desde_numero(encabezado, QString(), numero);
     if (fuente.isEmpty())
         return false;
-    // Then the names of the customer and salesperson, the customer's location, the order it came from.
-    encabezado.texto = QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + f_.lectura
-                       + QStringLiteral(" From ") + fuente + QStringLiteral(" E") + f_.unionesLectura;
+    if (seleccion_.isEmpty()) {
+        QStringList seleccion;
+        for (const QString& c : columnas()) {
+            if (c == QLatin1String("MONEDA_CLIENTE"))
+                seleccion << (f_.monedaCliente.isEmpty() ? QStringLiteral("Null") : f_.monedaCliente);
+            else
+                seleccion << (f_.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
+        }
+        // Then the names of the customer and salesperson, the customer's location, the order it came from.
+        seleccion_ = QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + f_.lectura
+                     + QStringLiteral(" From ");
+    }
+    encabezado.texto = seleccion_ + fuente + QStringLiteral(" E") + f_.unionesLectura;
     return true;
 }
 

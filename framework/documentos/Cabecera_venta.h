@@ -47,8 +47,8 @@ public:
     // "<inicio>(name => $1, ...)" with the values bound, in their order.
     static Sentencia_ligada llamada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores);
     // The header's columns the read gives first, in order (the date and the state first; the
-    // customer's currency, MONEDA_CLIENTE, last).
-    QStringList columnas() const;
+    // customer's currency, MONEDA_CLIENTE, last). Made once: they follow the declaration only.
+    const QStringList& columnas() const;
     // The header read into `rs` (on its row), the lines with it when `conLineas`;
     // False without a header or on a failure (shown).
     bool lee(Resultado& rs, bool conLineas);
@@ -76,4 +76,8 @@ private:
 
     Forma f_;
     std::optional<Resultado> lineas_;
+    // columnas() and the header read's text before its source ("Select <columns>, <read's own> From "),
+    // both fixed by the declaration: made at their first use.
+    mutable QStringList columnas_;
+    mutable QString seleccion_;
 };

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <utility>
 
 #include "Medidas.h"
 
@@ -100,7 +101,7 @@ Grid::Grid(QWidget* padre) : QTableView(padre), modelo_(new ModeloGrid(this))
 int Grid::columna(const QString& nombre) const
 {
     for (int c = 1; c <= modelo_->columnas(); ++c)
-        if (!nombre.isEmpty() && modelo_->columna(c).definicion.nombre == nombre)
+        if (!nombre.isEmpty() && std::as_const(*modelo_).columna(c).definicion.nombre == nombre)
             return c;
     return 0;
 }
@@ -328,7 +329,7 @@ QAbstractItemDelegate* Grid::itemDelegateForIndex(const QModelIndex& indice) con
     if (!indice.isValid() || col > modelo_->columnas() || fila > modelo_->filas())
         return QTableView::itemDelegateForIndex(indice);
     const ModeloGrid::TipoCelda tipo = modelo_->ajuste(col, fila).tipo;
-    if (tipo == modelo_->columna(col).tipo)
+    if (tipo == std::as_const(*modelo_).columna(col).tipo)
         return QTableView::itemDelegateForIndex(indice);
     QAbstractItemDelegate* propio = delegado(tipo);
     return propio ? propio : QTableView::itemDelegateForIndex(indice);

@@ -382,6 +382,7 @@ void ModeloGrid::defineColumnas(const QList<Columna>& columnas)
 {
     beginResetModel();
     columnas_ = columnas;
+    propias_.clear();
     const int n = filas();
     filas_.clear();
     for (int f = 0; f < n; ++f) {
@@ -398,6 +399,7 @@ void ModeloGrid::ponTitulo(int col, const QString& titulo)
     if (col < 1 || col > columnas())
         return;
     columnas_[col - 1].definicion.titulo = titulo;
+    propias_.clear();
     emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
 }
 
@@ -406,6 +408,7 @@ void ModeloGrid::agregaColumna(const Columna& columna)
     const int col = columnas() + 1;
     beginInsertColumns(QModelIndex(), col - 1, col - 1);
     columnas_ << columna;
+    propias_.clear();
     for (QList<Celda>& fila : filas_)
         fila << celdaNueva(col);
     endInsertColumns();
@@ -418,6 +421,7 @@ void ModeloGrid::cortaColumnas(int n)
         return;
     beginRemoveColumns(QModelIndex(), n, columnas() - 1);
     columnas_.resize(n);
+    propias_.clear();
     for (QList<Celda>& fila : filas_)
         fila.resize(n);
     endRemoveColumns();
@@ -441,15 +445,15 @@ void ModeloGrid::ponFilas(int n)
         endRemoveRows();
     } else if (n > filas()) {
         beginInsertRows(QModelIndex(), filas(), n - 1);
-        // A row takes its size at once: a cell is large, and a row grown a cell at a time moves its
-        // cells again at every step (for each of the hundreds of rows a read fills).
-        while (filas() < n) {
-            QList<Celda> fila;
-            fila.reserve(columnas());
-            for (int c = 1; c <= columnas(); ++c)
-                fila << celdaNueva(c);
-            filas_ << fila;
-        }
+        // Every new row is a copy of one new row made here (each is shared until a cell of it is
+        // set, then copied whole at once), not made again cell by cell for each of the hundreds
+        // of rows a read fills.
+        QList<Celda> nueva;
+        nueva.reserve(columnas());
+        for (int c = 1; c <= columnas(); ++c)
+            nueva << celdaNueva(c);
+        while (filas() < n)
+            filas_ << nueva;
         endInsertRows();
     }
 }
@@ -587,7 +591,10 @@ void ModeloGrid::ponBloqueos(bool todas, const QList<bool>& columnas, const QLis
     const auto listada = [](const QList<bool>& lista, int i) { return i < lista.size() && lista.at(i); };
     const int n = this->columnas();
     for (int c = 1; c <= n; ++c)
-        columnas_[c - 1].bloqueada = todas || listada(columnas, c);
+        if (const bool bloqueo = todas || listada(columnas, c); columnas_.at(c - 1).bloqueada != bloqueo) {
+            columnas_[c - 1].bloqueada = bloqueo;
+            propias_.clear();
+        }
     for (int f = 1; f <= this->filas(); ++f) {
         const bool fila = todas || listada(filas, f);
         // Read through the const row (shared with a take of the texts, it stays shared), written only
@@ -665,23 +672,42 @@ void ModeloGrid::ponDecimales(int col, int fila, int decimales)
         return;
     // A cell of its own with those decimals already: its text in their form, the row written only
     // when that changes it.
-    if (const Celda& actual = filas_.at(fila - 1).at(col - 1); actual.propia && actual.propia->decimales == decimales) {
+    const Celda& actual = filas_.at(fila - 1).at(col - 1);
+    if (actual.propia && actual.propia->decimales == decimales) {
         const QString texto = Como_guardado(*actual.propia, actual.texto);
         if (texto != actual.texto)
             filas_[fila - 1][col - 1].texto = texto;
         avisaCambio(fila, col);
         return;
     }
-    Columna propia = ajuste(col, fila);
-    propia.decimales = decimales;
-    ponAjuste(col, fila, propia);
+    if (actual.propia) {
+        Columna propia = *actual.propia;
+        propia.decimales = decimales;
+        ponAjuste(col, fila, propia);
+        return;
+    }
+    // A cell that follows its column takes the column with those decimals, one made for all the
+    // cells that ask for the same (a read of many lines gives each line's cells their decimals).
+    std::shared_ptr<const Columna>& comun = propias_[quint64(quint32(col)) << 32 | quint32(decimales)];
+    if (!comun) {
+        Columna propia = columnas_.at(col - 1);
+        propia.decimales = decimales;
+        comun = std::make_shared<const Columna>(std::move(propia));
+    }
+    Celda& celda = filas_[fila - 1][col - 1];
+    celda.propia = comun;
+    celda.texto = Como_guardado(*comun, celda.texto);
+    avisaCambio(fila, col);
 }
 
 void ModeloGrid::ponDecimalesColumna(int col, int decimales)
 {
     if (col < 1 || col > columnas())
         return;
-    columnas_[col - 1].decimales = decimales;
+    if (columnas_.at(col - 1).decimales != decimales) {
+        columnas_[col - 1].decimales = decimales;
+        propias_.clear();
+    }
     for (int f = 1; f <= filas(); ++f) {
         Celda& celda = filas_[f - 1][col - 1];
         if (!celda.propia)

@@ -14,6 +14,7 @@
 // one column may mix kinds, as a grid whose rows are fields and whose columns are records does.
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QStringList>
@@ -97,7 +98,12 @@ public:
     // Columns (from 1).
     void defineColumnas(const QList<Columna>& columnas);
     const Columna& columna(int col) const { return columnas_.at(col - 1); }
-    Columna& columna(int col) { return columnas_[col - 1]; }
+    // Open to change: the own kinds already made from the column are not given out again.
+    Columna& columna(int col)
+    {
+        propias_.clear();
+        return columnas_[col - 1];
+    }
     int columnas() const { return int(columnas_.size()); }
     void ponTitulo(int col, const QString& titulo);
     // A column added at the right, its cells new; and the columns cut back to the first `n`.
@@ -152,6 +158,9 @@ private:
 
     QList<Columna> columnas_;
     QList<QList<Celda>> filas_;
+    // The own kinds ponDecimales made from a column, by column and decimals (key: column << 32 |
+    // decimals), shared by every cell that takes them; forgotten when a column changes.
+    QHash<quint64, std::shared_ptr<const Columna>> propias_;
     // The fills open, and the rows and columns (from 0) their cells touched so far.
     int llenados_ = 0;
     int filaMinima_ = -1, filaMaxima_ = -1, colMinima_ = -1, colMaxima_ = -1;

@@ -267,13 +267,28 @@ TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
         }
         return filas;
     };
+    // Each cell as the grid shows it (its figure with the cell's decimals) and those decimals.
+    const auto mostrado = [f] {
+        const ModeloGrid* m = f->lineas()->grid()->modelo();
+        QStringList filas;
+        for (int fila = 1; fila <= m->filas(); ++fila) {
+            QStringList celdas;
+            for (int c = 1; c <= m->columnas(); ++c)
+                celdas << m->data(m->index(fila - 1, c - 1)).toString() + QLatin1Char('/') + QString::number(m->ajuste(c, fila).decimales);
+            filas << celdas.join(QLatin1Char('|'));
+        }
+        return filas;
+    };
     const QStringList trasEscanear = grid();
+    const QStringList mostradoTrasEscanear = mostrado();
+    ASSERT_EQ(mostradoTrasEscanear.size(), 3);
     const QString total = f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
     EXPECT_EQ(total, QStringLiteral("77.75"));
     EXPECT_EQ(f->lista()->texto(f->lista()->seleccionada(), 11), total);
     f->Opciones_click(QStringLiteral("Consultar"));
     f->Opciones_click(QStringLiteral("Modificar"));
     EXPECT_EQ(grid(), trasEscanear);
+    EXPECT_EQ(mostrado(), mostradoTrasEscanear);
     EXPECT_EQ(f->cuadros().etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), total);
     // A stored customer's telephone comes with its tax number; one changed is written.
     EXPECT_EQ(f->cuadros().campo(QStringLiteral("TELEFONO_CLIENTE"))->text(), QStringLiteral("2233-4455"));

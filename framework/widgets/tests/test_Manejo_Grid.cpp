@@ -761,6 +761,51 @@ TEST_F(GridPrueba, UnaCeldaPuedeTenerSuPropioTipo)
     EXPECT_EQ(grid.texto(ENTERO, 2), "7.25");
 }
 
+// Cells given their decimals take their column as it is when they are given them: a column changed
+// since is what the next cells take (the cells given them before keep theirs), with their
+// decimals; new rows start empty, each row written on its own.
+TEST_F(GridPrueba, LasDecimalesDeUnaCeldaTomanSuColumnaDeEseMomento)
+{
+    ModeloGrid* m = grid.modelo();
+    grid.ponFilas(3);
+    m->ponDecimales(MONTO, 1, 3);
+    m->ponDecimales(MONTO, 2, 3);
+    grid.ponTexto(MONTO, 1, "1.5");
+    EXPECT_EQ(grid.texto(MONTO, 1), "1.500");
+    EXPECT_EQ(m->ajuste(MONTO, 2).decimales, 3);
+    EXPECT_EQ(m->ajuste(MONTO, 3).decimales, 2);   // not given any: its column's
+    // The column's limit lowered: the cell given its decimals next takes it, the others keep theirs.
+    m->columna(MONTO).maximo = QStringLiteral("100");
+    m->ponDecimales(MONTO, 3, 3);
+    EXPECT_EQ(m->ajuste(MONTO, 3).maximo, "100");
+    EXPECT_EQ(m->ajuste(MONTO, 3).decimales, 3);
+    EXPECT_FALSE(m->setData(m->index(2, MONTO - 1), QStringLiteral("500")));
+    EXPECT_TRUE(m->setData(m->index(1, MONTO - 1), QStringLiteral("500")));
+    EXPECT_EQ(grid.texto(MONTO, 2), "500.000");
+    EXPECT_TRUE(m->setData(m->index(2, MONTO - 1), QStringLiteral("50")));
+    EXPECT_EQ(grid.texto(MONTO, 3), "50.000");
+    // Other decimals for a cell of its own: its own kind with them.
+    m->ponDecimales(MONTO, 1, 1);
+    EXPECT_EQ(m->ajuste(MONTO, 1).decimales, 1);
+    EXPECT_EQ(m->ajuste(MONTO, 2).decimales, 3);
+    EXPECT_EQ(grid.texto(MONTO, 1), "1.5");
+    // A column's own decimals changed: cells given theirs later take the column's other limits too.
+    m->ponDecimalesColumna(MONTO, 4);
+    m->columna(MONTO).maximo = QStringLiteral("1000");
+    grid.ponFilas(5);
+    m->ponDecimales(MONTO, 4, 3);
+    EXPECT_EQ(m->ajuste(MONTO, 4).maximo, "1000");
+    EXPECT_EQ(m->ajuste(MONTO, 5).decimales, 4);
+    // The rows added start empty and are written each on its own.
+    grid.ponTexto(NOMBRE, 4, "Ana");
+    EXPECT_EQ(grid.texto(NOMBRE, 4), "Ana");
+    EXPECT_TRUE(grid.texto(NOMBRE, 5).isEmpty());
+    EXPECT_TRUE(grid.texto(MONTO, 5).isEmpty());
+    m->ponBloqueo(NOMBRE, 5, true);
+    EXPECT_TRUE(m->bloqueada(NOMBRE, 5));
+    EXPECT_FALSE(m->bloqueada(NOMBRE, 4));
+}
+
 // A frozen first column stays over column 1 while the grid scrolls sideways and follows it up
 // and down; it shows column 1 only and edits nothing.
 TEST_F(GridPrueba, LaPrimeraColumnaFijaNoSeMueveDeLado)
