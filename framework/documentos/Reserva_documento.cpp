@@ -36,6 +36,19 @@ void Pon_texto(QLineEdit* caja, const QString& texto)
     caja->setText(texto);
 }
 
+// A code of the till's read as stored (a char column comes padded): its text without the padding,
+// as a cast to text gives it.
+QString Sin_relleno(const PGresult* r, int fila, int columna)
+{
+    if (PQgetisnull(r, fila, columna - 1))
+        return QString();
+    const char* valor = PQgetvalue(r, fila, columna - 1);
+    int largo = PQgetlength(r, fila, columna - 1);
+    while (largo > 0 && valor[largo - 1] == ' ')
+        --largo;
+    return QString::fromUtf8(valor, largo);
+}
+
 } // namespace
 
 Reserva_documento::Reserva_documento(Declaracion declaracion, std::function<QString()> numero, std::function<bool()> edita,
@@ -441,7 +454,7 @@ bool Reserva_documento::Lee_producto(QList<Cifras_guardadas>* todas)
             if (*PQgetvalue(r, i, 0) == '2' && PQgetlength(r, i, 0) == 1) {
                 if (delProducto) {
                     rs.ir(i);
-                    reservas << QStringList{rs.texto(11), rs.texto(12), rs.texto(13), rs.texto(14), rs.texto(15)};
+                    reservas << QStringList{rs.texto(11), Sin_relleno(r, i, 12), Sin_relleno(r, i, 13), rs.texto(14), rs.texto(15)};
                 }
                 continue;
             }
@@ -456,7 +469,7 @@ bool Reserva_documento::Lee_producto(QList<Cifras_guardadas>* todas)
             if (!delProducto)
                 continue;
             rs.ir(i);
-            lineas << QStringList{rs.texto(4), rs.texto(5), rs.texto(6), rs.texto(7), rs.texto(8)};
+            lineas << QStringList{Sin_relleno(r, i, 4), rs.texto(5), rs.texto(6), rs.texto(7), rs.texto(8)};
             if (decimales.isEmpty())
                 decimales = rs.texto(10) == QLatin1String("t") ? Valor_campo(rs, 9) : QStringLiteral("5");
         }

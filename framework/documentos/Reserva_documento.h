@@ -69,7 +69,7 @@ public:
         // reserved and pending in stock units, the quantity decimals and whether the product is
         // known; then the stored reservations (kind 2: warehouse with its name, location, unit,
         // reserved in the unit and in stock units, the three codes as stored); each row names its
-        // product last.
+        // product last. The codes may come padded, as stored: the reader trims them.
         QString lectura;
         // The product's quantity decimals; empty: the central catalogue's.
         std::function<QString(const QString& producto)> decimales;

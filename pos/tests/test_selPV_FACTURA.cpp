@@ -762,6 +762,55 @@ TEST_F(FormaVentaPV, ReservaMuestraLoGuardado)
     Sin_mensajes();
 }
 
+// A product reserved in two locations of a warehouse, the later one first: after each save the
+// tab lists the product's reservations in the order of their locations, each code as stored
+// without its padding, and its unit list holds the line's unit alone, as typed; the figures are
+// the line's as stored.
+TEST_F(FormaVentaPV, ReservasEnDosUbicacionesComoGuardadas)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    const QString numero = Pedido_escaneado(f, QStringLiteral("5550010-K"), {QStringLiteral("LEC001"), QStringLiteral("LEC001")});
+    Sin_mensajes();
+    ASSERT_EQ(ValorPV(QStringLiteral("SELECT string_agg(rtrim(CODIGO_UM) || '=' || trim_scale(CANTIDAD_UM), ' ') FROM PV_FACTURA_DET"
+                                     " WHERE SECUENCIA_INGRESO = %1").arg(numero)),
+              QStringLiteral("UNI=2"));
+    Tecla(Qt::Key_F11);
+    Reserva_PV* r = f->reserva();
+    r->Elige_producto(QStringLiteral("LEC001"));
+    for (const QString& ubica : {QStringLiteral("REF-01"), QStringLiteral("A-01")}) {
+        Elige(r->bodega(), QStringLiteral("B01"));
+        Elige(r->ubicacion(), ubica);
+        r->cantidad()->setFocus();
+        Teclea(QStringLiteral("1"));
+        Tecla(Qt::Key_Return);
+        Sin_mensajes();
+        // The grid as stored: location, unit and quantity of each reservation of the product.
+        const QString guardadas = ValorPV(
+            QStringLiteral("SELECT string_agg(rtrim(CODIGO_BODEGA) || '|' || rtrim(CODIGO_UBICA) || '|' || rtrim(CODIGO_UM) || '|'"
+                           " || trim_scale(RESERVA_UM), ' ' ORDER BY CODIGO_BODEGA, CODIGO_UBICA, CODIGO_UM)"
+                           " FROM PV_FACTURA_RESERVA WHERE SECUENCIA_INGRESO = %1 AND CODIGO_PRODUCTO = 'LEC001'")
+                .arg(numero));
+        QStringList mostradas;
+        for (int fila = 1; fila <= r->grid()->filas(); ++fila)
+            mostradas << r->grid()->texto(1, fila).section(QLatin1Char(':'), 0, 0) + QLatin1Char('|') + r->grid()->texto(2, fila)
+                             + QLatin1Char('|') + r->grid()->texto(3, fila) + QLatin1Char('|')
+                             + QString::number(r->grid()->texto(4, fila).toDouble());
+        EXPECT_EQ(mostradas.join(QLatin1Char(' ')), guardadas) << qPrintable(ubica);
+        ASSERT_EQ(r->unidadSolicitada()->count(), 1);
+        EXPECT_EQ(r->unidadSolicitada()->itemText(0), QStringLiteral("UNI"));
+        EXPECT_EQ(r->unidad()->text(), QStringLiteral("UNI"));
+        EXPECT_EQ(r->producto()->currentText().left(6), QStringLiteral("LEC001"));
+    }
+    EXPECT_EQ(r->grid()->texto(2, 1), QStringLiteral("A-01"));
+    EXPECT_EQ(r->grid()->texto(2, 2), QStringLiteral("REF-01"));
+    EXPECT_EQ(r->cifra(QStringLiteral("CP_UM"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(r->cifra(QStringLiteral("CR_UM"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(r->cifra(QStringLiteral("PR_UM"))->text(), QStringLiteral("0"));
+}
+
 // An Aceptar that sends no line (the customer's telephone alone, then nothing at all) refreshes
 // nothing and goes on: the order stays shown in Modificar as stored.
 TEST_F(FormaVentaPV, AceptarSinLineasSigue)

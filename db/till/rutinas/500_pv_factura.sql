@@ -37,7 +37,7 @@
 --        row deleted, the new row inserted with the line's unit handed to its trigger, in the caller's transaction.
 --   SELECT * FROM pv_factura_reserva_lee(codigo_empresa, codigo_sucursal, secuencia_ingreso, codigo_producto, todas)
 --        the reservation tab's read: the lines (the product's, or all) with their reserved and
---        pending figures, then the stored reservations.
+--        pending figures, then the stored reservations (codes as stored, padded).
 --   SELECT pv_factura_por_reservar(codigo_empresa, codigo_sucursal, secuencia_ingreso)
 --        whether a line is not wholly reserved.
 --
@@ -806,39 +806,51 @@ COMMENT ON PROCEDURE pv_factura_reserva_graba(bpchar, bpchar, integer, bpchar, b
 -- Each row names its product last. The caller's own rights. Planned by key, one plan kept for the
 -- connection (a plan made for each call's values cost a twentieth of the read again at every
 -- reservation): one made while the day's lines and reservations were few would otherwise read them
--- all at every reservation as the day's sales grow. A code is read as text, which drops its padding
--- (rtrim of it would drop it a second time, a character at a time).
+-- all at every reservation as the day's sales grow. The codes are returned as stored, padded: the
+-- reader trims them (made text here, each lost its padding through a trim that measures every
+-- character, a twentieth of a reservation's work). The lines and the reservations are two queries,
+-- each sorted alone and returned in turn: one sort of both, through the rows of every column, cost
+-- another thirtieth.
+-- The codes were text: the earlier result goes first.
+DROP FUNCTION IF EXISTS pv_factura_reserva_lee(bpchar, bpchar, integer, bpchar, boolean);
 CREATE OR REPLACE FUNCTION pv_factura_reserva_lee(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
                                                   codigo_producto bpchar, todas boolean)
-    RETURNS TABLE (k integer, c integer, del_producto boolean, um text, cum numeric, cst numeric, rst numeric, pst numeric,
-                   decimales PV_PRODUCTO.DECIMALES_CANTIDAD%TYPE, hay boolean, bodega text, ubica text, r_um text, r_rum numeric,
-                   r_rst numeric, o_bodega bpchar, o_ubica bpchar, o_um bpchar, producto text)
+    RETURNS TABLE (k integer, c integer, del_producto boolean, um bpchar, cum numeric, cst numeric, rst numeric, pst numeric,
+                   decimales PV_PRODUCTO.DECIMALES_CANTIDAD%TYPE, hay boolean, bodega text, ubica bpchar, r_um bpchar,
+                   r_rum numeric, r_rst numeric, o_bodega bpchar, o_ubica bpchar, o_um bpchar, producto bpchar)
     LANGUAGE plpgsql STABLE SET search_path = public, pg_temp SET enable_seqscan = off
     SET plan_cache_mode = force_generic_plan
 AS $funcion$
 BEGIN
     RETURN QUERY
-    SELECT 1, d.CORR_INGRESO, d.CODIGO_PRODUCTO = pv_factura_reserva_lee.codigo_producto, d.CODIGO_UM::text,
-           d.CANTIDAD_UM, d.CANTIDAD_ST, d.RESERVA_ST, d.CANTIDAD_ST - d.RESERVA_ST, p.DECIMALES_CANTIDAD,
-           p.CODIGO_PRODUCTO IS NOT NULL, NULL::text, NULL::text, NULL::text, NULL::numeric, NULL::numeric, NULL::bpchar,
-           NULL::bpchar, NULL::bpchar, d.CODIGO_PRODUCTO::text
-      FROM PV_FACTURA_DET d
-      LEFT JOIN PV_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-     WHERE d.CODIGO_EMPRESA = pv_factura_reserva_lee.codigo_empresa AND d.CODIGO_SUCURSAL = pv_factura_reserva_lee.codigo_sucursal
-       AND d.SECUENCIA_INGRESO = pv_factura_reserva_lee.secuencia_ingreso
-       AND (pv_factura_reserva_lee.todas OR d.CODIGO_PRODUCTO = pv_factura_reserva_lee.codigo_producto)
-    UNION ALL
-    SELECT 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-           r.CODIGO_BODEGA::text || ': ' || coalesce((SELECT b.DESCRIPCION_BODEGA FROM PV_BODEGA b
-                                                        WHERE b.CODIGO_EMPRESA = r.CODIGO_EMPRESA
-                                                          AND b.CODIGO_BODEGA = r.CODIGO_BODEGA), ''),
-           r.CODIGO_UBICA::text, r.CODIGO_UM::text, r.RESERVA_UM, r.RESERVA_ST, r.CODIGO_BODEGA, r.CODIGO_UBICA,
-           r.CODIGO_UM, r.CODIGO_PRODUCTO::text
+    SELECT 1, d.CORR_INGRESO, d.CODIGO_PRODUCTO = pv_factura_reserva_lee.codigo_producto, d.CODIGO_UM,
+           d.CANTIDAD_UM, d.CANTIDAD_ST, d.RESERVA_ST, d.CANTIDAD_ST - d.RESERVA_ST, d.decimales,
+           d.decimales IS NOT NULL, NULL::text, NULL::bpchar, NULL::bpchar, NULL::numeric, NULL::numeric, NULL::bpchar,
+           NULL::bpchar, NULL::bpchar, d.CODIGO_PRODUCTO
+      -- Each line's product looked up by its key, its decimals (never null) telling whether it is
+      -- known: a join of the catalogue cached every line's product on the way, all of them misses.
+      FROM (SELECT d.*, (SELECT p.DECIMALES_CANTIDAD FROM PV_PRODUCTO p
+                          WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS decimales
+              FROM PV_FACTURA_DET d
+             WHERE d.CODIGO_EMPRESA = pv_factura_reserva_lee.codigo_empresa
+               AND d.CODIGO_SUCURSAL = pv_factura_reserva_lee.codigo_sucursal
+               AND d.SECUENCIA_INGRESO = pv_factura_reserva_lee.secuencia_ingreso
+               AND (pv_factura_reserva_lee.todas OR d.CODIGO_PRODUCTO = pv_factura_reserva_lee.codigo_producto)
+            OFFSET 0) d
+     ORDER BY d.CORR_INGRESO;
+    -- The warehouse's name joined (the same warehouse mostly: the join's cache serves it again),
+    -- not looked up row by row by a subquery.
+    RETURN QUERY
+    SELECT 2, NULL::integer, NULL::boolean, NULL::bpchar, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric,
+           NULL::smallint, NULL::boolean, r.CODIGO_BODEGA::text || ': ' || coalesce(b.DESCRIPCION_BODEGA, ''),
+           r.CODIGO_UBICA, r.CODIGO_UM, r.RESERVA_UM, r.RESERVA_ST, r.CODIGO_BODEGA, r.CODIGO_UBICA,
+           r.CODIGO_UM, r.CODIGO_PRODUCTO
       FROM PV_FACTURA_RESERVA r
+      LEFT JOIN PV_BODEGA b ON b.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND b.CODIGO_BODEGA = r.CODIGO_BODEGA
      WHERE r.CODIGO_EMPRESA = pv_factura_reserva_lee.codigo_empresa AND r.CODIGO_SUCURSAL = pv_factura_reserva_lee.codigo_sucursal
        AND r.SECUENCIA_INGRESO = pv_factura_reserva_lee.secuencia_ingreso
        AND (pv_factura_reserva_lee.todas OR r.CODIGO_PRODUCTO = pv_factura_reserva_lee.codigo_producto)
-     ORDER BY 1, 2, 16, 17, 18;
+     ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_UM;
 END
 $funcion$;
 COMMENT ON FUNCTION pv_factura_reserva_lee(bpchar, bpchar, integer, bpchar, boolean) IS
