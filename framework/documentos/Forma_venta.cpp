@@ -413,6 +413,12 @@ void Forma_venta::Aplica_modo(int modo)
     encabezado()->estado()->setEnabled(false);
     if (cobros_.pagos())
         cobros_.pagos()->Habilita(modo);
+    // A new document opens on its billing tab (Enfoca). A tab it closes (payments, reservation,
+    // goods taken back) being the one shown, the billing tab is shown now: else Qt would show the
+    // next open tab meanwhile, shown and laid out for nothing a user sees.
+    if (modo == MODO_AGREGAR)
+        if (const Pestana p = pestanas_.actual(); p == PAGOS || p == RESERVA || p == DEVOLUCION)
+            pestanas_.tabs()->setCurrentIndex(pestanas_.indice(FACTURACION));
     pestanas_.habilita(modo);
 }
 

@@ -330,7 +330,7 @@ void Pagos_documento::Muestra(bool actual, const Resultado* cheques, const Tarje
         lblDET_PAGO->setTabEnabled(CHEQUES, conCheques);
         lblDET_PAGO->setCurrentIndex(conCheques ? CHEQUES : TARJETAS);
     }
-    Cambia_subtab(tarjetas);
+    Cambia_subtab(tarjetas, false);
     if (actual)
         MONTO_EFECTIVO->setFocus();
 }
@@ -340,10 +340,15 @@ QList<Sentencia_ligada> Pagos_documento::lecturas_tarjetas(const Tarjetas_leidas
     return Lecturas_filas(Consulta_tarjetas(), Catalogo_tarjetas(), destino.emisores, destino.filas);
 }
 
-void Pagos_documento::Cambia_subtab(const Tarjetas_leidas* tarjetas)
+void Pagos_documento::Cambia_subtab(const Tarjetas_leidas* tarjetas, bool enfoca)
 {
-    lblINPUT_TC->setVisible(false);
-    INPUT_TC->setVisible(false);
+    // The swipe box shows on the card sub-tab of the payments shown. While another tab is shown
+    // (this one hidden) it is left as it is: hidden now and shown again with the card grid, it
+    // would have the tab laid out anew for nothing a user sees.
+    if ((!actual_ || subtab() != TARJETAS) && (actual_ || isVisible())) {
+        lblINPUT_TC->setVisible(false);
+        INPUT_TC->setVisible(false);
+    }
     if (!actual_)
         return;
     // The swipe box takes a card again on every grid built.
@@ -368,10 +373,12 @@ void Pagos_documento::Cambia_subtab(const Tarjetas_leidas* tarjetas)
     const bool bloquea = modo == MODO_CONSULTAR || modo == MODO_ELIMINAR;
     Bloquea_grid(DET_PAGO, bloquea, QString::number(columnaLlave()) + QLatin1Char(',') + bloqueadas, QString());
     INPUT_TC->setEnabled(!bloquea);
-    if (subtab() == TARJETAS)
-        INPUT_TC->setFocus();
-    else
-        DET_PAGO->setFocus();
+    if (enfoca) {
+        if (subtab() == TARJETAS)
+            INPUT_TC->setFocus();
+        else
+            DET_PAGO->setFocus();
+    }
     if (d_.distribuye)
         d_.distribuye();
 }

@@ -103,8 +103,9 @@ public:
     // The card grid's reads into `destino`, for Muestra.
     QList<Sentencia_ligada> lecturas_tarjetas(const Tarjetas_leidas& destino) const;
     // The sub-tab switch: the grid of the current sub-tab rebuilt from the stored rows (the card
-    // grid's from `tarjetas` when given).
-    void Cambia_subtab(const Tarjetas_leidas* tarjetas = nullptr);
+    // grid's from `tarjetas` when given), the focus in the swipe box or the grid unless `enfoca` is
+    // false (Muestra puts it in the cash box).
+    void Cambia_subtab(const Tarjetas_leidas* tarjetas = nullptr, bool enfoca = true);
     void Calcula_Pagos();
     // The header's amounts, from the document read ("" counts as 0).
     void Pon_montos(const QString& efectivo, const QString& cheques, const QString& tarjetas, const QString& otros,

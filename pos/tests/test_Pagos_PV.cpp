@@ -2,6 +2,7 @@
 // form on the demo rows, as a cashier works it; goods taken back; the payment breakdown printed.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -485,15 +486,36 @@ TEST_F(PagosPV, PestanaYEfectivoEnPocosViajes)
     EXPECT_EQ(efectivo(), QStringLiteral("60"));
 }
 
+namespace {
+
+// Order 1 with a stored card row of 20.
+bool Con_tarjeta_guardada()
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    return bd.superusuario(QStringLiteral("INSERT INTO PV_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, SECUENCIA_TC,"
+                                          " NUMERO_TC, VENCIMIENTO_TC, MONTO_TC) SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, 1, 1,"
+                                          " '************1111', '12/29', 20 FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1"),
+                           bd.punto_venta());
+}
+
+// Order 1's customer's PAGA_EN_CHEQUES.
+bool Paga_con_cheques(const char* paga)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    return bd.superusuario(QStringLiteral("UPDATE PV_CLIENTE c SET PAGA_EN_CHEQUES = '%1' FROM PV_FACTURA_ENC e"
+                                          " WHERE e.SECUENCIA_INGRESO = 1 AND c.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
+                                          " AND c.NIT_CLIENTE = e.NIT_CLIENTE AND c.CODIGO_CLIENTE = e.CODIGO_CLIENTE")
+                               .arg(QLatin1String(paga)),
+                           bd.punto_venta());
+}
+
+} // namespace
+
 // The card grid read with the tab's gate shows the stored cards; a customer who pays with cheques
 // starts on the cheques, whose grid is read after the gate.
 TEST_F(PagosPV, PestanaConTarjetasOCheques)
 {
-    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("INSERT INTO PV_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, SECUENCIA_TC,"
-                                               " NUMERO_TC, VENCIMIENTO_TC, MONTO_TC) SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, 1, 1,"
-                                               " '************1111', '12/29', 20 FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1"),
-                                bd.punto_venta()));
+    ASSERT_TRUE(Con_tarjeta_guardada());
     const struct {
         const char* caso;
         const char* cheques;   // the customer's PAGA_EN_CHEQUES
@@ -507,11 +529,7 @@ TEST_F(PagosPV, PestanaConTarjetasOCheques)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_CLIENTE c SET PAGA_EN_CHEQUES = '%1' FROM PV_FACTURA_ENC e"
-                                                   " WHERE e.SECUENCIA_INGRESO = 1 AND c.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
-                                                   " AND c.NIT_CLIENTE = e.NIT_CLIENTE AND c.CODIGO_CLIENTE = e.CODIGO_CLIENTE")
-                                        .arg(QLatin1String(c.cheques)),
-                                    bd.punto_venta()));
+        ASSERT_TRUE(Paga_con_cheques(c.cheques));
         frmMenu_PV menu;
         selPV_FACTURA* f = Abre_en(menu, QStringLiteral("1"));
         ASSERT_NE(f, nullptr);
@@ -527,6 +545,144 @@ TEST_F(PagosPV, PestanaConTarjetasOCheques)
         ASSERT_EQ(p->grid()->filas(), c.filas);
         EXPECT_EQ(p->grid()->texto(1, 1), c.primera);
         EXPECT_EQ(p->etiqueta(QStringLiteral("MONTO_TC"))->text(), QStringLiteral("20.00"));
+    }
+}
+
+namespace {
+
+// What the user sees of the form and can work with: each named control shown, its kind, whether it
+// takes input and what it shows (a grid's cells, a tab bar's tab shown and those open); the tools
+// enabled; the control that has the form's focus.
+QStringList Estado_visible(const QWidget* f)
+{
+    QStringList e;
+    for (const QWidget* w : f->findChildren<QWidget*>()) {
+        // Qt's own parts (a tab bar's scroll arrows follow its scrolling, not the form) are left out.
+        if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
+            || qobject_cast<const QTabBar*>(w->parentWidget()))
+            continue;
+        QString valor;
+        if (const auto* c = qobject_cast<const QLineEdit*>(w))
+            valor = c->text() + (c->isReadOnly() ? QStringLiteral(" (lectura)") : QString());
+        else if (const auto* c = qobject_cast<const QComboBox*>(w))
+            valor = c->currentText();
+        else if (const auto* c = qobject_cast<const QLabel*>(w))
+            valor = c->text();
+        else if (const auto* c = qobject_cast<const QAbstractButton*>(w))
+            valor = c->isChecked() ? QStringLiteral("marcado") : QString();
+        else if (const auto* c = qobject_cast<const QTabBar*>(w)) {
+            valor = QString::number(c->currentIndex());
+            for (int i = 0; i < c->count(); ++i)
+                valor += c->isTabEnabled(i) ? QLatin1Char('+') : QLatin1Char('-');
+        } else if (const auto* c = qobject_cast<const QTabWidget*>(w)) {
+            valor = QString::number(c->currentIndex());
+            for (int i = 0; i < c->count(); ++i)
+                valor += c->isTabEnabled(i) ? QLatin1Char('+') : QLatin1Char('-');
+        } else if (const auto* g = qobject_cast<const Grid*>(w)) {
+            valor = QStringLiteral("%1x%2").arg(g->filas()).arg(g->columnas());
+            for (int fila = 1; fila <= g->filas(); ++fila)
+                for (int col = 1; col <= g->columnas(); ++col)
+                    valor += QLatin1Char('|') + g->texto(col, fila);
+        }
+        e << QStringLiteral("%1 %2%3: %4")
+                 .arg(QLatin1String(w->metaObject()->className()), w->objectName(),
+                      w->isEnabled() ? QString() : QStringLiteral(" (inhabilitado)"), valor);
+    }
+    for (const QAction* a : f->findChildren<QAction*>())
+        if (!a->text().isEmpty() && a->isVisible())
+            e << QStringLiteral("herramienta %1%2").arg(a->text(), a->isEnabled() ? QString() : QStringLiteral(" (inhabilitada)"));
+    e << QStringLiteral("foco: ") + (f->focusWidget() ? f->focusWidget()->objectName() : QString());
+    return e;
+}
+
+} // namespace
+
+// After the issue from the payments tab the new transaction is what Agregar makes of a form just
+// opened: the billing tab shown (the payments and reservation tabs closed), every box and tool as a
+// new transaction has them, the focus in the customer.
+TEST_F(PagosPV, NuevaTrasFacturaComoRecienAbierta)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_FACTURA_ENC SET MONTO_EFECTIVO = MONTO_TOTAL WHERE SECUENCIA_INGRESO = 1;"),
+                                bd.punto_venta()));
+    QStringList tras_factura;
+    {
+        frmMenu_PV menu;
+        selPV_FACTURA* f = Abre_en(menu, QStringLiteral("1"));
+        ASSERT_NE(f, nullptr);
+        // The ticket series chosen, the order chosen again in the list it filters.
+        Elige(f->seleccion()->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+        Elige_transaccion(f, QStringLiteral("1"));
+        f->Opciones_click(QStringLiteral("Modificar"));
+        f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::PAGOS));
+        ASSERT_EQ(f->pestanas().actual(), Forma_venta::PAGOS);
+        Sin_mensajes();
+        guion().confirmaciones << RESPUESTA_SI;
+        f->Opciones_click(QStringLiteral("Factura"));
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList());
+        ASSERT_EQ(guion().impresiones.size(), 1);
+        guion().limpia();
+        ASSERT_EQ(f->modo(), MODO_AGREGAR);
+        EXPECT_EQ(f->pestanas().actual(), Forma_venta::FACTURACION);
+        EXPECT_FALSE(f->pestanas().tabs()->isTabEnabled(f->pestanas().indice(Forma_venta::PAGOS)));
+        EXPECT_FALSE(f->pestanas().tabs()->isTabEnabled(f->pestanas().indice(Forma_venta::RESERVA)));
+        EXPECT_EQ(f->focusWidget(), f->cuadros().campo(QStringLiteral("CODIGO_CLIENTE")));
+        tras_factura = Estado_visible(f);
+        formaPrincipal() = nullptr;
+    }
+    frmMenu_PV otro;
+    selPV_FACTURA* nueva = Abre(otro);
+    ASSERT_NE(nueva, nullptr);
+    Elige(nueva->seleccion()->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    nueva->ActualizaLista();
+    nueva->Opciones_click(QStringLiteral("Agregar"));
+    Sin_mensajes();
+    ASSERT_EQ(nueva->modo(), MODO_AGREGAR);
+    EXPECT_EQ(Estado_visible(nueva).join(u'\n').toStdString(), tras_factura.join(u'\n').toStdString());
+}
+
+// The payments tab shown again, after another tab, is what a form just opened shows of it: the
+// swipe box shown on the cards of a customer without cheques, hidden on the cheques of one who pays
+// with them (the flag changed meanwhile), the grid of the stored rows, the focus in the cash.
+TEST_F(PagosPV, PagosOtraVezComoRecienAbierta)
+{
+    ASSERT_TRUE(Con_tarjeta_guardada());
+    const auto pagos = [](selPV_FACTURA* f) {
+        f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::PAGOS));
+        Sin_mensajes();
+        return Estado_visible(f);
+    };
+    for (const char* paga : {"N", "S"}) {
+        SCOPED_TRACE(paga);
+        ASSERT_TRUE(Paga_con_cheques("N"));
+        QStringList otra_vez;
+        {
+            frmMenu_PV menu;
+            selPV_FACTURA* f = Abre_en(menu, QStringLiteral("1"));
+            ASSERT_NE(f, nullptr);
+            f->Opciones_click(QStringLiteral("Modificar"));
+            pagos(f);
+            Pagos_documento* p = f->cobros().pagos();
+            ASSERT_NE(p, nullptr);
+            EXPECT_TRUE(p->caja(QStringLiteral("INPUT_TC"))->isVisible());
+            for (const Forma_venta::Pestana otra : {Forma_venta::MERCADERIA, Forma_venta::RESERVA, Forma_venta::TOTALES}) {
+                f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(otra));
+                Sin_mensajes();
+            }
+            ASSERT_TRUE(Paga_con_cheques(paga));
+            otra_vez = pagos(f);
+            const bool con_cheques = *paga == 'S';
+            EXPECT_EQ(p->subtabs()->currentIndex(), int(con_cheques ? Pagos_documento::CHEQUES : Pagos_documento::TARJETAS));
+            EXPECT_EQ(p->caja(QStringLiteral("INPUT_TC"))->isVisible(), !con_cheques);
+            EXPECT_EQ(p->caja(QStringLiteral("lblINPUT_TC"))->isVisible(), !con_cheques);
+            EXPECT_EQ(f->focusWidget(), p->caja(QStringLiteral("MONTO_EFECTIVO")));
+            formaPrincipal() = nullptr;
+        }
+        frmMenu_PV otro;
+        selPV_FACTURA* nueva = Abre_en(otro, QStringLiteral("1"));
+        ASSERT_NE(nueva, nullptr);
+        nueva->Opciones_click(QStringLiteral("Modificar"));
+        EXPECT_EQ(pagos(nueva).join(u'\n').toStdString(), otra_vez.join(u'\n').toStdString());
     }
 }
 
