@@ -198,7 +198,9 @@ selPV_FACTURA::selPV_FACTURA(QWidget* padre)
                        "CUAL ES EL QUE ESTA INCOMPLETO."),
                    .devolucion = QStringLiteral("P.Merca&dería   "),
                    .devolucionContenido = [this] { return Crea_devolucion(); },
-                   .leeDevolucion = [this] { devolucion_->Lee(); }},
+                   .leeDevolucion = [this] { devolucion_->Lee(); },
+                   // Its header's save writes the lines only when it prices them again.
+                   .encabezadoSolo = true},
                   padre)
 {
 }
@@ -426,13 +428,39 @@ void selPV_FACTURA::LeerDatos()
     derechosLeidos_.reset();
     Forma_venta::LeerDatos();
     derechosLeidos_.reset();
+    Muestra_telefono(std::exchange(telefonoLeido_, std::nullopt));
+}
+
+QList<Sentencia_ligada> selPV_FACTURA::Lectura_encabezado_solo()
+{
+    // A reservation stored with the save shows its tab and the lines again (Tras_guardar); a save
+    // that left the header out shows its lines alone (Actualiza_lineas).
+    if (reservaGrabada_ || !encabezadoEnviado_)
+        return {};
+    return Forma_venta::Lectura_encabezado_solo();
+}
+
+bool selPV_FACTURA::Muestra_encabezado_solo(Resultado& rs)
+{
+    telefonoLeido_.reset();
+    derechosLeidos_.reset();
+    const bool mostrado = Forma_venta::Muestra_encabezado_solo(rs);
+    derechosLeidos_.reset();
+    const std::optional<QString> leido = std::exchange(telefonoLeido_, std::nullopt);
+    if (mostrado)
+        Muestra_telefono(leido);
+    return mostrado;
+}
+
+void selPV_FACTURA::Muestra_telefono(const std::optional<QString>& leido)
+{
     // The telephone is the customer's: read from its row, as the tax number lookup shows it.
     QLineEdit* telefono = cuadros().campo(QStringLiteral("TELEFONO_CLIENTE"));
     telefono->clear();
     const QString nit = cuadros().campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
     if (nit.isEmpty())
         return;
-    if (const std::optional<QString> leido = std::exchange(telefonoLeido_, std::nullopt)) {
+    if (leido) {
         telefono->setText(*leido);
         return;
     }

@@ -62,6 +62,8 @@ protected:
     QList<Sentencia_ligada> Lecturas_al_agregar() override;
     bool Guarda_encabezado() override;
     bool Relee_todo_al_guardar() override;
+    QList<Sentencia_ligada> Lectura_encabezado_solo() override;
+    bool Muestra_encabezado_solo(Resultado& rs) override;
     bool Valida_encabezado() override;
     bool Sentencia_linea(int fila, Sentencia_ligada& sentencia) override;
     void Linea_grabada(int fila, const Resultado& rs) override;
@@ -74,6 +76,9 @@ private:
     bool Actualiza_lineas();
     // After a reservation alone: the lines' pending and reserved figures re-read; false to read all.
     bool Actualiza_reservas();
+    // The telephone box as a read of the document shows it: the customer's, read with the header
+    // (`leido`), else read here; empty without a tax number.
+    void Muestra_telefono(const std::optional<QString>& leido);
     // The customer's box values as Cliente_Nuevo writes them.
     QStringList Datos_cliente() const;
 

@@ -353,6 +353,8 @@ BEGIN
      WHERE %s
     RETURNING x.* INTO e;
     PERFORM %s;
+    -- The lines were written: a save that sent no line reads them again (qev.lineas_repreciadas).
+    PERFORM set_config('qev.lineas_repreciadas', '1', true);
 END
 $c$$f$, fn_aplica, por_llave.parametros, nombre_enc, nombre_enc,
                    qev_une_llave(qev_registra_dispositivo.llave, format('x.%%1$I = %I.%%1$I', fn_aplica), ' AND '),
@@ -682,6 +684,9 @@ $generador$;
 -- with valores, the kind's own columns and guards, nuevo := <prefijo>_enc_valores(modo_abc, antes,
 -- nuevo); written (mode 1: every parameter's column; 3: all but the key and fijas). A change of the
 -- columns terminos prices the lines again: reprecia_cambio (over e, the header written, and antes).
+-- Lines priced again here or by the device's change (qev_registra_dispositivo) set the
+-- transaction-local setting qev.lineas_repreciadas to '1': a program that saved the header and no
+-- line reads it before its COMMIT to know whether the lines it shows are still the stored ones.
 CREATE OR REPLACE PROCEDURE qev_registra_guardado(encabezado text, llave text, prefijo text, pendientes text,
                                                    parametros text, empresa boolean, permiso text, fijas text,
                                                    terminos text, reprecia_cambio text, permiso_alta text,
@@ -764,6 +769,8 @@ BEGIN%4$s
     IF (%19$s) IS DISTINCT FROM (%20$s) THEN
         e := despues;
         PERFORM %21$s;
+        -- The lines were written: a save that sent no line reads them again.
+        PERFORM set_config('qev.lineas_repreciadas', '1', true);
     END IF;
 END
 $c$$f$, fn_abc, p_decl, nombre_enc,

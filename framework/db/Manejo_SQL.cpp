@@ -1028,12 +1028,25 @@ void Olvida_anticipadas()
 
 bool Ejecuta_al_confirmar(const QList<Sentencia_ligada>& sentencias, std::function<void(bool)> tras)
 {
+    // Held behind statements held before, in the same round trip: each caller is told whether all
+    // of them ran (one failing leaves the rest and the COMMIT unsent).
+    Sesion& s = sesion();
+    if (!sentencias.isEmpty() && Hay_retenidas() && Nivel_transaccion() == 1 && !Proceso_largo::actual()) {
+        Vacia_destinos(sentencias);
+        retenidas.sentencias << sentencias;
+        if (tras)
+            retenidas.tras = [antes = std::move(retenidas.tras), tras = std::move(tras)](bool ok) {
+                if (antes)
+                    antes(ok);
+                tras(ok);
+            };
+        return true;
+    }
     // Statements held before go first, alone: these are their transaction's next ones.
     if (!Envia_retenidas()) {
         Vacia_destinos(sentencias);
         return false;
     }
-    Sesion& s = sesion();
     if (sentencias.isEmpty() || Nivel_transaccion() != 1 || Proceso_largo::actual() || !s.conexion
         || PQstatus(s.conexion) != CONNECTION_OK
         || PQtransactionStatus(s.conexion) != (Begin_pendiente() ? PQTRANS_IDLE : PQTRANS_INTRANS)) {

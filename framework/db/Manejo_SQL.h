@@ -157,10 +157,11 @@ void Olvida_anticipadas();
 // it (with the waiting BEGIN ahead of them when the transaction sent nothing yet, so a transaction
 // of those statements alone takes one round trip). One that fails is reported as when sent alone,
 // the rest and the COMMIT are skipped and the transaction is rolled back, as after a failed step
-// (a deadlock there is redone by En_transaccion like any other). Anything else the connection sends
-// first (another statement, a read, a savepoint, statements held later) sends them alone ahead of
-// it; a rollback drops them unsent. Outside the outermost level or in a long run they run at once, as Consultas_propias runs them. `tras` (when given) is called
-// once they ran or failed: with whether every one ran, their rows then in their destinations
-// (unopened otherwise). True when they were held, or ran at once without error; False after a
+// (a deadlock there is redone by En_transaccion like any other). Statements held later join them,
+// after them in the same round trip; anything else the connection sends first (another statement,
+// a read, a savepoint, another level) sends them alone ahead of it; a rollback drops them unsent.
+// Outside the outermost level or in a long run they run at once, as Consultas_propias runs them.
+// `tras` (when given) is called once they ran or failed: with whether every one held with them
+// ran, their rows then in their destinations (unopened otherwise). True when they were held, or ran at once without error; False after a
 // failure (reported).
 bool Ejecuta_al_confirmar(const QList<Sentencia_ligada>& sentencias, std::function<void(bool)> tras = {});

@@ -221,6 +221,10 @@ public:
                                     {QStringLiteral("Imp &Doc."), QStringLiteral("Listado"), QString()}};
         // Whether it takes payments; without, it has no payments tab.
         bool conPagos = true;
+        // Its header's save writes the lines only by pricing them again, which notes it
+        // (qev.lineas_repreciadas): a save in Modificar of the header and no line shows the header
+        // again alone (Lectura_encabezado_solo), unless it did.
+        bool encabezadoSolo = false;
     };
 
     // The tabs (Pestanas_venta); F5 selects the first shown, F12 the eighth.
@@ -276,6 +280,8 @@ protected:
     bool Tras_lineas() override;
     bool Borra_linea(int fila) override;
     void Tras_guardar(const QString& guardado) override;
+    QList<Sentencia_ligada> Lectura_encabezado_solo() override;
+    bool Muestra_encabezado_solo(Resultado& rs) override;
     void Opcion(const QString& clave, QAction* accion) override;
     void Imprime_documento(const QString& destino) override { Q_UNUSED(destino); }
     QStringList Formas_consulta() const override { return {QStringLiteral("lisMOVXREFERENCIA")}; }
@@ -307,6 +313,10 @@ protected:
     const Posteo_venta& posteo() const { return posteo_; }
 
 private:
+    // The header's row read (its columns as Cabecera_venta::columnas gives them) shown in the boxes,
+    // the tabs enabled and the rights applied; the lines and the tabs' rows untouched.
+    void Muestra_cabecera(Resultado& rs);
+
     int columnaEstadoLista_ = 0;
     Venta v_;
     Cuadros_venta cuadros_{this};

@@ -33,9 +33,6 @@ void Forma_venta::LeerDatos()
     const Montos_venta::Diferidas diferidas(montos_);
     pestanas_.olvida();
     lineas()->Vacia_lineas();
-    // The date and the state first, under the declaration's names.
-    const QStringList columnas = cabecera_.columnas();
-    const bool nitEnEncabezado = v_.tablaNit.isEmpty();
     Resultado rs;
     // A stored document shown on its lines' tab has them read in the same round trip (the lines'
     // read takes them).
@@ -47,6 +44,46 @@ void Forma_venta::LeerDatos()
         pestanas_.muestra(pestanas_.tabs()->currentIndex());
         return;
     }
+    Muestra_cabecera(rs);
+    pestanas_.muestra(pestanas_.tabs()->currentIndex());
+    cabecera_.olvida_lineas();
+    montos_.olvida_tasas();
+}
+
+bool Forma_venta::Muestra_encabezado_solo(Resultado& rs)
+{
+    // A document whose list row (read again) is no longer in a state that may change is shown again whole.
+    const int fila = Registros->seleccionada();
+    if (rs.eof() || fila < 1 || !v_.editables.contains(Registros->texto(fila, columnaEstadoLista_).left(1)))
+        return false;
+    // As LeerDatos shows it, but for the lines and the tabs' rows, which stay.
+    const QScopedValueRollback<bool> leyendo(leyendo_, true);
+    const Montos_venta::Diferidas diferidas(montos_);
+    montos_.olvida_tasas();
+    Muestra_cabecera(rs);
+    montos_.olvida_tasas();
+    return true;
+}
+
+QList<Sentencia_ligada> Forma_venta::Lectura_encabezado_solo()
+{
+    // Only while the list's dates keep the document (a save outside them widens them and fills
+    // the list again) and the payment condition is the stored one (a change to credit deleted the
+    // payments, whose tab then shows none).
+    if (!v_.encabezadoSolo || !seleccion_.contiene(encabezado()->fecha()->date())
+        || (cobros_.pagos() && cobros_.condicion().difiere(Codigo(cuadros_.lista(QStringLiteral("CODIGO_CONDICION"))))))
+        return {};
+    const QList<Sentencia_ligada> lecturas = cabecera_.lecturas(encabezado()->numeroDocumento());
+    if (lecturas.isEmpty())
+        return {};
+    return {lecturas.first()};
+}
+
+void Forma_venta::Muestra_cabecera(Resultado& rs)
+{
+    // The date and the state first, under the declaration's names.
+    const QStringList columnas = cabecera_.columnas();
+    const bool nitEnEncabezado = v_.tablaNit.isEmpty();
     const QString patron = sesion().patronFecha;
     QHash<QString, QString> e;
     for (int i = 0; i < columnas.size(); ++i)
@@ -105,9 +142,6 @@ void Forma_venta::LeerDatos()
                                     e.value("MONTO_OTROS"), e.value("MONTO_DEVOLUCION"));
     pestanas_.habilita(modo());
     Aplica_derechos(letra, e.value("USUARIO_CREACION"));
-    pestanas_.muestra(pestanas_.tabs()->currentIndex());
-    cabecera_.olvida_lineas();
-    montos_.olvida_tasas();
 }
 
 QList<Sentencia_ligada> Forma_venta::Lecturas_documento(const QString& numero)

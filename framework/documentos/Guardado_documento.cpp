@@ -84,6 +84,7 @@ bool Guardado_documento::guarda()
     encabezadoOmitido_ = false;
     cabecera_.inicia();
     relectura_ = {};
+    soloEncabezado_ = {};
     const bool guardado = En_transaccion([this] {
         if (forma_.modo() == MODO_AGREGAR && !pasos_.Numera())
             return false;
@@ -91,7 +92,7 @@ bool Guardado_documento::guarda()
             return false;
         if (!pasos_.Guarda_encabezado() || !pasos_.Bloquea_existencias() || !pasos_.Graba_DET() || !pasos_.Tras_lineas())
             return false;
-        if (!prepara_relectura())
+        if (!prepara_relectura() && !prepara_encabezado())
             anticipa_lecturas();
         return true;
     });
@@ -231,6 +232,8 @@ void Guardado_documento::tras_guardar(const QString& guardado)
     const int modo = forma_.modo();
     if (modo == MODO_MODIFICAR && encabezadoOmitido_ && actualiza_lineas_guardadas(guardado))
         return;
+    if (modo == MODO_MODIFICAR && muestra_encabezado(guardado))
+        return;
     forma_.tagNumero_ = guardado;
     {
         const QScopedValueRollback<bool> limpiando(forma_.limpiaGuardado_, true);
@@ -337,6 +340,64 @@ bool Guardado_documento::prepara_relectura()
     filaLista.destino = &relectura_.filaLista;
     lineas.destino = &relectura_.lineas;
     Lee_al_confirmar({filaLista, lineas}, &relectura_.leida);
+    return true;
+}
+
+bool Guardado_documento::prepara_encabezado()
+{
+    // A save in Modificar of no line whose member can show its header alone, the document being
+    // the list's row chosen: that row and the header read with the COMMIT, in its round trip, and
+    // whether the save priced the lines again read ahead of the COMMIT (the lines shown are the
+    // stored ones unless it did).
+    soloEncabezado_ = {};
+    const Forma_documento::Descripcion& d = forma_.descripcion();
+    ListaRegistros* lista = forma_.lista();
+    const QString numero = forma_.encabezado()->numeroDocumento();
+    const int fila = lista->seleccionada();
+    if (forma_.modo() != MODO_MODIFICAR || !::Linea_Grid(forma_.lineas()->grid(), forma_.posiciones()).marcadas().isEmpty()
+        || !forma_.seleccion()->pendiente()->isChecked() || !Fila_de(lista, fila, numero))
+        return false;
+    QList<Sentencia_ligada> encabezado = pasos_.Lectura_encabezado_solo();
+    if (encabezado.size() != 1)
+        return false;
+    Sentencia_ligada filaLista;
+    if (!forma_.Columnas_propias())
+        forma_.Datos_seleccion();
+    if (!Lectura_fila_lista(forma_.marcoForma().tabla,
+                            forma_.Condicion_lista().y(Condicion::igual(d.columnaNumero, Numero_documento(numero))),
+                            filaLista, soloEncabezado_.columnas, forma_.copia()))
+        return false;
+    // After the save's statements held for the COMMIT, ahead of it: the setting is the transaction's.
+    const Sentencia_ligada repreciadas{QStringLiteral("Select current_setting('qev.lineas_repreciadas', true)"), {},
+                                       &soloEncabezado_.repreciadas};
+    if (!Ejecuta_al_confirmar({repreciadas}))
+        return false;
+    soloEncabezado_.fila = fila;
+    soloEncabezado_.numero = numero;
+    filaLista.destino = &soloEncabezado_.filaLista;
+    encabezado.first().destino = &soloEncabezado_.encabezado;
+    Lee_al_confirmar({filaLista, encabezado.first()}, &soloEncabezado_.leida);
+    return true;
+}
+
+bool Guardado_documento::muestra_encabezado(const QString& guardado)
+{
+    // What prepara_encabezado read with the COMMIT, when the lines were not priced again and the
+    // list's row is still the document's: its row, then its header shown again; the lines, their
+    // tabs and the payments' rows stay as shown, which are what the save left stored.
+    Solo_encabezado hecho = std::exchange(soloEncabezado_, {});
+    Resultado& repreciadas = hecho.repreciadas;
+    ListaRegistros* lista = forma_.lista();
+    if (!hecho.leida || hecho.numero != guardado || guardado != forma_.encabezado()->numeroDocumento()
+        || !repreciadas.abierto() || repreciadas.eof() || repreciadas.texto(1) == QLatin1String("1") || hecho.encabezado.eof()
+        || lista->seleccionada() != hecho.fila || !Fila_de(lista, hecho.fila, guardado)
+        || !Pon_fila_lista(lista, hecho.fila, hecho.filaLista, hecho.columnas) || !pasos_.Muestra_encabezado_solo(hecho.encabezado))
+        return false;
+    forma_.lineas()->Limpiar_Det();
+    forma_.lineas()->entrada()->primeraTecla = true;
+    // The mode applied again over what was shown, as after a whole read, the frame unchanged.
+    forma_.Set_mantenimiento();
+    forma_.lineas()->entrada()->producto()->setFocus();
     return true;
 }
 

@@ -55,6 +55,11 @@ private:
     // After a whole save in Modificar: the list's statement and the saved document's reads sent
     // with the COMMIT (Anticipa_al_confirmar), for tras_guardar's list and document to take.
     void anticipa_lecturas();
+    // After a save of the header and no line (Lectura_encabezado_solo): the header's and the list
+    // row's reads sent with the COMMIT, with the setting that says whether the save priced the lines
+    // again read ahead of it; muestra_encabezado then shows them when it did not, true when it did.
+    bool prepara_encabezado();
+    bool muestra_encabezado(const QString& guardado);
     struct Relectura {
         bool leida = false;
         int fila = 0;
@@ -67,5 +72,13 @@ private:
     Pasos_guardado& pasos_;
     Guarda_cabecera cabecera_;
     Relectura relectura_;
+    struct Solo_encabezado {
+        bool leida = false;
+        int fila = 0;
+        QString numero;
+        QList<ColumnaLista> columnas;
+        Resultado repreciadas, filaLista, encabezado;
+    };
+    Solo_encabezado soloEncabezado_;
     bool encabezadoOmitido_ = false;   // the save under way (or the last one) left the header out
 };

@@ -63,6 +63,18 @@ protected:
     // document again whole (their reads then go with the COMMIT). By default unless the header was
     // left out as unchanged.
     virtual bool Relee_todo_al_guardar();
+    // Asked inside a save in Modificar that sent no line, after its steps: the read of the header
+    // alone, when the member can show the saved header again without its lines and tabs (sent
+    // with the COMMIT, with the list's row; the lines are read again whole when the save priced
+    // them again, qev.lineas_repreciadas). None by default: Tras_guardar goes the whole way.
+    virtual QList<Sentencia_ligada> Lectura_encabezado_solo() { return {}; }
+    // After that COMMIT (Tras_guardar), the header's row read: shown again alone, the lines and
+    // the tabs left as they are; False, nothing shown, to go the whole way.
+    virtual bool Muestra_encabezado_solo(Resultado& rs)
+    {
+        Q_UNUSED(rs);
+        return false;
+    }
     // Before the authorisation's question: what the user should see of the document first; False
     // ends the authorisation (its message was shown).
     virtual bool Antes_de_autorizar(const QString& numero) { Q_UNUSED(numero); return true; }

@@ -111,6 +111,13 @@ Condicion Seleccion_venta::condicion(const QList<QPair<QString, QString>>& llave
         .condicion();
 }
 
+bool Seleccion_venta::contiene(const QDate& fecha) const
+{
+    const auto* desde = qobject_cast<QDateEdit*>(f_.cuadros.cuadro(QStringLiteral("FECHA_I")));
+    const auto* hasta = qobject_cast<QDateEdit*>(f_.cuadros.cuadro(QStringLiteral("FECHA_F")));
+    return desde && hasta && fecha >= desde->date() && fecha <= hasta->date();
+}
+
 void Seleccion_venta::incluye(const QDate& fecha)
 {
     auto* desde = qobject_cast<QDateEdit*>(f_.cuadros.cuadro(QStringLiteral("FECHA_I")));

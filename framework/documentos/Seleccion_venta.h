@@ -57,6 +57,8 @@ public:
     Condicion condicion(const QList<QPair<QString, QString>>& llaves) const;
     // The range widened to take in a document of that date.
     void incluye(const QDate& fecha);
+    // Whether the range takes in a document of that date as it is.
+    bool contiene(const QDate& fecha) const;
 
 private:
     QCheckBox* casilla(const QString& nombre) const;

@@ -29,6 +29,7 @@
 #include "Pagos_documento.h"
 #include "Programa.h"
 #include "Prueba_PV.h"
+#include "Reserva_PV.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -1143,6 +1144,114 @@ TEST_F(PagosPV, ActualizarLaListaLeeElPrimeroConElla)
                   ValorPV(QStringLiteral("SELECT count(*) FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = %1").arg(primero)));
         EXPECT_EQ(f->lista()->texto(1, 1).trimmed(), primero);
     }
+}
+
+// A save of the cash alone shows the order as a fresh read of it shows it (the cash box as stored,
+// the payments' sums and difference, the totals and the rates the save took, the lines and their
+// reserved figures, the list's row) in the save's one round trip; a cash save whose header priced
+// the lines again (the IVA % changed since) shows the lines as priced again.
+TEST_F(PagosPV, GuardarElEfectivoMuestraLoGuardado)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre_en(menu, QStringLiteral("1"));
+    ASSERT_NE(f, nullptr);
+    f->Opciones_click(QStringLiteral("Modificar"));
+    Sin_mensajes();
+    // Everything the form shows of the order but its tabs' own grids: every named box, label and
+    // list with what it shows and whether it is enabled, the difference's colour, the lines'
+    // cells and the list's row.
+    const auto mostrado = [f] {
+        QStringList m;
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || (f->reserva() && f->reserva()->isAncestorOf(w)))
+                continue;
+            QString texto;
+            if (auto* l = qobject_cast<QLineEdit*>(w))
+                texto = l->text();
+            else if (auto* e = qobject_cast<QLabel*>(w))
+                texto = e->text() + QLatin1Char('/') + e->palette().color(QPalette::WindowText).name();
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                texto = c->currentText();
+            else
+                continue;
+            m << w->objectName() + QLatin1Char('=') + texto + (w->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        }
+        m.sort();
+        Grid* g = f->lineas()->grid();
+        for (int fila = 1; fila <= g->filas(); ++fila) {
+            QStringList celdas;
+            for (int c = 1; c <= g->columnas(); ++c)
+                celdas << g->texto(c, fila);
+            m << QStringLiteral("línea ") + celdas.join(QLatin1Char('|'));
+        }
+        const int fila = f->lista()->seleccionada();
+        QStringList lista;
+        for (int c = 1; c <= f->lista()->columnas(); ++c)
+            lista << f->lista()->texto(fila, c);
+        m << QStringLiteral("lista ") + lista.join(QLatin1Char('|'));
+        return m;
+    };
+    // The order read afresh, as choosing it again in Modificar reads it.
+    const auto leido = [f, &mostrado] {
+        f->Opciones_click(QStringLiteral("Consultar"));
+        f->Opciones_click(QStringLiteral("Modificar"));
+        Sin_mensajes();
+        return mostrado();
+    };
+    const auto lineas = [f] {
+        QStringList celdas;
+        for (int fila = 1; fila <= f->lineas()->grid()->filas(); ++fila)
+            for (int c = 1; c <= f->lineas()->grid()->columnas(); ++c)
+                celdas << f->lineas()->grid()->texto(c, fila);
+        return celdas;
+    };
+    const QStringList lineasAntes = lineas();
+    ASSERT_FALSE(lineasAntes.isEmpty());
+    PGconn* c = sesion().conexion;
+    Viajes_prueba viajes(c);
+    ASSERT_TRUE(viajes.activa());
+    const auto guarda = [&](const char* efectivo) {
+        f->pestanas().tabs()->setCurrentIndex(f->pestanas().indice(Forma_venta::PAGOS));
+        Sin_mensajes();
+        f->cobros().pagos()->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(QString::fromLatin1(efectivo));
+        viajes.nuevos();
+        f->Aceptar();
+        const int enviados = viajes.nuevos();
+        Sin_mensajes();
+        return enviados;
+    };
+    // The first save also looks at the customer's row, inside its transaction.
+    guarda("40");
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(MONTO_EFECTIVO) FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")),
+              QStringLiteral("40"));
+    // The dollar's rate changed since the order was read: the save takes it (TASA_DOLAR), and the
+    // form shows it as the header was stored.
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_MONEDA SET TASA_EQUIVALENTE_A_BASE = 8 WHERE CODIGO_MONEDA = 'USD'"),
+                                bd.punto_venta()));
+    EXPECT_EQ(guarda("50"), 1);
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(MONTO_EFECTIVO) || '/' || trim_scale(TASA_DOLAR) FROM PV_FACTURA_ENC"
+                                     " WHERE SECUENCIA_INGRESO = 1")),
+              QStringLiteral("50/0.125"));
+    const QStringList trasEfectivo = mostrado();
+    EXPECT_EQ(f->cobros().pagos()->caja(QStringLiteral("MONTO_EFECTIVO"))->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(f->cobros().pagos()->etiqueta(QStringLiteral("DIFERENCIA"))->text(), QStringLiteral("92.00"));
+    EXPECT_EQ(lineas(), lineasAntes);
+    EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+    EXPECT_EQ(f->pestanas().tabs()->currentIndex(), f->pestanas().indice(Forma_venta::MERCADERIA));
+    EXPECT_EQ(QApplication::focusWidget(), f->lineas()->entrada()->producto());
+    EXPECT_EQ(leido(), trasEfectivo);
+
+    // The IVA % changed since: the cash save's header takes it and prices every line again.
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_PARAMETRO SET PORCENTAJE_IMPUESTO = 5"), bd.punto_venta()));
+    guarda("60");
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(MONTO_EFECTIVO) || '/' || trim_scale(PORCENTAJE_IVA) FROM PV_FACTURA_ENC"
+                                     " WHERE SECUENCIA_INGRESO = 1")),
+              QStringLiteral("60/5"));
+    const QStringList trasReprecio = mostrado();
+    EXPECT_NE(lineas(), lineasAntes);
+    EXPECT_EQ(f->cobros().pagos()->caja(QStringLiteral("MONTO_EFECTIVO"))->text(), QStringLiteral("60.00"));
+    EXPECT_EQ(leido(), trasReprecio);
 }
 
 } // namespace prueba_Pagos_PV

@@ -166,6 +166,53 @@ TEST_F(CommitAgrupado, LaUltimaSentenciaViajaConElCommit)
     EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(u'\n').toStdString();
 }
 
+// Statements held after others join them: both groups, in order, and the COMMIT in one round trip,
+// each caller told whether all of them ran and its rows in its destination; the later group
+// failing (or the earlier one) leaves nothing written, both callers told so, the message once.
+TEST_F(CommitAgrupado, LasRetenidasDespuesSeJuntan)
+{
+    PGconn* c = sesion().conexion;
+    Viajes_prueba viajes(c);
+    ASSERT_TRUE(viajes.activa());
+    struct Caso {
+        const char* que;
+        int primero, segundo;   // the codes the two groups insert (1 is there already)
+        bool guardado;
+        int viajes;
+        QString filas, total;
+    } casos[] = {{"both run", 2, 3, true, 1, QStringLiteral("1,2,3"), QStringLiteral("3.00")},
+                 {"the later one fails", 2, 1, false, 2, QStringLiteral("1"), QStringLiteral("0.00")},
+                 {"the earlier one fails", 1, 3, false, 2, QStringLiteral("1"), QStringLiteral("0.00")}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+            "DELETE FROM prueba_commit; INSERT INTO prueba_commit VALUES (1, 0); UPDATE prueba_commit_total SET total = 0"));
+        guion().limpia();
+        Aviso primero, segundo;
+        Resultado a, b;
+        viajes.nuevos();
+        const bool guardado = En_transaccion([&] {
+            return Ejecuta_al_confirmar({{INSERTA, {caso.primero, QStringLiteral("1")}, &a}}, primero.tras())
+                   && Ejecuta_al_confirmar({{INSERTA, {caso.segundo, QStringLiteral("2")}, &b}}, segundo.tras());
+        });
+        EXPECT_EQ(viajes.nuevos(), caso.viajes);
+        EXPECT_EQ(guardado, caso.guardado);
+        EXPECT_EQ(primero.corrieron, std::optional<bool>(caso.guardado));
+        EXPECT_EQ(segundo.corrieron, std::optional<bool>(caso.guardado));
+        EXPECT_EQ(a.abierto(), caso.guardado);
+        EXPECT_EQ(b.abierto(), caso.guardado);
+        if (caso.guardado) {
+            EXPECT_EQ(a.texto(1), QStringLiteral("2"));
+            EXPECT_EQ(b.texto(1), QStringLiteral("3"));
+        }
+        EXPECT_EQ(codigos(), caso.filas);
+        EXPECT_EQ(BaseDatosPrueba::instancia().valorSuperusuario(QStringLiteral("SELECT total FROM prueba_commit_total")), caso.total);
+        EXPECT_EQ(guion().textos(), caso.guardado ? QStringList() : QStringList{DUPLICADO});
+        EXPECT_FALSE(Transaccion_abierta());
+        EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+    }
+}
+
 // A held statement prepared before its table changed its columns is refused in the COMMIT's round
 // trip as when sent alone (nothing written), and goes unnamed from then on: the next save works.
 TEST_F(CommitAgrupado, UnaRetenidaCuyaTablaCambioNoFallaSiempre)
