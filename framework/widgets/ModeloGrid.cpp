@@ -281,7 +281,7 @@ QVariant ModeloGrid::data(const QModelIndex& indice, int rol) const
             : valor(col, indice.row() + 1) == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
     case Qt::DecorationRole:
         // A picture cell shows its picture; a button cell shows it on its face.
-        return (c.tipo == Imagen || c.tipo == Boton) && !celda.imagen.isNull() ? QVariant(celda.imagen) : QVariant();
+        return (c.tipo == Imagen || c.tipo == Boton) && celda.imagen ? QVariant(*celda.imagen) : QVariant();
     case Qt::BackgroundRole:
         return celda.fondo.isValid() ? QVariant(celda.fondo) : QVariant();
     case Qt::ForegroundRole:
@@ -637,14 +637,17 @@ void ModeloGrid::ponElementos(int col, int fila, const QStringList& elementos)
 
 QPixmap ModeloGrid::imagen(int col, int fila) const
 {
-    return valida(col, fila) ? filas_.at(fila - 1).at(col - 1).imagen : QPixmap();
+    if (!valida(col, fila))
+        return QPixmap();
+    const std::shared_ptr<const QPixmap>& imagen = filas_.at(fila - 1).at(col - 1).imagen;
+    return imagen ? *imagen : QPixmap();
 }
 
 void ModeloGrid::ponImagen(int col, int fila, const QPixmap& imagen)
 {
     if (!valida(col, fila))
         return;
-    filas_[fila - 1][col - 1].imagen = imagen;
+    filas_[fila - 1][col - 1].imagen = imagen.isNull() ? nullptr : std::make_shared<const QPixmap>(imagen);
     avisaCambio(fila, col, {Qt::DecorationRole});
 }
 

@@ -47,7 +47,9 @@ private:
         bool bloqueada = false;
         QColor fondo;
         QStringList elementos;
-        QPixmap imagen;
+        // The picture set by code (none: no picture). Held apart, so that the many cells without
+        // one make, copy and drop no pixmap of their own.
+        std::shared_ptr<const QPixmap> imagen;
         std::shared_ptr<const Columna> propia;   // the cell's own kind and limits
     };
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -892,6 +893,39 @@ TEST_F(GridPrueba, EncabezadosMidenComoLosDeQt)
     grid.setFont(grande);
     QApplication::processEvents();
     iguales("otra fuente");
+}
+
+// A picture set by code shows in its cell (only there) and is read back; a null one clears it.
+class ImagenPrueba : public PruebaSesion {};
+
+TEST_F(ImagenPrueba, LaImagenQuedaSoloEnSuCelda)
+{
+    Limpia_columnas_grid();
+    Define_columna_grid("Foto", "10", false, "P", false, "", "", false, false, "", "", false, false, QColor(), false);
+    Define_columna_grid("Nombre", "10", false, "T", false, "10", "", false, false, "", "", false, false, QColor(), false);
+    Grid grid;
+    Configura_grid(&grid, QStringLiteral("prueba-imagen"), false, false, true, true, true, false, true, 0);
+    grid.ponFilas(3);
+    QPixmap foto(4, 3);
+    foto.fill(Qt::red);
+    ModeloGrid* m = grid.modelo();
+    m->ponImagen(1, 2, foto);
+    const QVariant mostrada = m->data(m->index(1, 0), Qt::DecorationRole);
+    ASSERT_TRUE(mostrada.canConvert<QPixmap>());
+    EXPECT_EQ(mostrada.value<QPixmap>().size(), QSize(4, 3));
+    EXPECT_EQ(m->imagen(1, 2).toImage().pixelColor(0, 0), QColor(Qt::red));
+    for (int fila : {1, 3}) {
+        EXPECT_TRUE(m->imagen(1, fila).isNull()) << fila;
+        EXPECT_FALSE(m->data(m->index(fila - 1, 0), Qt::DecorationRole).isValid()) << fila;
+    }
+    EXPECT_TRUE(m->imagen(2, 2).isNull());
+    // The rows added later and a row inserted before it start without one; it stays with its row.
+    m->insertaFila(1);
+    EXPECT_TRUE(m->imagen(1, 1).isNull());
+    EXPECT_EQ(m->imagen(1, 3).size(), QSize(4, 3));
+    m->ponImagen(1, 3, QPixmap());
+    EXPECT_TRUE(m->imagen(1, 3).isNull());
+    EXPECT_FALSE(m->data(m->index(2, 0), Qt::DecorationRole).isValid());
 }
 
 } // namespace prueba_Manejo_Grid
