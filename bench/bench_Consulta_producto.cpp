@@ -4,7 +4,9 @@
 // with them). Timed: conPRODUCTO opened without a screen with the code until its first two tabs are
 // filled (header, global stock, warehouses, the first warehouse's locations, prices, pending
 // movements, this month's authorised movements), against bare SELECTs of the same rows through
-// libpq. The goal: the form takes at most 1.5 times as long.
+// libpq. The goal: the form takes at most 1.5 times as long. The history's tables are settled before
+// the rounds (vacuumed, their statistics made from every row): the bare month read's plan sits near
+// the break-even of a nested loop and a hash join, which a sampled estimate crossed at random.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QApplication>
@@ -184,7 +186,7 @@ int main(int argc, char** argv)
         return 2;
     Define_programa(QStringLiteral("QEV_IN_BENCH"), QStringLiteral("Inventario (banco)"));
     PGconn* directa = Conecta_con_datos(DATOS);
-    if (!directa)
+    if (!directa || !Asienta_tablas(directa, {"IN_MOVIMIENTO_ENC", "IN_MOVIMIENTO_DET"}))
         return 1;
     Sesion& s = sesion();
     s.conexion = Conecta_bench();

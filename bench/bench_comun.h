@@ -113,6 +113,27 @@ inline PGconn* Conecta_con_datos(const char* datos)
     return c;
 }
 
+// The tables a benchmark bulk-loaded settled as a working database keeps them, so that every run
+// and both ways of a benchmark plan on the same statistics and pages: vacuumed (the visibility map
+// and hint bits set now, no autovacuum of the fresh rows falling into the timed rounds) and
+// analysed from all of their rows (a sample of a large table gives other estimates at each run,
+// and a plan near the break-even of two joins then changes from run to run). False after printing
+// why.
+inline bool Asienta_tablas(PGconn* c, std::initializer_list<const char*> tablas)
+{
+    QStringList nombres, literales;
+    for (const char* t : tablas) {
+        nombres << QLatin1String(t);
+        literales << QStringLiteral("'%1'::regclass").arg(QLatin1String(t));
+    }
+    // ANALYZE samples 300 rows per unit of the statistics target: the target that takes every row.
+    return Ejecuta(c, QStringLiteral("SELECT set_config('default_statistics_target', least(10000, greatest(100,"
+                                     " ceil(max(reltuples) / 300)))::text, false) FROM pg_class WHERE oid IN (%1)")
+                          .arg(literales.join(QStringLiteral(", "))))
+           && Ejecuta(c, QStringLiteral("VACUUM (ANALYZE) %1").arg(nombres.join(QStringLiteral(", "))))
+           && Ejecuta(c, "RESET default_statistics_target");
+}
+
 inline double Mediana(std::vector<double> tiempos)
 {
     std::sort(tiempos.begin(), tiempos.end());
