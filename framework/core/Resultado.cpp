@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <cstring>
+
 #include "Numeros.h"
 #include "Tipos_columna.h"
 
@@ -89,11 +91,40 @@ bool Resultado::esNulo(int columna) const
     return PQgetisnull(r, fila_, columna - 1);
 }
 
+namespace {
+
+// Whether no byte of the text has its high bit set, eight bytes at a time.
+bool Solo_ascii(const char* texto, int largo)
+{
+    int i = 0;
+    for (; i + 8 <= largo; i += 8) {
+        quint64 ocho;
+        std::memcpy(&ocho, texto + i, 8);
+        if (ocho & Q_UINT64_C(0x8080808080808080))
+            return false;
+    }
+    for (; i < largo; ++i)
+        if (static_cast<unsigned char>(texto[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
 QString Resultado::texto(int columna) const
 {
-    if (esNulo(columna))
+    // Asked of every cell a grid is filled with: the set is looked up once, the value's length is
+    // libpq's, and a value all in ASCII (codes, numbers, dates) is widened as Latin-1, the same
+    // characters without the UTF-8 decoder.
+    const PGresult* r = actual();
+    if (!r || fila_ >= PQntuples(r) || columna < 1 || columna > PQnfields(r) || PQgetisnull(r, fila_, columna - 1))
         return QString();
-    return QString::fromUtf8(PQgetvalue(actual(), fila_, columna - 1));
+    const char* valor = PQgetvalue(r, fila_, columna - 1);
+    // A binary value (never asked for as text) reads up to its first NUL, as a C string.
+    if (PQfformat(r, columna - 1) != 0)
+        return QString::fromUtf8(valor);
+    const int largo = PQgetlength(r, fila_, columna - 1);
+    return Solo_ascii(valor, largo) ? QString::fromLatin1(valor, largo) : QString::fromUtf8(valor, largo);
 }
 
 QString Resultado::texto(const char* nombreColumna) const

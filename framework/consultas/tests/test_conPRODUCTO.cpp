@@ -46,6 +46,14 @@ namespace prueba_conPRODUCTO {
 
 namespace {
 
+// A bare statement's movement headers (e) with their lines (d), warehouses (b) and kinds (t).
+const QString LINEAS_CON_NOMBRES = QStringLiteral(
+    "IN_MOVIMIENTO_ENC e JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
+    " AND d.CODIGO_BODEGA = e.CODIGO_BODEGA AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO"
+    " AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO"
+    " JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND b.CODIGO_BODEGA = e.CODIGO_BODEGA"
+    " JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND t.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO");
+
 // Company E1 with branch S1, warehouses B1 and B2, product P1 (no decimals; units UNI and CAJ of
 // 12) with stock in both warehouses, a price list in GTQ; the rows set directly (no triggers), the
 // test login with every right.
@@ -398,18 +406,90 @@ TEST_F(ConsultaProducto, AutorizadosSonLosDeLosEncabezadosDelRango)
                            " rtrim(d.CODIGO_UBICA), rtrim(d.CODIGO_UM), trim_scale(d.ENTRADA_UM), trim_scale(d.SALIDA_UM)), ';'"
                            " ORDER BY e.FECHA_MOVIMIENTO, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO,"
                            " d.CODIGO_UBICA, d.CODIGO_UM)"
-                           " FROM IN_MOVIMIENTO_ENC e JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
-                           " AND d.CODIGO_BODEGA = e.CODIGO_BODEGA AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO"
-                           " AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO"
-                           " JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND b.CODIGO_BODEGA = e.CODIGO_BODEGA"
-                           " JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
-                           " AND t.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO"
-                           " WHERE e.CODIGO_EMPRESA = 'E1' AND e.ESTADO_MOVIMIENTO = 'A' AND d.CODIGO_PRODUCTO = 'P1'"
-                           " AND e.FECHA_MOVIMIENTO >= '%1' AND e.FECHA_MOVIMIENTO < date '%2' + 1")
-                .arg(r.desde.toString(Qt::ISODate), r.hasta.toString(Qt::ISODate)));
+                           " FROM ")
+            + LINEAS_CON_NOMBRES
+            + QStringLiteral(" WHERE e.CODIGO_EMPRESA = 'E1' AND e.ESTADO_MOVIMIENTO = 'A' AND d.CODIGO_PRODUCTO = 'P1'"
+                             " AND e.FECHA_MOVIMIENTO >= '%1' AND e.FECHA_MOVIMIENTO < date '%2' + 1")
+                  .arg(r.desde.toString(Qt::ISODate), r.hasta.toString(Qt::ISODate)));
         EXPECT_EQ(forma.join(QLatin1Char(';')), esperadas) << r.desde.toString(Qt::ISODate).toStdString();
         EXPECT_GE(forma.size(), r.minimo) << r.desde.toString(Qt::ISODate).toStdString();
     }
+}
+
+// The stock tab's warehouses and first locations and the pending movements are the rows bare
+// statements give (texts in other scripts among them, as the server wrote them): warehouses with
+// stock in code order, the first one's locations with stock, the pending lines of the product in
+// the grid's order, other products' lines and authorised movements left out.
+TEST_F(ConsultaProducto, ExistenciasYPendientesSonLosDeLasSentenciasDirectas)
+{
+    Directo(QStringLiteral(
+        "UPDATE IN_BODEGA SET DESCRIPCION_BODEGA = 'Almacén Ñuñoa ' || chr(8364) WHERE CODIGO_BODEGA = 'B2';"
+        "UPDATE IN_UBICACION SET DESCRIPCION_UBICA = 'Estante número 1 — alto' WHERE CODIGO_UBICA = 'U1';"
+        "UPDATE IN_TIPO_MOVIMIENTO SET DESCRIPCION_CORTA_TIPO_MOVIMIENTO = 'Salida ¿a?' WHERE CODIGO_TIPO_MOVIMIENTO = 'SAL';"
+        "INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
+        " FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO)"
+        " SELECT 'E1', CASE WHEN n % 2 = 0 THEN 'B1' ELSE 'B2' END, CASE WHEN n % 3 = 0 THEN 'SAL' ELSE 'ENT' END, n,"
+        "        timestamp '2026-03-01 08:00:00' + (n % 11) * interval '7 hours', CASE WHEN n % 4 = 0 THEN 'A' ELSE 'P' END"
+        " FROM generate_series(1, 60) n;"
+        "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
+        " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST, FECHA_MOVIMIENTO)"
+        " SELECT e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO, 'U1', l.p, 'UNI',"
+        "        CASE WHEN e.CODIGO_TIPO_MOVIMIENTO = 'ENT' THEN e.NUMERO_MOVIMIENTO ELSE 0 END,"
+        "        CASE WHEN e.CODIGO_TIPO_MOVIMIENTO = 'SAL' THEN e.NUMERO_MOVIMIENTO + 0.5 ELSE 0 END,"
+        "        CASE WHEN e.CODIGO_TIPO_MOVIMIENTO = 'ENT' THEN e.NUMERO_MOVIMIENTO ELSE 0 END,"
+        "        CASE WHEN e.CODIGO_TIPO_MOVIMIENTO = 'SAL' THEN e.NUMERO_MOVIMIENTO + 0.5 ELSE 0 END, e.FECHA_MOVIMIENTO"
+        " FROM IN_MOVIMIENTO_ENC e CROSS JOIN (VALUES ('P1'), ('P10')) l(p)"
+        " WHERE e.CODIGO_EMPRESA = 'E1' AND (l.p = 'P1' OR e.NUMERO_MOVIMIENTO % 5 = 0)"));
+    std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
+    const auto filas = [](Grid* g, std::initializer_list<int> textos, std::initializer_list<int> numeros) {
+        QStringList todas;
+        for (int fila = 1; fila <= g->filas(); ++fila) {
+            QStringList celdas;
+            for (int c : textos)
+                celdas << g->texto(c, fila).trimmed();
+            for (int c : numeros)
+                celdas << QString::number(g->texto(c, fila).remove(QLatin1Char(',')).toDouble());
+            todas << celdas.join(QLatin1Char('|'));
+        }
+        return todas.join(QLatin1Char(';'));
+    };
+    const auto directas = [](const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); };
+    EXPECT_EQ(filas(f->grid(QStringLiteral("BODEGA")), {1}, {2, 3, 4, 5}),
+              directas(QStringLiteral(
+                  "SELECT string_agg(concat_ws('|', rtrim(p.CODIGO_BODEGA) || ': ' || b.DESCRIPCION_BODEGA,"
+                  " trim_scale(p.DISPONIBLE_BP), trim_scale(p.RESERVA_BP), trim_scale(p.TRANSITO_BP),"
+                  " trim_scale(p.DISPONIBLE_BP + p.RESERVA_BP + p.TRANSITO_BP)), ';' ORDER BY p.CODIGO_BODEGA)"
+                  " FROM IN_BODEGA_PRODUCTO p JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = p.CODIGO_EMPRESA"
+                  " AND b.CODIGO_BODEGA = p.CODIGO_BODEGA WHERE p.CODIGO_EMPRESA = 'E1' AND p.CODIGO_PRODUCTO = 'P1'"
+                  " AND p.DISPONIBLE_BP + p.RESERVA_BP + p.TRANSITO_BP > 0")));
+    EXPECT_EQ(filas(f->grid(QStringLiteral("UBICACION")), {1}, {2, 3, 4, 5}),
+              directas(QStringLiteral(
+                  "SELECT string_agg(concat_ws('|', rtrim(p.CODIGO_UBICA) || ': ' || u.DESCRIPCION_UBICA,"
+                  " trim_scale(p.DISPONIBLE_UP), trim_scale(p.RESERVA_UP), trim_scale(p.TRANSITO_UP),"
+                  " trim_scale(p.DISPONIBLE_UP + p.RESERVA_UP + p.TRANSITO_UP)), ';' ORDER BY p.CODIGO_UBICA)"
+                  " FROM IN_UBICACION_PRODUCTO p JOIN IN_UBICACION u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA"
+                  " AND u.CODIGO_BODEGA = p.CODIGO_BODEGA AND u.CODIGO_UBICA = p.CODIGO_UBICA"
+                  " WHERE p.CODIGO_EMPRESA = 'E1' AND p.CODIGO_PRODUCTO = 'P1' AND p.CODIGO_BODEGA = 'B1'"
+                  " AND p.DISPONIBLE_UP + p.RESERVA_UP + p.TRANSITO_UP > 0")));
+    f->pestanasProducto()->setCurrentIndex(1);
+    Grid* pend = f->grid(QStringLiteral("MOV_PEND"));
+    const QString pendientes = filas(pend, {2, 4, 5, 6, 7}, {8, 9, 11, 12});
+    EXPECT_EQ(pendientes,
+              directas(QStringLiteral(
+                  "SELECT string_agg(concat_ws('|', x.BODEGA, x.TIPO, x.NUMERO_MOVIMIENTO, x.u, x.m, x.eu, x.su, x.es, x.ss), ';'"
+                  " ORDER BY x.BODEGA, x.FECHA_MOVIMIENTO, x.TIPO, x.NUMERO_MOVIMIENTO) FROM (SELECT"
+                  " rtrim(e.CODIGO_BODEGA) || ': ' || b.DESCRIPCION_BODEGA AS BODEGA, e.FECHA_MOVIMIENTO,"
+                  " rtrim(e.CODIGO_TIPO_MOVIMIENTO) || ': ' || t.DESCRIPCION_CORTA_TIPO_MOVIMIENTO AS TIPO, e.NUMERO_MOVIMIENTO,"
+                  " rtrim(d.CODIGO_UBICA) AS u, rtrim(d.CODIGO_UM) AS m, trim_scale(d.ENTRADA_UM) AS eu,"
+                  " trim_scale(d.SALIDA_UM) AS su, trim_scale(d.ENTRADA_ST) AS es, trim_scale(d.SALIDA_ST) AS ss"
+                  " FROM ")
+                  + LINEAS_CON_NOMBRES
+                  + QStringLiteral(" WHERE e.CODIGO_EMPRESA = 'E1' AND e.ESTADO_MOVIMIENTO = 'P' AND d.CODIGO_PRODUCTO = 'P1') x")));
+    // The rows cover both warehouses and kinds, the texts in other scripts among them.
+    EXPECT_EQ(pend->filas(), 45);
+    EXPECT_TRUE(pendientes.contains(QStringLiteral("B2: Almacén Ñuñoa €|SAL: Salida ¿a?")));
+    EXPECT_TRUE(pendientes.contains(QStringLiteral("B1: Central|ENT: Compra")));
+    EXPECT_TRUE(filas(f->grid(QStringLiteral("UBICACION")), {1}, {}).contains(QStringLiteral("U1: Estante número 1 — alto")));
 }
 
 // Refresh_data: a window that never read a product refills on any change; one that read a product
