@@ -17,7 +17,12 @@ QList<Grid*> gridsEnEdicion;
 // A header that measures each distinct section once. The view asks for the header's size after
 // every change of rows or section widths (each cell moved to after a refill lays the grid out
 // again), and Qt measures every title anew each time; what a section measures depends only on its
-// title, its font and the header's own font and style, none of which those changes touch.
+// title, its font and the header's own font, orientation and style, none of which those changes
+// touch. Headers styled by a style sheet keep their measures to themselves (a sheet's rules may
+// tell one header from another); the others share theirs, keyed by their font, orientation and
+// style too, so that a window made again measures the titles once measured.
+QHash<QString, QSize> medidasComunes;
+
 class Encabezado_grid : public QHeaderView {
 public:
     Encabezado_grid(Qt::Orientation orientacion, QWidget* padre) : QHeaderView(orientacion, padre)
@@ -35,36 +40,53 @@ protected:
             || m->headerData(seccion, orientation(), Qt::DecorationRole).isValid())
             return QHeaderView::sectionSizeFromContents(seccion);
         ensurePolished();
+        const bool propias = testAttribute(Qt::WA_StyleSheet);
+        if (!propias && encabezado_.isEmpty())
+            encabezado_ = font().key() + QChar(0) + QString::number(quintptr(style()), 16)
+                + (orientation() == Qt::Horizontal ? QLatin1Char('h') : QLatin1Char('v'));
         const QVariant fuente = m->headerData(seccion, orientation(), Qt::FontRole);
         const QString llave = m->headerData(seccion, orientation(), Qt::DisplayRole).toString() + QChar(0)
             + (fuente.isValid() && fuente.canConvert<QFont>() ? qvariant_cast<QFont>(fuente).key() : QString()) + QChar(0)
-            + (isSortIndicatorShown() ? QLatin1Char('1') : QLatin1Char('0'));
-        if (const auto i = medidas_.constFind(llave); i != medidas_.cend())
+            + (isSortIndicatorShown() ? QLatin1Char('1') : QLatin1Char('0')) + (propias ? QString() : QChar(0) + encabezado_);
+        QHash<QString, QSize>& medidas = propias ? medidas_ : medidasComunes;
+        if (const auto i = medidas.constFind(llave); i != medidas.cend())
             return *i;
         const QSize medida = QHeaderView::sectionSizeFromContents(seccion);
-        if (medidas_.size() >= 1000)   // row numbers of ever larger grids
-            medidas_.clear();
-        medidas_.insert(llave, medida);
+        if (medidas.size() >= 1000)   // row numbers of ever larger grids
+            medidas.clear();
+        medidas.insert(llave, medida);
         return medida;
     }
 
     bool event(QEvent* evento) override
     {
-        if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange
-            || evento->type() == QEvent::LayoutDirectionChange || evento->type() == QEvent::Polish)
-            medidas_.clear();
+        Olvida(evento->type());
         return QHeaderView::event(evento);
     }
 
     bool viewportEvent(QEvent* evento) override
     {
-        if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
-            medidas_.clear();
+        Olvida(evento->type());
         return QHeaderView::viewportEvent(evento);
     }
 
 private:
+    // What a change of font or style makes stale: the header's own measures and its key. The
+    // shared measures carry the font and style they were made with; a new style for the whole
+    // program (a style may be made where an old one was) drops them too.
+    void Olvida(QEvent::Type tipo)
+    {
+        if (tipo == QEvent::FontChange || tipo == QEvent::StyleChange || tipo == QEvent::LayoutDirectionChange
+            || tipo == QEvent::Polish) {
+            medidas_.clear();
+            encabezado_.clear();
+        }
+        if (tipo == QEvent::ApplicationFontChange || (tipo == QEvent::StyleChange && !testAttribute(Qt::WA_StyleSheet)))
+            medidasComunes.clear();
+    }
+
     mutable QHash<QString, QSize> medidas_;
+    mutable QString encabezado_;
 };
 
 } // namespace

@@ -895,6 +895,50 @@ TEST_F(GridPrueba, EncabezadosMidenComoLosDeQt)
     iguales("otra fuente");
 }
 
+// Grids made one after another over the same titles share what their headers measured, each still
+// asking for what Qt's own header asks for with its font and style: a larger font, a style sheet
+// of its own, and the first font again.
+TEST_F(GridPrueba, EncabezadosDeOtrasVentanasMidenConSuFuenteYEstilo)
+{
+    QFont grande = grid.font();
+    grande.setPointSize(grande.pointSize() + 6);
+    const struct {
+        const char* caso;
+        QFont fuente;
+        QString hoja;
+    } casos[] = {{"la fuente del primero", grid.font(), QString()},
+                 {"una fuente mayor", grande, QString()},
+                 {"una hoja de estilo", grid.font(), QStringLiteral("QHeaderView::section { padding: 9px 14px; }")},
+                 {"la primera fuente otra vez", grid.font(), QString()}};
+    QList<QSize> medidas;
+    for (const auto& c : casos) {
+        Grid otro;
+        Define_todas();
+        Configura_grid(&otro, QStringLiteral("prueba-otro-%1").arg(reinterpret_cast<quintptr>(this)), false, false, true, true,
+                       true, false, true, 0);
+        otro.setFont(c.fuente);
+        otro.setStyleSheet(c.hoja);
+        QTableView referencia;
+        referencia.setModel(otro.modelo());
+        referencia.setColumnHidden(OCULTA - 1, true);
+        referencia.setStyleSheet(c.hoja);
+        otro.show();
+        referencia.show();
+        referencia.horizontalHeader()->setFont(otro.horizontalHeader()->font());
+        QApplication::processEvents();
+        EXPECT_EQ(otro.horizontalHeader()->sizeHint(), referencia.horizontalHeader()->sizeHint()) << c.caso;
+        ASSERT_GT(otro.modelo()->columnCount(), 1);
+        for (int i = 0; i < otro.modelo()->columnCount(); ++i)
+            EXPECT_EQ(otro.horizontalHeader()->sectionSizeHint(i), referencia.horizontalHeader()->sectionSizeHint(i))
+                << c.caso << " " << i;
+        medidas << otro.horizontalHeader()->sizeHint();
+    }
+    // The cases tell apart what a shared measure would mix up.
+    EXPECT_LT(medidas.at(0).height(), medidas.at(1).height());
+    EXPECT_NE(medidas.at(0), medidas.at(2));
+    EXPECT_EQ(medidas.at(0), medidas.at(3));
+}
+
 // A picture set by code shows in its cell (only there) and is read back; a null one clears it.
 class ImagenPrueba : public PruebaSesion {};
 
