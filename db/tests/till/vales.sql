@@ -175,6 +175,12 @@ CREATE ROLE qpv_val_fac LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_val_ped LOGIN IN ROLE qev_pv_usuarios;
 INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC)
 VALUES ('qpv_val_fac', 'Con', 'Facturas', 1, 1), ('qpv_val_ped', 'Sin', 'Facturas', 1, 0);
+-- A line's save asks the right of a till user: a login without one is refused, nothing written.
+CREATE ROLE qpv_val_sin LOGIN IN ROLE qev_pv_usuarios;
+SELECT pg_temp.comprueba_filas(2, r = x.esperado, format('%s saves a line: %s', x.login, r))
+  FROM (VALUES ('qpv_val_sin', 'P0001 No se encontró la información del usuario: qpv_val_sin, IMPOSIBLE UTILIZAR EL SISTEMA.'),
+               ('qpv_val_ped', 'ok')) x(login, esperado)
+ CROSS JOIN LATERAL pg_temp.como(x.login, $$CALL abc_pv_vale_dev_det('E01', 'S01', 2, 'P1', 'UNI', 'B1', 'U1', 3, 'BUENO', 50)$$) r;
 CREATE TEMPORARY TABLE autorizaciones (login text, vale integer, esperado text, n serial);
 INSERT INTO autorizaciones (login, vale, esperado) VALUES
     ('qpv_val_ped', 2, 'P0001 El usuario qpv_val_ped no tiene el permiso PERMITE_FAC para esta operación'),
