@@ -92,6 +92,25 @@ protected:
         return f;
     }
 
+    // The list's column (from 1) titled `titulo`, 0 when it has none.
+    static int Columna_lista(selVALE_DEV_PV* f, const QString& titulo)
+    {
+        for (int c = 0; c < f->lista()->modelo()->columnCount(); ++c)
+            if (f->lista()->modelo()->headerData(c, Qt::Horizontal).toString() == titulo)
+                return c + 1;
+        return 0;
+    }
+
+    // Every cell of the lines' grid, row after row.
+    static QStringList Celdas(selVALE_DEV_PV* f)
+    {
+        QStringList t;
+        for (int r = 1; r <= f->lineas()->grid()->filas(); ++r)
+            for (int c = 1; c <= f->lineas()->grid()->modelo()->columnCount(); ++c)
+                t << f->lineas()->grid()->texto(c, r);
+        return t;
+    }
+
     // A state box clicked into the state wanted, as the user clicks it.
     static void Marca(QCheckBox* casilla, bool marcada)
     {
@@ -165,10 +184,7 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     ASSERT_EQ(f->lineas()->grid()->filas(), 2);
     EXPECT_FALSE(f->lineas()->grid()->texto(f->columna(QStringLiteral("TOTAL_LINEA")), 1).trimmed().isEmpty());
     // The list's row of the voucher, chosen, shows its value as stored; the other rows stay.
-    int valor = 0;
-    for (int c = 0; c < f->lista()->modelo()->columnCount(); ++c)
-        if (f->lista()->modelo()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Valor"))
-            valor = c + 1;
+    const int valor = Columna_lista(f, QStringLiteral("Valor"));
     ASSERT_GT(valor, 0);
     EXPECT_EQ(f->lista()->cuenta(), 3);
     const int fila = f->lista()->seleccionada();
@@ -177,16 +193,9 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     EXPECT_DOUBLE_EQ(f->lista()->texto(fila, valor).remove(QLatin1Char(',')).toDouble(),
                      ValorPV(QStringLiteral("SELECT VALOR_VALE FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 3")).toDouble());
     // The saved lines, read back alone into their rows, show what a read of every line shows.
-    const auto celdas = [f] {
-        QStringList t;
-        for (int r = 1; r <= f->lineas()->grid()->filas(); ++r)
-            for (int c = 1; c <= f->lineas()->grid()->modelo()->columnCount(); ++c)
-                t << f->lineas()->grid()->texto(c, r);
-        return t;
-    };
-    const QStringList releidas = celdas();
+    const QStringList releidas = Celdas(f);
     f->LeerDatos();
-    EXPECT_EQ(releidas, celdas());
+    EXPECT_EQ(releidas, Celdas(f));
 
     // Shift+Del in Modificar, after the question: the line and its value leave the voucher.
     const QString antes = ValorPV(QStringLiteral("SELECT VALOR_VALE FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 3"));
@@ -356,6 +365,59 @@ TEST_F(FormaValePV, AceptarSinCambios)
         EXPECT_EQ(f->lineas()->grid()->filas(), 3);
         EXPECT_EQ(Lineas(QStringLiteral("1")), QStringLiteral("ARR001=2 FRI001=3 LEC001=1"));
     }
+}
+
+// After every Enter of a new voucher, as the cashier sees it: the grid is what a read of the whole
+// voucher shows, the list's row gives the value stored, and that value is the sum of the grid's
+// line totals and of the stored lines, with no message shown. New products, one of them again and
+// the keypad's quantity for the last.
+TEST_F(FormaValePV, CadaLineaComoUnaLecturaNueva)
+{
+    frmMenu_PV menu;
+    selVALE_DEV_PV* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    f->Opciones_click(QStringLiteral("Agregar"));
+    Teclea(QStringLiteral("2"));
+    Elige(f->lineas()->entrada()->ubicacion(), QStringLiteral("A-01"));
+    Elige(f->estadoMercaderia(), QStringLiteral("BUE"));
+    const int valor = Columna_lista(f, QStringLiteral("Valor"));
+    ASSERT_GT(valor, 0);
+    const auto comprueba = [&](const QString& paso, int filas) {
+        SCOPED_TRACE(paso.toStdString());
+        Sin_mensajes();
+        const QString numero = f->encabezado()->numeroDocumento();
+        ASSERT_FALSE(numero.isEmpty());
+        EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+        ASSERT_EQ(f->lineas()->grid()->filas(), filas);
+        double lineas = 0;
+        for (int r = 1; r <= filas; ++r)
+            lineas += f->lineas()->grid()->texto(f->columna(QStringLiteral("TOTAL_LINEA")), r).remove(QLatin1Char(',')).toDouble();
+        const double guardado = ValorPV(QStringLiteral("SELECT VALOR_VALE FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = %1").arg(numero)).toDouble();
+        EXPECT_GT(guardado, 0);
+        EXPECT_DOUBLE_EQ(guardado,
+                         ValorPV(QStringLiteral("SELECT sum(TOTAL_APLICADO) FROM PV_VALE_DEV_DET WHERE NUMERO_VALE = %1").arg(numero))
+                             .toDouble());
+        EXPECT_NEAR(lineas, guardado, 0.005);
+        const int fila = f->lista()->seleccionada();
+        ASSERT_GT(fila, 0);
+        EXPECT_EQ(f->lista()->texto(fila, 1).trimmed(), numero);
+        EXPECT_DOUBLE_EQ(f->lista()->texto(fila, valor).remove(QLatin1Char(',')).toDouble(), guardado);
+        const QStringList mostradas = Celdas(f);
+        f->LeerDatos();
+        EXPECT_EQ(mostradas, Celdas(f));
+    };
+    Escanea(f, "ARR001");
+    comprueba(QStringLiteral("the first line"), 1);
+    Escanea(f, "FRI001");
+    comprueba(QStringLiteral("a second product"), 2);
+    Escanea(f, "LEC001");
+    comprueba(QStringLiteral("a third product"), 3);
+    Escanea(f, "FRI001");
+    comprueba(QStringLiteral("the second product again"), 3);
+    f->lineas()->entrada()->producto()->setFocus();
+    Teclado_numerico(QStringLiteral("4"));
+    Tecla(Qt::Key_Return);
+    comprueba(QStringLiteral("the keypad's quantity"), 3);
 }
 
 } // namespace prueba_selVALE_DEV_PV

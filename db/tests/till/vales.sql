@@ -131,6 +131,38 @@ SELECT pg_temp.comprueba_fila(r = 'P0001 El porcentaje aplicado no puede ser may
 SELECT pg_temp.comprueba_fila((CANTIDAD_UM, PORC_APLICABLE, TOTAL_APLICADO) = (4, 50, 19.98), 'the line stays: ' || row(d.*)::text)
   FROM PV_VALE_DEV_DET d WHERE NUMERO_VALE = 2 AND CODIGO_UM = 'UNI';
 
+-- The line save writes the voucher's value itself, in its own statement: read right after it, with
+-- nothing deferred made yet, the value is its lines' sum, the voucher is left out of the totals the
+-- commit makes (also when an earlier statement or the line's update noted it) and the insert's
+-- setting is cleared. A line inserted by a statement of its own still waits for those totals.
+SAVEPOINT valor_de_la_linea;
+CREATE FUNCTION pg_temp.valor_es_suma(que text) RETURNS void
+    LANGUAGE sql AS $$
+    SELECT pg_temp.comprueba_fila(e.VALOR_VALE = (SELECT sum(d.TOTAL_APLICADO) FROM PV_VALE_DEV_DET d
+                                                   WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA
+                                                     AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL AND d.NUMERO_VALE = e.NUMERO_VALE)
+                                  AND coalesce(current_setting('qev.totales_pv_vale_dev_det', true), '') = ''
+                                  AND coalesce(current_setting('qev.totales_propios_pv_vale_dev_det', true), '') = '',
+                                  format('%s: value %s, totals owed %L', que, e.VALOR_VALE,
+                                         current_setting('qev.totales_pv_vale_dev_det', true)))
+      FROM PV_VALE_DEV_ENC e WHERE e.CODIGO_EMPRESA = 'E01' AND e.CODIGO_SUCURSAL = 'S01' AND e.NUMERO_VALE = 2;
+$$;
+DELETE FROM PV_VALE_DEV_DET WHERE NUMERO_VALE = 2 AND CODIGO_UM = 'CJ';
+CALL abc_pv_vale_dev_det('E01', 'S01', 2, 'P1', 'CJ', 'B1', 'U1', 2, 'BUENO', 80);
+SELECT pg_temp.valor_es_suma('a line added after a delete');
+CALL abc_pv_vale_dev_det('E01', 'S01', 2, 'P1', 'UNI', 'B1', 'U1', 7, 'BUENO', 50);
+SELECT pg_temp.valor_es_suma('a line replaced');
+-- Two boxes at 80 % (191.81) and seven units at 50 % (34.96, half to even).
+SELECT pg_temp.comprueba_fila(e.VALOR_VALE = 226.77, 'the value in figures: ' || e.VALOR_VALE)
+  FROM PV_VALE_DEV_ENC e WHERE e.NUMERO_VALE = 2;
+INSERT INTO PV_UBICACION VALUES ('E01', 'B1', 'U2', 'Dos', NULL);
+INSERT INTO PV_VALE_DEV_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA, CODIGO_UBICA,
+                             CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)
+VALUES ('E01', 'S01', 2, 'P1', 'UNI', 'B1', 'U2', 1, 50, 'BUENO');
+SELECT pg_temp.comprueba(current_setting('qev.totales_pv_vale_dev_det', true) <> '', 'a plain insert leaves its totals owed');
+SELECT pg_temp.comprueba(pg_temp.valor(2) = 226.77 + 5, 'the plain insert''s value: ' || pg_temp.valor(2));
+ROLLBACK TO SAVEPOINT valor_de_la_linea;
+
 -- A user writes neither price, value nor balance.
 SELECT pg_temp.comprueba_filas(3, NOT has_column_privilege('qev_pv_usuarios', 'pv_vale_dev_det', c, 'UPDATE'), 'line column ' || c)
   FROM unnest(ARRAY['precio_um', 'total_aplicado', 'cantidad_st']) c;
@@ -143,6 +175,12 @@ CREATE ROLE qpv_val_fac LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_val_ped LOGIN IN ROLE qev_pv_usuarios;
 INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC)
 VALUES ('qpv_val_fac', 'Con', 'Facturas', 1, 1), ('qpv_val_ped', 'Sin', 'Facturas', 1, 0);
+-- A line's save asks the right of a till user: a login without one is refused, nothing written.
+CREATE ROLE qpv_val_sin LOGIN IN ROLE qev_pv_usuarios;
+SELECT pg_temp.comprueba_filas(2, r = x.esperado, format('%s saves a line: %s', x.login, r))
+  FROM (VALUES ('qpv_val_sin', 'P0001 No se encontró la información del usuario: qpv_val_sin, IMPOSIBLE UTILIZAR EL SISTEMA.'),
+               ('qpv_val_ped', 'ok')) x(login, esperado)
+ CROSS JOIN LATERAL pg_temp.como(x.login, $$CALL abc_pv_vale_dev_det('E01', 'S01', 2, 'P1', 'UNI', 'B1', 'U1', 3, 'BUENO', 50)$$) r;
 CREATE TEMPORARY TABLE autorizaciones (login text, vale integer, esperado text, n serial);
 INSERT INTO autorizaciones (login, vale, esperado) VALUES
     ('qpv_val_ped', 2, 'P0001 El usuario qpv_val_ped no tiene el permiso PERMITE_FAC para esta operación'),

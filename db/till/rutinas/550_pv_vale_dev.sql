@@ -54,7 +54,8 @@ COMMENT ON FUNCTION pv_vale_dev_enc_antes() IS
     'Before a return voucher is written: a new one pending with nothing credited, its customer one of the till''s';
 CREATE OR REPLACE TRIGGER TR_PV_VALE_DEV_ENC_ANTES BEFORE INSERT ON PV_VALE_DEV_ENC
     FOR EACH ROW EXECUTE FUNCTION pv_vale_dev_enc_antes();
-CREATE OR REPLACE TRIGGER TR_PV_VALE_DEV_ENC_ANTES_CLIENTE BEFORE UPDATE ON PV_VALE_DEV_ENC
+-- Only an update that sets the customer prepares its condition (not the value its lines keep).
+CREATE OR REPLACE TRIGGER TR_PV_VALE_DEV_ENC_ANTES_CLIENTE BEFORE UPDATE OF CODIGO_CLIENTE ON PV_VALE_DEV_ENC
     FOR EACH ROW WHEN (NEW.CODIGO_CLIENTE IS DISTINCT FROM OLD.CODIGO_CLIENTE) EXECUTE FUNCTION pv_vale_dev_enc_antes();
 
 -- A line: checked as goods taken back as a sale's payment are (pv_valida_devolucion), priced in
@@ -100,6 +101,38 @@ COMMENT ON FUNCTION pv_vale_dev_det_antes() IS
 CREATE OR REPLACE TRIGGER TR_PV_VALE_DEV_DET_PRECIO BEFORE INSERT OR UPDATE ON PV_VALE_DEV_DET
     FOR EACH ROW EXECUTE FUNCTION pv_vale_dev_det_antes();
 
+-- The voucher's value written from its lines by their save, as the totals would write it at commit
+-- (VALOR_VALE = sum of TOTAL_APLICADO): the header locked first, its lines' sum read after the lock
+-- (a new statement: it sees every line committed before the lock was granted), the header written
+-- only when the value changed, and its key taken out of the transaction's list of totals to make,
+-- so the commit has nothing left to do for it. As the owner: the users do not write the value.
+-- It writes nothing but the value its lines give, which the header's closing trigger makes again
+-- at the authorisation whatever was written before.
+CREATE OR REPLACE FUNCTION pv_vale_dev_valor(codigo_empresa bpchar, codigo_sucursal bpchar, numero_vale integer)
+    RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path = public, pg_temp SET enable_seqscan = off
+AS $funcion$
+#variable_conflict use_variable
+BEGIN
+    PERFORM FROM PV_VALE_DEV_ENC e
+     WHERE e.CODIGO_EMPRESA = codigo_empresa AND e.CODIGO_SUCURSAL = codigo_sucursal AND e.NUMERO_VALE = numero_vale
+       FOR NO KEY UPDATE;
+    UPDATE PV_VALE_DEV_ENC e SET VALOR_VALE = s.valor
+      FROM (SELECT coalesce(sum(d.TOTAL_APLICADO), 0) AS valor FROM PV_VALE_DEV_DET d
+             WHERE d.CODIGO_EMPRESA = codigo_empresa AND d.CODIGO_SUCURSAL = codigo_sucursal
+               AND d.NUMERO_VALE = numero_vale) s
+     WHERE e.CODIGO_EMPRESA = codigo_empresa AND e.CODIGO_SUCURSAL = codigo_sucursal AND e.NUMERO_VALE = numero_vale
+       AND e.VALOR_VALE IS DISTINCT FROM s.valor;
+    -- An earlier statement of the transaction on the voucher's lines (or an update of a line) noted it.
+    IF current_setting('qev.totales_pv_vale_dev_det', true) <> '' THEN
+        PERFORM qev_totales_hechos('PV_VALE_DEV_DET', json_build_array(codigo_empresa, codigo_sucursal, numero_vale));
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_vale_dev_valor(bpchar, bpchar, integer) IS
+    'A return voucher''s value written from its lines under its lock (its line save), as its totals make it';
+
 CREATE OR REPLACE PROCEDURE abc_pv_vale_dev_det(codigo_empresa bpchar, codigo_sucursal bpchar, numero_vale integer,
                                                 codigo_producto bpchar, codigo_um bpchar, codigo_bodega bpchar,
                                                 codigo_ubica bpchar, cantidad_um numeric, valor_motivo bpchar,
@@ -108,6 +141,8 @@ CREATE OR REPLACE PROCEDURE abc_pv_vale_dev_det(codigo_empresa bpchar, codigo_su
     SET search_path = public, pg_temp SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_variable
+DECLARE
+    nada text;
 BEGIN
     -- Its plans are kept for the connection: by key (enable_seqscan off), or one made while the
     -- lines' table was small would read it whole as the day's vouchers grow.
@@ -128,17 +163,25 @@ BEGIN
            AND d.CODIGO_PRODUCTO = codigo_producto AND d.CODIGO_UM = codigo_um AND d.CODIGO_BODEGA = codigo_bodega
            AND d.CODIGO_UBICA = codigo_ubica;
     ELSE
+        -- The new line's insert notes its voucher for no totals at commit and queues no event for
+        -- them (the totals' propios setting): the voucher's value is written below.
+        nada := set_config('qev.totales_propios_pv_vale_dev_det', '1', true);
         INSERT INTO PV_VALE_DEV_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA,
                                      CODIGO_UBICA, CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)
         VALUES (codigo_empresa, codigo_sucursal, numero_vale, codigo_producto, codigo_um, codigo_bodega, codigo_ubica,
                 cantidad_um, porc_aplicable, valor_motivo);
+        nada := set_config('qev.totales_propios_pv_vale_dev_det', '', true);
     END IF;
+    -- The voucher's value now, under the lock taken above: the commit has none left to make.
+    nada := pv_vale_dev_valor(codigo_empresa, codigo_sucursal, numero_vale);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE abc_pv_vale_dev_det(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, numeric, bpchar, numeric) IS
     'Return voucher line save: adds the line of a product, unit, warehouse and location, or replaces it';
 
-CALL qev_registra_totales('PV_VALE_DEV_ENC', 'PV_VALE_DEV_DET', :'llave_pv_vale', 'VALOR_VALE = TOTAL_APLICADO');
+-- The line save writes the voucher's value itself (pv_vale_dev_valor): its inserts note nothing.
+CALL qev_registra_totales('PV_VALE_DEV_ENC', 'PV_VALE_DEV_DET', :'llave_pv_vale', 'VALOR_VALE = TOTAL_APLICADO',
+                          propios => true);
 CALL qev_registra_guarda('PV_VALE_DEV_DET', 'PV_VALE_DEV_ENC', :'llave_pv_vale', 'ESTADO_VALE', 'P',
                          'SALDO_VALE, ACTUALIZADO_A_CENTRAL');
 CALL qev_registra_totales_cierre('PV_VALE_DEV_ENC', :'llave_pv_vale', 'ESTADO_VALE', 'P',
@@ -273,11 +316,12 @@ COMMENT ON FUNCTION pv_saldo_vale(bpchar, bpchar, integer, text, numeric) IS
     'Takes (positive, for a sale of the voucher''s customer) or gives back (negative) an amount of a voucher''s balance';
 REVOKE ALL ON FUNCTION pv_saldo_vale(bpchar, bpchar, integer, text, numeric) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
-REVOKE ALL ON FUNCTION pv_siguiente_vale(bpchar) FROM PUBLIC;
+REVOKE ALL ON FUNCTION pv_siguiente_vale(bpchar), pv_vale_dev_valor(bpchar, bpchar, integer) FROM PUBLIC;
 REVOKE ALL ON PROCEDURE pv_autoriza_vale(bpchar, bpchar, integer),
                         abc_pv_vale_dev_det(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, numeric, bpchar, numeric)
     FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION pv_siguiente_vale(bpchar) TO qev_pv_usuarios, qev_administradores;
+GRANT EXECUTE ON FUNCTION pv_siguiente_vale(bpchar), pv_vale_dev_valor(bpchar, bpchar, integer)
+    TO qev_pv_usuarios, qev_administradores;
 GRANT EXECUTE ON PROCEDURE pv_autoriza_vale(bpchar, bpchar, integer),
                            abc_pv_vale_dev_det(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, numeric, bpchar, numeric)
     TO qev_pv_usuarios, qev_administradores;
