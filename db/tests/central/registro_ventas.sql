@@ -319,6 +319,28 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$CALL tmp_hoja_ctrl_lineas('RVT', 'S2
                          = 'ok' AND pg_temp.dia_es(current_date, 'S2') = 'P 1 | | 0 0', 'no lines to price');
 CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S2', current_date);
 
+-- The lines' save makes the day's total before it returns, from its lines as written, and takes the
+-- day off the transaction's list of totals owed; a line changed after it in the same transaction is
+-- summed again when the totals are made (the event the save left queued), and a pricing makes it at
+-- once too.
+SET CONSTRAINTS ALL IMMEDIATE;
+SET CONSTRAINTS ALL DEFERRED;
+SELECT pg_temp.dia(current_date, ARRAY['PA UNI 2 V1', 'PB UNI 3 V2']);
+SELECT pg_temp.comprueba(pg_temp.dia_es(current_date) = 'P 1 | 1 PA UNI 2 V1 11.2 22.4, 2 PB UNI 3 V2 5.6 16.8 | 39.2 -39.2'
+                         AND coalesce(current_setting('qev.totales_tmp_hoja_ctrl_det', true), '') = '',
+                         'the save makes its total: ' || pg_temp.dia_es(current_date));
+UPDATE TMP_HOJA_CTRL_DET SET TOTAL_LINEA = 30 WHERE CODIGO_EMPRESA = 'RVT' AND CODIGO_SUCURSAL = 'S1'
+                                               AND FECHA_VENTA = current_date AND SECUENCIA = 1;
+SET CONSTRAINTS ALL IMMEDIATE;
+SET CONSTRAINTS ALL DEFERRED;
+SELECT pg_temp.comprueba(pg_temp.dia_es(current_date) = 'P 1 | 1 PA UNI 2 V1 11.2 30, 2 PB UNI 3 V2 5.6 16.8 | 46.8 -46.8',
+                         'a later change summed: ' || pg_temp.dia_es(current_date));
+CALL tmp_calcula_hoja('RVT', 'S1', current_date);
+SELECT pg_temp.comprueba(pg_temp.dia_es(current_date) = 'P 1 | 1 PA UNI 2 V1 11.2 22.4, 2 PB UNI 3 V2 5.6 16.8 | 39.2 -39.2'
+                         AND coalesce(current_setting('qev.totales_tmp_hoja_ctrl_det', true), '') = '',
+                         'the pricing makes its total: ' || pg_temp.dia_es(current_date));
+CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S1', current_date);
+
 -- Line 2 of 5 deleted: the rest move up, the version rises, a stale deletion is refused.
 SELECT pg_temp.dia(current_date, ARRAY['PA UNI 1 V1', 'PB UNI 1 V1', 'PE UNI 1 V1', 'PD UNI 1 V1', 'PA CAJ 1 V2']);
 INSERT INTO paso (n, sentencia, esperado, despues) VALUES
