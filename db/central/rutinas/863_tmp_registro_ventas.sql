@@ -76,6 +76,34 @@ COMMENT ON FUNCTION tmp_registro_toma(bpchar, bpchar, date, text, integer, boole
     'Locks a day of the sales register for a change: it exists, is pending and unchanged since the version read';
 REVOKE ALL ON FUNCTION tmp_registro_toma(bpchar, bpchar, date, text, integer, boolean) FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- The total of a day held by the caller (tmp_registro_toma), made from its lines as they stand, as
+-- the lines' totals make it at commit, and written only when it changes; the day then leaves the
+-- transaction's list of totals owed (qev_totales_hechos), so the commit has nothing to make for it.
+-- One statement where the totals' trigger, fired at once, took two routines with settings of their
+-- own, the list read as JSON, a lock statement and the update. A line written after this notes the
+-- day again.
+CREATE OR REPLACE FUNCTION tmp_registro_total(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
+    RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := tmp_registro_total.codigo_empresa;
+    sucursal constant char(5) := tmp_registro_total.codigo_sucursal;
+    fecha    constant date := tmp_registro_total.fecha_venta;
+BEGIN
+    UPDATE TMP_HOJA_CTRL_ENC h SET TOTAL_DET = s.total
+      FROM (SELECT coalesce(sum(d.TOTAL_LINEA), 0) AS total FROM TMP_HOJA_CTRL_DET d
+             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha) s
+     WHERE h.CODIGO_EMPRESA = empresa AND h.CODIGO_SUCURSAL = sucursal AND h.FECHA_VENTA = fecha
+       AND h.TOTAL_DET IS DISTINCT FROM s.total;
+    PERFORM qev_totales_hechos('TMP_HOJA_CTRL_DET', json_build_array(empresa, sucursal, fecha));
+END
+$funcion$;
+COMMENT ON FUNCTION tmp_registro_total(bpchar, bpchar, date) IS
+    'Makes the total of a day of the sales register held by the caller from its lines';
+REVOKE ALL ON FUNCTION tmp_registro_total(bpchar, bpchar, date) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- The header save.
 CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_enc(
         modo_abc         integer,
@@ -358,8 +386,7 @@ BEGIN
              ORDER BY x.sec;
         END IF;
         -- The day's total now, as tmp_calcula_hoja makes it.
-        SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det, tr_totales_tmp_hoja_ctrl_det_cambio IMMEDIATE;
-        SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det, tr_totales_tmp_hoja_ctrl_det_cambio DEFERRED;
+        PERFORM tmp_registro_total(empresa, sucursal, fecha);
         RETURN;
     END IF;
 
@@ -582,8 +609,7 @@ BEGIN
     PERFORM tmp_precia_dia(tmp_calcula_hoja.codigo_empresa, tmp_calcula_hoja.codigo_sucursal, tmp_calcula_hoja.fecha_venta);
     -- The day's total now, with this routine's plans, rather than at commit (a line saved after
     -- this makes it again at commit).
-    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det, tr_totales_tmp_hoja_ctrl_det_cambio IMMEDIATE;
-    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det, tr_totales_tmp_hoja_ctrl_det_cambio DEFERRED;
+    PERFORM tmp_registro_total(tmp_calcula_hoja.codigo_empresa, tmp_calcula_hoja.codigo_sucursal, tmp_calcula_hoja.fecha_venta);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE tmp_calcula_hoja(bpchar, bpchar, date) IS

@@ -61,12 +61,26 @@ REVOKE ALL ON FUNCTION tmp_resumen_dia_reconstruye(bpchar, date, date) FROM PUBL
 -- earlier ones left; what no location covers leaves the first of them (or the warehouse's first
 -- location), below zero. The location rows are locked in key order and read after the locks. A line
 -- split over locations takes each part in its unit (five decimals), the last part the remainder.
--- faltan: the products that go below zero. The day's goods came as arguments later (read with
--- its pricing): the older signature, which read them itself, goes.
+-- faltan: the products that go below zero. ubicaciones: the addresses of the location rows locked
+-- (as their locks read them), for the stock engine to take them by (in_movimiento_aplica).
+-- factores: when every line leaves whole from its product's first location (no split), each
+-- line's unit factor, read by its key (Null where not above zero), for the engine to look up no
+-- product, type, unit nor location of these lines, which the day's lines and the locked rows hold
+-- by their keys; Null otherwise. The day's goods came as arguments later (read with its pricing):
+-- the older signature, which read them itself, goes, and so does the older result.
 DROP FUNCTION IF EXISTS tmp_salidas_dia(bpchar, bpchar, date, bpchar);
+DO $cambio$
+BEGIN
+    IF pg_get_function_arguments(to_regprocedure('tmp_salidas_dia(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[])'))
+       NOT LIKE '%factores%' THEN
+        DROP FUNCTION tmp_salidas_dia(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[]);
+    END IF;
+END
+$cambio$;
 CREATE OR REPLACE FUNCTION tmp_salidas_dia(codigo_empresa bpchar, bodega bpchar, productos char(30)[], unidades char(5)[],
                                            cantidades_um numeric[], cantidades_st numeric[],
-                                           OUT lineas in_linea_movimiento[], OUT faltan char(30)[])
+                                           OUT lineas in_linea_movimiento[], OUT faltan char(30)[], OUT ubicaciones tid[],
+                                           OUT factores numeric[])
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -89,15 +103,17 @@ BEGIN
     END IF;
 
     -- The products' locations in the warehouse, locked in key order (as the sort hands the rows
-    -- out), their stock read by the statement that locks them (a row changed meanwhile is read
-    -- again once locked).
-    SELECT array_agg(y.CODIGO_UBICA ORDER BY y.n), array_agg(y.CODIGO_PRODUCTO ORDER BY y.n), array_agg(y.disp ORDER BY y.n)
-      INTO u_ubi, u_pro, u_disp
-      FROM (SELECT x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.DISPONIBLE_UP AS disp,
+    -- out), their stock and addresses read by the statement that locks them (a row changed
+    -- meanwhile is read again once locked).
+    SELECT array_agg(y.CODIGO_UBICA ORDER BY y.n), array_agg(y.CODIGO_PRODUCTO ORDER BY y.n), array_agg(y.disp ORDER BY y.n),
+           array_agg(y.id ORDER BY y.n)
+      INTO u_ubi, u_pro, u_disp, ubicaciones
+      FROM (SELECT x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.DISPONIBLE_UP AS disp, x.id,
                    row_number() OVER (ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO) AS n
-              FROM (SELECT x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.DISPONIBLE_UP
+              FROM (SELECT x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.DISPONIBLE_UP, x.id
                       FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
-                      CROSS JOIN LATERAL (SELECT u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO u
+                      CROSS JOIN LATERAL (SELECT u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP, u.ctid AS id
+                                            FROM IN_UBICACION_PRODUCTO u
                                            WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
                                              AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega) x
                      ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO
@@ -105,7 +121,7 @@ BEGIN
 
     -- Most days every product's demand fits its first location (the largest available, ties by
     -- code): each line then leaves it whole and nothing goes below zero, which is what the
-    -- intervals below give too, made here without them.
+    -- intervals below give too, made here without them; with each line's unit factor.
     WITH f AS (
         SELECT DISTINCT ON (k.p) k.p, k.u, coalesce(k.disp, 0) AS disp
           FROM unnest(u_ubi, u_pro, u_disp) k(u, p, disp)
@@ -116,12 +132,18 @@ BEGIN
           LEFT JOIN f ON f.p = k.p
     )
     SELECT CASE WHEN bool_and(coalesce(l.disp >= l.demanda, false)) THEN array_agg(ROW(l.u, l.p, l.um, l.q_um)::in_linea_movimiento
-                                                                 ORDER BY l.u, l.p, l.um) END
-      INTO lineas
+                                                                 ORDER BY l.u, l.p, l.um) END,
+           array_agg((SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO_UM u
+                       WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = l.p AND u.CODIGO_UM = l.um
+                         AND u.FACTOR_CONVERSION > 0
+                       LIMIT 1)
+                     ORDER BY l.u, l.p, l.um)
+      INTO lineas, factores
       FROM l;
     IF lineas IS NOT NULL THEN
         RETURN;
     END IF;
+    factores := NULL;
 
     -- Each line's unit factor, to split it in its unit.
     SELECT array_agg(u.FACTOR_CONVERSION ORDER BY k.n) INTO l_f
@@ -195,6 +217,7 @@ DECLARE
     tipo     char(5);
     mov      integer;
     p        char(30);
+    directas IN_MOVIMIENTO_DET[];
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     PERFORM gn_exige_permiso('AUT');
@@ -220,11 +243,19 @@ BEGIN
         tipo := in_tipo_movimiento_parametro(empresa, 'SAL_VTA');
         PERFORM fa_bloquea_correlativos(empresa, ARRAY[e.CODIGO_BODEGA]::char(5)[], tipo);
         SELECT * INTO s FROM tmp_salidas_dia(empresa, e.CODIGO_BODEGA, g.bienes_pro, g.bienes_um, g.bienes_q_um, g.bienes_q_st);
-        -- The engine takes the warehouse rows and then the products, in key order, after the
-        -- locations held since the split.
-        mov := in_movimiento_nuevo(empresa, e.CODIGO_BODEGA, tipo, fecha::timestamp, fecha::timestamp,
-                                   format('Registro de ventas %s %s', rtrim(sucursal), to_char(fecha, 'DD/MM/YYYY')),
-                                   s.lineas, 1, true);
+        -- The movement made and applied as the engine's own one-movement call does, but handed
+        -- the locations held since the split, by their addresses (not looked up and locked
+        -- again), and, for lines that leave whole, their factors (their product, type, unit and
+        -- location not looked up again); the engine takes the warehouse rows and then the
+        -- products, in key order, after the locations.
+        SELECT m.numeros[1], m.directas INTO mov, directas
+          FROM in_movimientos_prepara(empresa, tipo, fecha::timestamp, fecha::timestamp,
+                                      format('Registro de ventas %s %s', rtrim(sucursal), to_char(fecha, 'DD/MM/YYYY')),
+                                      ARRAY[e.CODIGO_BODEGA]::char(5)[],
+                                      array_fill(e.CODIGO_BODEGA, ARRAY[coalesce(cardinality(s.lineas), 0)])::char(5)[], s.lineas,
+                                      NULL, s.factores) m;
+        PERFORM in_movimiento_aplica(ARRAY[ROW(empresa, e.CODIGO_BODEGA, tipo, mov)::in_llave_movimiento], directas, 1, NULL,
+                                     false, s.ubicaciones);
         PERFORM in_referencia_agrega(empresa, e.CODIGO_BODEGA, tipo, mov, 'RV', sucursal, to_char(fecha, 'MM/DD/YYYY'));
         FOREACH p IN ARRAY coalesce(s.faltan, '{}') LOOP
             PERFORM qev_aviso(format('El producto %s quedó con existencia negativa en la bodega %s', rtrim(p),

@@ -319,6 +319,28 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$CALL tmp_hoja_ctrl_lineas('RVT', 'S2
                          = 'ok' AND pg_temp.dia_es(current_date, 'S2') = 'P 1 | | 0 0', 'no lines to price');
 CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S2', current_date);
 
+-- The lines' save makes the day's total before it returns, from its lines as written, and takes the
+-- day off the transaction's list of totals owed; a line changed after it in the same transaction is
+-- summed again when the totals are made (the event the save left queued), and a pricing makes it at
+-- once too.
+SET CONSTRAINTS ALL IMMEDIATE;
+SET CONSTRAINTS ALL DEFERRED;
+SELECT pg_temp.dia(current_date, ARRAY['PA UNI 2 V1', 'PB UNI 3 V2']);
+SELECT pg_temp.comprueba(pg_temp.dia_es(current_date) = 'P 1 | 1 PA UNI 2 V1 11.2 22.4, 2 PB UNI 3 V2 5.6 16.8 | 39.2 -39.2'
+                         AND coalesce(current_setting('qev.totales_tmp_hoja_ctrl_det', true), '') = '',
+                         'the save makes its total: ' || pg_temp.dia_es(current_date));
+UPDATE TMP_HOJA_CTRL_DET SET TOTAL_LINEA = 30 WHERE CODIGO_EMPRESA = 'RVT' AND CODIGO_SUCURSAL = 'S1'
+                                               AND FECHA_VENTA = current_date AND SECUENCIA = 1;
+SET CONSTRAINTS ALL IMMEDIATE;
+SET CONSTRAINTS ALL DEFERRED;
+SELECT pg_temp.comprueba(pg_temp.dia_es(current_date) = 'P 1 | 1 PA UNI 2 V1 11.2 30, 2 PB UNI 3 V2 5.6 16.8 | 46.8 -46.8',
+                         'a later change summed: ' || pg_temp.dia_es(current_date));
+CALL tmp_calcula_hoja('RVT', 'S1', current_date);
+SELECT pg_temp.comprueba(pg_temp.dia_es(current_date) = 'P 1 | 1 PA UNI 2 V1 11.2 22.4, 2 PB UNI 3 V2 5.6 16.8 | 39.2 -39.2'
+                         AND coalesce(current_setting('qev.totales_tmp_hoja_ctrl_det', true), '') = '',
+                         'the pricing makes its total: ' || pg_temp.dia_es(current_date));
+CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S1', current_date);
+
 -- Line 2 of 5 deleted: the rest move up, the version rises, a stale deletion is refused.
 SELECT pg_temp.dia(current_date, ARRAY['PA UNI 1 V1', 'PB UNI 1 V1', 'PE UNI 1 V1', 'PD UNI 1 V1', 'PA CAJ 1 V2']);
 INSERT INTO paso (n, sentencia, esperado, despues) VALUES
@@ -471,6 +493,42 @@ BEGIN
 END
 $$;
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('RVT')), 'ledger after the days'' goods left');
+
+-- A day whose goods all leave whole from their products' largest locations: the engine is handed
+-- the location rows the split locked, by their addresses, and the lines' unit factors, so it looks
+-- up no location row, location nor product type again (the pricing reads each line's type once);
+-- the movement's lines in stock units and the stock left as when it looked them up itself.
+SELECT pg_temp.dia(current_date - 23, '{PA UNI 2 V1, PB UNI 1 V1, PA CAJ 0.5 V2}');
+CREATE TEMP TABLE lecturas AS
+SELECT c.relname, sum(pg_stat_get_xact_numscans(i.indexrelid)) AS n
+  FROM pg_index i JOIN pg_class c ON c.oid = i.indrelid
+ WHERE c.relname IN ('in_ubicacion_producto', 'in_tipo_producto') GROUP BY c.relname;
+CREATE TEMP TABLE autorizado_entero AS SELECT * FROM tmp_autoriza_venta('RVT', 'S1', current_date - 23);
+SELECT pg_temp.comprueba(
+    (SELECT string_agg(format('%s %s', l.relname, sum_n - l.n), ', ' ORDER BY l.relname)
+       FROM lecturas l
+       CROSS JOIN LATERAL (SELECT sum(pg_stat_get_xact_numscans(i.indexrelid)) AS sum_n
+                             FROM pg_index i WHERE i.indrelid = l.relname::regclass) x)
+    IN ('in_tipo_producto 3, in_ubicacion_producto 1', 'in_tipo_producto 3, in_ubicacion_producto 2'),
+    'rows read again: ' || (SELECT string_agg(format('%s %s', l.relname, x.sum_n - l.n), ', ' ORDER BY l.relname)
+                              FROM lecturas l
+                              CROSS JOIN LATERAL (SELECT sum(pg_stat_get_xact_numscans(i.indexrelid)) AS sum_n
+                                                    FROM pg_index i WHERE i.indrelid = l.relname::regclass) x));
+SELECT pg_temp.comprueba(
+    (SELECT string_agg(format('%s %s %s %s %s', rtrim(d.CODIGO_UBICA), rtrim(d.CODIGO_PRODUCTO), rtrim(d.CODIGO_UM),
+                              trim_scale(d.SALIDA_UM), trim_scale(d.SALIDA_ST)), ', '
+                       ORDER BY d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM)
+       FROM IN_MOVIMIENTO_DET d JOIN autorizado_entero a ON a.numero_movimiento = d.NUMERO_MOVIMIENTO
+      WHERE d.CODIGO_EMPRESA = 'RVT' AND d.CODIGO_BODEGA = 'B1' AND d.CODIGO_TIPO_MOVIMIENTO = 'SVT')
+    = 'U2 PA CAJ 0.5 6, U2 PA UNI 2 2, U3 PB UNI 1 1'
+    AND (SELECT string_agg(format('%s %s %s', rtrim(u.CODIGO_UBICA), rtrim(u.CODIGO_PRODUCTO), trim_scale(u.DISPONIBLE_UP)), ', '
+                           ORDER BY u.CODIGO_UBICA, u.CODIGO_PRODUCTO)
+           FROM IN_UBICACION_PRODUCTO u WHERE u.CODIGO_EMPRESA = 'RVT' AND u.CODIGO_BODEGA = 'B1')
+        = 'U1 PA 0, U1 PB 0, U2 PA 1, U3 PA 0, U3 PB 4',
+    'goods leaving whole: ' || (SELECT string_agg(format('%s %s %s %s', d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.SALIDA_ST), ', ')
+                                  FROM IN_MOVIMIENTO_DET d JOIN autorizado_entero a ON a.numero_movimiento = d.NUMERO_MOVIMIENTO
+                                 WHERE d.CODIGO_EMPRESA = 'RVT' AND d.CODIGO_TIPO_MOVIMIENTO = 'SVT'));
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('RVT')), 'ledger after the goods left whole');
 
 -- A day whose list price changed after its save: the authorisation prices it again, so its lines,
 -- its total and its share of the summary carry the new price (VAT in L0's prices).
