@@ -190,7 +190,7 @@ BEGIN
 END
 $funcion$;
 COMMENT ON FUNCTION in_motor_ajuste(text) IS
-    'An engine setting (qev.permite_negativo, qev.productos_tomados, qev.lineas_valoradas) for the owner''s statements, ''0'' unset or for anyone else';
+    'An engine setting (qev.permite_negativo, qev.productos_tomados, qev.lineas_pendientes) for the owner''s statements, ''0'' unset or for anyone else';
 
 -- Negative available stock is allowed only to the lines the engine inserts when its caller allows
 -- it: the engine says so in a setting, honoured only for a statement the engine runs itself (as the
@@ -207,10 +207,12 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_N AFTER INSERT ON IN_M
     REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
     WHEN (in_motor_ajuste('qev.permite_negativo') = '1')
     EXECUTE FUNCTION in_movimiento_det_existencia('1');
--- The engine's valuation of pending lines (in_movimiento_aplica) changes no stock.
+-- The engine's statements on lines of pending movements it holds (qev.lineas_pendientes: its
+-- insert of a pending movement's lines, whose pending stock the trigger above writes, and its
+-- valuation of them, costs only) change no stock by an update.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_U AFTER UPDATE ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT
-    WHEN (in_motor_ajuste('qev.lineas_valoradas') <> '1')
+    WHEN (in_motor_ajuste('qev.lineas_pendientes') <> '1')
     EXECUTE FUNCTION in_movimiento_det_existencia();
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_D AFTER DELETE ON IN_MOVIMIENTO_DET
     REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();
@@ -467,16 +469,19 @@ BEGIN
                                      in_movimiento_nuevo.aplaza);
         RETURN numero;
     END IF;
-    PERFORM set_config('qev.permite_negativo', CASE WHEN coalesce(in_movimiento_nuevo.permite_negativo, 0) = 1 THEN '1' ELSE '0' END, true);
+    -- The lines of the pending movement just made: the ledger's insert trigger has nothing to do
+    -- (qev.lineas_pendientes); their pending stock goes in through the stock trigger.
+    PERFORM set_config('qev.permite_negativo', CASE WHEN coalesce(in_movimiento_nuevo.permite_negativo, 0) = 1 THEN '1' ELSE '0' END, true),
+            set_config('qev.lineas_pendientes', '1', true);
+    -- In the array's order (a function scan's, kept by the insert: no sort).
     INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                    CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
                                    COSTO_UNITARIO_ST, FECHA_MOVIMIENTO)
     SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA,
            l.CODIGO_PRODUCTO, l.CODIGO_UM, l.ENTRADA_UM, l.SALIDA_UM, l.ENTRADA_ST, l.SALIDA_ST, l.COSTO_UNITARIO_ST,
            l.FECHA_MOVIMIENTO
-      FROM unnest(directas) WITH ORDINALITY l
-     ORDER BY l.ordinality;
-    PERFORM set_config('qev.permite_negativo', '0', true);
+      FROM unnest(directas) l;
+    PERFORM set_config('qev.permite_negativo', '0', true), set_config('qev.lineas_pendientes', '0', true);
     IF in_movimiento_nuevo.cambios IS NOT NULL THEN
         PERFORM in_existencia_lote(in_movimiento_nuevo.codigo_empresa, in_movimiento_nuevo.cambios, 0);
     END IF;
@@ -1008,15 +1013,15 @@ BEGIN
     IF directas IS NULL THEN
         -- Costs only, of lines of movements still pending (locked above): their stock stays and
         -- they are none of the ledger's, so the lines' stock and ledger triggers have nothing to do
-        -- ('1', set by the statement itself and read at its end; set back at once). The headers'
-        -- guard still runs.
+        -- (qev.lineas_pendientes at '1', set by the statement itself and read at its end; set back
+        -- at once). The headers' guard still runs.
         UPDATE IN_MOVIMIENTO_DET d
            SET COSTO_UNITARIO_ST = k.costo, COSTO_TOTAL_MOV = coalesce(k.total, round(k.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10)),
                COSTO_PROMEDIO_ST = k.promedio, COSTO_PROMEDIO_BP = k.promedio_bod
-          FROM (SELECT set_config('qev.lineas_valoradas', '1', true)) s,
+          FROM (SELECT set_config('qev.lineas_pendientes', '1', true)) s,
                unnest(id_lineas, costos, promedios, totales, promedios_bl) k(id, costo, promedio, total, promedio_bod)
          WHERE d.ctid = k.id;
-        PERFORM set_config('qev.lineas_valoradas', '0', true);
+        PERFORM set_config('qev.lineas_pendientes', '0', true);
     ELSE
         -- Their stock is in the ledger already (above): the lines' own trigger leaves it ('D', set
         -- by the statement itself, the trigger's condition read at its end; in_movimiento_autoriza
