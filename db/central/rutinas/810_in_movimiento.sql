@@ -102,20 +102,42 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_FECHA
 DROP FUNCTION IF EXISTS in_movimiento_det_pendiente(jsonb, jsonb);
 
 -- The pending stock of the lines a statement wrote (new lines count, old lines are undone), one
--- call of the ledger per company.
+-- call of the ledger per company. The changes are read straight from the transition tables, each
+-- statement naming only the ones its event has: no array of whole lines is built (a row of a
+-- transition table is a record, and an array of them made into lines is cast row by row through
+-- its text).
 CREATE OR REPLACE FUNCTION in_movimiento_det_existencia() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 DECLARE
-    nuevas_l IN_MOVIMIENTO_DET[];
-    viejas_l IN_MOVIMIENTO_DET[];
     empresa  char(5);
     cambios  in_cambio_existencia[];
+    negativo constant integer := CASE WHEN TG_NARGS > 0 AND TG_ARGV[0] = '1' THEN 1 ELSE 0 END;
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        SELECT array_agg(n) INTO nuevas_l FROM nuevas n WHERE n.ENTRADA_ST <> 0 OR n.SALIDA_ST <> 0;
+        FOR empresa, cambios IN
+            SELECT n.CODIGO_EMPRESA,
+                   array_agg(ROW(n.CODIGO_BODEGA, n.CODIGO_UBICA, n.CODIGO_PRODUCTO,
+                                 CASE WHEN n.ENTRADA_ST <> 0 THEN n.ENTRADA_ST ELSE n.SALIDA_ST END,
+                                 0, CASE WHEN n.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
+              FROM nuevas n
+             WHERE n.ENTRADA_ST <> 0 OR n.SALIDA_ST <> 0
+             GROUP BY n.CODIGO_EMPRESA ORDER BY 1
+        LOOP
+            PERFORM in_existencia_lote(empresa, cambios, negativo);
+        END LOOP;
     ELSIF TG_OP = 'DELETE' THEN
-        SELECT array_agg(v) INTO viejas_l FROM viejas v WHERE v.ENTRADA_ST <> 0 OR v.SALIDA_ST <> 0;
+        FOR empresa, cambios IN
+            SELECT v.CODIGO_EMPRESA,
+                   array_agg(ROW(v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO,
+                                 -CASE WHEN v.ENTRADA_ST <> 0 THEN v.ENTRADA_ST ELSE v.SALIDA_ST END,
+                                 0, CASE WHEN v.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
+              FROM viejas v
+             WHERE v.ENTRADA_ST <> 0 OR v.SALIDA_ST <> 0
+             GROUP BY v.CODIGO_EMPRESA ORDER BY 1
+        LOOP
+            PERFORM in_existencia_lote(empresa, cambios, negativo);
+        END LOOP;
     -- Valuing lines (costs only) leaves their stock as it was: nothing to undo and redo.
     ELSIF EXISTS ((SELECT n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_UBICA, n.CODIGO_PRODUCTO, n.ENTRADA_ST, n.SALIDA_ST
                      FROM nuevas n
@@ -128,23 +150,23 @@ BEGIN
                    EXCEPT ALL
                    SELECT n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_UBICA, n.CODIGO_PRODUCTO, n.ENTRADA_ST, n.SALIDA_ST
                      FROM nuevas n)) THEN
-        SELECT array_agg(n) INTO nuevas_l FROM nuevas n WHERE n.ENTRADA_ST <> 0 OR n.SALIDA_ST <> 0;
-        SELECT array_agg(v) INTO viejas_l FROM viejas v WHERE v.ENTRADA_ST <> 0 OR v.SALIDA_ST <> 0;
+        FOR empresa, cambios IN
+            SELECT l.CODIGO_EMPRESA,
+                   array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
+                                 l.signo * CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END,
+                                 0, CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
+              FROM (SELECT n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_UBICA, n.CODIGO_PRODUCTO, n.ENTRADA_ST, n.SALIDA_ST,
+                           1 AS signo
+                      FROM nuevas n WHERE n.ENTRADA_ST <> 0 OR n.SALIDA_ST <> 0
+                    UNION ALL
+                    SELECT v.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, v.ENTRADA_ST, v.SALIDA_ST,
+                           -1
+                      FROM viejas v WHERE v.ENTRADA_ST <> 0 OR v.SALIDA_ST <> 0) l
+             GROUP BY l.CODIGO_EMPRESA ORDER BY 1
+        LOOP
+            PERFORM in_existencia_lote(empresa, cambios, negativo);
+        END LOOP;
     END IF;
-    FOR empresa, cambios IN
-        SELECT l.CODIGO_EMPRESA,
-               array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
-                             l.signo * CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END,
-                             0, CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
-          FROM (SELECT r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.ENTRADA_ST, r.SALIDA_ST,
-                       1 AS signo FROM unnest(nuevas_l) r
-                UNION ALL
-                SELECT r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.ENTRADA_ST, r.SALIDA_ST,
-                       -1 FROM unnest(viejas_l) r) l
-         GROUP BY l.CODIGO_EMPRESA ORDER BY 1
-    LOOP
-        PERFORM in_existencia_lote(empresa, cambios, CASE WHEN TG_NARGS > 0 AND TG_ARGV[0] = '1' THEN 1 ELSE 0 END);
-    END LOOP;
     RETURN NULL;
 END
 $funcion$;
@@ -168,7 +190,7 @@ BEGIN
 END
 $funcion$;
 COMMENT ON FUNCTION in_motor_ajuste(text) IS
-    'An engine setting (qev.permite_negativo, qev.productos_tomados) for the owner''s statements, ''0'' unset or for anyone else';
+    'An engine setting (qev.permite_negativo, qev.productos_tomados, qev.lineas_pendientes) for the owner''s statements, ''0'' unset or for anyone else';
 
 -- Negative available stock is allowed only to the lines the engine inserts when its caller allows
 -- it: the engine says so in a setting, honoured only for a statement the engine runs itself (as the
@@ -185,8 +207,13 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_N AFTER INSERT ON IN_M
     REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
     WHEN (in_motor_ajuste('qev.permite_negativo') = '1')
     EXECUTE FUNCTION in_movimiento_det_existencia('1');
+-- The engine's statements on lines of pending movements it holds (qev.lineas_pendientes: its
+-- insert of a pending movement's lines, whose pending stock the trigger above writes, and its
+-- valuation of them, costs only) change no stock by an update.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_U AFTER UPDATE ON IN_MOVIMIENTO_DET
-    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();
+    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT
+    WHEN (in_motor_ajuste('qev.lineas_pendientes') <> '1')
+    EXECUTE FUNCTION in_movimiento_det_existencia();
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_D AFTER DELETE ON IN_MOVIMIENTO_DET
     REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();
 
@@ -227,23 +254,29 @@ DECLARE
     mala     bigint;
 BEGIN
     -- The type, and the first line (by warehouse, then in its order) whose location its warehouse
-    -- lacks or whose warehouse has no movement here, in one statement. Each line's location is
-    -- looked up by its key (an anti-join could read all the warehouse's); not that of a line given
-    -- with its factor (its caller's row holds it).
+    -- lacks or whose warehouse has no movement here, in one statement. Each location the lines name
+    -- is looked up once, by its key (an anti-join could read all the warehouse's); not for lines
+    -- given with their factor only (their caller's rows hold it).
     SELECT t.TIPO_MOVIMIENTO, m.hay, m.ubica, m.bodega, m.ajena INTO sentido, mala_ubica, ubica, bodega, ajena
       FROM (SELECT) v
       LEFT JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = tipo
-      LEFT JOIN LATERAL (SELECT true AS hay, rtrim(l.codigo_ubica) AS ubica, l.b AS bodega,
-                                l.b IS NOT NULL AND NOT coalesce(l.b = ANY (bodegas), false) AS ajena
-                           FROM (SELECT lineas_bodega[k.n] AS b, k.codigo_ubica, k.n,
-                                        in_movimientos_prepara.factores[k.n] IS NOT NULL AS dada
-                                   FROM unnest(lineas) WITH ORDINALITY k(codigo_ubica, codigo_producto, codigo_um, cantidad_um, n)) l
+      LEFT JOIN LATERAL (SELECT true AS hay, rtrim(g.codigo_ubica) AS ubica, g.b AS bodega,
+                                g.b IS NOT NULL AND NOT coalesce(g.b = ANY (bodegas), false) AS ajena
+                           FROM (SELECT lineas_bodega[k.n] AS b, k.codigo_ubica, min(k.n) AS n,
+                                        min(k.n) FILTER (WHERE in_movimientos_prepara.factores[k.n] IS NULL) AS n_buscada
+                                   FROM unnest(lineas) WITH ORDINALITY k(codigo_ubica, codigo_producto, codigo_um, cantidad_um, n)
+                                  GROUP BY 1, 2) g
                            LEFT JOIN LATERAL (SELECT true AS hay FROM IN_UBICACION u
-                                               WHERE NOT l.dada AND u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = l.b
-                                                 AND u.CODIGO_UBICA = l.codigo_ubica
+                                               WHERE g.n_buscada IS NOT NULL AND u.CODIGO_EMPRESA = empresa
+                                                 AND u.CODIGO_BODEGA = g.b AND u.CODIGO_UBICA = g.codigo_ubica
                                                LIMIT 1) u ON true
-                          WHERE (u.hay IS NULL AND NOT l.dada) OR NOT coalesce(l.b = ANY (bodegas), false)
-                          ORDER BY l.b, l.n
+                          -- The first wrong line of each warehouse and location: any of them when the
+                          -- warehouse has no movement here, else the first looked up when the location
+                          -- is missing.
+                          CROSS JOIN LATERAL (SELECT CASE WHEN NOT coalesce(g.b = ANY (bodegas), false) THEN g.n
+                                                          WHEN u.hay IS NULL THEN g.n_buscada END AS n) x
+                          WHERE x.n IS NOT NULL
+                          ORDER BY g.b, x.n
                           LIMIT 1) m ON true;
     IF sentido IS NULL THEN
         RAISE EXCEPTION 'El tipo de movimiento % no existe', rtrim(tipo) USING ERRCODE = 'P0001';
@@ -345,9 +378,12 @@ BEGIN
                      -- gives the numbering below its order (one sort of the codes, not two).
                      GROUP BY m.o, l.codigo_ubica, l.codigo_producto, l.codigo_um, m.b, m.numero
                     HAVING sum(l.cantidad_um) <> 0) s
-              LEFT JOIN LATERAL (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_TIPO_PRODUCTO t
-                                          WHERE t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                          LIMIT 1) AS tipo
+              -- A service is told by its product's type among the company's service types, read once
+              -- (a handful of rows), not by a look-up of the type per line.
+              LEFT JOIN LATERAL (SELECT CASE WHEN p.CODIGO_TIPO_PROD = ANY (ARRAY(SELECT t.CODIGO_TIPO_PROD FROM IN_TIPO_PRODUCTO t
+                                                                                   WHERE t.CODIGO_EMPRESA = empresa
+                                                                                     AND t.TIPO_PRODUCTO = 'S'))
+                                          THEN 'S' END AS tipo
                                    FROM IN_PRODUCTO p
                                   WHERE s.dado IS NULL AND p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = s.codigo_producto
                                   LIMIT 1) p ON true
@@ -433,16 +469,19 @@ BEGIN
                                      in_movimiento_nuevo.aplaza);
         RETURN numero;
     END IF;
-    PERFORM set_config('qev.permite_negativo', CASE WHEN coalesce(in_movimiento_nuevo.permite_negativo, 0) = 1 THEN '1' ELSE '0' END, true);
+    -- The lines of the pending movement just made: the ledger's insert trigger has nothing to do
+    -- (qev.lineas_pendientes); their pending stock goes in through the stock trigger.
+    PERFORM set_config('qev.permite_negativo', CASE WHEN coalesce(in_movimiento_nuevo.permite_negativo, 0) = 1 THEN '1' ELSE '0' END, true),
+            set_config('qev.lineas_pendientes', '1', true);
+    -- In the array's order (a function scan's, kept by the insert: no sort).
     INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                    CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
                                    COSTO_UNITARIO_ST, FECHA_MOVIMIENTO)
     SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA,
            l.CODIGO_PRODUCTO, l.CODIGO_UM, l.ENTRADA_UM, l.SALIDA_UM, l.ENTRADA_ST, l.SALIDA_ST, l.COSTO_UNITARIO_ST,
            l.FECHA_MOVIMIENTO
-      FROM unnest(directas) WITH ORDINALITY l
-     ORDER BY l.ordinality;
-    PERFORM set_config('qev.permite_negativo', '0', true);
+      FROM unnest(directas) l;
+    PERFORM set_config('qev.permite_negativo', '0', true), set_config('qev.lineas_pendientes', '0', true);
     IF in_movimiento_nuevo.cambios IS NOT NULL THEN
         PERFORM in_existencia_lote(in_movimiento_nuevo.codigo_empresa, in_movimiento_nuevo.cambios, 0);
     END IF;
@@ -972,11 +1011,17 @@ BEGIN
     END IF;
 
     IF directas IS NULL THEN
+        -- Costs only, of lines of movements still pending (locked above): their stock stays and
+        -- they are none of the ledger's, so the lines' stock and ledger triggers have nothing to do
+        -- (qev.lineas_pendientes at '1', set by the statement itself and read at its end; set back
+        -- at once). The headers' guard still runs.
         UPDATE IN_MOVIMIENTO_DET d
            SET COSTO_UNITARIO_ST = k.costo, COSTO_TOTAL_MOV = coalesce(k.total, round(k.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10)),
                COSTO_PROMEDIO_ST = k.promedio, COSTO_PROMEDIO_BP = k.promedio_bod
-          FROM unnest(id_lineas, costos, promedios, totales, promedios_bl) k(id, costo, promedio, total, promedio_bod)
+          FROM (SELECT set_config('qev.lineas_pendientes', '1', true)) s,
+               unnest(id_lineas, costos, promedios, totales, promedios_bl) k(id, costo, promedio, total, promedio_bod)
          WHERE d.ctid = k.id;
+        PERFORM set_config('qev.lineas_pendientes', '0', true);
     ELSE
         -- Their stock is in the ledger already (above): the lines' own trigger leaves it ('D', set
         -- by the statement itself, the trigger's condition read at its end; in_movimiento_autoriza

@@ -1075,7 +1075,9 @@ BEGIN
                          s.CODIGO_TIPO_MOVIMIENTO, s.NUMERO_MOVIMIENTO, s.CODIGO_BODEGA, s.CODIGO_UBICA, s.CODIGO_UM
                          ROWS UNBOUNDED PRECEDING) AS figuras
           FROM sondeadas s
-        WINDOW p AS (PARTITION BY s.CODIGO_EMPRESA, s.CODIGO_PRODUCTO)),
+        -- Partitioned bytewise (the "C" collation, whose equality is the codes' own): which lines
+        -- share a product needs no collated comparison; within it, the ledger's order as ever.
+        WINDOW p AS (PARTITION BY s.CODIGO_EMPRESA COLLATE "C", s.CODIGO_PRODUCTO COLLATE "C")),
     puestas AS (
         INSERT INTO IN_KARDEX_LINEA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
                                      CODIGO_PRODUCTO, CODIGO_UM, FECHA_MOVIMIENTO, FECHA_AUTORIZO, SECUENCIA_AUTORIZO,
@@ -1212,14 +1214,19 @@ REVOKE ALL ON FUNCTION in_kardex_anterior(char, char, timestamp), in_kardex_ante
                        in_kardex_estado(numeric, numeric, numeric, numeric[])
     FROM PUBLIC, qev_usuarios, qev_administradores;
 -- The lines the engine writes for the movements it has just made, still pending (the setting at
--- 'D', set by that statement itself: see TR_IN_MOVIMIENTO_DET_EXISTENCIA_I) are none of the
+-- 'D', set by that statement itself: see TR_IN_MOVIMIENTO_DET_EXISTENCIA_I; or
+-- qev.lineas_pendientes at '1', by in_movimiento_nuevo around its insert) are none of the
 -- ledger's: their authorisation's update of the headers puts them there.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_I AFTER INSERT ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
-    WHEN (in_motor_ajuste('qev.permite_negativo') <> 'D')
+    WHEN (in_motor_ajuste('qev.permite_negativo') <> 'D' AND in_motor_ajuste('qev.lineas_pendientes') <> '1')
     EXECUTE FUNCTION in_kardex_linea_cambia();
+-- Nor does the engine's valuation of the lines of pending movements (qev.lineas_pendientes at
+-- '1', set by that statement itself: see in_movimiento_aplica).
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_U AFTER UPDATE ON IN_MOVIMIENTO_DET
-    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
+    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT
+    WHEN (in_motor_ajuste('qev.lineas_pendientes') <> '1')
+    EXECUTE FUNCTION in_kardex_linea_cambia();
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_KARDEX_D AFTER DELETE ON IN_MOVIMIENTO_DET
     REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_kardex_linea_cambia();
 -- The engine's authorisation of headers (in_movimiento_autoriza, as the owner) holds the products
