@@ -181,6 +181,11 @@ SELECT pg_temp.comprueba_filas(2, r = x.esperado, format('%s saves a line: %s', 
   FROM (VALUES ('qpv_val_sin', 'P0001 No se encontró la información del usuario: qpv_val_sin, IMPOSIBLE UTILIZAR EL SISTEMA.'),
                ('qpv_val_ped', 'ok')) x(login, esperado)
  CROSS JOIN LATERAL pg_temp.como(x.login, $$CALL abc_pv_vale_dev_det('E01', 'S01', 2, 'P1', 'UNI', 'B1', 'U1', 3, 'BUENO', 50)$$) r;
+-- Nor does such a login reach the value's routine the line save calls (it locks the header).
+SELECT pg_temp.comprueba_filas(2, r = x.esperado, format('%s writes the value: %s', x.login, r))
+  FROM (VALUES ('qpv_val_sin', 'P0001 No se encontró la información del usuario: qpv_val_sin, IMPOSIBLE UTILIZAR EL SISTEMA.'),
+               ('qpv_val_ped', 'ok')) x(login, esperado)
+ CROSS JOIN LATERAL pg_temp.como(x.login, $$SELECT pv_vale_dev_valor('E01', 'S01', 2)$$) r;
 CREATE TEMPORARY TABLE autorizaciones (login text, vale integer, esperado text, n serial);
 INSERT INTO autorizaciones (login, vale, esperado) VALUES
     ('qpv_val_ped', 2, 'P0001 El usuario qpv_val_ped no tiene el permiso PERMITE_FAC para esta operación'),

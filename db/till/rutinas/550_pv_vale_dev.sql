@@ -107,7 +107,7 @@ CREATE OR REPLACE TRIGGER TR_PV_VALE_DEV_DET_PRECIO BEFORE INSERT OR UPDATE ON P
 -- only when the value changed, and its key taken out of the transaction's list of totals to make,
 -- so the commit has nothing left to do for it. As the owner: the users do not write the value.
 -- It writes nothing but the value its lines give, which the header's closing trigger makes again
--- at the authorisation whatever was written before.
+-- at the authorisation whatever was written before, and only for a till user (it locks the header).
 CREATE OR REPLACE FUNCTION pv_vale_dev_valor(codigo_empresa bpchar, codigo_sucursal bpchar, numero_vale integer)
     RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER
@@ -115,6 +115,7 @@ CREATE OR REPLACE FUNCTION pv_vale_dev_valor(codigo_empresa bpchar, codigo_sucur
 AS $funcion$
 #variable_conflict use_variable
 BEGIN
+    PERFORM pv_exige_usuario();
     PERFORM FROM PV_VALE_DEV_ENC e
      WHERE e.CODIGO_EMPRESA = codigo_empresa AND e.CODIGO_SUCURSAL = codigo_sucursal AND e.NUMERO_VALE = numero_vale
        FOR NO KEY UPDATE;
